@@ -1,0 +1,11 @@
+#pragma once
+// The input phase of the frame: apply the queued events, then deliver the
+// collider pointer messages, then the pointer events of the event system.
+// The phase registers itself with the frame loop the first time input is fed.
+namespace eng::detail {
+
+void EnsureInputHooked();
+// Runs the whole input phase once (the frame loop's hook calls it).
+void RunInputPhase();
+
+}  // namespace eng::detail
