@@ -45,8 +45,12 @@ bool Convex(const Polygon2& pts, const std::vector<int>& idx, float eps) {
     return true;
 }
 
+// Inside or on the border: a vertex on the would-be diagonal makes the
+// diagonal leave the polygon.
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c, float eps) {
-    return Cross(a, b, p) > eps && Cross(b, c, p) > eps && Cross(c, a, p) > eps;
+    if ((p - a).sqrMagnitude() <= 1e-12f || (p - b).sqrMagnitude() <= 1e-12f || (p - c).sqrMagnitude() <= 1e-12f)
+        return false;
+    return Cross(a, b, p) >= -eps && Cross(b, c, p) >= -eps && Cross(c, a, p) >= -eps;
 }
 
 std::vector<std::vector<int>> EarClip(const Polygon2& pts, float eps) {
