@@ -1,0 +1,481 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/File.h"
+
+namespace eng {
+namespace {
+
+// Stored in the "type" column, so a value reads back as the type it was set as.
+enum class Kind : int { Int = 0, Float = 1, String = 2 };
+
+using Value = std::variant<int, float, std::string>;
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+bool SameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (auto fa = std::get_if<float>(&a)) {
+        float fb = std::get<float>(b);
+        // Bitwise, so 0 and -0 differ and a NaN equals itself.
+        return std::memcmp(fa, &fb, sizeof fb) == 0;
+    }
+    return a == b;
+}
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { Reset(); }
+
+    int Prepare(sqlite3* db, const char* sql) {
+        Reset();
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    }
+    void Reset() {
+        if (stmt_) sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Store {
+public:
+    ~Store() {
+        // At program exit: write what is pending. The frame hooks may already
+        // be gone, so they are not touched here.
+        if (db_) {
+            Commit();
+            CloseDatabase();
+        }
+    }
+
+    ValueMap values;
+    KeySet dirty;
+    bool clearAll = false;
+    uint64_t transactions = 0;
+    uint64_t calls = 0;
+    std::function<void(size_t)> rowHook;
+    bool chosen = false;  // a store was opened, or memory chosen, on purpose
+
+    bool persistent() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    void MarkDirty(std::string_view key) {
+        if (!db_) return;
+        if (dirty.find(key) == dirty.end()) dirty.emplace(key);
+    }
+
+    bool Open(const std::string& path);
+    void OpenInMemory() {
+        Close();
+        values.clear();
+        dirty.clear();
+        clearAll = false;
+    }
+    void Close();
+    bool Commit();
+
+private:
+    enum class OpenResult { Ok, Unreadable, Failed };
+
+    OpenResult TryOpen(const std::string& path, std::string& reason);
+    bool MoveAside(const std::string& path, std::string& aside);
+    void CloseDatabase();
+    bool Exec(const char* sql, std::string* firstColumn = nullptr);
+    int Step(sqlite3_stmt* stmt) {
+        ++calls;
+        return sqlite3_step(stmt);
+    }
+    std::string Error() const { return db_ ? sqlite3_errmsg(db_) : "cannot open"; }
+    void RegisterHooks();
+    void RemoveHooks();
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+    int commitHook_ = 0, quitHook_ = 0;
+    bool failing_ = false;
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+
+bool IsUnreadable(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR || primary == SQLITE_MISMATCH || primary == SQLITE_SCHEMA;
+}
+
+bool Store::Exec(const char* sql, std::string* firstColumn) {
+    ++calls;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return false;
+    bool first = true;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (first && firstColumn) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            *firstColumn = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+Store::OpenResult Store::TryOpen(const std::string& path, std::string& reason) {
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        CloseDatabase();
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+
+    auto fail = [&](const char* what) {
+        int code = sqlite3_extended_errcode(db_);
+        reason = std::string(what) + ": " + sqlite3_errmsg(db_);
+        CloseDatabase();
+        return IsUnreadable(code) ? OpenResult::Unreadable : OpenResult::Failed;
+    };
+
+    std::string mode;
+    if (!Exec("PRAGMA journal_mode=WAL", &mode)) return fail("journal mode");
+    if (mode == "wal") {
+        if (!Exec("PRAGMA synchronous=NORMAL")) return fail("synchronous mode");
+    } else {
+        // Some file systems cannot share the journal's index. The rollback
+        // journal needs full syncs to keep the same promise after a crash.
+        Log::Warning("PlayerPrefs: the write-ahead journal is not available for " + path + "; using " + mode);
+        if (!Exec("PRAGMA synchronous=FULL")) return fail("synchronous mode");
+    }
+    std::string check;
+    if (!Exec("PRAGMA quick_check", &check)) return fail("check");
+    if (check != "ok") {
+        reason = "check: " + check;
+        CloseDatabase();
+        return OpenResult::Unreadable;
+    }
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+              "WITHOUT ROWID"))
+        return fail("table");
+
+    Statement select;
+    if (select.Prepare(db_, "SELECT key, type, value FROM prefs") != SQLITE_OK) return fail("read");
+    ValueMap loaded;
+    while ((rc = Step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* st = select.get();
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (!key) continue;
+        std::string k(key, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        switch (static_cast<Kind>(sqlite3_column_int(st, 1))) {
+            case Kind::Int: {
+                sqlite3_int64 v = sqlite3_column_int64(st, 2);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) continue;
+                loaded[k] = static_cast<int>(v);
+                break;
+            }
+            case Kind::Float:
+                // SQLite keeps a NaN as NULL.
+                loaded[k] = sqlite3_column_type(st, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                     : static_cast<float>(sqlite3_column_double(st, 2));
+                break;
+            case Kind::String: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+                loaded[k] = text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, 2))) : std::string();
+                break;
+            }
+            default:
+                break;  // a row this build does not know is left alone
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        select.Reset();
+        return fail("read");
+    }
+    select.Reset();
+
+    if (begin_.Prepare(db_, "BEGIN IMMEDIATE") != SQLITE_OK || commit_.Prepare(db_, "COMMIT") != SQLITE_OK ||
+        rollback_.Prepare(db_, "ROLLBACK") != SQLITE_OK ||
+        upsert_.Prepare(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)") != SQLITE_OK ||
+        erase_.Prepare(db_, "DELETE FROM prefs WHERE key = ?1") != SQLITE_OK ||
+        eraseAll_.Prepare(db_, "DELETE FROM prefs") != SQLITE_OK)
+        return fail("prepare");
+
+    values = std::move(loaded);
+    path_ = path;
+    return OpenResult::Ok;
+}
+
+bool Store::MoveAside(const std::string& path, std::string& aside) {
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string base = path + ".corrupt-" + stamp;
+    aside = base;
+    for (int n = 1; File::Exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+    if (File::Exists(path) && std::rename(path.c_str(), aside.c_str()) != 0) return false;
+    // The journal belongs to the damaged file: keep it beside the copy so
+    // the copy can be examined as it was; the shared-memory index is rebuilt.
+    std::string wal = path + "-wal";
+    if (File::Exists(wal)) std::rename(wal.c_str(), (aside + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+    return true;
+}
+
+bool Store::Open(const std::string& path) {
+    Close();
+    values.clear();
+    dirty.clear();
+    clearAll = false;
+
+    std::string dir = File::DirectoryOf(path);
+    if (!dir.empty() && !File::CreateDirectory(dir)) {
+        Log::Error("PlayerPrefs: cannot create the folder of " + path + "; values are kept in memory only");
+        return false;
+    }
+
+    std::string reason;
+    OpenResult result = TryOpen(path, reason);
+    if (result == OpenResult::Unreadable) {
+        std::string aside;
+        if (!MoveAside(path, aside)) {
+            Log::Error("PlayerPrefs: " + path + " is unreadable (" + reason + ") and cannot be moved aside (" +
+                       std::strerror(errno) + "); it is left untouched and values are kept in memory only");
+            return false;
+        }
+        Log::Error("PlayerPrefs: " + path + " is unreadable (" + reason + "); it was moved to " + aside +
+                   " and a new store was started");
+        result = TryOpen(path, reason);
+    }
+    if (result != OpenResult::Ok) {
+        Log::Error("PlayerPrefs: cannot open " + path + " (" + reason + "); values are kept in memory only");
+        return false;
+    }
+    RegisterHooks();
+    return true;
+}
+
+void Store::CloseDatabase() {
+    begin_.Reset();
+    commit_.Reset();
+    rollback_.Reset();
+    upsert_.Reset();
+    erase_.Reset();
+    eraseAll_.Reset();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void Store::Close() {
+    if (db_) Commit();
+    RemoveHooks();
+    CloseDatabase();
+    path_.clear();
+    dirty.clear();
+    clearAll = false;
+    failing_ = false;
+}
+
+void Store::RegisterHooks() {
+    RemoveHooks();
+    commitHook_ = FrameHooks::Add(FramePhase::Commit, [this](float) { Commit(); });
+    quitHook_ = FrameHooks::Add(FramePhase::Quit, [this](float) { Commit(); });
+}
+
+void Store::RemoveHooks() {
+    if (commitHook_) FrameHooks::Remove(commitHook_);
+    if (quitHook_) FrameHooks::Remove(quitHook_);
+    commitHook_ = quitHook_ = 0;
+}
+
+bool Store::Commit() {
+    if (!db_) {
+        dirty.clear();
+        clearAll = false;
+        return true;
+    }
+    if (dirty.empty() && !clearAll) return true;
+
+    auto done = [&](sqlite3_stmt* st) {
+        int rc = Step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE;
+    };
+
+    bool ok = done(begin_.get());
+    if (ok && clearAll) ok = done(eraseAll_.get());
+    size_t rows = 0;
+    for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) {
+        const std::string& key = *it;
+        auto found = values.find(key);
+        if (found == values.end()) {
+            sqlite3_stmt* st = erase_.get();
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            ok = done(st);
+            sqlite3_clear_bindings(st);
+        } else {
+            sqlite3_stmt* st = upsert_.get();
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            const Value& v = found->second;
+            if (auto i = std::get_if<int>(&v)) {
+                sqlite3_bind_int(st, 2, static_cast<int>(Kind::Int));
+                sqlite3_bind_int64(st, 3, *i);
+            } else if (auto f = std::get_if<float>(&v)) {
+                sqlite3_bind_int(st, 2, static_cast<int>(Kind::Float));
+                sqlite3_bind_double(st, 3, *f);
+            } else {
+                const auto& s = std::get<std::string>(v);
+                sqlite3_bind_int(st, 2, static_cast<int>(Kind::String));
+                sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+            ok = done(st);
+            sqlite3_clear_bindings(st);
+        }
+        if (ok && rowHook) rowHook(++rows);
+    }
+    if (ok) ok = done(commit_.get());
+
+    if (!ok) {
+        std::string error = Error();
+        if (!sqlite3_get_autocommit(db_)) done(rollback_.get());
+        // One line per run of failures, not one per frame; the changes stay
+        // pending and are tried again at the next commit.
+        if (!failing_) Log::Error("PlayerPrefs: cannot save to " + path_ + ": " + error);
+        failing_ = true;
+        return false;
+    }
+    if (failing_) Log::Info("PlayerPrefs: saved to " + path_ + " again");
+    failing_ = false;
+    dirty.clear();
+    clearAll = false;
+    ++transactions;
+    return true;
+}
+
+template <typename T>
+const T* Find(std::string_view key) {
+    auto& values = S().values;
+    auto it = values.find(key);
+    if (it == values.end()) return nullptr;
+    return std::get_if<T>(&it->second);
+}
+
+void Set(std::string_view key, Value value) {
+    auto& s = S();
+    if (!s.chosen) {
+        // Worth one line: without a store nothing set now outlives the run.
+        s.chosen = true;
+        Log::Warning("PlayerPrefs: no store is open; values are kept in memory only");
+    }
+    auto it = s.values.find(key);
+    if (it == s.values.end()) {
+        s.values.emplace(std::string(key), std::move(value));
+    } else {
+        if (SameValue(it->second, value)) return;
+        it->second = std::move(value);
+    }
+    s.MarkDirty(key);
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    auto v = Find<int>(key);
+    return v ? *v : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    auto v = Find<float>(key);
+    return v ? *v : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto v = Find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    auto& values = S().values;
+    return values.find(key) != values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto& s = S();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    s.MarkDirty(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& s = S();
+    s.values.clear();
+    s.dirty.clear();
+    if (s.persistent()) s.clearAll = true;
+}
+
+bool PlayerPrefs::Save() { return S().Commit(); }
+
+bool PlayerPrefs::Open(const std::string& path) {
+    S().chosen = true;
+    return S().Open(path);
+}
+bool PlayerPrefs::OpenDefault() { return Open(DataFolder::PathOf(kDefaultFileName)); }
+void PlayerPrefs::OpenInMemory() {
+    S().chosen = true;
+    S().OpenInMemory();
+}
+void PlayerPrefs::Close() {
+    S().chosen = true;
+    S().Close();
+}
+
+bool PlayerPrefs::IsPersistent() { return S().persistent(); }
+const std::string& PlayerPrefs::Path() { return S().path(); }
+
+size_t PlayerPrefs::PendingChanges() {
+    auto& s = S();
+    return s.dirty.size() + (s.clearAll ? 1 : 0);
+}
+uint64_t PlayerPrefs::TransactionCount() { return S().transactions; }
+uint64_t PlayerPrefs::DatabaseCallCount() { return S().calls; }
+void PlayerPrefs::SetCommitRowHook(std::function<void(size_t)> hook) { S().rowHook = std::move(hook); }
+
+}  // namespace eng

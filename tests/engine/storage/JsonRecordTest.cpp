@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "engine/core/Log.h"
+#include "engine/storage/JsonRecord.h"
+
+namespace rec {
+
+struct Caption {
+    std::string Description;
+    eng::Vector2 pos;
+    eng::Vector2 size;
+    int sizeFont = 0;
+    bool operator==(const Caption&) const = default;
+};
+VELTRA_JSON_RECORD(Caption, Description, pos, size, sizeFont)
+
+enum class Mode { Off = 0, On = 1, Auto = 2 };
+
+struct Profile {
+    int Coin = 0;
+    std::optional<std::string> StartGame;
+    float TimeLoading = 4;
+    bool VolumeMusic = true;
+    std::string Name;
+    int64_t Revenue = 0;
+    double Ratio = 0.5;
+    Mode mode = Mode::Auto;
+    eng::Color tint = eng::Color::white();
+    std::vector<Caption> captions;
+    std::vector<int> order;
+    Caption main;
+};
+VELTRA_JSON_RECORD(Profile, Coin, StartGame, TimeLoading, VolumeMusic, Name, Revenue, Ratio, mode, tint, captions, order,
+                   main)
+
+}  // namespace rec
+
+namespace {
+
+using rec::Caption;
+using rec::Profile;
+
+class JsonRecordTest : public ::testing::Test {
+protected:
+    test_storage::QuietLog log;
+};
+
+TEST_F(JsonRecordTest, WritesMembersInDeclarationOrderOnOneLine) {
+    Caption c{"Tap the cat", {1.5f, -2}, {300, 0.1f}, 36};
+    EXPECT_EQ(eng::ToJson(c),
+              R"({"Description":"Tap the cat","pos":{"x":1.5,"y":-2.0},"size":{"x":300.0,"y":0.1},"sizeFont":36})");
+
+    Profile p;
+    p.captions = {c};
+    p.order = {3, 1, 2};
+    const std::string text = eng::ToJson(p);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.find(' '), text.find("Tap the cat") + 3) << "no blanks outside strings";
+    EXPECT_TRUE(text.starts_with(R"({"Coin":0,"StartGame":null,"TimeLoading":4.0,"VolumeMusic":true,"Name":"",)")) << text;
+    EXPECT_NE(text.find(R"("mode":2,"tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"captions":[{"Description")"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(JsonRecordTest, ARecordReadsBackAsItWasWritten) {
+    Profile p;
+    p.Coin = -7;
+    p.StartGame = "2026-01-02T03:04:05";
+    p.TimeLoading = 0.3f;
+    p.VolumeMusic = false;
+    p.Name = "Tiếng \"Việt\"\n";
+    p.Revenue = 9007199254740993LL;
+    p.Ratio = 1.0 / 3.0;
+    p.mode = rec::Mode::On;
+    p.tint = {0.25f, 0.5f, 0.75f, 0};
+    p.captions = {{"a", {1, 2}, {3, 4}, 5}, {"", {}, {}, 0}};
+    p.order = {9, 8};
+    p.main = {"m", {0.1f, 0.2f}, {}, 12};
+
+    auto back = eng::FromJson<Profile>(eng::ToJson(p));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Coin, p.Coin);
+    EXPECT_EQ(back->StartGame, p.StartGame);
+    EXPECT_EQ(back->TimeLoading, p.TimeLoading);
+    EXPECT_EQ(back->VolumeMusic, p.VolumeMusic);
+    EXPECT_EQ(back->Name, p.Name);
+    EXPECT_EQ(back->Revenue, p.Revenue);
+    EXPECT_EQ(back->Ratio, p.Ratio);
+    EXPECT_EQ(back->mode, p.mode);
+    EXPECT_EQ(back->tint, p.tint);
+    EXPECT_EQ(back->captions, p.captions);
+    EXPECT_EQ(back->order, p.order);
+    EXPECT_EQ(back->main, p.main);
+    EXPECT_NE(eng::ToJson(p).find("\"TimeLoading\":0.3,"), std::string::npos) << "floats in their shortest text";
+}
+
+// Overwrite cases: each starts from the same record and names what must
+// differ from it afterwards.
+struct OverwriteCase {
+    const char* name;
+    const char* text;
+    bool accepted;
+    std::function<void(Profile&)> expect;  // applied to the starting record to get the expected one
+};
+
+Profile Start() {
+    Profile p;
+    p.Coin = 10;
+    p.StartGame = "start";
+    p.Name = "PLAYER";
+    p.captions = {{"one", {1, 1}, {2, 2}, 10}, {"two", {}, {}, 20}};
+    p.order = {1, 2, 3};
+    p.main = {"main", {5, 6}, {7, 8}, 9};
+    return p;
+}
+
+void ExpectSame(const Profile& a, const Profile& b, const char* name) {
+    EXPECT_EQ(eng::ToJson(a), eng::ToJson(b)) << name;
+}
+
+class JsonOverwriteTest : public JsonRecordTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(JsonOverwriteTest, OverwriteKeepsWhatTheTextDoesNotValidlyName) {
+    const auto& c = GetParam();
+    Profile p = Start();
+    Profile expected = Start();
+    c.expect(expected);
+    EXPECT_EQ(eng::OverwriteFromJson(std::string_view(c.text), p, "profile"), c.accepted) << c.name;
+    ExpectSame(p, expected, c.name);
+    bool warned = eng::Log::Contains("JSON:");
+    EXPECT_EQ(warned, !c.accepted) << c.name << ": a rejected text is reported, an accepted one is not";
+}
+
+const OverwriteCase kOverwriteCases[] = {
+    {"EmptyObject", "{}", true, [](Profile&) {}},
+    {"OneMember", R"({"Coin":3})", true, [](Profile& p) { p.Coin = 3; }},
+    {"UnknownMembersIgnored", R"({"Gems":4,"Coin":2,"nested":{"a":[1]}})", true, [](Profile& p) { p.Coin = 2; }},
+    {"MembersInAnyOrder", R"({"Name":"N","Coin":1})", true,
+     [](Profile& p) {
+         p.Name = "N";
+         p.Coin = 1;
+     }},
+    {"WrongKindsKeepTheirValue",
+     R"({"Coin":"3","TimeLoading":"x","VolumeMusic":1,"Name":5,"captions":{},"order":"1,2","main":[],"tint":3})", true,
+     [](Profile&) {}},
+    {"IntFromWholeFloat", R"({"Coin":3.0,"Revenue":1e3})", true,
+     [](Profile& p) {
+         p.Coin = 3;
+         p.Revenue = 1000;
+     }},
+    {"IntFromFractionKeeps", R"({"Coin":3.5})", true, [](Profile&) {}},
+    {"IntOutOfRangeKeeps", R"({"Coin":2147483648,"Revenue":18446744073709551615})", true, [](Profile&) {}},
+    {"IntAtTheLimits", R"({"Coin":-2147483648})", true, [](Profile& p) { p.Coin = -2147483648; }},
+    {"FloatFromInteger", R"({"TimeLoading":7,"Ratio":-2})", true,
+     [](Profile& p) {
+         p.TimeLoading = 7;
+         p.Ratio = -2;
+     }},
+    {"FloatTooLargeKeeps", R"({"TimeLoading":1e300})", true, [](Profile&) {}},
+    {"NullText", R"({"StartGame":null,"Name":null})", true,
+     [](Profile& p) {
+         p.StartGame.reset();
+         p.Name.clear();
+     }},
+    {"ListReplacedWhole", R"({"order":[7],"captions":[{"Description":"new"}]})", true,
+     [](Profile& p) {
+         p.order = {7};
+         p.captions = {Caption{"new", {}, {}, 0}};
+     }},
+    {"EmptyListEmpties", R"({"order":[],"captions":[]})", true,
+     [](Profile& p) {
+         p.order.clear();
+         p.captions.clear();
+     }},
+    {"WrongElementIsDefault", R"({"order":[1,"x",3],"captions":[5]})", true,
+     [](Profile& p) {
+         p.order = {1, 0, 3};
+         p.captions = {Caption{}};
+     }},
+    {"NestedRecordOverwrittenInPlace", R"({"main":{"sizeFont":1,"pos":{"y":9}}})", true,
+     [](Profile& p) {
+         p.main.sizeFont = 1;
+         p.main.pos.y = 9;
+     }},
+    {"EnumAsNumber", R"({"mode":0})", true, [](Profile& p) { p.mode = rec::Mode::Off; }},
+    {"DuplicateMemberLastWins", R"({"Coin":1,"Coin":2})", true, [](Profile& p) { p.Coin = 2; }},
+    {"MalformedLeavesAll", R"({"Coin":3,)", false, [](Profile&) {}},
+    {"TruncatedLeavesAll", R"({"Coin":3,"order":[1,2)", false, [](Profile&) {}},
+    {"EmptyTextLeavesAll", "", false, [](Profile&) {}},
+    {"NotJsonLeavesAll", "Coin=3", false, [](Profile&) {}},
+    {"ArrayIsNotARecord", "[1,2,3]", false, [](Profile&) {}},
+    {"NumberIsNotARecord", "42", false, [](Profile&) {}},
+    {"TrailingGarbage", R"({"Coin":3} x)", false, [](Profile&) {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, JsonOverwriteTest, ::testing::ValuesIn(kOverwriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JsonRecordTest, FromJsonStartsFromTheDefaults) {
+    auto p = eng::FromJson<Profile>(R"({"Name":"X"})");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Name, "X");
+    EXPECT_EQ(p->TimeLoading, 4.0f);
+    EXPECT_TRUE(p->VolumeMusic);
+    EXPECT_FALSE(p->StartGame);
+    EXPECT_FALSE(eng::FromJson<Profile>("{oops"));
+    EXPECT_TRUE(eng::Log::Contains("JSON: cannot read"));
+}
+
+TEST_F(JsonRecordTest, ParsedObjectsKeepTheirMemberOrder) {
+    auto j = eng::ParseJson(R"({"zeta":1,"alpha":{"b":2,"a":3},"mid":[true,null]})");
+    ASSERT_TRUE(j);
+    EXPECT_EQ(eng::DumpJson(*j), R"({"zeta":1,"alpha":{"b":2,"a":3},"mid":[true,null]})");
+    std::vector<std::string> keys;
+    for (auto it = j->begin(); it != j->end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+}
+
+TEST_F(JsonRecordTest, TextThatIsNotUtf8IsWrittenWithoutThrowing) {
+    Caption c;
+    c.Description = "bad \xff\xfe byte";
+    std::string text;
+    EXPECT_NO_THROW(text = eng::ToJson(c));
+    EXPECT_TRUE(eng::ParseJson(text)) << text;
+}
+
+TEST_F(JsonRecordTest, InfiniteFloatsAreWrittenAsNull) {
+    Profile p;
+    p.TimeLoading = std::numeric_limits<float>::infinity();
+    const std::string text = eng::ToJson(p);
+    EXPECT_NE(text.find("\"TimeLoading\":null"), std::string::npos);
+    auto back = eng::FromJson<Profile>(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->TimeLoading, 4.0f) << "null is not a number: the default stays";
+}
+
+}  // namespace

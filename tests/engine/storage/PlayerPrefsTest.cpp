@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/storage/File.h"
+#include "engine/storage/PlayerPrefs.h"
+
+using eng::PlayerPrefs;
+using test_storage::RunInChild;
+using test_storage::TempFolder;
+
+namespace {
+
+void EndFrame() { eng::FrameHooks::Run(eng::FramePhase::Commit, 0); }
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::OpenInMemory(); }
+    void TearDown() override {
+        PlayerPrefs::SetCommitRowHook(nullptr);
+        PlayerPrefs::OpenInMemory();
+    }
+    std::string Db() const { return dir / "prefs.sqlite"; }
+    bool HasError(std::string_view fragment) const {
+        for (const auto& line : eng::Log::Captured())
+            if (line.level == eng::LogLevel::Error && line.text.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    test_storage::QuietLog log;
+    TempFolder dir;
+};
+
+// The same behaviour is expected from the store in memory and on file.
+enum class Backend { Memory, File };
+
+class PrefsBackendTest : public PrefsTest, public ::testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override {
+        PrefsTest::SetUp();
+        if (GetParam() == Backend::File) {
+            ASSERT_TRUE(PlayerPrefs::Open(Db()));
+        }
+    }
+};
+
+TEST_P(PrefsBackendTest, ValuesAreVisibleAtOnceAndKeepTheirType) {
+    PlayerPrefs::SetInt("Level3", 2);
+    PlayerPrefs::SetFloat("volume", 0.25f);
+    PlayerPrefs::SetString("Localize", "VN");
+
+    EXPECT_EQ(PlayerPrefs::GetInt("Level3", -1), 2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume", -1), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("Localize", "EN"), "VN");
+
+    // Read as another type: the default, and the stored value is untouched.
+    EXPECT_EQ(PlayerPrefs::GetFloat("Level3", 9.5f), 9.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("Level3", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("volume", "x"), "x");
+    EXPECT_EQ(PlayerPrefs::GetInt("Localize", 4), 4);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Localize", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level3", -1), 2);
+
+    // Missing keys give the default, "NULL" included as callers use it.
+    EXPECT_EQ(PlayerPrefs::GetString("DAY_PLAYED_TIME", "NULL"), "NULL");
+    EXPECT_EQ(PlayerPrefs::GetInt("Sticker"), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Sticker"));
+}
+
+TEST_P(PrefsBackendTest, SettingAnotherTypeReplacesTheValue) {
+    PlayerPrefs::SetInt("k", 5);
+    PlayerPrefs::SetString("k", "five");
+    EXPECT_EQ(PlayerPrefs::GetInt("k", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "five");
+}
+
+TEST_P(PrefsBackendTest, DeleteKeyAndDeleteAll) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+    PlayerPrefs::DeleteKey("a");
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
+    PlayerPrefs::DeleteKey("never-set");  // no effect, no failure
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    PlayerPrefs::SetInt("c", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
+    EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsBackendTest, ::testing::Values(Backend::Memory, Backend::File),
+                         [](const auto& info) { return info.param == Backend::Memory ? "Memory" : "File"; });
+
+TEST_F(PrefsTest, MemoryStoreTouchesNoFile) {
+    PlayerPrefs::SetInt("x", 1);
+    EXPECT_FALSE(PlayerPrefs::IsPersistent());
+    EXPECT_TRUE(PlayerPrefs::Path().empty());
+    EXPECT_EQ(PlayerPrefs::PendingChanges(), 0u);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    PlayerPrefs::OpenInMemory();
+    EXPECT_FALSE(PlayerPrefs::HasKey("x")) << "a fresh memory store starts empty";
+}
+
+TEST_F(PrefsTest, ValuesSetDuringAFrameSurviveACrashAfterItWithoutSave) {
+    const std::string db = Db();
+    int status = RunInChild([&] {
+        PlayerPrefs::Open(db);
+        PlayerPrefs::SetInt("Level0", 1);
+        PlayerPrefs::SetInt("StarLevel0", 3);
+        PlayerPrefs::SetFloat("f", 2.5f);
+        PlayerPrefs::SetString("Sticker name", "cat");
+        EndFrame();
+        // Set after the frame's end and never committed: lost in the crash.
+        PlayerPrefs::SetInt("Sticker", 99);
+        ::raise(SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level0"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel0"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("f"), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("Sticker name"), "cat");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Sticker"));
+}
+
+TEST_F(PrefsTest, QuitCommitsWhatThePendingFrameChanged) {
+    const std::string db = Db();
+    int status = RunInChild([&] {
+        PlayerPrefs::Open(db);
+        PlayerPrefs::SetInt("NewLevel", 12);
+        eng::FrameHooks::Run(eng::FramePhase::Quit, 0);
+        ::_exit(3);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 3);
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("NewLevel"), 12);
+}
+
+TEST_F(PrefsTest, KillInsideACommitKeepsTheLastWholeFrame) {
+    const std::string db = Db();
+    int status = RunInChild([&] {
+        PlayerPrefs::Open(db);
+        for (int i = 0; i < 100; ++i) PlayerPrefs::SetInt("Level" + std::to_string(i), 1);
+        EndFrame();
+        for (int i = 0; i < 2000; ++i) PlayerPrefs::SetInt("Level" + std::to_string(i), 2);
+        PlayerPrefs::SetCommitRowHook([](size_t rows) {
+            if (rows == 1500) ::raise(SIGKILL);
+        });
+        EndFrame();
+        ::_exit(0);  // not reached
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_FALSE(HasError("unreadable"));
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(i)), 1) << i;
+    for (int i = 100; i < 2000; ++i) ASSERT_FALSE(PlayerPrefs::HasKey("Level" + std::to_string(i))) << i;
+}
+
+TEST_F(PrefsTest, AFrameWithoutChangesMakesNoDatabaseCall) {
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    PlayerPrefs::SetInt("a", 1);
+    EndFrame();
+    const auto tx = PlayerPrefs::TransactionCount();
+    const auto calls = PlayerPrefs::DatabaseCallCount();
+    EndFrame();
+    PlayerPrefs::GetInt("a");
+    PlayerPrefs::HasKey("a");
+    PlayerPrefs::SetInt("a", 1);  // the same value is no change
+    PlayerPrefs::DeleteKey("missing");
+    EndFrame();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::TransactionCount(), tx);
+    EXPECT_EQ(PlayerPrefs::DatabaseCallCount(), calls);
+
+    PlayerPrefs::SetInt("a", 2);
+    EXPECT_EQ(PlayerPrefs::PendingChanges(), 1u);
+    EndFrame();
+    EXPECT_EQ(PlayerPrefs::TransactionCount(), tx + 1);
+    EXPECT_EQ(PlayerPrefs::PendingChanges(), 0u);
+}
+
+TEST_F(PrefsTest, ManyChangesInOneFrameAreOneTransaction) {
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    const auto tx = PlayerPrefs::TransactionCount();
+    for (int i = 0; i < 50; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), i);
+    PlayerPrefs::SetInt("k0", 100);  // set twice in the frame, written once
+    EXPECT_EQ(PlayerPrefs::PendingChanges(), 50u);
+    EndFrame();
+    EXPECT_EQ(PlayerPrefs::TransactionCount(), tx + 1);
+}
+
+TEST_F(PrefsTest, KeysWithAwkwardCharactersRoundTrip) {
+    const std::vector<std::string> keys = {
+        "with space",
+        "slash/and\\back",
+        "single'quote",
+        "double\"quote",
+        "'; DROP TABLE prefs; --",
+        "percent%_underscore",
+        "Tiếng Việt 한국어 日本語",
+        "",
+        std::string("nul\0inside", 10),
+        std::string(2000, 'k'),
+    };
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    for (size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetString(keys[i], "value " + keys[i]);
+    EndFrame();
+    PlayerPrefs::Close();
+
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    for (const auto& key : keys) {
+        ASSERT_TRUE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_EQ(PlayerPrefs::GetString(key), "value " + key);
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("with"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string("nul")));
+}
+
+TEST_F(PrefsTest, ValueEdgesRoundTripThroughTheFile) {
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    PlayerPrefs::SetInt("max", std::numeric_limits<int>::max());
+    PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
+    PlayerPrefs::SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+    PlayerPrefs::SetFloat("big", std::numeric_limits<float>::max());
+    PlayerPrefs::SetFloat("third", 1.0f / 3.0f);
+    PlayerPrefs::SetFloat("negzero", -0.0f);
+    PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetString("long", std::string(100000, 'x'));
+    PlayerPrefs::Close();
+
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(PlayerPrefs::GetFloat("big"), std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerPrefs::GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("negzero", 1)));
+    EXPECT_EQ(PlayerPrefs::GetFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "d"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("long").size(), 100000u);
+}
+
+TEST_F(PrefsTest, DeletionsReachTheFile) {
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    PlayerPrefs::SetInt("keep", 1);
+    PlayerPrefs::SetInt("drop", 2);
+    EndFrame();
+    PlayerPrefs::DeleteKey("drop");
+    EndFrame();
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    EXPECT_TRUE(PlayerPrefs::HasKey("keep"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("drop"));
+
+    // Delete everything, then set one key in the same frame.
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("fresh", 5);
+    EndFrame();
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("keep"));
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 5);
+}
+
+TEST_F(PrefsTest, CloseWritesAndStopsTheFrameHook) {
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::IsPersistent());
+    const auto calls = PlayerPrefs::DatabaseCallCount();
+    PlayerPrefs::SetInt("b", 2);  // memory only now
+    EndFrame();
+    EXPECT_EQ(PlayerPrefs::DatabaseCallCount(), calls);
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PrefsTest, OpenCreatesMissingFolders) {
+    const std::string db = dir / "a/b/prefs.sqlite";
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    PlayerPrefs::SetInt("x", 1);
+    PlayerPrefs::Close();
+    EXPECT_TRUE(eng::File::Exists(db));
+}
+
+// Each way a store file can be unusable: the file is reported and kept
+// aside, and a new store starts in its place.
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& db);
+};
+
+void WriteGarbage(const std::string& db) { ASSERT_TRUE(eng::File::WriteAllText(db, "this is not a database at all, not even close")); }
+
+void ZeroTheHeader(const std::string& db) {
+    auto bytes = eng::File::ReadAllBytes(db);
+    ASSERT_TRUE(bytes);
+    std::fill(bytes->begin(), bytes->begin() + 16, 0);
+    ASSERT_TRUE(eng::File::WriteAllBytes(db, *bytes));
+}
+
+void DamageAPage(const std::string& db) {
+    auto bytes = eng::File::ReadAllBytes(db);
+    ASSERT_TRUE(bytes);
+    ASSERT_GT(bytes->size(), 3 * 4096u);
+    // Scribble over the second page, a page of the table's tree.
+    for (size_t i = 4096; i < 2 * 4096; ++i) (*bytes)[i] = static_cast<uint8_t>(i * 7 + 3);
+    ASSERT_TRUE(eng::File::WriteAllBytes(db, *bytes));
+}
+
+class PrefsDamageTest : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(PrefsDamageTest, AnUnreadableFileIsReportedAndMovedAside) {
+    const std::string db = Db();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(40, 'v'));
+    PlayerPrefs::Close();  // checkpoints the journal into the file
+    ASSERT_FALSE(eng::File::Exists(db + "-wal"));
+    GetParam().apply(db);
+    const auto damaged = eng::File::ReadAllBytes(db);
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_TRUE(HasError("unreadable")) << GetParam().name;
+    EXPECT_TRUE(PlayerPrefs::IsPersistent());
+    EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
+
+    // The damaged bytes are kept, whole, beside the new store.
+    std::vector<std::string> aside;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-") &&
+            !e.path().filename().string().ends_with("-wal"))
+            aside.push_back(e.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(eng::File::ReadAllBytes(aside[0]), damaged);
+
+    // The new store works and keeps what it is given.
+    PlayerPrefs::SetInt("after", 1);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, PrefsDamageTest,
+                         ::testing::Values(Damage{"Garbage", WriteGarbage}, Damage{"ZeroHeader", ZeroTheHeader},
+                                           Damage{"DamagedPage", DamageAPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, AStoreThatCannotBeOpenedFallsBackToMemoryWithoutTouchingIt) {
+    // The store path is a folder: nothing can be opened there and nothing
+    // may be moved or deleted.
+    const std::string db = dir / "prefs.sqlite";
+    ASSERT_TRUE(eng::File::CreateDirectory(db));
+    EXPECT_FALSE(PlayerPrefs::Open(db));
+    EXPECT_TRUE(HasError("cannot open"));
+    EXPECT_FALSE(PlayerPrefs::IsPersistent());
+    EXPECT_TRUE(eng::File::DirectoryExists(db));
+    PlayerPrefs::SetInt("x", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+}
+
+}  // namespace
