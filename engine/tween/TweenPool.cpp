@@ -1,0 +1,434 @@
+#include "engine/tween/TweenPool.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace eng::detail {
+namespace {
+
+// Frame times are floats summed in double; a tween counts as having reached
+// a time within this margin of it, so a run of simulated frames that adds up
+// to a duration ends the tween on that frame and not one later.
+constexpr double kEps = 1e-5;
+// A frame that crosses more loop ends than this (an endless loop far shorter
+// than the frame) skips the oldest ones.
+constexpr int64_t kMaxLoopsPerStep = 64;
+
+using State = TweenSlot::State;
+
+bool Same(const TweenSlot& s, uint32_t generation) {
+    return s.generation == generation && s.state == State::Active;
+}
+
+}  // namespace
+
+TweenPool& TweenPool::Get() {
+    static TweenPool pool;
+    return pool;
+}
+
+TweenSlot* TweenPool::Allocate(TweenHandle& out) {
+    if (free_.empty()) {
+        const auto base = static_cast<uint32_t>(chunks_.size() * kChunk);
+        chunks_.push_back(std::make_unique<TweenSlot[]>(kChunk));
+        free_.reserve(free_.size() + kChunk);
+        // Lowest index on top, so slots fill in order.
+        for (uint32_t i = kChunk; i-- > 0;) {
+            At(base + i).index = base + i;
+            free_.push_back(base + i);
+        }
+    }
+    const uint32_t idx = free_.back();
+    free_.pop_back();
+    TweenSlot& s = At(idx);
+    s.state = State::Active;
+    active_.push_back(idx);
+    out = TweenHandle(idx, s.generation);
+    return &s;
+}
+
+TweenSlot* TweenPool::Resolve(const TweenHandle& h) {
+    if (h.generation() == 0 || h.index() >= SlotCount()) return nullptr;
+    TweenSlot& s = At(h.index());
+    return Same(s, h.generation()) ? &s : nullptr;
+}
+
+uint32_t TweenPool::IndexOf(const TweenSlot* s) const { return s->index; }
+
+bool TweenPool::Alive(const TweenSlot& s) const {
+    if (s.link.alive && !s.link.alive(s.link)) return false;
+    return !s.driver || s.driver->IsAlive();
+}
+
+double TweenPool::FullLength(const TweenSlot& s) const {
+    if (s.loops < 0) return -1;
+    return s.duration * std::max(1, s.loops);
+}
+
+float TweenPool::Eased(const TweenSlot& s, double linear) const {
+    const auto t = static_cast<float>(linear);
+    return s.useCurve ? s.curve.Evaluate(t) : EaseValue(s.ease, t, s.overshoot);
+}
+
+int TweenPool::ActiveCount() const {
+    int n = 0;
+    for (uint32_t idx : active_) {
+        const TweenSlot& s = const_cast<TweenPool*>(this)->At(idx);
+        if (s.state == State::Active && s.parent == kNoSlot) ++n;
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Ending and recycling
+
+void TweenPool::Retire(TweenSlot& s) {
+    if (s.state != State::Active) return;
+    s.state = State::Dead;
+    if (++s.generation == 0) s.generation = 1;
+    if (s.isSequence)
+        for (auto& e : s.entries)
+            if (e.child != kNoSlot) {
+                TweenSlot& c = At(e.child);
+                if (Same(c, e.childGeneration)) Retire(c);
+            }
+}
+
+void TweenPool::Kill(TweenSlot& s) { Retire(s); }
+
+void TweenPool::Recycle(TweenSlot& s) {
+    if (s.driver) {
+        s.driver->~TweenDriver();
+        if (s.heapDriver) ::operator delete(s.heapDriver, std::align_val_t(s.heapAlign));
+    }
+    for (auto& e : s.entries)
+        if (e.child != kNoSlot) Recycle(At(e.child));
+    s.entries.clear();  // keeps its capacity for the next sequence in this slot
+    s.onStart = nullptr;
+    s.onUpdate = nullptr;
+    s.onComplete = nullptr;
+    s.curve.Clear();
+    const uint32_t generation = s.generation, index = s.index;
+    // Reset every plain field; the containers above keep their storage.
+    s.state = State::Free;
+    s.started = s.done = s.paused = s.unscaled = s.relative = s.isSequence = s.locked = s.useCurve = false;
+    s.loopType = LoopType::Restart;
+    s.ease = kDefaultEase;
+    s.overshoot = kDefaultOvershoot;
+    s.loops = 1;
+    s.duration = s.delay = s.elapsed = s.position = 0;
+    s.parent = kNoSlot;
+    s.driver = nullptr;
+    s.heapDriver = nullptr;
+    s.heapAlign = 0;
+    s.target = nullptr;
+    s.link = {};
+    s.seqLoop = 0;
+    s.lastStart = 0;
+    s.generation = generation;
+    s.index = index;
+    free_.push_back(index);
+}
+
+void TweenPool::Compact() {
+    std::size_t w = 0;
+    for (uint32_t idx : active_) {
+        TweenSlot& s = At(idx);
+        if (s.parent != kNoSlot) continue;  // a step of a sequence: its sequence owns it now
+        if (s.state == State::Dead) {
+            Recycle(s);
+            continue;
+        }
+        active_[w++] = idx;
+    }
+    active_.resize(w);
+}
+
+// ---------------------------------------------------------------------------
+// Moving through time
+
+bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
+    const uint32_t gen = s.generation;
+    if (!s.started) {
+        s.started = true;
+        if (s.driver) s.driver->Start(s.relative);
+        if (callbacks && s.onStart) {
+            TweenCallback fn = std::move(s.onStart);
+            fn();
+            if (!Same(s, gen)) return false;
+        }
+    }
+
+    const double d = s.duration;
+    const bool endless = s.loops < 0;
+    const int loops = std::max(1, s.loops);
+    bool finished = false;
+    int64_t loop = 0;
+    double frac = 1;
+    if (d <= kEps) {
+        // A loop of no length cannot repeat: it lands where its last loop ends.
+        finished = true;
+        loop = endless ? 0 : loops - 1;
+    } else if (!endless && pos >= d * loops - kEps) {
+        finished = true;
+        loop = loops - 1;
+    } else {
+        loop = static_cast<int64_t>(std::floor(pos / d));
+        frac = std::clamp((pos - static_cast<double>(loop) * d) / d, 0.0, 1.0);
+    }
+    s.position = finished ? FullLength(s) : pos;
+    const bool backward = s.loopType == LoopType::Yoyo && (loop & 1);
+    if (backward) frac = 1 - frac;
+
+    if (s.isSequence) {
+        if (!callbacks) {
+            s.seqLoop = loop;
+            SeqScrub(s, std::clamp(static_cast<double>(Eased(s, frac)), 0.0, 1.0) * d);
+        } else if (!SeqGoto(s, loop, frac, backward)) {
+            return false;
+        }
+    } else if (s.driver) {
+        s.driver->Apply(Eased(s, frac));
+    }
+
+    if (callbacks && s.onUpdate) {
+        TweenCallback fn = std::move(s.onUpdate);
+        fn();
+        if (!Same(s, gen)) return false;
+        if (!s.onUpdate) s.onUpdate = std::move(fn);  // unless the callback set a new one
+    }
+    if (finished && callbacks) {
+        s.done = true;
+        if (s.onComplete) {
+            TweenCallback fn = std::move(s.onComplete);
+            fn();
+            if (!Same(s, gen)) return false;
+        }
+    }
+    return true;
+}
+
+bool TweenPool::SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward) {
+    const uint32_t gen = s.generation;
+    const bool yoyo = s.loopType == LoopType::Yoyo;
+    if (loop < s.seqLoop) s.seqLoop = loop;
+    if (loop - s.seqLoop > kMaxLoopsPerStep) s.seqLoop = loop - kMaxLoopsPerStep;
+    // Finish each loop this step crosses, then set up the next one.
+    while (s.seqLoop < loop) {
+        const bool wasBackward = yoyo && (s.seqLoop & 1);
+        if (wasBackward) SeqScrub(s, 0);
+        else if (!SeqForward(s, s.duration)) return false;
+        ++s.seqLoop;
+        if (!yoyo) {
+            SeqScrub(s, 0);
+            ResetFlags(s);
+        } else if (!(s.seqLoop & 1)) {
+            ResetFlags(s);
+        }
+        if (!Same(s, gen)) return false;
+    }
+    const double t = std::clamp(static_cast<double>(Eased(s, frac)), 0.0, 1.0) * s.duration;
+    if (backward) {
+        SeqScrub(s, t);
+        return true;
+    }
+    return SeqForward(s, t);
+}
+
+bool TweenPool::SeqForward(TweenSlot& s, double t) {
+    const uint32_t gen = s.generation;
+    // Steps run in the order they were added, so in a long frame a step ends
+    // (and its callback runs) before the next one reads its start value.
+    for (std::size_t i = 0; i < s.entries.size(); ++i) {
+        SeqEntry& e = s.entries[i];
+        if (e.child == kNoSlot) {
+            if (!e.fired && t + kEps >= e.time) {
+                e.fired = true;
+                if (e.callback) {
+                    e.callback();
+                    if (!Same(s, gen)) return false;
+                }
+            }
+            continue;
+        }
+        TweenSlot& c = At(e.child);
+        if (!Same(c, e.childGeneration) || c.done) continue;
+        const double local = t - e.time - c.delay;
+        if (local < -kEps) continue;
+        if (!Alive(c)) {
+            Retire(c);
+            continue;
+        }
+        Goto(c, std::max(0.0, local), true);
+        if (!Same(s, gen)) return false;
+    }
+    return true;
+}
+
+void TweenPool::SeqScrub(TweenSlot& s, double t) {
+    // Where steps overlap on one property, the value at `t` comes from the
+    // step running at `t`, else the latest finished one, else the earliest
+    // one still to come: so write the finished steps first, then the ones to
+    // come (latest first), then the running ones.
+    auto each = [&](int pass) {
+        const std::size_t n = s.entries.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = pass == 1 ? n - 1 - k : k;
+            SeqEntry& e = s.entries[i];
+            if (e.child == kNoSlot) continue;
+            TweenSlot& c = At(e.child);
+            if (!Same(c, e.childGeneration) || !c.started) continue;
+            const double len = FullLength(c);
+            const double local = t - e.time - c.delay;
+            const int kind = local >= len ? 0 : (local < 0 ? 1 : 2);
+            if (kind != pass) continue;
+            if (!Alive(c)) {
+                Retire(c);
+                continue;
+            }
+            Goto(c, std::clamp(local, 0.0, len), false);
+        }
+    };
+    each(0);
+    each(1);
+    each(2);
+}
+
+void TweenPool::ResetFlags(TweenSlot& s) {
+    for (auto& e : s.entries) {
+        e.fired = false;
+        if (e.child == kNoSlot) continue;
+        TweenSlot& c = At(e.child);
+        if (!Same(c, e.childGeneration)) continue;
+        c.done = false;
+        if (c.isSequence) {
+            c.seqLoop = 0;
+            ResetFlags(c);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The frame
+
+void TweenPool::Update(float scaledDt, float unscaledDt) {
+    ++busy_;
+    const double sdt = std::max(0.0f, scaledDt), udt = std::max(0.0f, unscaledDt);
+    // Tweens created by callbacks during this pass start on the next frame.
+    const std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TweenSlot& s = At(active_[i]);
+        if (s.state != State::Active || s.parent != kNoSlot) continue;
+        if (!Alive(s)) {
+            Retire(s);
+            continue;
+        }
+        if (s.paused) continue;
+        s.locked = true;
+        s.elapsed += s.unscaled ? udt : sdt;
+        if (s.elapsed + kEps < s.delay) continue;
+        const uint32_t gen = s.generation;
+        Goto(s, std::max(0.0, s.elapsed - s.delay), true);
+        if (Same(s, gen) && s.done) Retire(s);
+    }
+    --busy_;
+    if (busy_ == 0) Compact();
+}
+
+void TweenPool::Complete(TweenSlot& s) {
+    if (s.state != State::Active || s.parent != kNoSlot || s.loops < 0 || s.done) return;
+    if (!Alive(s)) {
+        Retire(s);
+        return;
+    }
+    ++busy_;
+    s.locked = true;
+    const uint32_t gen = s.generation;
+    s.elapsed = std::max(s.elapsed, s.delay);
+    Goto(s, FullLength(s), true);
+    if (Same(s, gen) && s.done) Retire(s);
+    --busy_;
+}
+
+int TweenPool::KillTargetIn(TweenSlot& seq, const void* target) {
+    int count = 0;
+    for (auto& e : seq.entries) {
+        if (e.child == kNoSlot) continue;
+        TweenSlot& c = At(e.child);
+        if (!Same(c, e.childGeneration)) continue;
+        if (c.target == target) {
+            Retire(c);
+            ++count;
+        } else if (c.isSequence) {
+            count += KillTargetIn(c, target);
+        }
+    }
+    return count;
+}
+
+int TweenPool::KillTarget(const void* target, bool complete) {
+    if (!target) return 0;
+    ++busy_;
+    int count = 0;
+    const std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TweenSlot& s = At(active_[i]);
+        if (s.state != State::Active || s.parent != kNoSlot) continue;
+        if (s.target == target) {
+            if (complete) Complete(s);
+            Retire(s);
+            ++count;
+        } else if (s.isSequence) {
+            count += KillTargetIn(s, target);
+        }
+    }
+    --busy_;
+    return count;
+}
+
+void TweenPool::KillAll() {
+    for (uint32_t idx : active_) Retire(At(idx));
+    if (busy_ == 0) Compact();
+}
+
+// ---------------------------------------------------------------------------
+// Sequences
+
+bool TweenPool::AddToSequence(TweenSlot& seq, double time, TweenHandle child, bool join) {
+    if (seq.locked || seq.parent != kNoSlot) {
+        Log::Warning("Tween: a sequence that has started or is nested takes no more steps");
+        return false;
+    }
+    TweenSlot* c = Resolve(child);
+    if (!c) return false;
+    if (c == &seq || c->parent != kNoSlot || c->started || c->locked || c->elapsed > 0) {
+        Log::Warning("Tween: only a new tween that is in no sequence can be added to one");
+        return false;
+    }
+    if (c->loops < 0) c->loops = 1;  // a step of a sequence must end
+    SeqEntry e;
+    e.time = join ? seq.lastStart : time;
+    e.child = c->index;
+    e.childGeneration = c->generation;
+    seq.lastStart = e.time;
+    seq.duration = std::max(seq.duration, e.time + c->delay + FullLength(*c));
+    seq.entries.push_back(std::move(e));
+    c->parent = seq.index;
+    return true;
+}
+
+void TweenPool::AddCallback(TweenSlot& seq, double time, TweenCallback fn) {
+    if (seq.locked || seq.parent != kNoSlot) {
+        Log::Warning("Tween: a sequence that has started or is nested takes no more steps");
+        return;
+    }
+    SeqEntry e;
+    e.time = std::max(0.0, time);
+    e.callback = std::move(fn);
+    seq.duration = std::max(seq.duration, e.time);
+    seq.entries.push_back(std::move(e));
+}
+
+}  // namespace eng::detail

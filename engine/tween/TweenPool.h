@@ -1,0 +1,123 @@
+#pragma once
+// Internal to the tween library: the pooled tween slots and the update that
+// drives them. Not for game code; use Tween.h.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/animation/AnimationCurve.h"
+#include "engine/tween/TweenDriver.h"
+
+namespace eng::detail {
+
+inline constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+inline constexpr std::size_t kDriverCapacity = 160;
+
+// One step of a sequence: a nested tween, or a callback when child is kNoSlot.
+struct SeqEntry {
+    double time = 0;
+    uint32_t child = kNoSlot;
+    uint32_t childGeneration = 0;
+    TweenCallback callback;
+    bool fired = false;
+};
+
+// Liveness of what a tween is linked to. The object model supplies the
+// check; the pool only stores it.
+struct TweenLink {
+    const void* object = nullptr;  // non-null when linked
+    uint64_t handle = 0;
+    bool (*alive)(const TweenLink&) = nullptr;
+};
+
+struct TweenSlot {
+    enum class State : uint8_t { Free, Active, Dead };
+
+    // Hot data first: the per-frame update reads these.
+    uint32_t generation = 1;
+    uint32_t index = 0;
+    State state = State::Free;
+    bool started = false;
+    bool done = false;    // reached its end (a step inside a sequence stays allocated)
+    bool paused = false;
+    bool unscaled = false;
+    bool relative = false;
+    bool isSequence = false;
+    bool locked = false;  // sequences: updated once, no more steps may be added
+    bool useCurve = false;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    float overshoot = kDefaultOvershoot;
+    int loops = 1;
+    double duration = 0;
+    double delay = 0;
+    double elapsed = 0;  // top-level tweens: seconds since creation, delay included
+    double position = 0; // seconds since start, delay excluded
+    uint32_t parent = kNoSlot;
+    TweenDriver* driver = nullptr;
+    void* heapDriver = nullptr;  // set when the driver did not fit in `storage`
+    std::size_t heapAlign = 0;
+    const void* target = nullptr;
+    TweenLink link;
+
+    // Sequences.
+    int64_t seqLoop = 0;
+    double lastStart = 0;
+    std::vector<SeqEntry> entries;
+
+    TweenCallback onStart, onUpdate, onComplete;
+    AnimationCurve curve;
+
+    alignas(std::max_align_t) unsigned char storage[kDriverCapacity];
+};
+
+class TweenPool {
+public:
+    static TweenPool& Get();
+
+    TweenSlot* Allocate(TweenHandle& out);
+    // The slot a handle names, or null when that tween has ended.
+    TweenSlot* Resolve(const TweenHandle& h);
+    TweenSlot& At(uint32_t index) { return chunks_[index / kChunk][index % kChunk]; }
+    uint32_t IndexOf(const TweenSlot* s) const;
+
+    void Update(float scaledDt, float unscaledDt);
+    void Kill(TweenSlot& s);
+    void Complete(TweenSlot& s);
+    int KillTarget(const void* target, bool complete);
+    void KillAll();
+
+    bool Alive(const TweenSlot& s) const;
+    double FullLength(const TweenSlot& s) const;  // delay excluded; negative when endless
+
+    int ActiveCount() const;
+    std::size_t SlotCount() const { return chunks_.size() * kChunk; }
+
+    // Sequence building.
+    bool AddToSequence(TweenSlot& seq, double time, TweenHandle child, bool join);
+    void AddCallback(TweenSlot& seq, double time, TweenCallback fn);
+
+private:
+    static constexpr std::size_t kChunk = 256;
+
+    // Moves a tween to `pos` seconds after its start. Returns false when the
+    // tween was killed (or its sequence was) by a callback it ran.
+    bool Goto(TweenSlot& s, double pos, bool callbacks);
+    bool SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward);
+    bool SeqForward(TweenSlot& s, double t);
+    // Sets every started step to its value at `t`, running no callback.
+    void SeqScrub(TweenSlot& s, double t);
+    void ResetFlags(TweenSlot& s);
+    void Retire(TweenSlot& s);
+    float Eased(const TweenSlot& s, double linear) const;
+    void Recycle(TweenSlot& s);
+    void Compact();
+    int KillTargetIn(TweenSlot& seq, const void* target);
+
+    std::vector<std::unique_ptr<TweenSlot[]>> chunks_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> active_;  // top-level tweens in creation order
+    int busy_ = 0;  // > 0 while callbacks may run: slots are recycled only at 0
+};
+
+}  // namespace eng::detail
