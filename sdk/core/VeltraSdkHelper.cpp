@@ -111,6 +111,22 @@ void AppendRange(const Range& r, std::string_view piece, std::vector<int>& out) 
 
 }  // namespace
 
+int VeltraSdkHelper::GetInt(RemoteConfigKey key, int defaultValue) {
+    return VeltraFirebase::remote.GetRemoteInt(ToString(key), defaultValue);
+}
+
+float VeltraSdkHelper::GetFloat(RemoteConfigKey key, float defaultValue) {
+    return VeltraFirebase::remote.GetRemoteFloat(ToString(key), defaultValue);
+}
+
+std::string VeltraSdkHelper::GetString(RemoteConfigKey key, std::string_view defaultValue) {
+    return VeltraFirebase::remote.GetRemoteString(ToString(key), defaultValue);
+}
+
+bool VeltraSdkHelper::GetBool(RemoteConfigKey key, bool defaultValue) {
+    return VeltraFirebase::remote.GetRemoteBool(ToString(key), defaultValue);
+}
+
 bool VeltraSdkHelper::HasDuplicate(const std::vector<int>& list) {
     std::unordered_set<int> seen;
     for (int n : list)

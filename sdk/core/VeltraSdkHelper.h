@@ -5,17 +5,28 @@
 // milestone lists).
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "sdk/core/AdTypeLog.h"
 #include "sdk/core/RemoteConfigKey.h"
+#include "sdk/core/VeltraFirebase.h"
 
 namespace Veltra {
 
 class VeltraSdkHelper {
 public:
+    // Remote values under the key named by the enumeration value, through the
+    // run's remote-configuration object, with the caller's default.
+    static int GetInt(RemoteConfigKey key, int defaultValue);
+    static float GetFloat(RemoteConfigKey key, float defaultValue);
+    static std::string GetString(RemoteConfigKey key, std::string_view defaultValue);
+    static bool GetBool(RemoteConfigKey key, bool defaultValue);
+    template <typename T>
+    static T Get(RemoteConfigKey key, T defaultValue) {
+        return VeltraFirebase::remote.GetRemoteConfig<T>(ToString(key), std::move(defaultValue));
+    }
+
     // Map helpers.
     template <typename Map, typename K, typename V>
     static void TrySetValue(Map& map, const K& key, V&& value) {

@@ -1,0 +1,32 @@
+#pragma once
+// The SDK settings asset, read from the content store as "VeltraSdkSettings".
+// Members the asset leaves out keep the defaults below.
+#include <string>
+#include <vector>
+
+#include "engine/storage/JsonRecord.h"
+#include "sdk/core/VeltraDebugger.h"
+
+namespace Veltra {
+
+class VeltraSdkSettings {
+public:
+    std::string appID_Android;
+    std::string appID_IOS;
+    // Seconds the start-up waits for its waited services at most.
+    int timeout = 10;
+    std::vector<VeltraDebugType> logTypes{VeltraDebugType::All};
+    bool internetConnection = true;
+
+    // The settings with every member the JSON object names overwritten; a
+    // member of the wrong kind keeps its default and is reported.
+    static VeltraSdkSettings FromJson(const eng::Json& json);
+};
+
+// The name of the SDK's storage folder.
+class VeltraSDKWIZ {
+public:
+    static inline const std::string DataFolder = "VeltraSdkStorage";
+};
+
+}  // namespace Veltra
