@@ -79,7 +79,7 @@ public:
     bool clearAll = false;
     uint64_t transactions = 0;
     uint64_t calls = 0;
-    std::function<void(size_t)> rowHook;
+    std::function<bool(size_t)> rowHook;
     bool chosen = false;  // a store was opened, or memory chosen, on purpose
 
     bool persistent() const { return db_ != nullptr; }
@@ -300,7 +300,9 @@ void Store::CloseDatabase() {
 }
 
 void Store::Close() {
-    if (db_) Commit();
+    if (db_ && !Commit())
+        Log::Error("PlayerPrefs: " + std::to_string(dirty.size() + (clearAll ? 1 : 0)) + " changes were not saved to " +
+                   path_);
     RemoveHooks();
     CloseDatabase();
     path_.clear();
@@ -338,6 +340,7 @@ bool Store::Commit() {
     bool ok = done(begin_.get());
     if (ok && clearAll) ok = done(eraseAll_.get());
     size_t rows = 0;
+    bool injected = false;
     for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) {
         const std::string& key = *it;
         auto found = values.find(key);
@@ -364,12 +367,15 @@ bool Store::Commit() {
             ok = done(st);
             sqlite3_clear_bindings(st);
         }
-        if (ok && rowHook) rowHook(++rows);
+        if (ok && rowHook && !rowHook(++rows)) {
+            ok = false;
+            injected = true;
+        }
     }
     if (ok) ok = done(commit_.get());
 
     if (!ok) {
-        std::string error = Error();
+        std::string error = injected ? "write failed (injected)" : Error();
         if (!sqlite3_get_autocommit(db_)) done(rollback_.get());
         // One line per run of failures, not one per frame; the changes stay
         // pending and are tried again at the next commit.
@@ -476,6 +482,6 @@ size_t PlayerPrefs::PendingChanges() {
 }
 uint64_t PlayerPrefs::TransactionCount() { return S().transactions; }
 uint64_t PlayerPrefs::DatabaseCallCount() { return S().calls; }
-void PlayerPrefs::SetCommitRowHook(std::function<void(size_t)> hook) { S().rowHook = std::move(hook); }
+void PlayerPrefs::SetCommitRowHook(std::function<bool(size_t)> hook) { S().rowHook = std::move(hook); }
 
 }  // namespace eng

@@ -51,8 +51,9 @@ public:
     static uint64_t TransactionCount();   // transactions written to the file
     static uint64_t DatabaseCallCount();  // statements run against the file
     // Test seam: called after each row written inside a commit with the
-    // number of rows written so far in that transaction.
-    static void SetCommitRowHook(std::function<void(size_t rows)> hook);
+    // number of rows written so far in that transaction; returning false
+    // makes that write fail as a full or failing disk would.
+    static void SetCommitRowHook(std::function<bool(size_t rows)> hook);
 
     static constexpr const char* kDefaultFileName = "prefs.sqlite";
 };

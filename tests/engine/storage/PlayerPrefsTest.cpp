@@ -157,6 +157,7 @@ TEST_F(PrefsTest, KillInsideACommitKeepsTheLastWholeFrame) {
         for (int i = 0; i < 2000; ++i) PlayerPrefs::SetInt("Level" + std::to_string(i), 2);
         PlayerPrefs::SetCommitRowHook([](size_t rows) {
             if (rows == 1500) ::raise(SIGKILL);
+            return true;
         });
         EndFrame();
         ::_exit(0);  // not reached
@@ -190,6 +191,48 @@ TEST_F(PrefsTest, AFrameWithoutChangesMakesNoDatabaseCall) {
     EndFrame();
     EXPECT_EQ(PlayerPrefs::TransactionCount(), tx + 1);
     EXPECT_EQ(PlayerPrefs::PendingChanges(), 0u);
+}
+
+TEST_F(PrefsTest, AFailedCommitIsReportedOnceAndRetriedUntilItSucceeds) {
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    PlayerPrefs::SetInt("Level0", 1);
+    PlayerPrefs::SetInt("Level1", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::SetInt("Level0", 2);
+    PlayerPrefs::SetInt("Level1", 2);
+    PlayerPrefs::SetCommitRowHook([](size_t rows) { return rows < 2; });  // the second row fails
+    EXPECT_FALSE(PlayerPrefs::Save()) << "a failed write is not reported as saved";
+    EndFrame();
+    EndFrame();
+    int errors = 0;
+    for (const auto& line : eng::Log::Captured())
+        if (line.text.find("PlayerPrefs: cannot save") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1) << "one line for a run of failures, not one a frame";
+    EXPECT_EQ(PlayerPrefs::PendingChanges(), 2u);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level0"), 2) << "reads still see what was set";
+
+    PlayerPrefs::SetCommitRowHook(nullptr);
+    EndFrame();
+    EXPECT_EQ(PlayerPrefs::PendingChanges(), 0u);
+    EXPECT_TRUE(eng::Log::Contains("PlayerPrefs: saved to"));
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level0"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1"), 2);
+
+    // A transaction that fails after its first row leaves nothing behind,
+    // and changes that cannot be saved at close are reported as lost.
+    PlayerPrefs::SetInt("Level0", 3);
+    PlayerPrefs::SetInt("Level1", 3);
+    PlayerPrefs::SetCommitRowHook([](size_t rows) { return rows < 2; });
+    EndFrame();
+    PlayerPrefs::Close();
+    EXPECT_TRUE(HasError("2 changes were not saved"));
+    PlayerPrefs::SetCommitRowHook(nullptr);
+    ASSERT_TRUE(PlayerPrefs::Open(Db()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level0"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1"), 2);
 }
 
 TEST_F(PrefsTest, ManyChangesInOneFrameAreOneTransaction) {
