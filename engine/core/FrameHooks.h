@@ -13,6 +13,9 @@ enum class FramePhase {
     Tweens,       // after routines resumed after Update: delayed calls and tweens
     Commit,       // last thing in the frame, after destruction: persistent store commit
     Quit,         // once when the runtime shuts down
+    Reset,        // when a runtime is torn down, after every object is gone:
+                  // drop global state so the next runtime (the next test)
+                  // starts clean
 };
 
 namespace FrameHooks {
