@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/core/EnumNames.h"
+
 namespace Veltra {
 
 std::string ToString(AdsPlatform platform) {
     static constexpr std::array<std::string_view, 3> names = {"applovinmax", "googleadmob", "ironsource"};
-    auto i = static_cast<int32_t>(platform);
-    if (i >= 0 && i < static_cast<int32_t>(names.size())) return std::string(names[i]);
-    return std::to_string(i);
+    return EnumName(names, static_cast<int32_t>(platform));
 }
 
 std::string ToString(AdTypeLog type) {
@@ -37,9 +37,7 @@ std::string ToString(AdTypeLog type) {
         "collapsible_banner",
         "native_advanced",
     };
-    auto i = static_cast<int32_t>(type);
-    if (i >= 0 && i < static_cast<int32_t>(names.size())) return std::string(names[i]);
-    return std::to_string(i);
+    return EnumName(names, static_cast<int32_t>(type));
 }
 
 }  // namespace Veltra

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "sdk/core/EnumNames.h"
+
 namespace Veltra {
 
 std::string ToString(RemoteConfigKey key) {
@@ -33,9 +35,7 @@ std::string ToString(RemoteConfigKey key) {
         "level_start_show_banner",
         "remote_level_data",
     };
-    auto i = static_cast<int32_t>(key);
-    if (i >= 0 && i < static_cast<int32_t>(names.size())) return std::string(names[i]);
-    return std::to_string(i);
+    return EnumName(names, static_cast<int32_t>(key));
 }
 
 }  // namespace Veltra

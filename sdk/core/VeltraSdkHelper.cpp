@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/core/NumberText.h"
+#include "sdk/core/VeltraSdkUtils.h"
 
 namespace Veltra {
 
@@ -133,6 +134,10 @@ bool VeltraSdkHelper::HasDuplicate(const std::vector<int>& list) {
         if (!seen.insert(n).second) return true;
     return false;
 }
+
+int VeltraSdkHelper::GetEpochDate(const eng::DateTime& date) { return VeltraSdkUtils::GetEpochDate(date); }
+
+int VeltraSdkHelper::GetEpochDate() { return VeltraSdkUtils::GetEpochDate(); }
 
 std::string VeltraSdkHelper::LowercaseFirstLetter(std::string_view text) {
     std::string out(text);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
 #include "sdk/core/AdTypeLog.h"
 #include "sdk/core/RemoteConfigKey.h"
 #include "sdk/core/VeltraFirebase.h"
@@ -49,6 +50,11 @@ public:
     // An editor notion: nothing to mark outside the editor.
     template <typename T>
     static void SetDirty(const T&) {}
+
+    // Whole days from 1970-01-01 00:00 to `date` (today's local date),
+    // truncated toward zero.
+    static int GetEpochDate(const eng::DateTime& date);
+    static int GetEpochDate();
 
     // The text with its first character lower-cased (empty text stays empty).
     static std::string LowercaseFirstLetter(std::string_view text);

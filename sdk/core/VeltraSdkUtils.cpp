@@ -1,9 +1,59 @@
 #include "sdk/core/VeltraSdkUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/Clock.h"
 #include "sdk/core/NumberText.h"
+#include "sdk/core/VeltraSdkManager.h"
 
 namespace Veltra {
+
+namespace {
+
+eng::Routine ActionDelay(std::function<void()> action, float delay) {
+    co_await eng::WaitForSeconds(delay);
+    if (action) action();
+}
+
+eng::Routine ActionCondition(std::function<bool()> condition, std::function<void()> action) {
+    co_await eng::WaitUntil(std::move(condition));
+    if (action) action();
+}
+
+}  // namespace
+
+void VeltraSdkUtils::DoActionDelay(std::function<void()> action, float delay) {
+    if (!VeltraSdkManager::instance) {
+        eng::Log::Warning("VeltraSdkUtils.DoActionDelay before the SDK has started: the action is dropped");
+        return;
+    }
+    VeltraSdkManager::instance->StartCoroutine(ActionDelay(std::move(action), delay));
+}
+
+void VeltraSdkUtils::WaitActionUntil(std::function<bool()> condition, std::function<void()> action) {
+    if (!VeltraSdkManager::instance) {
+        eng::Log::Warning("VeltraSdkUtils.WaitActionUntil before the SDK has started: the action is dropped");
+        return;
+    }
+    VeltraSdkManager::instance->StartCoroutine(ActionCondition(std::move(condition), std::move(action)));
+}
+
+int VeltraSdkUtils::GetEpochDate(const eng::DateTime& date) {
+    constexpr int64_t kMicrosecondsPerDay = int64_t{86400} * 1000000;
+    return static_cast<int>(date.UnixMicroseconds() / kMicrosecondsPerDay);
+}
+
+int VeltraSdkUtils::GetEpochDate() { return GetEpochDate(eng::Clock::LocalNow().Date()); }
+
+int VeltraSdkUtils::GetEpochDate(const std::array<int, 3>& dayMonthYear) {
+    auto date = eng::DateTime::FromParts(dayMonthYear[2], dayMonthYear[1], dayMonthYear[0]);
+    if (!date) {
+        eng::Log::Warning("GetEpochDate: no such date " + std::to_string(dayMonthYear[0]) + "/" +
+                          std::to_string(dayMonthYear[1]) + "/" + std::to_string(dayMonthYear[2]));
+        return 0;
+    }
+    return GetEpochDate(*date);
+}
 
 std::string VeltraSdkUtils::ToString(std::span<const int> numbers) {
     std::string out;

@@ -7,7 +7,10 @@
 // raises OnInitialized with itself, once (inside Initialize or later, on the
 // main thread). The registry's callback stays subscribed for the whole run,
 // so a second report runs the registry's handler again.
+#include <string_view>
+
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "sdk/core/IVeltraService.h"
 
 namespace Veltra {
@@ -26,6 +29,15 @@ public:
     void OnApplicationFocus(bool focus) override {}
     void OnApplicationPause(bool pause) override {}
     void OnApplicationQuit() override {}
+
+protected:
+    // Routines run on the SDK's persistent host object, so scene loads do not
+    // stop them. Before the host exists nothing starts (a console line).
+    eng::RoutineHandle StartCoroutine(eng::Routine routine);
+    // A routine registered by name on the host object.
+    eng::RoutineHandle StartCoroutine(std::string_view routineName);
+    void StopCoroutine(std::string_view routineName);
+    void StopCoroutine(eng::RoutineHandle handle);
 };
 
 }  // namespace Veltra

@@ -16,6 +16,7 @@
 #include "sdk/core/PlayerPrefString.h"
 #include "sdk/core/RemoteConfigManual.h"
 #include "sdk/core/VeltraFirebaseRemoteConfig.h"
+#include "support/sdk/ConsoleCapture.h"
 
 using namespace Veltra;
 using eng::PlayerPrefs;
@@ -25,16 +26,9 @@ namespace {
 // A fresh in-memory store and a captured console for each test.
 class PersistentKeys : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlayerPrefs::OpenInMemory();
-        eng::Log::SetEcho(false);
-        eng::Log::StartCapture();
-    }
-    void TearDown() override {
-        eng::Log::StopCapture();
-        eng::Log::SetEcho(true);
-        VeltraFirebaseRemoteConfig::FetchStatus = ConfigFetchStatus::NotStarted;
-    }
+    void SetUp() override { PlayerPrefs::OpenInMemory(); }
+    void TearDown() override { VeltraFirebaseRemoteConfig::FetchStatus = ConfigFetchStatus::NotStarted; }
+    Veltra::Testing::ConsoleCapture console;
 };
 
 // Records the change callbacks of a PlayerPrefInt.
@@ -303,8 +297,7 @@ TEST_F(IntDictionaryTest, ValuesShortenedBehindTheMapAreReportedAndReadAsTheDefa
     EXPECT_TRUE(map.Exist(1));
     EXPECT_TRUE(map.Exist(2));
     map.items.clear();
-    eng::Log::StopCapture();
-    eng::Log::StartCapture();
+    console.Restart();
     EXPECT_EQ(map[2], -9);
     EXPECT_TRUE(eng::Log::Contains("What the fuck 2"));
     EXPECT_TRUE(eng::Log::Contains("Key1"));

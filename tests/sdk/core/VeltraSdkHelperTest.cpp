@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DateTime.h"
 #include "sdk/core/AdTypeLog.h"
 #include "sdk/core/RemoteConfigKey.h"
 #include "sdk/core/VeltraSdkHelper.h"
 #include "sdk/core/VeltraSdkUtils.h"
+#include "support/sdk/ConsoleCapture.h"
 
 using Veltra::VeltraSdkHelper;
 using Veltra::VeltraSdkUtils;
@@ -16,28 +21,18 @@ using Veltra::VeltraSdkUtils;
 namespace {
 
 // Captures the console for the life of a test.
-class ConsoleCapture : public ::testing::Test {
+class Quiet : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Log::SetEcho(false);
-        eng::Log::StartCapture();
-    }
-    void TearDown() override {
-        eng::Log::StopCapture();
-        eng::Log::SetEcho(true);
-    }
-    static size_t Count(eng::LogLevel level) {
-        size_t n = 0;
-        for (const auto& l : eng::Log::Captured())
-            if (l.level == level) ++n;
-        return n;
-    }
+    Veltra::Testing::ConsoleCapture console;
+    static size_t Count(eng::LogLevel level) { return Veltra::Testing::ConsoleCapture::Count(level); }
 };
 
 struct TrackingCase {
     std::string input;
     std::string expected;
 };
+
+void PrintTo(const TrackingCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
 
 class ToTrackingNameTable : public ::testing::TestWithParam<TrackingCase> {};
 
@@ -67,6 +62,8 @@ struct ListCase {
     std::vector<int> expected;
 };
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
+
 class IntListFromRegexTable : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(IntListFromRegexTable, ParsesNumbersAndRanges) {
@@ -93,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"[3-12%4]", {3, 7, 11}}, ListCase{"[2147483640-2147483647%3]", {2147483640, 2147483643, 2147483646}},
         ListCase{"[2147483645-2147483647]", {2147483645, 2147483646, 2147483647}}));
 
-class IntListRangeGuard : public ConsoleCapture {};
+class IntListRangeGuard : public Quiet {};
 
 TEST_F(IntListRangeGuard, RefusesAHugeRangeAndKeepsTheRest) {
     auto list = VeltraSdkHelper::GetIntListFromRegex("1,[0-2147483647],2,[0-2000000000%2],3");
@@ -121,7 +118,9 @@ struct ParseCase {
     bool error;
 };
 
-class ListIntFromStringTable : public ConsoleCapture, public ::testing::WithParamInterface<ParseCase> {};
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
+
+class ListIntFromStringTable : public Quiet, public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(ListIntFromStringTable, ParsesOrReportsParseErr) {
     const auto& c = GetParam();
@@ -190,6 +189,47 @@ TEST(VeltraSdkNames, EnumerationNamesAreTheAnalyticsTexts) {
     EXPECT_EQ(Veltra::ToString(Veltra::RemoteConfigKey::priority_mediation), "priority_mediation");
     EXPECT_EQ(Veltra::ToString(Veltra::RemoteConfigKey::remote_level_data), "remote_level_data");
     EXPECT_EQ(Veltra::ToString(static_cast<Veltra::AdTypeLog>(99)), "99");
+}
+
+}  // namespace
+
+namespace {
+
+struct EpochCase {
+    int year, month, day, hour;
+    int expected;
+};
+
+void PrintTo(const EpochCase& c, std::ostream* os) { *os << c.year << '-' << c.month << '-' << c.day << ' ' << c.hour << 'h'; }
+
+class EpochDateTable : public ::testing::TestWithParam<EpochCase> {};
+
+TEST_P(EpochDateTable, CountsWholeDaysTowardZero) {
+    const auto& c = GetParam();
+    auto date = eng::DateTime::FromParts(c.year, c.month, c.day, c.hour);
+    ASSERT_TRUE(date);
+    EXPECT_EQ(VeltraSdkHelper::GetEpochDate(*date), c.expected);
+    EXPECT_EQ(VeltraSdkUtils::GetEpochDate(*date), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, EpochDateTable,
+                         ::testing::Values(EpochCase{1970, 1, 1, 0, 0}, EpochCase{1970, 1, 2, 12, 1},
+                                           EpochCase{1969, 12, 31, 12, 0}, EpochCase{1969, 12, 30, 0, -2},
+                                           EpochCase{2024, 3, 1, 23, 19783}));
+
+TEST(EpochDate, TodayUsesTheLocalDate) {
+    eng::Clock::Pin(*eng::DateTime::FromParts(2024, 3, 1, 23, 30), 60);  // local: 2 March 00:30
+    EXPECT_EQ(VeltraSdkUtils::GetEpochDate(), 19784);
+    EXPECT_EQ(VeltraSdkHelper::GetEpochDate(), 19784);
+    eng::Clock::Release();
+}
+
+TEST(EpochDate, FromDayMonthYear) {
+    EXPECT_EQ(VeltraSdkUtils::GetEpochDate(std::array<int, 3>{2, 1, 1970}), 1);
+    EXPECT_EQ(VeltraSdkUtils::GetEpochDate(std::array<int, 3>{1, 3, 2024}), 19783);
+    Veltra::Testing::ConsoleCapture console;
+    EXPECT_EQ(VeltraSdkUtils::GetEpochDate(std::array<int, 3>{30, 2, 2024}), 0);
+    EXPECT_TRUE(eng::Log::Contains("no such date"));
 }
 
 }  // namespace

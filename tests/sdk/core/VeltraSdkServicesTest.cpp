@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/core/VeltraSdkServices.h"
+#include "support/sdk/ConsoleCapture.h"
 #include "support/sdk/TestServices.h"
 
 using namespace Veltra;
@@ -22,15 +23,9 @@ namespace {
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
-        eng::Log::StartCapture();
         auto a = std::make_unique<TestAnalyticsService>(&journal);
         analytics = a.get();
         registry.SetFirebase(std::move(a));
-    }
-    void TearDown() override {
-        eng::Log::StopCapture();
-        eng::Log::SetEcho(true);
     }
     // Each tag is its own class.
     template <int Tag>
@@ -43,6 +38,7 @@ protected:
         return raw;
     }
 
+    Veltra::Testing::ConsoleCapture console;
     ServiceJournal journal;
     VeltraSdkServices registry;
     TestAnalyticsService* analytics = nullptr;
@@ -160,8 +156,7 @@ TEST_F(RegistryTest, ASecondServiceOfOneClassIsIgnoredWithAConsoleLine) {
 }
 
 TEST(RegistryWithoutAnalytics, StartsNothingAndSaysSo) {
-    eng::Log::SetEcho(false);
-    eng::Log::StartCapture();
+    Veltra::Testing::ConsoleCapture console;
     ServiceJournal journal;
     VeltraSdkServices registry;
     registry.AddService(std::make_unique<TestService>(&journal, "a"));
@@ -169,22 +164,13 @@ TEST(RegistryWithoutAnalytics, StartsNothingAndSaysSo) {
     EXPECT_TRUE(journal.lines.empty());
     EXPECT_FALSE(registry.IsAllServicesInitialized());
     EXPECT_TRUE(eng::Log::Contains("no analytics service"));
-    eng::Log::StopCapture();
-    eng::Log::SetEcho(true);
 }
 
 class RegistryAsset : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Log::SetEcho(false);
-        eng::Log::StartCapture();
-        TestServiceTypes::Register(journal);
-    }
-    void TearDown() override {
-        TestServiceTypes::Unregister();
-        eng::Log::StopCapture();
-        eng::Log::SetEcho(true);
-    }
+    void SetUp() override { TestServiceTypes::Register(journal); }
+    void TearDown() override { TestServiceTypes::Unregister(); }
+    Veltra::Testing::ConsoleCapture console;
     ServiceJournal journal;
 };
 

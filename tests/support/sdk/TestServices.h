@@ -5,6 +5,7 @@
 // so a registry asset written by a test can list them.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
@@ -22,49 +23,61 @@ struct ServiceJournal {
     std::vector<std::string> With(const std::string& prefix) const;
 };
 
-class TestAnalyticsService : public VeltraFirebase {
+// The recording shared by the doubles, over the service base they stand on.
+template <class Base>
+class RecordingService : public Base {
 public:
-    explicit TestAnalyticsService(ServiceJournal* journal = nullptr, std::string name = "analytics");
+    RecordingService(ServiceJournal* journal, std::string name) : name(std::move(name)), journal_(journal) {}
 
-    void Initialize(InitializedCallback onInitialized) override;
-    void OnApplicationFocus(bool focus) override;
-    void OnApplicationPause(bool pause) override;
-    void OnApplicationQuit() override;
+    void Initialize(IVeltraService::InitializedCallback onInitialized) override {
+        Base::Initialize(std::move(onInitialized));
+        ++initializeCount;
+        Note("init " + name);
+        if (onInitialize) onInitialize();
+        if (reportAtOnce) ReportReady();
+    }
+    void OnApplicationFocus(bool focus) override { Note("focus " + name + (focus ? " 1" : " 0")); }
+    void OnApplicationPause(bool pause) override { Note("pause " + name + (pause ? " 1" : " 0")); }
+    void OnApplicationQuit() override { Note("quit " + name); }
 
     // Ready is set, then the ready callbacks run.
-    void ReportReady();
-
-    std::string name;
-    int initializeCount = 0;
-
-private:
-    ServiceJournal* journal_;
-};
-
-class TestService : public VeltraService {
-public:
-    explicit TestService(ServiceJournal* journal = nullptr, std::string name = "service",
-                         VeltraServiceType type = VeltraServiceType::AdsService);
-
-    VeltraServiceType ServiceType() const override { return type_; }
-    bool Ready() const override { return ready_; }
-    void SetReady(bool ready) override { ready_ = ready; }
-    void Initialize(InitializedCallback onInitialized) override;
-    void OnApplicationFocus(bool focus) override;
-    void OnApplicationPause(bool pause) override;
-    void OnApplicationQuit() override;
-
-    void ReportReady();
+    void ReportReady() {
+        this->SetReady(true);
+        Note("ready " + name);
+        this->OnInitialized.Invoke(this);
+    }
 
     std::string name;
     // Reports ready inside Initialize.
     bool reportAtOnce = false;
-    // Runs at the start of Initialize, after the base start.
+    // Runs inside Initialize, after the base start.
     std::function<void()> onInitialize;
     int initializeCount = 0;
 
 private:
+    void Note(std::string line) {
+        if (journal_) journal_->Write(std::move(line));
+    }
     ServiceJournal* journal_;
+};
+
+class TestAnalyticsService : public RecordingService<VeltraFirebase> {
+public:
+    explicit TestAnalyticsService(ServiceJournal* journal = nullptr, std::string name = "analytics")
+        : RecordingService(journal, std::move(name)) {}
+};
+
+class TestService : public RecordingService<VeltraService> {
+public:
+    explicit TestService(ServiceJournal* journal = nullptr, std::string name = "service",
+                         VeltraServiceType type = VeltraServiceType::AdsService)
+        : RecordingService(journal, std::move(name)), type_(type) {}
+
+    VeltraServiceType ServiceType() const override { return type_; }
+    bool Ready() const override { return ready_; }
+    void SetReady(bool ready) override { ready_ = ready; }
+
+private:
     VeltraServiceType type_;
     bool ready_ = false;
 };
@@ -84,13 +97,13 @@ public:
 
 // Registers "TestAnalyticsService", "TestService", "OtherTestService" and
 // "TestService1" to "TestService3" (TestServiceOf<1> to <3>) as service types
-// for registry assets. Each entry may give "name" (text),
-// "serviceType" (int) and "reportAtOnce" (bool). The made services write to
-// `journal` and are listed in made order.
+// for registry assets. Each entry may give "name" (text), "serviceType" (int)
+// and "reportAtOnce" (bool). The made services write to `journal`.
 class TestServiceTypes {
 public:
     static void Register(ServiceJournal& journal);
     static void Unregister();
+    // The analytics double made last, or null.
     static TestAnalyticsService* Analytics();
     // The made plain service named `name`, or null.
     static TestService* Find(const std::string& name);
