@@ -408,6 +408,44 @@ TEST_F(SdkStartUp, FocusPauseAndQuitReachEveryServiceAnalyticsFirst) {
                                     "pause waited 1", "pause free 1", "quit analytics", "quit waited", "quit free"}));
 }
 
+// A service that runs a counting routine through its base class.
+class CountingService : public Veltra::Testing::TestService {
+public:
+    using TestService::TestService;
+    eng::RoutineHandle StartCounting() { return StartCoroutine(Count()); }
+    void Stop(eng::RoutineHandle handle) { StopCoroutine(handle); }
+    int ticks = 0;
+
+private:
+    eng::Routine Count() {
+        while (true) {
+            ++ticks;
+            co_await eng::NextFrame();
+        }
+    }
+};
+
+TEST_F(SdkStartUp, ServiceRoutinesRunOnTheHostAcrossSceneLoads) {
+    CountingService service;
+    EXPECT_FALSE(service.StartCounting());  // no host yet
+    EXPECT_TRUE(eng::Log::Contains("no SDK host object"));
+    EXPECT_EQ(service.ticks, 0);
+
+    UseAssets(10, "[]");
+    BootOnFirstFrame();
+    StepFrames(1);
+    auto handle = service.StartCounting();
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_EQ(service.ticks, 1);  // the first step runs inside the start
+    rt->BuildScene("Other", [](eng::Scene&) {});
+    StepFrames(3);
+    EXPECT_EQ(service.ticks, 4);
+    service.Stop(handle);
+    StepFrames(3);
+    EXPECT_EQ(service.ticks, 4);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
 // ---- the shipped assets ------------------------------------------------------
 
 TEST_F(SdkStartUp, TheShippedAssetsStartAndCompleteAtOnce) {

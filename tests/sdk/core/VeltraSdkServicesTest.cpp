@@ -212,3 +212,21 @@ TEST_F(RegistryAsset, APlainServiceInTheAnalyticsPlaceIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VeltraServiceBase, StartClearsReadyAndCombinesCallbacks) {
+    TestService service;
+    service.SetReady(true);
+    std::vector<std::string> calls;
+    service.Initialize([&](IVeltraService* s) { calls.push_back(s == &service ? "first" : "?"); });
+    EXPECT_FALSE(service.Ready());
+    service.Initialize([&](IVeltraService*) { calls.push_back("second"); });
+    service.Initialize(nullptr);
+    service.ReportReady();
+    EXPECT_TRUE(service.Ready());
+    EXPECT_EQ(calls, (Lines{"first", "second"}));
+    EXPECT_TRUE(service.waitingInit);
+}
+
+}  // namespace
