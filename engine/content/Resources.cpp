@@ -139,6 +139,9 @@ void EnsureHooks() {
         for (auto& work : ready) work();
     });
     FrameHooks::Add(FramePhase::Commit, [](float) { ++S().frame; });
+    // Loads asked for by a world that is being torn down must not call
+    // back into the next one. Loaded assets and registrations stay.
+    FrameHooks::Add(FramePhase::Reset, [](float) { S().deferred.clear(); });
 }
 
 }  // namespace

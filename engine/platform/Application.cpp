@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/FrameHooks.h"
+
 namespace eng {
 namespace {
 
@@ -14,6 +16,16 @@ struct State {
 
 State& S() {
     static State s;
+    // A new runtime starts a fresh application life: focused, running, not
+    // quitting. The identifier and the frame rate are settings and stay.
+    static const int resetHook = FrameHooks::Add(FramePhase::Reset, [](float) {
+        auto& st = S();
+        st.focused = true;
+        st.paused = false;
+        st.quitRequested = false;
+        st.quitting = false;
+    });
+    (void)resetHook;
     return s;
 }
 

@@ -22,7 +22,8 @@ public:
     static void Quit();
     static bool IsQuitRequested();
     // Raised once by the main loop as it shuts down, before the store's
-    // final commit.
+    // final commit. A new runtime starts a fresh life (focused, not paused,
+    // not quitting); the settings below stay.
     static void NotifyQuitting();
 
     static inline Event<bool> focusChanged;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -27,6 +28,10 @@ struct State {
 
 State& S() {
     static State s;
+    // What a torn-down world asked for is not the next one's record; the
+    // settings (mode, language, reachability, opener) stay.
+    static const int resetHook = FrameHooks::Add(FramePhase::Reset, [](float) { Platform::ClearRecords(); });
+    (void)resetHook;
     return s;
 }
 
@@ -151,6 +156,11 @@ SystemLanguage Platform::LanguageFromEnvironment() {
 
 NetworkReachability Platform::InternetReachability() { return S().reachability; }
 void Platform::SetInternetReachability(NetworkReachability reachability) { S().reachability = reachability; }
+
+void Platform::ClearRecords() {
+    S().vibrations.clear();
+    S().urls.clear();
+}
 
 void Platform::Reset() {
     WaitForOpeners();

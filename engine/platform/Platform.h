@@ -65,6 +65,9 @@ public:
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    // Forgets the recorded vibrations and addresses; a runtime's teardown
+    // does this too.
+    static void ClearRecords();
     // Headless defaults, empty records (tests).
     static void Reset();
 };

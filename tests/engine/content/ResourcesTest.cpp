@@ -220,6 +220,21 @@ TEST_F(ResourcesTest, ALoadAskedForEarlyInAFrameStillWaitsForTheNextOne) {
     EXPECT_TRUE(early->isDone());
 }
 
+TEST_F(ResourcesTest, ATornDownWorldsLoadsNeverCallBack) {
+    bool called = false;
+    eng::ResourceRequestPtr<eng::TextAsset> pending;
+    Frame([&] {
+        pending = Resources::LoadAsync<eng::TextAsset>("Note");
+        pending->OnCompleted([&] { called = true; });
+    });
+    eng::FrameHooks::Run(eng::FramePhase::Reset, 0);
+    Frame();
+    Frame();
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(pending->isDone());
+    EXPECT_TRUE(Resources::LoadText("Note")) << "the store itself still works";
+}
+
 TEST_F(ResourcesTest, ALoadAskedForOnCompletionWaitsForTheNextFrame) {
     // The thumbnail loaders chain one load after the other.
     std::vector<int> arrivals;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../storage/TestFiles.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -64,6 +65,35 @@ TEST_F(PlatformTest, ApplicationSettings) {
     Application::SetTargetFrameRate(60);
     EXPECT_EQ(Application::Identifier(), "com.example.other");
     EXPECT_EQ(Application::TargetFrameRate(), 60);
+}
+
+TEST_F(PlatformTest, ANewRuntimeStartsAFreshLifeButKeepsTheSettings) {
+    Application::SetIdentifier("com.example.kept");
+    Application::SetTargetFrameRate(60);
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    Application::Quit();
+    Application::NotifyQuitting();
+    Platform::SetInternetReachability(eng::NetworkReachability::NotReachable);
+    Platform::Vibrate(100);
+    Platform::OpenURL("https://example.com");
+
+    eng::FrameHooks::Run(eng::FramePhase::Reset, 0);
+    EXPECT_TRUE(Application::IsFocused());
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_EQ(Application::Identifier(), "com.example.kept");
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_TRUE(Platform::Vibrations().empty());
+    EXPECT_TRUE(Platform::OpenedURLs().empty());
+    EXPECT_EQ(Platform::InternetReachability(), eng::NetworkReachability::NotReachable);
+
+    int quits = 0;
+    auto token = Application::quitting.Subscribe([&] { ++quits; });
+    Application::NotifyQuitting();
+    EXPECT_EQ(quits, 1) << "the next life quits again";
+    Application::quitting.Unsubscribe(token);
 }
 
 TEST_F(PlatformTest, VibrationIsRecordedAndCanBeUnsupported) {
