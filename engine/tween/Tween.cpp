@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenPool.h"
 
 namespace eng {
@@ -18,7 +20,19 @@ TweenPool& Pool() { return TweenPool::Get(); }
 
 namespace detail {
 
-void EnsureTweenFrameHook();
+// Puts the tween update on the frame's tween phase (scaled time from the
+// frame, unscaled from the clock) and ends every tween, running nothing,
+// when the runtime quits or is torn down, so no tween outlives its runtime.
+// Once.
+void EnsureTweenFrameHook() {
+    static const bool hooked = [] {
+        FrameHooks::Add(FramePhase::Tweens, [](float dt) { TweenPool::Get().Update(dt, Time::unscaledDeltaTime()); });
+        FrameHooks::Add(FramePhase::Quit, [](float) { TweenPool::Get().KillAll(); });
+        FrameHooks::Add(FramePhase::Reset, [](float) { TweenPool::Get().KillAll(); });
+        return true;
+    }();
+    (void)hooked;
+}
 
 TweenSlot* NewTween(float duration, TweenHandle& out) {
     EnsureTweenFrameHook();
@@ -98,6 +112,11 @@ TweenHandle TweenHandle::SetRelative(bool relative) const {
 
 TweenHandle TweenHandle::SetTarget(const void* target) const {
     if (TweenSlot* s = Pool().Resolve(*this)) s->target = target;
+    return *this;
+}
+
+TweenHandle TweenHandle::SetLink(const Object& object) const {
+    if (TweenSlot* s = Pool().Resolve(*this)) s->link = object.id();
     return *this;
 }
 

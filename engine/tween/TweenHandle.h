@@ -11,8 +11,7 @@
 namespace eng {
 
 class AnimationCurve;
-class GameObject;
-class Component;
+class Object;
 
 enum class LoopType {
     Restart,  // every loop runs from the start value to the end value
@@ -50,9 +49,9 @@ public:
     TweenHandle SetRelative(bool relative = true) const;
     // Any address identifying what the tween animates, for KillTarget.
     TweenHandle SetTarget(const void* target) const;
-    // Ends the tween silently once the object (or component) is destroyed.
-    TweenHandle SetLink(const GameObject& object) const;
-    TweenHandle SetLink(const Component& component) const;
+    // Ends the tween silently once the game object (or component) is
+    // destroyed, from the moment Destroy is called. Deactivation does not.
+    TweenHandle SetLink(const Object& object) const;
     TweenHandle OnStart(TweenCallback fn) const;
     TweenHandle OnUpdate(TweenCallback fn) const;
     TweenHandle OnComplete(TweenCallback fn) const;

@@ -58,7 +58,11 @@ TweenSlot* TweenPool::Resolve(const TweenHandle& h) {
 uint32_t TweenPool::IndexOf(const TweenSlot* s) const { return s->index; }
 
 bool TweenPool::Alive(const TweenSlot& s) const {
-    if (s.link.alive && !s.link.alive(s.link)) return false;
+    if (s.link) {
+        // Ends once the object is destroyed, or is waiting for its end-of-frame destruction.
+        const Object* o = eng::detail::Resolve(s.link);
+        if (!o || o->IsDestroying()) return false;
+    }
     return !s.driver || s.driver->IsAlive();
 }
 

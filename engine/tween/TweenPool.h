@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/Object.h"
 #include "engine/tween/TweenDriver.h"
 
 namespace eng::detail {
@@ -20,14 +21,6 @@ struct SeqEntry {
     uint32_t childGeneration = 0;
     TweenCallback callback;
     bool fired = false;
-};
-
-// Liveness of what a tween is linked to. The object model supplies the
-// check; the pool only stores it.
-struct TweenLink {
-    const void* object = nullptr;  // non-null when linked
-    uint64_t handle = 0;
-    bool (*alive)(const TweenLink&) = nullptr;
 };
 
 struct TweenSlot {
@@ -58,7 +51,7 @@ struct TweenSlot {
     void* heapDriver = nullptr;  // set when the driver did not fit in `storage`
     std::size_t heapAlign = 0;
     const void* target = nullptr;
-    TweenLink link;
+    ObjectId link;  // the object whose destruction ends the tween; none when unlinked
 
     // Sequences.
     int64_t seqLoop = 0;

@@ -60,9 +60,4 @@ TweenHandle Value(Color from, Color to, float d, TweenSetter<Color> s) { return 
 
 }  // namespace Tween
 
-namespace detail {
-// Registers the tween update on the frame's tween phase, once.
-void EnsureTweenFrameHook() {}
-}  // namespace detail
-
 }  // namespace eng

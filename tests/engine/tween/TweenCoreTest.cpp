@@ -10,16 +10,30 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Log.h"
 #include "engine/tween/RotateMode.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "support/TestRuntime.h"
 
 using namespace eng;
 
 namespace {
 
-// Steps the tween library as frames would: scaled dt = dt * timeScale.
+// Steps the tween library by hand: scaled dt = dt * timeScale.
 struct Clock {
     float timeScale = 1;
     void Step(float dt) { Tween::Update(dt * timeScale, dt); }
+    void Run(float seconds, float dt = 0.1f) {
+        for (long i = std::lround(seconds / dt); i > 0; --i) Step(dt);
+    }
+};
+
+// Steps whole frames of a headless runtime: the tween update runs in the
+// frame's tween phase.
+struct Frames {
+    test::TestRuntime& rt;
+    void Step(float dt) { rt.StepFrame(dt); }
     void Run(float seconds, float dt = 0.1f) {
         for (long i = std::lround(seconds / dt); i > 0; --i) Step(dt);
     }
@@ -65,16 +79,22 @@ protected:
 };
 
 // ---------------------------------------------------------------------------
-// Edge cases, one table.
+// Edge cases, one table, on whole frames of a headless runtime.
 
 struct EdgeCase {
     const char* name;
-    void (*run)(Clock&);
+    void (*run)(Frames&);
 };
+
+Transform& NewObject(const char* name, Vector3 at = {}) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetLocalPosition(at);
+    return *go->transform();
+}
 
 const EdgeCase kEdgeCases[] = {
     {"ZeroDurationLandsAtOnceAndCompletesOnce",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          calls.Watch(PropTo(p, 5, 0));
@@ -86,7 +106,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(calls.complete, 1);
      }},
     {"ZeroDurationWithDelayWaitsForTheDelay",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          calls.Watch(PropTo(p, 5, 0)).SetDelay(0.3f);
@@ -98,7 +118,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(calls.complete, 1);
      }},
     {"LongFrameClampsToTheEnd",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          calls.Watch(PropTo(p, 7.3f, 1)).SetEase(Ease::OutBack);
@@ -107,7 +127,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(calls.complete, 1);
      }},
     {"LongFrameCarriesTheRestIntoTheNextStepOfASequence",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          std::vector<std::string> log;
          auto seq = Sequence::Create();
@@ -121,7 +141,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_FALSE(seq.IsActive());
      }},
     {"KillFiresNothing",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          auto h = calls.Watch(PropTo(p, 10, 1).SetEase(Ease::Linear));
@@ -136,7 +156,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_FALSE(h.IsActive());
      }},
     {"KillBeforeTheDelayEndsFiresNoStart",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          auto h = calls.Watch(PropTo(p, 10, 1)).SetDelay(0.5f);
@@ -147,7 +167,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(p.value, 0);
      }},
     {"CompleteFiresOnceAndLandsOnTheEnd",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          auto h = calls.Watch(PropTo(p, 10, 1)).SetDelay(0.5f);
@@ -162,7 +182,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_FALSE(h.IsActive());
      }},
     {"KillWithCompleteRunsTheCompletion",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          auto h = calls.Watch(PropTo(p, 10, 1));
@@ -173,7 +193,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_FALSE(h.IsActive());
      }},
     {"CompleteOnAnEndlessLoopDoesNothing",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          auto h = calls.Watch(PropTo(p, 10, 1).SetEase(Ease::Linear)).SetLoops(-1, LoopType::Yoyo);
@@ -187,7 +207,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_FALSE(h.IsActive());
      }},
     {"DestroyedTargetStopsTheTweenWithoutItsCallback",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          auto h = calls.Watch(PropTo(p, 10, 1).SetEase(Ease::Linear));
@@ -200,7 +220,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_FALSE(h.IsActive());
      }},
     {"DestroyedTargetDuringTheDelayFiresNothing",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          calls.Watch(PropTo(p, 10, 1)).SetDelay(1);
@@ -210,7 +230,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(calls.start + calls.update + calls.complete, 0);
      }},
     {"DestroyedTargetInsideASequenceSkipsOnlyThatStep",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop a, b;
          Calls ca, cb;
          int seqDone = 0;
@@ -225,7 +245,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(seqDone, 1);
      }},
     {"KillFromInsideItsOwnUpdate",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          int updates = 0, completes = 0;
          TweenHandle h;
@@ -240,7 +260,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_FALSE(h.IsActive());
      }},
     {"KillFromInsideItsOwnStartWritesNoMore",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          int updates = 0;
          TweenHandle h;
@@ -250,7 +270,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(p.value, 0);
      }},
     {"KillAndCompleteFromInsideItsOwnCompletion",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          int completes = 0;
          TweenHandle h;
@@ -265,7 +285,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(p.value, 10);
      }},
     {"KillASequenceFromInsideItsCallbackRunsNoFurtherSteps",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls later;
          Sequence seq = Sequence::Create();
@@ -275,7 +295,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(p.value, 0);
      }},
     {"YoyoReturnsToTheStart",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          p.value = 2;
          Calls calls;
@@ -290,7 +310,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(calls.complete, 1);
      }},
     {"NLoopsCompleteOnce",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          calls.Watch(PropTo(p, 10, 1).SetEase(Ease::Linear)).SetLoops(3);
@@ -305,7 +325,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(calls.complete, 1);
      }},
     {"LoopsCrossedInOneFrameCompleteOnce",
-     [](Clock& c) {
+     [](Frames& c) {
          Prop p;
          Calls calls;
          calls.Watch(PropTo(p, 10, 0.1f)).SetLoops(5, LoopType::Yoyo);
@@ -313,11 +333,74 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(calls.complete, 1);
          EXPECT_EQ(p.value, 10);  // odd number of yoyo runs ends at the end value
      }},
+    {"DestroyedObjectEndsItsTweenWithoutItsCallback",
+     [](Frames& c) {
+         Transform& t = NewObject("Box");
+         Calls calls;
+         auto h = calls.Watch(Tween::MoveTo(t, {10, 0, 0}, 1));
+         c.Run(0.5f);
+         Destroy(t.gameObject());
+         c.Run(2);
+         EXPECT_EQ(calls.complete, 0);
+         EXPECT_FALSE(h.IsActive());
+     }},
+    {"LinkedDelayedCallDiesWithItsObjectButOutlivesItsDeactivation",
+     [](Frames& c) {
+         Transform& linked = NewObject("Linked");
+         Transform& hidden = NewObject("Hidden");
+         int linkedRuns = 0, hiddenRuns = 0;
+         Tween::DelayedCall(1, [&] { ++linkedRuns; }).SetLink(*linked.gameObject());
+         Tween::DelayedCall(1, [&] { ++hiddenRuns; }).SetLink(*hidden.gameObject());
+         c.Run(0.5f);
+         Destroy(linked.gameObject());
+         hidden.gameObject()->SetActive(false);
+         c.Run(1);
+         EXPECT_EQ(linkedRuns, 0);
+         EXPECT_EQ(hiddenRuns, 1);
+     }},
+    {"SingleAxisMoveBesideAFullMoveOfTheOtherAxes",
+     [](Frames& c) {
+         Transform& t = NewObject("Duct");
+         Tween::LocalMoveTo(t, {1, 2, 3}, 0.2f);
+         Tween::LocalMoveX(t, 14.5f, 1).SetEase(Ease::Linear);  // started later: owns x
+         c.Run(0.2f);
+         EXPECT_FLOAT_EQ(t.localPosition().y, 2);  // the full move still finished its y and z
+         EXPECT_FLOAT_EQ(t.localPosition().z, 3);
+         // x started where the full move had put it in the first frame
+         // (OutQuad at half its time: 0.75) and owns x from then on.
+         EXPECT_NEAR(t.localPosition().x, 0.75f + (14.5f - 0.75f) * 0.2f, 1e-4);
+         c.Run(0.8f);
+         EXPECT_EQ(t.localPosition(), Vector3(14.5f, 2, 3));
+         Tween::MoveY(t, -6, 0.5f);
+         c.Run(0.5f);
+         EXPECT_EQ(t.position(), Vector3(14.5f, -6, 3));  // the world single-axis kind too
+     }},
+    {"RotationRuleAtMinus195And180And145",
+     [](Frames& c) {
+         struct Turn { float to, halfWay, end; };
+         // From 0: -195 goes the short way (+165); a half turn goes positive.
+         const Turn turns[] = {{-195, 82.5f, 165}, {180, 90, 180}, {145, 72.5f, 145}, {-145, 360 - 72.5f, 215}};
+         for (const Turn& turn : turns) {
+             Transform& t = NewObject("Hand");
+             Tween::LocalRotateTo(t, {0, 0, turn.to}, 1).SetEase(Ease::Linear);
+             c.Run(0.5f);
+             EXPECT_NEAR(t.localEulerAngles().z, turn.halfWay, 1e-3) << turn.to;
+             c.Run(0.5f);
+             EXPECT_NEAR(t.localEulerAngles().z, turn.end, 1e-3) << turn.to;
+         }
+         Transform& wind = NewObject("Wheel");
+         Tween::LocalRotateTo(wind, {0, 0, -2160 + 30}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+         c.Run(0.5f);
+         EXPECT_NEAR(wind.localEulerAngles().z, NormalizeAngle360((-2160 + 30) / 2.0f), 1e-2);  // whole turns
+     }},
 };
 
-class TweenEdgeCases : public TweenTest, public ::testing::WithParamInterface<EdgeCase> {};
+class TweenEdgeCases : public test::RuntimeTest, public ::testing::WithParamInterface<EdgeCase> {};
 
-TEST_P(TweenEdgeCases, Behaves) { GetParam().run(clock); }
+TEST_P(TweenEdgeCases, Behaves) {
+    Frames frames{rt};
+    GetParam().run(frames);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, TweenEdgeCases, ::testing::ValuesIn(kEdgeCases),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
