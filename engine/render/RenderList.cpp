@@ -1,0 +1,220 @@
+#include "engine/render/RenderList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RendererRegistry.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayer.h"
+
+namespace eng {
+namespace {
+
+struct SourceEntry {
+    int id;
+    RenderList::Source fn;
+};
+std::vector<SourceEntry>& Sources() {
+    static std::vector<SourceEntry> s;
+    return s;
+}
+
+int gActiveGroups = 0;
+
+const SortingGroup* FindGroup(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent()) {
+        const GameObject* go = p->gameObject();
+        for (Component* c : go->components())
+            if (auto* g = dynamic_cast<const SortingGroup*>(c))
+                if (g->enabled()) {
+                    // The outermost enabled group decides the unit.
+                    const SortingGroup* outer = g;
+                    for (const Transform* q = p->parent(); q; q = q->parent())
+                        for (Component* c2 : q->gameObject()->components())
+                            if (auto* g2 = dynamic_cast<const SortingGroup*>(c2))
+                                if (g2->enabled()) outer = g2;
+                    return outer;
+                }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Affine2D::Invert(Affine2D& out) const {
+    float det = a * d - b * c;
+    if (!(std::fabs(det) > 1e-12f)) return false;
+    float inv = 1.0f / det;
+    out.a = d * inv;
+    out.b = -b * inv;
+    out.c = -c * inv;
+    out.d = a * inv;
+    out.tx = -(out.a * tx + out.c * ty);
+    out.ty = -(out.b * tx + out.d * ty);
+    return true;
+}
+
+Affine2D WorldPlacement(const Transform& t, float* z) {
+    Vector3 o = t.TransformPoint(Vector3(0, 0, 0));
+    Vector3 ex = t.TransformVector(Vector3(1, 0, 0));
+    Vector3 ey = t.TransformVector(Vector3(0, 1, 0));
+    if (z) *z = o.z;
+    return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+}
+
+Bounds WorldBounds(const Affine2D& m, float z, const Bounds& local) {
+    Vector3 mn = local.min(), mx = local.max();
+    Vector2 corners[4] = {m.Apply({mn.x, mn.y}), m.Apply({mx.x, mn.y}), m.Apply({mn.x, mx.y}), m.Apply({mx.x, mx.y})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = Vector2::Min(lo, c);
+        hi = Vector2::Max(hi, c);
+    }
+    Bounds b;
+    b.SetMinMax(Vector3(lo.x, lo.y, z + local.center.z), Vector3(hi.x, hi.y, z + local.center.z));
+    return b;
+}
+
+// Access to the group bookkeeping of SortingGroup.
+struct RenderListBuilder {
+    static void GroupEnabled(SortingGroup& g, bool on) {
+        gActiveGroups += on ? 1 : -1;
+        if (on && g.creationIndex_ == 0) {
+            static uint64_t next = 0;
+            g.creationIndex_ = ++next;
+        }
+    }
+    static uint64_t Seq(const SortingGroup& g) { return g.creationIndex_; }
+};
+
+const std::string& SortingGroup::sortingLayerName() const { return SortingLayer::IDToName(layerId_); }
+void SortingGroup::SetSortingLayerName(std::string_view name) { layerId_ = SortingLayer::NameToID(name); }
+int SortingGroup::ActiveCount() { return gActiveGroups; }
+void SortingGroup::OnEnable() { RenderListBuilder::GroupEnabled(*this, true); }
+void SortingGroup::OnDisable() { RenderListBuilder::GroupEnabled(*this, false); }
+
+void RenderList::Clear() {
+    items_.clear();
+    world_.clear();
+    order_.clear();
+    overlay_.clear();
+    masks_.clear();
+    points_.clear();
+    pointSizes_.clear();
+    pointColors_.clear();
+    overlayBegin_ = 0;
+    inGroup_ = false;
+}
+
+void RenderList::Build(const Camera* camera, bool withOverlay) {
+    Clear();
+    camera_ = camera;
+    withOverlay_ = withOverlay;
+    const int mask = camera ? camera->cullingMask : -1;
+    const bool groups = gActiveGroups > 0;
+    for (Renderer* r : RendererRegistry::List()) {
+        const GameObject* go = r->gameObject();
+        if (!go || !go->activeInHierarchy() || !r->enabled()) continue;
+        if (mask != -1 && !(mask & (1 << (go->layer & 31)))) continue;
+        inGroup_ = false;
+        if (groups)
+            if (const SortingGroup* g = FindGroup(*r->transform())) {
+                inGroup_ = true;
+                groupKey_ = SortKey(SortingLayer::GetLayerValueFromID(g->sortingLayerID()), g->sortingOrder);
+                groupZ_ = g->transform()->position().z;
+                groupSeq_ = RenderListBuilder::Seq(*g);
+            }
+        currentSeq_ = r->creationIndex();
+        r->Collect(*this);
+    }
+    inGroup_ = false;
+    currentSeq_ = ~uint64_t(0) >> 1;
+    for (const SourceEntry& s : std::vector<SourceEntry>(Sources())) s.fn(*this);
+
+    std::sort(order_.begin(), order_.end(), [](const Pending& x, const Pending& y) {
+        if (x.outerKey != y.outerKey) return x.outerKey < y.outerKey;
+        if (x.outerZ != y.outerZ) return x.outerZ > y.outerZ;
+        if (x.outerSeq != y.outerSeq) return x.outerSeq < y.outerSeq;
+        if (x.innerKey != y.innerKey) return x.innerKey < y.innerKey;
+        if (x.innerZ != y.innerZ) return x.innerZ > y.innerZ;
+        if (x.innerSeq != y.innerSeq) return x.innerSeq < y.innerSeq;
+        return x.index < y.index;
+    });
+    items_.reserve(order_.size() + overlay_.size());
+    for (const Pending& p : order_) items_.push_back(world_[p.index]);
+    overlayBegin_ = items_.size();
+    items_.insert(items_.end(), overlay_.begin(), overlay_.end());
+}
+
+void RenderList::AddWorld(const DrawItem& item) {
+    Pending p;
+    int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
+    if (inGroup_) {
+        p = {groupKey_, key, groupZ_, item.z, groupSeq_, currentSeq_, 0};
+    } else {
+        p = {key, 0, item.z, 0, currentSeq_, 0, 0};
+    }
+    p.index = static_cast<uint32_t>(world_.size());
+    world_.push_back(item);
+    world_.back().space = DrawSpace::World;
+    order_.push_back(p);
+}
+
+void RenderList::AddOverlay(const DrawItem& item) {
+    if (!withOverlay_) return;
+    overlay_.push_back(item);
+    overlay_.back().space = DrawSpace::Screen;
+}
+
+uint32_t RenderList::AddPoints(const Vector3* pts, std::size_t count) {
+    uint32_t first = static_cast<uint32_t>(points_.size());
+    points_.insert(points_.end(), pts, pts + count);
+    pointSizes_.resize(points_.size(), 0);
+    pointColors_.resize(points_.size(), Color::white());
+    return first;
+}
+
+uint32_t RenderList::AddParticles(const Vector3* pts, const float* sizes, const Color* colors, std::size_t count) {
+    uint32_t first = static_cast<uint32_t>(points_.size());
+    points_.insert(points_.end(), pts, pts + count);
+    pointSizes_.insert(pointSizes_.end(), sizes, sizes + count);
+    pointColors_.insert(pointColors_.end(), colors, colors + count);
+    return first;
+}
+
+bool RenderList::MaskApplies(const DrawItem& mask, const DrawItem& item) const {
+    if (!mask.customRange) return true;
+    int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
+    return key > mask.rangeBack && key <= mask.rangeFront;
+}
+
+int RenderList::AddSource(Source source) {
+    static int next = 0;
+    Sources().push_back({++next, std::move(source)});
+    return next;
+}
+
+void RenderList::RemoveSource(int id) {
+    auto& s = Sources();
+    s.erase(std::remove_if(s.begin(), s.end(), [id](const SourceEntry& e) { return e.id == id; }), s.end());
+}
+
+const DrawItem* RenderList::Find(const Component* source) const {
+    for (const DrawItem& i : items_)
+        if (i.source == source) return &i;
+    for (const DrawItem& i : masks_)
+        if (i.source == source) return &i;
+    return nullptr;
+}
+
+int RenderList::IndexOf(const Component* source) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].source == source) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace eng

@@ -1,0 +1,82 @@
+#pragma once
+// The base of everything drawn in the world: a sorting layer and order, a
+// material (shared, or a private copy made on first `material()`), world
+// bounds. A renderer is drawn while it is enabled and its object is active
+// in the hierarchy; the render list (RenderList.h) asks each such renderer
+// for its draw items every frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Material.h"
+
+namespace eng {
+
+class RenderList;
+
+// How a renderer reacts to sprite masks.
+enum class SpriteMaskInteraction {
+    None,                // drawn regardless of masks
+    VisibleInsideMask,   // drawn only where a mask covers it
+    VisibleOutsideMask,  // drawn only where no mask covers it
+};
+
+class Renderer : public Component {
+public:
+    ~Renderer() override;
+
+    // ---- sorting ----
+    const std::string& sortingLayerName() const;
+    void SetSortingLayerName(std::string_view name);
+    int sortingLayerID() const { return sortingLayerId_; }
+    void SetSortingLayerID(int id);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // ---- materials ----
+    // The material drawn with; the default sprite material when none is set.
+    const MaterialPtr& sharedMaterial() const;
+    void SetSharedMaterial(MaterialPtr m);
+    // This renderer's own material: the first call makes a copy of the
+    // shared material (named "<name> (Instance)") and draws with it from
+    // then on; later calls return the same copy.
+    const MaterialPtr& material();
+    // Gives the renderer `m` as its own material (no copy is made).
+    void SetMaterial(MaterialPtr m);
+    // True once `material()` or SetMaterial gave it a material of its own.
+    bool hasInstanceMaterial() const { return ownsMaterial_; }
+
+    // ---- geometry ----
+    // World-space axis-aligned bounds of what it draws.
+    virtual Bounds bounds() const = 0;
+    // Bounds in the object's local space.
+    virtual Bounds localBounds() const = 0;
+
+    // Appends this renderer's draw items (called by the render list for
+    // enabled renderers of active objects only).
+    virtual void Collect(RenderList& list) const = 0;
+
+    // Creation order, the last tie-breaker of the draw order.
+    uint64_t creationIndex() const { return creationIndex_; }
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+protected:
+    Renderer();
+    Renderer(const Renderer& other);
+
+private:
+    friend struct RendererRegistry;
+    int sortingLayerId_ = 0;
+    int sortingOrder_ = 0;
+    MaterialPtr material_;
+    bool ownsMaterial_ = false;
+    uint64_t creationIndex_ = 0;
+    int32_t registryIndex_ = -1;
+};
+
+}  // namespace eng

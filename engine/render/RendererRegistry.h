@@ -1,0 +1,16 @@
+#pragma once
+// Engine-internal: the renderers that are enabled on active objects, which
+// the render list visits every frame. Not for game code.
+#include <vector>
+
+namespace eng {
+
+class Renderer;
+
+struct RendererRegistry {
+    static std::vector<Renderer*>& List();
+    static void Add(Renderer* r);
+    static void Remove(Renderer* r);
+};
+
+}  // namespace eng

@@ -1,0 +1,229 @@
+// The render list: which renderers are drawn, in which order, with which
+// colour and placement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/TestRuntime.h"
+
+using namespace eng;
+
+namespace {
+
+SpritePtr Square(float pixels = 100) {
+    auto tex = Texture2D::Create(static_cast<int>(pixels), static_cast<int>(pixels));
+    tex->Fill(Color::white());
+    return Sprite::Create(tex);
+}
+
+class RenderListTest : public test::RuntimeTest {
+protected:
+    void SetUp() override { SortingLayer::SetLayers({"Default", "Background", "Item", "Top"}); }
+
+    SpriteRenderer* Make(const std::string& name, const char* layer, int order, float z = 0,
+                         Transform* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent);
+        go->transform()->SetLocalPosition({0, 0, z});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(Square());
+        r->SetSortingLayerName(layer);
+        r->SetSortingOrder(order);
+        return r;
+    }
+
+    std::vector<std::string> Names(const RenderList& list) const {
+        std::vector<std::string> out;
+        for (const DrawItem& i : list.items()) out.push_back(i.source ? i.source->name() : "?");
+        return out;
+    }
+};
+
+struct OrderCase {
+    const char* what;
+    // name, layer, order, z, in creation order
+    std::vector<std::tuple<const char*, const char*, int, float>> renderers;
+    std::vector<std::string> expected;
+};
+
+class RenderListOrderTest : public RenderListTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RenderListOrderTest, DrawOrder) {
+    const OrderCase& c = GetParam();
+    for (const auto& [name, layer, order, z] : c.renderers) Make(name, layer, order, z);
+    RenderList list;
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RenderListOrderTest,
+    ::testing::Values(
+        OrderCase{"layer before order",
+                  {{"itemLow", "Item", -5, 0}, {"defaultHigh", "Default", 100, 0}, {"top", "Top", -100, 0}},
+                  {"defaultHigh", "itemLow", "top"}},
+        OrderCase{"order within a layer", {{"b", "Item", 2, 0}, {"a", "Item", -1, 0}, {"c", "Item", 10, 0}},
+                  {"a", "b", "c"}},
+        OrderCase{"depth breaks ties: farther (larger z) first",
+                  {{"near", "Item", 0, -0.02f}, {"far", "Item", 0, 1}, {"mid", "Item", 0, 0}},
+                  {"far", "mid", "near"}},
+        OrderCase{"creation order breaks the remaining ties", {{"first", "Item", 3, 0}, {"second", "Item", 3, 0}},
+                  {"first", "second"}},
+        OrderCase{"depth does not beat order", {{"front", "Item", 5, 10}, {"back", "Item", 4, -10}},
+                  {"back", "front"}},
+        OrderCase{"layer order is the project's, not the names'",
+                  {{"bg", "Background", 0, 0}, {"def", "Default", 0, 0}}, {"def", "bg"}}));
+
+TEST_F(RenderListTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
+    SpriteRenderer* shown = Make("shown", "Item", 0);
+    SpriteRenderer* off = Make("off", "Item", 1);
+    SpriteRenderer* hidden = Make("hidden", "Item", 2);
+    SpriteRenderer* child = Make("child", "Item", 3, 0, hidden->transform());
+    off->SetEnabled(false);
+    hidden->gameObject()->SetActive(false);
+    RenderList list;
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), std::vector<std::string>{"shown"});
+
+    off->SetEnabled(true);
+    hidden->gameObject()->SetActive(true);
+    child->SetSprite(nullptr);  // nothing to draw
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"shown", "off", "hidden"}));
+    EXPECT_EQ(list.Find(shown)->sortingOrder, 0);
+}
+
+TEST_F(RenderListTest, DestroyedRendererLeavesTheListAtTheEndOfTheFrame) {
+    SpriteRenderer* a = Make("a", "Item", 0);
+    Make("b", "Item", 1);
+    Destroy(a->gameObject());
+    RenderList list;
+    list.Build(nullptr);
+    EXPECT_EQ(list.size(), 2u);  // still there until the end of the frame
+    rt.StepFrame();
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), std::vector<std::string>{"b"});
+}
+
+TEST_F(RenderListTest, ItemCarriesColourPlacementAndTexture) {
+    SpriteRenderer* r = Make("r", "Item", 0);
+    r->color = Color(1, 0.5f, 0.25f, 0.5f);
+    r->flipX = true;
+    r->transform()->SetLocalPosition({2, 3, 0.5f});
+    r->transform()->SetLocalScale({2, 1, 1});
+    RenderList list;
+    list.Build(nullptr);
+    const DrawItem* item = list.Find(r);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, DrawKind::Sprite);
+    EXPECT_EQ(item->color, Color(1, 0.5f, 0.25f, 0.5f));
+    EXPECT_TRUE(item->flipX);
+    EXPECT_FLOAT_EQ(item->z, 0.5f);
+    EXPECT_EQ(item->transform.Apply({0.5f, 0.5f}), Vector2(3, 3.5f));
+    EXPECT_EQ(item->localRect, Rect(-0.5f, -0.5f, 1, 1));
+    EXPECT_EQ(item->texture, r->sprite()->texture().get());
+    EXPECT_EQ(item->textureVersion, r->sprite()->texture()->version());
+    // The material's colour tints the item too.
+    r->material()->SetColor(Color(1, 1, 1, 0.5f));
+    list.Build(nullptr);
+    EXPECT_EQ(list.Find(r)->color, Color(1, 0.5f, 0.25f, 0.25f));
+}
+
+TEST_F(RenderListTest, SortingGroupSortsItsChildrenAsOneUnit) {
+    GameObject* groupObj = GameObject::Create("group");
+    auto* group = groupObj->AddComponent<SortingGroup>();
+    group->SetSortingLayerName("Item");
+    group->sortingOrder = 5;
+    Make("inner-high", "Top", 50, 0, groupObj->transform());
+    Make("inner-low", "Default", -50, 0, groupObj->transform());
+    Make("outside-4", "Item", 4);
+    Make("outside-6", "Item", 6);
+    RenderList list;
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"outside-4", "inner-low", "inner-high", "outside-6"}));
+    group->SetEnabled(false);
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"inner-low", "outside-4", "outside-6", "inner-high"}));
+}
+
+TEST_F(RenderListTest, MasksAreListedApartAndApplyByRange) {
+    GameObject* mo = GameObject::Create("mask");
+    auto* mask = mo->AddComponent<SpriteMask>();
+    mask->SetSprite(Square());
+    SpriteRenderer* inside = Make("inside", "Item", 1);
+    inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    SpriteRenderer* far = Make("far", "Item", 20);
+    far->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    RenderList list;
+    list.Build(nullptr);
+    ASSERT_EQ(list.masks().size(), 1u);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"inside", "far"}));
+    const DrawItem& m = list.masks()[0];
+    EXPECT_TRUE(list.MaskApplies(m, *list.Find(inside)));
+    EXPECT_TRUE(list.MaskApplies(m, *list.Find(far)));
+
+    mask->isCustomRangeActive = true;
+    mask->SetBackSortingLayerName("Item");
+    mask->backSortingOrder = 0;
+    mask->SetFrontSortingLayerName("Item");
+    mask->frontSortingOrder = 10;
+    list.Build(nullptr);
+    const DrawItem& ranged = list.masks()[0];
+    EXPECT_TRUE(list.MaskApplies(ranged, *list.Find(inside)));
+    EXPECT_FALSE(list.MaskApplies(ranged, *list.Find(far)));
+
+    mask->SetEnabled(false);
+    list.Build(nullptr);
+    EXPECT_TRUE(list.masks().empty());
+}
+
+TEST_F(RenderListTest, CameraCullingMaskSkipsOtherLayers) {
+    SpriteRenderer* ui = Make("ui", "Item", 0);
+    ui->gameObject()->layer = 5;
+    Make("world", "Item", 0);
+    GameObject* co = GameObject::Create("cam");
+    auto* cam = co->AddComponent<Camera>();
+    cam->cullingMask = ~(1 << 5);
+    RenderList list;
+    list.Build(cam);
+    EXPECT_EQ(Names(list), std::vector<std::string>{"world"});
+}
+
+TEST_F(RenderListTest, SourcesAddWorldAndOverlayItems) {
+    Make("low", "Item", 0);
+    Make("high", "Item", 10);
+    GameObject* uiObj = GameObject::Create("ui");
+    const Component* uiComp = uiObj->transform();
+    int id = RenderList::AddSource([uiComp](RenderList& l) {
+        DrawItem overlay;
+        overlay.kind = DrawKind::Image;
+        overlay.source = uiComp;
+        l.AddOverlay(overlay);
+        DrawItem world;
+        world.kind = DrawKind::Image;
+        world.sortingLayerValue = SortingLayer::GetLayerValueFromName("Item");
+        world.sortingOrder = 5;
+        world.source = uiComp;
+        l.AddWorld(world);
+    });
+    RenderList list;
+    list.Build(nullptr);
+    RenderList::RemoveSource(id);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list.overlayBegin(), 3u);
+    EXPECT_EQ(list[1].source, uiComp);
+    EXPECT_EQ(list[1].space, DrawSpace::World);
+    EXPECT_EQ(list[3].space, DrawSpace::Screen);
+    list.Build(nullptr, false);
+    EXPECT_EQ(list.size(), 2u);
+}
+
+}  // namespace
