@@ -39,7 +39,7 @@ struct State {
     int primarySource = kMouse;
     Vector2 pointer, pointerPrevious;
 
-    bool mouseHeld = false, mouseDownNow = false, mouseUpNow = false;
+    bool mousePresent = false, mouseHeld = false, mouseDownNow = false, mouseUpNow = false;
     Vector2 mouse;
     Vector2 wheel;
 
@@ -130,6 +130,7 @@ bool Apply(const RawEvent& e) {
         return true;
     }
     case Kind::MouseDown:
+        s.mousePresent = true;
         if (s.mouseHeld) { s.mouse = e.pos; return true; }
         if (s.mouseUpNow) return false;
         if (!s.primaryHeld && PrimaryBusy()) return false;
@@ -139,6 +140,7 @@ bool Apply(const RawEvent& e) {
         if (!s.primaryHeld) PrimaryPress(kMouse, e.pos);
         return true;
     case Kind::MouseMove:
+        s.mousePresent = true;
         s.mouse = e.pos;
         // The mouse moves the pointer when it owns it or nothing is pressed.
         if ((s.primaryHeld && s.primarySource == kMouse) || !s.primaryHeld) s.pointer = e.pos;
@@ -254,6 +256,12 @@ bool Input::PrimaryUp() { return S().primaryUp; }
 Vector3 Input::PointerScreenPos() { return Vector3(S().pointer.x, S().pointer.y, 0); }
 Vector2 Input::PointerDelta() { return S().pointer - S().pointerPrevious; }
 int Input::PrimaryPointerId() { return S().primarySource; }
+
+bool Input::MousePresent() { return S().mousePresent; }
+bool Input::MouseButtonDown() { return S().mouseDownNow; }
+bool Input::MouseButtonHeld() { return S().mouseHeld; }
+bool Input::MouseButtonUp() { return S().mouseUpNow; }
+Vector3 Input::MousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0); }
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 

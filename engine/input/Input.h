@@ -51,6 +51,14 @@ public:
     // Id of the primary pointer: the finger id of its touch, -1 for the mouse.
     static int PrimaryPointerId();
 
+    // The mouse alone (the primary button), apart from touches. MousePresent
+    // turns true once the mouse has been used.
+    static bool MousePresent();
+    static bool MouseButtonDown();
+    static bool MouseButtonHeld();
+    static bool MouseButtonUp();
+    static Vector3 MousePosition();
+
     static int TouchCount();
     // Touches in the order they went down; an out-of-range index gives a
     // default touch and a console line.

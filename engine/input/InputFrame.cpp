@@ -1,7 +1,9 @@
 #include "engine/input/InputFrame.h"
 
 #include "engine/core/FrameHooks.h"
+#include "engine/input/ColliderPointer.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/PointerView.h"
 
 namespace eng::detail {
 
@@ -10,10 +12,17 @@ void EnsureInputHooked() {
     if (hooked) return;
     hooked = true;
     FrameHooks::Add(FramePhase::Input, [](float) { RunInputPhase(); });
+    // A new runtime starts with no pointer down and no gesture.
+    FrameHooks::Add(FramePhase::Reset, [](float) {
+        InputFeed::Reset();
+        ColliderPointer::Reset();
+        PointerView::ResetDefault();
+    });
 }
 
 void RunInputPhase() {
     InputFeed::BeginFrame();
+    ColliderPointer::Deliver();
 }
 
 }  // namespace eng::detail

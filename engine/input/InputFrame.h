@@ -1,6 +1,7 @@
 #pragma once
 // The input phase of the frame: apply the queued events, then deliver the
-// collider pointer messages, then the pointer events of the event system.
+// collider pointer messages. Event routes that come after (the UI's) call
+// EnsureInputHooked before adding their own input hook, so they run later.
 // The phase registers itself with the frame loop the first time input is fed.
 namespace eng::detail {
 

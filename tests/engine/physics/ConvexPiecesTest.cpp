@@ -24,6 +24,8 @@ struct OutlineCase {
     size_t maxPieces;  // 0: expect none
 };
 
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
 class ConvexPiecesCases : public ::testing::TestWithParam<OutlineCase> {};
 
 TEST_P(ConvexPiecesCases, PiecesAreConvexSmallAndCoverTheArea) {

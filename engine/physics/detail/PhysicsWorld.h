@@ -1,0 +1,106 @@
+#pragma once
+// The physics world shared by the physics sources: the library's world, the
+// records of colliders, bodies and joints, the contact bookkeeping and the
+// settings. Created on first use; dropped when a runtime is torn down.
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/physics/detail/Bindings.h"
+#include "engine/physics/detail/PairSet.h"
+
+class b2World;
+class b2Fixture;
+
+namespace eng::detail {
+
+enum class ContactKind : uint8_t { TriggerExit, CollisionExit, TriggerEnter, CollisionEnter, TriggerStay, CollisionStay };
+
+// A contact point seen from the pair's first collider (lower id): the
+// normal points from the first collider to the second.
+struct SolidPoint {
+    Vector2 point, normal;
+    float separation = 0;
+};
+
+struct PendingContact {
+    ContactKind kind;
+    uint32_t a = 0, b = 0;   // a < b
+    Vector2 velocityBA;      // velocity of b relative to a
+    uint32_t firstPoint = 0, pointCount = 0;  // into PhysicsWorld::points
+};
+
+struct PhysicsWorld {
+    b2World* b2 = nullptr;
+    b2Body* ground = nullptr;  // a static body at the origin for joints without a connected body
+
+    std::vector<ColliderBinding*> colliders;  // creation order
+    std::unordered_map<uint32_t, ColliderBinding*> byId;
+    std::vector<BodyBinding*> bodies;
+    std::vector<JointBinding*> joints;
+    uint32_t nextColliderId = 0;
+
+    PairSet triggerPairs, solidPairs;
+    std::vector<PendingContact> pending;
+    std::vector<SolidPoint> points;
+    std::unordered_map<PairKey, Vector2> beginVelocity;  // b relative to a, as contacts begin
+
+    Vector2 gravity{0, -9.81f};
+    bool queriesHitTriggers = true;
+    bool queriesStartInColliders = true;
+    std::array<uint32_t, 32> ignoreLayers{};  // bit j of [i]: layers i and j never touch
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    bool Ignores(int layerA, int layerB) const {
+        if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+        return (ignoreLayers[static_cast<size_t>(layerA)] >> layerB) & 1u;
+    }
+};
+
+PhysicsWorld& TheWorld();
+bool WorldExists();
+
+// The collider record a fixture belongs to.
+ColliderBinding* BindingOf(const b2Fixture* fixture);
+// Exact overlap of two fixtures' shapes where their bodies are (touching counts).
+bool ShapesOverlap(const b2Fixture* a, const b2Fixture* b);
+// Exact overlap of a fixture's shape with a circle.
+bool OverlapsCircle(const b2Fixture* f, Vector2 center, float radius);
+
+// ---- records of components (their hooks call these) ----
+void RegisterCollider(Collider2D& c);
+void UnregisterCollider(Collider2D& c);
+// Puts the collider into the world (or rebuilds it there): finds its body,
+// builds its fixtures.
+void BuildCollider(ColliderBinding& c);
+void RemoveFixtures(ColliderBinding& c);
+void UpdateMaterial(ColliderBinding& c);
+
+void RegisterBody(Rigidbody2D& r);
+void UnregisterBody(Rigidbody2D& r);
+// Enables the body in the simulation as its settings and object say and
+// takes over the colliders below it.
+void RefreshBody(BodyBinding& b);
+// Type, gravity scale, damping, detection mode, constraints and mass.
+void ApplyBodySettings(BodyBinding& b);
+
+void RegisterJoint(HingeJoint2D& j);
+void UnregisterJoint(HingeJoint2D& j);
+void DropJoint(JointBinding& j);
+
+// One step of the world, then the contacts of that step are collected.
+void StepWorld(float dt);
+// Delivers the collected contacts.
+void DeliverContacts();
+
+// Brings bodies and colliders up to date with their transforms, and makes
+// pending joints.
+void SyncWorld();
+// The first enabled collider containing the world point, in pick order, on
+// the layers of the mask (triggers included as the query settings say).
+Collider2D* PickCollider(Vector2 point, int layerMask);
+
+}  // namespace eng::detail
