@@ -10,9 +10,11 @@ namespace eng::detail {
 
 using CA = ComponentAccess;
 
-bool HooksDeferred(const GameObject& go) {
+bool HooksDeferred(const GameObject&) {
+    // While a builder runs nothing wakes: the scene is awakened as a whole
+    // once it is built (with the objects the builder touched elsewhere).
     const auto& w = W();
-    return w.suppressHooks > 0 || (go.scene() && go.scene()->isBuilding());
+    return w.suppressHooks > 0 || w.buildTarget != nullptr;
 }
 
 namespace {

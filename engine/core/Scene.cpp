@@ -141,6 +141,11 @@ Scene& BuildSceneNow(std::string_view name, const SceneBuilder& builder) {
     // Every active object is awake before any Start runs.
     auto& roots = SceneAccess::Roots(*s);
     for (size_t i = 0; i < roots.size(); ++i) AwakenTree(roots[i]);
+    // Objects the builder moved to the kept scene were built with it too.
+    if (w.kept) {
+        auto& kept = SceneAccess::Roots(*w.kept);
+        for (size_t i = 0; i < kept.size(); ++i) AwakenTree(kept[i]);
+    }
     LoadedEvent().Invoke(*s);
     return *s;
 }

@@ -407,7 +407,7 @@ void Transform::SetSiblingIndex(int index) {
         MoveWithin(*roots, gameObject(), index);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? childCount() : 1 << 30); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }  // clamped to the last place
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)

@@ -150,8 +150,12 @@ Vector3 Quaternion::eulerAngles() const {
         ey = std::atan2(-m20, m00);
         ez = 0;
     }
-    return {NormalizeAngle360(ex * Mathf::Rad2Deg), NormalizeAngle360(ey * Mathf::Rad2Deg),
-            NormalizeAngle360(ez * Mathf::Rad2Deg)};
+    // A hair below a full turn is rounding noise of a zero angle: read 0.
+    auto wrap = [](float rad) {
+        const float a = NormalizeAngle360(rad * Mathf::Rad2Deg);
+        return a > 360.0f - 1e-4f ? 0.0f : a;
+    };
+    return {wrap(ex), wrap(ey), wrap(ez)};
 }
 
 }  // namespace eng
