@@ -22,6 +22,20 @@ bool Same(const TweenSlot& s, uint32_t generation) {
     return s.generation == generation && s.state == State::Active;
 }
 
+// Runs one of a tween's callbacks. The callable is moved out while it runs,
+// so the callback may replace it or end the tween safely; it is put back
+// unless replaced (a step of a looping sequence fires it again). False when
+// the callback ended the tween.
+bool Fire(TweenSlot& s, TweenCallback TweenSlot::*which) {
+    if (!(s.*which)) return true;
+    const uint32_t gen = s.generation;
+    TweenCallback fn = std::move(s.*which);
+    fn();
+    if (!Same(s, gen)) return false;
+    if (!(s.*which)) s.*which = std::move(fn);
+    return true;
+}
+
 }  // namespace
 
 TweenPool& TweenPool::Get() {
@@ -158,11 +172,7 @@ bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
     if (!s.started) {
         s.started = true;
         if (s.driver) s.driver->Start(s.relative);
-        if (callbacks && s.onStart) {
-            TweenCallback fn = std::move(s.onStart);
-            fn();
-            if (!Same(s, gen)) return false;
-        }
+        if (callbacks && !Fire(s, &TweenSlot::onStart)) return false;
     }
 
     const double d = s.duration;
@@ -182,7 +192,7 @@ bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
         loop = static_cast<int64_t>(std::floor(pos / d));
         frac = std::clamp((pos - static_cast<double>(loop) * d) / d, 0.0, 1.0);
     }
-    s.position = finished ? FullLength(s) : pos;
+    s.position = finished ? std::max(0.0, FullLength(s)) : pos;
     const bool backward = s.loopType == LoopType::Yoyo && (loop & 1);
     if (backward) frac = 1 - frac;
 
@@ -197,21 +207,12 @@ bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
         s.driver->Apply(Eased(s, frac));
     }
 
-    if (callbacks && s.onUpdate) {
-        TweenCallback fn = std::move(s.onUpdate);
-        fn();
-        if (!Same(s, gen)) return false;
-        if (!s.onUpdate) s.onUpdate = std::move(fn);  // unless the callback set a new one
-    }
+    if (callbacks && !Fire(s, &TweenSlot::onUpdate)) return false;
     if (finished && callbacks) {
         s.done = true;
-        if (s.onComplete) {
-            TweenCallback fn = std::move(s.onComplete);
-            fn();
-            if (!Same(s, gen)) return false;
-        }
+        if (!Fire(s, &TweenSlot::onComplete)) return false;
     }
-    return true;
+    return Same(s, gen);
 }
 
 bool TweenPool::SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,7 @@ struct EdgeCase {
     const char* name;
     void (*run)(Frames&);
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 Transform& NewObject(const char* name, Vector3 at = {}) {
     GameObject* go = GameObject::Create(name);
@@ -678,15 +680,21 @@ TEST_F(TweenTest, SequenceStepDelaysOffsetTheStep) {
 
 TEST_F(TweenTest, SequenceRestartLoopsReplayStepsAndCallbacks) {
     Prop x;
-    int calls = 0, completes = 0;
+    int calls = 0, completes = 0, stepCompletes = 0, stepStarts = 0;
     auto seq = Sequence::Create();
-    seq.Append(PropTo(x, 1, 0.5f).SetEase(Ease::Linear)).AppendCallback([&] { ++calls; });
+    seq.Append(PropTo(x, 1, 0.5f)
+                   .SetEase(Ease::Linear)
+                   .OnStart([&] { ++stepStarts; })
+                   .OnComplete([&] { ++stepCompletes; }))
+        .AppendCallback([&] { ++calls; });
     seq.SetLoops(3).OnComplete([&] { ++completes; });
     clock.Step(0.75f);
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(x.value, 0.5f, 1e-4);  // back to the start, half way again
     clock.Step(0.75f);
     EXPECT_EQ(calls, 3);
+    EXPECT_EQ(stepCompletes, 3);  // the step ends on every loop
+    EXPECT_EQ(stepStarts, 1);     // and starts (reads its start value) once
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(x.value, 1);
 }
