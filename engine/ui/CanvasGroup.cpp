@@ -1,0 +1,54 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+namespace {
+
+// Visits the enabled groups from `object` up; stops after the object holding
+// a group that ignores its parents, or when visit returns false.
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+    for (Transform* t = object.transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (Component* c : t->gameObject()->components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c);
+            if (!g || !g->enabled()) continue;
+            if (!visit(*g)) return;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaAt(const GameObject& object) {
+    float a = 1;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
+    return a;
+}
+
+bool CanvasGroup::InteractableAt(const GameObject& object) {
+    bool ok = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        ok = g.interactable;
+        return ok;
+    });
+    return ok;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {
+    bool ok = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        ok = g.blocksRaycasts;
+        return ok;
+    });
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#include "engine/ui/RectTransformUtility.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng::RectTransformUtility {
+
+Vector3 ScreenPointToWorldPoint(const RectTransform& rect, Vector2 screen) {
+    if (auto* canvas = rect.gameObject()->GetComponentInParent<Canvas>(true)) {
+        Vector3 w = canvas->ScreenToWorld(screen);
+        if (!canvas->IsOverlay()) w.z = rect.transform()->position().z;
+        return w;
+    }
+    Vector3 w = PointerView::ScreenToWorld({screen.x, screen.y, 0});
+    w.z = rect.transform()->position().z;
+    return w;
+}
+
+Vector2 ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen) {
+    return rect.WorldToLocal(ScreenPointToWorldPoint(rect, screen));
+}
+
+Vector2 WorldToScreenPoint(const RectTransform& rect, const Vector3& world) {
+    if (auto* canvas = rect.gameObject()->GetComponentInParent<Canvas>(true)) return canvas->WorldToScreen(world);
+    Vector3 s = PointerView::WorldToScreen(world);
+    return {s.x, s.y};
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen) {
+    return rect.ContainsLocal(ScreenPointToLocalPoint(rect, screen));
+}
+
+}  // namespace eng::RectTransformUtility
