@@ -141,7 +141,7 @@ public:
     // ---- state ----
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled, started-or-startable, and its object active in the hierarchy.
+    // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;

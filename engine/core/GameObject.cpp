@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/World.h"
 
@@ -206,6 +207,10 @@ bool SendMessageTo(std::string_view objectName, std::string_view method, const s
         return false;
     }
     return go->SendMessage(method, arg);
+}
+
+void PostMessageTo(std::string objectName, std::string method, std::string arg) {
+    MainThread::Post([o = std::move(objectName), m = std::move(method), a = std::move(arg)] { SendMessageTo(o, m, a); });
 }
 
 // ---- destruction ----

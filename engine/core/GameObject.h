@@ -152,6 +152,9 @@ std::vector<T*> FindObjectsByType(bool includeInactive = false);
 // A message to the object of that name (GameObject::Find), with one text
 // argument. An unknown object writes a console line.
 bool SendMessageTo(std::string_view objectName, std::string_view method, const std::string& arg = {});
+// The same from any thread: delivered on the main thread at the next drain
+// of the posting queue (native callbacks use this).
+void PostMessageTo(std::string objectName, std::string method, std::string arg = {});
 
 namespace detail {
 struct ComponentAccess;  // engine internals

@@ -14,7 +14,7 @@ bool HooksDeferred(const GameObject&) {
     // While a builder runs nothing wakes: the scene is awakened as a whole
     // once it is built (with the objects the builder touched elsewhere).
     const auto& w = W();
-    return w.suppressHooks > 0 || w.buildTarget != nullptr;
+    return w.buildTarget != nullptr;
 }
 
 namespace {

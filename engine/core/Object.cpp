@@ -2,9 +2,9 @@
 
 namespace eng {
 namespace detail {
-std::vector<ObjectSlot> gObjectSlots(1);
+std::vector<ObjectSlot>& gObjectSlots = *new std::vector<ObjectSlot>(1);
 namespace {
-std::vector<uint32_t> gFreeSlots;
+std::vector<uint32_t>& gFreeSlots = *new std::vector<uint32_t>;
 size_t gLive = 0;
 }  // namespace
 }  // namespace detail

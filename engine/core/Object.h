@@ -23,8 +23,10 @@ struct ObjectSlot {
     Object* object = nullptr;
     uint32_t generation = 1;
 };
-// The slot table; slot 0 stays empty. Read by Ref in the hot path.
-extern std::vector<ObjectSlot> gObjectSlots;
+// The slot table; slot 0 stays empty. Read by Ref in the hot path. It is
+// never destroyed, so handles held by objects of static lifetime stay safe
+// to read while the program exits.
+extern std::vector<ObjectSlot>& gObjectSlots;
 
 inline Object* Resolve(ObjectId id) {
     if (id.slot == 0 || id.slot >= gObjectSlots.size()) return nullptr;

@@ -123,6 +123,8 @@ void Release(RoutineTask* t) {
 void Resume(RoutineTask* t) {
     t->running = true;
     t->wait = WaitKind::Run;
+    t->pred = nullptr;  // the finished wait's state
+    t->op.reset();
     t->leaf.resume();
     t->running = false;
     if (t->finished || t->stopRequested) Release(t);

@@ -25,6 +25,12 @@
 // run their destructors) and is idempotent. A routine may stop itself or
 // destroy its owner from inside a step: it is then ended at its next wait.
 // Disabling the owning component (enabled = false) does not stop it.
+//
+// A member function routine may use `this`: it ends with its component. A
+// lambda routine must not capture anything (captures live in the lambda
+// object, which is gone once StartCoroutine returns); pass what it needs as
+// parameters, which the coroutine keeps:
+//   StartCoroutine([](Door* d, float s) -> eng::Routine { ... }(this, 0.5f));
 #include <coroutine>
 #include <cstdint>
 #include <functional>

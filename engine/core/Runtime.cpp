@@ -15,8 +15,10 @@ using detail::W;
 namespace detail {
 
 World& W() {
-    static World world;
-    return world;
+    // Never destroyed: objects made without a runtime stay reachable (and
+    // their handles readable) until the program ends.
+    static World* world = new World;
+    return *world;
 }
 
 void ResetWorld() {
@@ -39,7 +41,6 @@ void ResetWorld() {
     w.destroyQueue.clear();
     w.delayedDestroys.clear();
     w.active = w.kept = w.buildTarget = nullptr;
-    w.suppressHooks = 0;
     w.clock = Clock{};
     w.inFrame = false;
     w.quitNotified = false;
@@ -156,10 +157,19 @@ void Runtime::Step(float dt) {
 }
 
 Scene& Runtime::BuildScene(std::string_view name, const SceneBuilder& builder) {
+    if (W().inFrame) {
+        // Replacing the scene under the running hooks would free them.
+        Log::Error("Runtime::BuildScene called from inside a frame; the active scene stays");
+        return detail::ActiveScene();
+    }
     return detail::BuildSceneNow(name, builder);
 }
 
-bool Runtime::LoadSceneNow(std::string_view name) { return detail::LoadRegisteredNow(name); }
+bool Runtime::LoadSceneNow(std::string_view name) {
+    // Inside a frame it becomes an ordinary load at the next frame start.
+    if (W().inFrame) return SceneManager::LoadScene(name);
+    return detail::LoadRegisteredNow(name);
+}
 
 void Runtime::NotifyFocus(bool hasFocus) {
     ForEachAwakeActive([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });

@@ -43,10 +43,11 @@ public:
     void Step(float dt);
     bool InFrame() const;
 
-    // Builds a scene now, outside a frame, replacing the active scene as a
-    // load does. For tests and the program's start.
+    // Builds a scene now, replacing the active scene as a load does. For
+    // tests and the program's start; refused (console line) inside a frame.
     Scene& BuildScene(std::string_view name, const SceneBuilder& builder);
-    // Loads a registered scene now, outside a frame. False for an unknown name.
+    // Loads a registered scene now; inside a frame it is an ordinary
+    // LoadScene. False for an unknown name.
     bool LoadSceneNow(std::string_view name);
 
     // Platform notices, fanned out to every awake component of an active

@@ -90,7 +90,6 @@ struct World {
     Scene* active = nullptr;
     Scene* kept = nullptr;       // DontDestroyOnLoad
     Scene* buildTarget = nullptr;
-    int suppressHooks = 0;       // while Instantiate assembles a copy
 
     // Per-frame lists: fixed, update, late. Removed entries are nulled and
     // compacted after the list's pass.

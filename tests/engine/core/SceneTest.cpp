@@ -184,6 +184,25 @@ TEST_F(Scenes, FindSkipsInactiveObjectsAndFollowsPaths) {
     EXPECT_TRUE(GameObject::Find("Close")->CompareTag("Button"));
 }
 
+TEST_F(Scenes, ALoadAskedForNowInsideAFrameWaitsForTheNextFrameStart) {
+    struct Asker : eng::Component {
+        eng::Runtime* r = nullptr;
+        void Update() override {
+            if (eng::Time::frameCount() == 1) r->LoadSceneNow("Beta");
+            if (eng::Time::frameCount() == 1) r->BuildScene("Other", [](Scene&) {});
+        }
+    };
+    rt.LoadScene("Alpha");
+    GameObject* keeper = GameObject::Create("Asker");
+    keeper->AddComponent<Asker>()->r = &rt.runtime();
+    eng::DontDestroyOnLoad(keeper);
+    rt.StepFrame();
+    EXPECT_EQ(rt.ActiveSceneName(), "Alpha");
+    EXPECT_TRUE(rt.LogContains("inside a frame"));
+    rt.StepFrame();
+    EXPECT_EQ(rt.ActiveSceneName(), "Beta");
+}
+
 TEST_F(Scenes, ObjectsCreatedAtRunTimeGoToTheActiveScene) {
     rt.LoadScene("Alpha");
     GameObject* go = GameObject::Create("Late");

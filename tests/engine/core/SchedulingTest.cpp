@@ -234,4 +234,12 @@ TEST_F(Scheduling, MainThreadPostsRunAtTheNextFrameOnly) {
     EXPECT_EQ(count.load(), 400);
 }
 
+TEST_F(Scheduling, MessagesPostedFromAnotherThreadArriveOnTheNextFrame) {
+    Receiver* r = GameObject::Create("Bridge")->AddComponent<Receiver>();
+    std::thread([] { eng::PostMessageTo("Bridge", "OnText", "loaded"); }).join();
+    EXPECT_TRUE(r->got.empty());
+    rt.StepFrame();
+    EXPECT_EQ(r->got, (std::vector<std::string>{"text:loaded"}));
+}
+
 }  // namespace
