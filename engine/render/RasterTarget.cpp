@@ -41,6 +41,29 @@ void RasterTarget::Blend(int x, int y, const Color& src) {
 void RasterTarget::FillTriangle(const RasterVertex v[3], const Material* material, const Texture* texture,
                                 const std::function<bool(Vector2)>& allow,
                                 const std::function<Vector2(Vector2)>& world, bool blend) {
+    ForEachFragment(v, [&](int x, int y, Vector2 uv, const Color& col) {
+        Vector2 p{x + 0.5f, y + 0.5f};
+        if (allow && !allow(p)) return;
+        Color c;
+        if (material) {
+            ShadeInput in;
+            in.uv = uv;
+            in.local = uv;
+            in.world = world ? world(p) : p;
+            in.tint = col;
+            c = Shade(*material, texture, in);
+        } else {
+            c = texture ? texture->Sample(uv.x, uv.y) * col : col;
+        }
+        if (blend)
+            Blend(x, y, c);
+        else
+            Write(x, y, c);
+    });
+}
+
+void RasterTarget::ForEachFragment(const RasterVertex v[3],
+                                   const std::function<void(int, int, Vector2, const Color&)>& fragment) {
     float area = Edge(v[0].pos, v[1].pos, v[2].pos);
     if (!(std::fabs(area) > 1e-12f)) return;
     float minX = std::min({v[0].pos.x, v[1].pos.x, v[2].pos.x}), maxX = std::max({v[0].pos.x, v[1].pos.x, v[2].pos.x});
@@ -54,24 +77,7 @@ void RasterTarget::FillTriangle(const RasterVertex v[3], const Material* materia
             float w1 = Edge(v[2].pos, v[0].pos, p) / area;
             float w2 = Edge(v[0].pos, v[1].pos, p) / area;
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            if (allow && !allow(p)) continue;
-            Vector2 uv = v[0].uv * w0 + v[1].uv * w1 + v[2].uv * w2;
-            Color col = v[0].color * w0 + v[1].color * w1 + v[2].color * w2;
-            Color c;
-            if (material) {
-                ShadeInput in;
-                in.uv = uv;
-                in.local = uv;
-                in.world = world ? world(p) : p;
-                in.tint = col;
-                c = Shade(*material, texture, in);
-            } else {
-                c = texture ? texture->Sample(uv.x, uv.y) * col : col;
-            }
-            if (blend)
-                Blend(x, y, c);
-            else
-                Write(x, y, c);
+            fragment(x, y, v[0].uv * w0 + v[1].uv * w1 + v[2].uv * w2, v[0].color * w0 + v[1].color * w1 + v[2].color * w2);
         }
 }
 

@@ -33,6 +33,12 @@ public:
     void FillTriangle(const RasterVertex v[3], const Material* material, const Texture* texture,
                       const std::function<bool(Vector2)>& allow, const std::function<Vector2(Vector2)>& world,
                       bool blend = true);
+    // The same coverage rule with a fragment callback instead of shading:
+    // fragment(x, y, uv, colour).
+    void ForEachFragment(const RasterVertex v[3],
+                         const std::function<void(int, int, Vector2, const Color&)>& fragment);
+    Color32* pixels() { return px_; }
+
     // Brings the texture's sums and version up to date.
     void Finish();
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/detail/StampKernels.h"
 
 namespace eng {
 namespace {
@@ -68,29 +69,48 @@ void CoveredRange(double lo, double size, int n, int& first, int& last) {
     last = std::min(last, n);
 }
 
-void Taps(double lo, double size, int n, int first, int last, int brushSize, bool point, std::vector<Tap>& out) {
-    out.resize(static_cast<size_t>(std::max(last - first, 0)));
-    for (int i = first; i < last; ++i) {
-        double u = ((i + 0.5) / n - lo) / size;
-        Tap t;
-        if (point) {
-            int x = static_cast<int>(std::floor(u * brushSize));
-            x = std::clamp(x, 0, brushSize - 1);
-            t = {x + 1, 0};
-        } else {
-            double b = u * brushSize - 0.5;
-            double f = std::floor(b);
-            int x0 = static_cast<int>(f);
-            int w = static_cast<int>(std::lround((b - f) * 256.0));
-            if (w >= 256) {
-                ++x0;
-                w = 0;
-            }
-            x0 = std::clamp(x0, -1, brushSize - 1);
-            t = {x0 + 1, w};
-        }
-        out[static_cast<size_t>(i - first)] = t;
+Tap TapAt(double x, int brushSize, bool point) {
+    if (point) {
+        int xi = static_cast<int>(std::floor(x));
+        return {std::clamp(xi, 0, brushSize - 1) + 1, 0};
     }
+    double b = x - 0.5;
+    double f = std::floor(b);
+    int x0 = static_cast<int>(f);
+    int w = static_cast<int>((b - f) * 256.0 + 0.5);
+    if (w >= 256) {
+        ++x0;
+        w = 0;
+    }
+    if (x0 < -1) return {0, 0};
+    if (x0 > brushSize - 1) return {brushSize, 0};
+    return {x0 + 1, w};
+}
+
+void Taps(double lo, double size, int n, int first, int last, int brushSize, bool point, std::vector<Tap>& out,
+          bool& uniform) {
+    const int count = std::max(last - first, 0);
+    out.resize(static_cast<size_t>(count));
+    if (count == 0) {
+        uniform = false;
+        return;
+    }
+    // Brush texels per target texel: exactly one when the stamp is drawn at
+    // the brush's own size; then every texel samples at the same sub-texel
+    // weight (taken from the first, so rounding cannot split them).
+    const double step = brushSize / (size * n);
+    const double start = (((first + 0.5) / n - lo) / size) * brushSize;  // brush x of the first centre
+    uniform = !point && std::fabs(step - 1.0) < 1e-9;
+    if (uniform) {
+        Tap t0 = TapAt(start, brushSize, point), tl = TapAt(start + (count - 1), brushSize, point);
+        // The edges clamp, which would break the even spacing.
+        uniform = tl.index == t0.index + count - 1 && tl.weight == t0.weight;
+        if (uniform) {
+            for (int k = 0; k < count; ++k) out[static_cast<size_t>(k)] = {t0.index + k, t0.weight};
+            return;
+        }
+    }
+    for (int k = 0; k < count; ++k) out[static_cast<size_t>(k)] = TapAt(start + k * step, brushSize, point);
 }
 
 }  // namespace
@@ -107,31 +127,26 @@ struct StampAccess {
         CoveredRange(r.y, r.height, H, y0, y1);
         if (x1 <= x0 || y1 <= y0) return;
         static std::vector<Tap> cols, rows;
-        Taps(r.x, r.width, W, x0, x1, brush.width, brush.point, cols);
-        Taps(r.y, r.height, H, y0, y1, brush.height, brush.point, rows);
+        bool uniformCols = false, uniformRows = false;
+        Taps(r.x, r.width, W, x0, x1, brush.width, brush.point, cols, uniformCols);
+        Taps(r.y, r.height, H, y0, y1, brush.height, brush.point, rows, uniformRows);
         const int n = x1 - x0;
 
-        // Horizontal pass into 16-bit rows (weights in 1/256), one row per
-        // brush row used, then the vertical pass per target row.
+        // Horizontal pass into 16-bit rows, one per brush row used, then
+        // the vertical pass per target row.
         static std::vector<uint16_t> hrows;
-        static std::vector<uint32_t> w0, w1;
-        int rowLo = rows.front().index, rowHi = rows.back().index + 1;
+        int rowLo = rows.front().index, rowHi = rows.front().index + 1;
         for (const Tap& t : rows) {
             rowLo = std::min(rowLo, t.index);
             rowHi = std::max(rowHi, t.index + 1);
         }
         const int nrows = rowHi - rowLo + 1;
         hrows.resize(static_cast<size_t>(nrows) * n);
-        bool contiguous = true;
-        for (int k = 1; k < n && contiguous; ++k)
-            contiguous = cols[k].index == cols[0].index + k && cols[k].weight == cols[0].weight;
         for (int rr = 0; rr < nrows; ++rr) {
             const uint8_t* src = &brush.alpha[static_cast<size_t>(rowLo + rr) * brush.stride];
             uint16_t* h = &hrows[static_cast<size_t>(rr) * n];
-            if (contiguous) {
-                const uint8_t* s = src + cols[0].index;
-                const uint16_t b = static_cast<uint16_t>(cols[0].weight), a = static_cast<uint16_t>(256 - b);
-                for (int k = 0; k < n; ++k) h[k] = static_cast<uint16_t>(a * s[k] + b * s[k + 1]);
+            if (uniformCols) {
+                detail::StampHorizontal(src + cols[0].index, h, n, cols[0].weight);
             } else {
                 for (int k = 0; k < n; ++k) {
                     const Tap& t = cols[k];
@@ -143,22 +158,7 @@ struct StampAccess {
         for (int j = y0; j < y1; ++j) {
             const Tap& t = rows[static_cast<size_t>(j - y0)];
             const uint16_t* h0 = &hrows[static_cast<size_t>(t.index - rowLo) * n];
-            const uint16_t* h1 = h0 + n;
-            const uint32_t b = static_cast<uint32_t>(t.weight), a = 256 - b;
-            uint8_t* dst = acc + static_cast<size_t>(j) * W + x0;
-            if (b == 0) {
-                for (int k = 0; k < n; ++k) {
-                    uint32_t v = (a * h0[k] + 32768u) >> 16;
-                    uint32_t s = dst[k] + v;
-                    dst[k] = static_cast<uint8_t>(s > 255 ? 255 : s);
-                }
-            } else {
-                for (int k = 0; k < n; ++k) {
-                    uint32_t v = (a * h0[k] + b * h1[k] + 32768u) >> 16;
-                    uint32_t s = dst[k] + v;
-                    dst[k] = static_cast<uint8_t>(s > 255 ? 255 : s);
-                }
-            }
+            detail::StampVertical(h0, h0 + n, acc + static_cast<size_t>(j) * W + x0, n, t.weight);
             rt.spanMin_[j] = std::min(rt.spanMin_[j], x0);
             rt.spanMax_[j] = std::max(rt.spanMax_[j], x1);
         }
@@ -177,44 +177,11 @@ struct StampAccess {
         for (int j = rt.touchedLo_; j < rt.touchedHi_; ++j) {
             int a = rt.spanMin_[j], b = rt.spanMax_[j];
             if (a >= b) continue;
-            size_t base = static_cast<size_t>(j) * W;
-            uint8_t* s = acc + base;
-            uint8_t* d = px + base * 4;
-            int64_t rowDelta = 0, rowOpaque = 0;
-            if (op == BlendOp::Add) {
-                for (int i = a; i < b; ++i) {
-                    unsigned v = s[i];
-                    uint8_t* t = d + static_cast<size_t>(i) * 4;
-                    unsigned r = t[0] + v, g = t[1] + v, bl = t[2] + v, al = t[3] + v;
-                    r = r > 255 ? 255 : r;
-                    int dr = static_cast<int>(r) - t[0];
-                    rowDelta += dr;
-                    if (weight) rowOpaque += weight[base + i] ? dr : 0;
-                    t[0] = static_cast<uint8_t>(r);
-                    t[1] = static_cast<uint8_t>(g > 255 ? 255 : g);
-                    t[2] = static_cast<uint8_t>(bl > 255 ? 255 : bl);
-                    t[3] = static_cast<uint8_t>(al > 255 ? 255 : al);
-                }
-            } else {
-                for (int i = a; i < b; ++i) {
-                    int v = s[i];
-                    uint8_t* t = d + static_cast<size_t>(i) * 4;
-                    int r = t[0] - v, g = t[1] - v, bl = t[2] - v, al = t[3] - v;
-                    r = r < 0 ? 0 : r;
-                    int dr = r - t[0];
-                    rowDelta += dr;
-                    if (weight) rowOpaque += weight[base + i] ? dr : 0;
-                    t[0] = static_cast<uint8_t>(r);
-                    t[1] = static_cast<uint8_t>(g < 0 ? 0 : g);
-                    t[2] = static_cast<uint8_t>(bl < 0 ? 0 : bl);
-                    t[3] = static_cast<uint8_t>(al < 0 ? 0 : al);
-                }
-            }
-            std::memset(s + a, 0, static_cast<size_t>(b - a));
+            size_t base = static_cast<size_t>(j) * W + a;
+            delta += detail::StampApply(px + base * 4, acc + base, b - a, op == BlendOp::ReverseSubtract,
+                                        weight ? weight + base : nullptr, &opaqueDelta);
             rt.spanMin_[j] = W;
             rt.spanMax_[j] = 0;
-            delta += rowDelta;
-            opaqueDelta += rowOpaque;
         }
         rt.touchedLo_ = rt.height_;
         rt.touchedHi_ = 0;
@@ -298,19 +265,7 @@ double RenderTexture::Coverage() const {
 }
 
 uint64_t RenderTexture::RecountCoverageSum() const {
-    uint64_t sum = 0;
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(texels_.data());
-    const size_t n = texels_.size();
-    // Row by row keeps the partial sums in 32 bits (a row of up to 16 M
-    // texels cannot overflow them).
-    const size_t row = static_cast<size_t>(std::max(width_, 1));
-    for (size_t start = 0; start < n; start += row) {
-        uint32_t s = 0;
-        size_t end = std::min(start + row, n);
-        for (size_t i = start; i < end; ++i) s += p[i * 4];
-        sum += s;
-    }
-    return sum;
+    return detail::SumRed(reinterpret_cast<const uint8_t*>(texels_.data()), texels_.size());
 }
 
 void RenderTexture::Recount() {
@@ -337,7 +292,7 @@ void RenderTexture::BuildOpaqueMap(const Texture& source, float threshold) {
             float u = (i + 0.5f) / width_;
             Color c = source.Sample(u, v, FilterMode::Point);
             bool opaque = c.a >= threshold;
-            m.weight[static_cast<size_t>(j) * width_ + i] = opaque ? 1 : 0;
+            m.weight[static_cast<size_t>(j) * width_ + i] = opaque ? 0xFF : 0;
             m.count += opaque ? 1 : 0;
         }
     }

@@ -103,7 +103,7 @@ private:
         uint64_t sourceUid = 0;
         uint64_t sourceVersion = 0;
         float threshold = 0;
-        std::vector<uint8_t> weight;  // 1 where the source is opaque
+        std::vector<uint8_t> weight;  // 0xFF where the source is opaque, else 0
         uint64_t count = 0;
         uint64_t sum = 0;
     };
