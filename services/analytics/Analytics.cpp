@@ -1,0 +1,205 @@
+#include "services/analytics/Analytics.h"
+
+#include <fstream>
+#include <utility>
+
+#include "engine/core/FrameHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonRecord.h"
+#include "services/analytics/StoredIds.h"
+
+namespace svc {
+
+namespace {
+
+struct State {
+    bool collection = true;
+    std::vector<AnalyticsRecord> records;
+    OutcomeScript instanceIdOutcomes;
+    std::string logPath;
+    bool fileLogging = true;
+    // The file that could not be written, reported once.
+    std::string failedPath;
+};
+
+State& S() {
+    static State state;
+    static const int resetHook = eng::FrameHooks::Add(eng::FramePhase::Reset, [](float) { Analytics::ClearRecords(); });
+    (void)resetHook;
+    return state;
+}
+
+eng::Json ParameterJson(const AnalyticsParameter& p) {
+    eng::Json pair = eng::Json::array();
+    pair.push_back(p.name);
+    std::visit([&pair](const auto& v) { pair.push_back(v); }, p.value);
+    return pair;
+}
+
+void Append(const AnalyticsRecord& r) {
+    State& s = S();
+    if (!s.fileLogging) return;
+    eng::Json line = eng::Json::object();
+    line["utc"] = r.utc;
+    line["time"] = r.time;
+    switch (r.kind) {
+        case AnalyticsRecord::Kind::Event: {
+            line["type"] = "event";
+            line["name"] = r.name;
+            eng::Json parameters = eng::Json::array();
+            for (const auto& p : r.parameters) parameters.push_back(ParameterJson(p));
+            line["parameters"] = std::move(parameters);
+            break;
+        }
+        case AnalyticsRecord::Kind::UserProperty:
+            line["type"] = "user_property";
+            line["name"] = r.name;
+            line["value"] = r.value;
+            break;
+        case AnalyticsRecord::Kind::UserId:
+            line["type"] = "user_id";
+            line["value"] = r.value;
+            break;
+    }
+    const std::string path = Analytics::LogPath();
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    if (out) out << eng::DumpJson(line) << '\n';
+    if (!out) {
+        if (s.failedPath != path) eng::Log::Warning("Analytics: could not append to " + path);
+        s.failedPath = path;
+    } else if (s.failedPath == path) {
+        s.failedPath.clear();
+    }
+}
+
+void Record(AnalyticsRecord r) {
+    r.utc = eng::Clock::UtcNow().ToString();
+    r.time = eng::Time::realtimeSinceStartup();
+    Append(r);
+    S().records.push_back(std::move(r));
+}
+
+}  // namespace
+
+void Analytics::SetAnalyticsCollectionEnabled(bool enabled) { S().collection = enabled; }
+
+bool Analytics::AnalyticsCollectionEnabled() { return S().collection; }
+
+void Analytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
+    if (!S().collection) return;
+    AnalyticsRecord r;
+    r.kind = AnalyticsRecord::Kind::Event;
+    r.name = std::string(name);
+    r.parameters.assign(parameters.begin(), parameters.end());
+    Record(std::move(r));
+}
+
+void Analytics::LogEvent(std::string_view name) { LogEvent(name, {}); }
+
+void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
+    if (!S().collection) return;
+    AnalyticsRecord r;
+    r.kind = AnalyticsRecord::Kind::UserProperty;
+    r.name = std::string(name);
+    r.value = std::string(value);
+    Record(std::move(r));
+}
+
+void Analytics::SetUserId(std::string_view id) {
+    AnalyticsRecord r;
+    r.kind = AnalyticsRecord::Kind::UserId;
+    r.value = std::string(id);
+    Record(std::move(r));
+}
+
+void Analytics::GetAnalyticsInstanceIdAsync(std::function<void(TaskOutcome, const std::string&)> done) {
+    const TaskOutcome outcome = S().instanceIdOutcomes.Next();
+    DeliverOnMainThread([done = std::move(done), outcome] {
+        const std::string id = outcome == TaskOutcome::Completed ? StoredId("analytics_instance_id", IdShape::Hex32) : "";
+        if (done) done(outcome, id);
+    });
+}
+
+OutcomeScript& Analytics::InstanceIdOutcomes() { return S().instanceIdOutcomes; }
+
+const std::vector<AnalyticsRecord>& Analytics::Records() { return S().records; }
+
+std::vector<AnalyticsRecord> Analytics::Events(std::string_view name) {
+    std::vector<AnalyticsRecord> out;
+    for (const auto& r : S().records)
+        if (r.kind == AnalyticsRecord::Kind::Event && (name.empty() || r.name == name)) out.push_back(r);
+    return out;
+}
+
+std::vector<std::string> Analytics::EventNames() {
+    std::vector<std::string> out;
+    for (const auto& r : S().records)
+        if (r.kind == AnalyticsRecord::Kind::Event) out.push_back(r.name);
+    return out;
+}
+
+std::optional<std::string> Analytics::UserProperty(std::string_view name) {
+    const auto& records = S().records;
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (it->kind == AnalyticsRecord::Kind::UserProperty && it->name == name) return it->value;
+    return std::nullopt;
+}
+
+void Analytics::SetLogPath(std::string path) { S().logPath = std::move(path); }
+
+std::string Analytics::LogPath() {
+    const auto& path = S().logPath;
+    return path.empty() ? eng::DataFolder::PathOf(kLogFileName) : path;
+}
+
+void Analytics::SetFileLogging(bool enabled) { S().fileLogging = enabled; }
+
+void Analytics::ClearRecords() {
+    State& s = S();
+    s.records.clear();
+    s.instanceIdOutcomes.Clear();
+    s.failedPath.clear();
+}
+
+void Analytics::Reset() {
+    ClearRecords();
+    State& s = S();
+    s.collection = true;
+    s.logPath.clear();
+    s.fileLogging = true;
+}
+
+// ---- crash reporting ------------------------------------------------------------
+
+namespace {
+
+struct CrashState {
+    std::vector<std::string> logs;
+    std::string userId;
+};
+
+CrashState& C() {
+    static CrashState state;
+    static const int resetHook = eng::FrameHooks::Add(eng::FramePhase::Reset, [](float) { CrashReporting::ClearRecords(); });
+    (void)resetHook;
+    return state;
+}
+
+}  // namespace
+
+void CrashReporting::Log(std::string_view message) { C().logs.push_back("log " + std::string(message)); }
+
+void CrashReporting::LogException(std::string_view what) { C().logs.push_back("exception " + std::string(what)); }
+
+void CrashReporting::SetUserId(std::string_view id) { C().userId = std::string(id); }
+
+const std::vector<std::string>& CrashReporting::Logs() { return C().logs; }
+
+const std::string& CrashReporting::UserId() { return C().userId; }
+
+void CrashReporting::ClearRecords() { C() = CrashState{}; }
+
+}  // namespace svc

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/storage/File.h"
+#include "engine/storage/JsonRecord.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/Installations.h"
+#include "support/TempDataFolder.h"
+#include "support/TestRuntime.h"
+
+using svc::Analytics;
+using svc::AnalyticsParameter;
+using svc::AnalyticsRecord;
+using svc::TaskOutcome;
+
+namespace {
+
+std::vector<eng::Json> LogLines(const std::string& path) {
+    std::vector<eng::Json> lines;
+    auto text = eng::File::ReadAllText(path);
+    if (!text) return lines;
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);)
+        if (auto json = eng::ParseJson(line, path)) lines.push_back(*json);
+    return lines;
+}
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Analytics::Reset();
+        eng::Clock::Pin(*eng::DateTime::FromParts(2025, 3, 1, 9, 30, 0));
+    }
+    void TearDown() override {
+        eng::Clock::Release();
+        Analytics::Reset();
+    }
+
+    eng::test::TestRuntime rt;
+    eng::test::TempDataFolder folder;
+};
+
+TEST_F(AnalyticsTest, AnEventIsKeptAndAppendedAsOneLineWithItsTimeAndTypedParameters) {
+    rt.StepFrames(3, 0.5f);
+    std::vector<AnalyticsParameter> parameters{
+        {"level", std::string("7")}, {"start_count", int64_t{-5}}, {"vt_ltv_iaa", 0.25}, {"start_count", int64_t{4}}};
+    Analytics::LogEvent("level_start", parameters);
+
+    const std::vector<AnalyticsRecord> events = Analytics::Events();
+    ASSERT_EQ(events.size(), 1u);
+    const AnalyticsRecord& r = events[0];
+    EXPECT_EQ(r.name, "level_start");
+    EXPECT_EQ(r.parameters, parameters);  // order and repeats kept
+    EXPECT_EQ(r.utc, "2025-03-01T09:30:00");
+    EXPECT_DOUBLE_EQ(r.time, 1.5);
+
+    auto lines = LogLines(folder.PathOf("analytics.jsonl"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(eng::DumpJson(lines[0]),
+              R"({"utc":"2025-03-01T09:30:00","time":1.5,"type":"event","name":"level_start",)"
+              R"("parameters":[["level","7"],["start_count",-5],["vt_ltv_iaa",0.25],["start_count",4]]})");
+    EXPECT_TRUE(lines[0]["parameters"][1][1].is_number_integer());
+    EXPECT_TRUE(lines[0]["parameters"][2][1].is_number_float());
+}
+
+TEST_F(AnalyticsTest, UserPropertiesAndTheUserIdAreLoggedToo) {
+    Analytics::SetUserProperty("level", "3");
+    Analytics::SetUserProperty("level", "4");
+    Analytics::SetUserId("customer-1");
+    Analytics::LogEvent("app_loading");
+    EXPECT_EQ(Analytics::UserProperty("level"), "4");
+    EXPECT_EQ(Analytics::UserProperty("mode"), std::nullopt);
+    EXPECT_EQ(Analytics::EventNames(), (std::vector<std::string>{"app_loading"}));
+
+    auto lines = LogLines(folder.PathOf("analytics.jsonl"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["type"], "user_property");
+    EXPECT_EQ(lines[1]["value"], "4");
+    EXPECT_EQ(lines[2]["type"], "user_id");
+    EXPECT_EQ(lines[2]["value"], "customer-1");
+    EXPECT_EQ(lines[3]["parameters"], eng::Json::array());
+}
+
+TEST_F(AnalyticsTest, WithCollectionOffNothingIsKeptOrWritten) {
+    Analytics::SetAnalyticsCollectionEnabled(false);
+    Analytics::LogEvent("app_loading");
+    Analytics::SetUserProperty("level", "3");
+    EXPECT_TRUE(Analytics::Records().empty());
+    EXPECT_FALSE(eng::File::Exists(folder.PathOf("analytics.jsonl")));
+    Analytics::SetAnalyticsCollectionEnabled(true);
+    Analytics::LogEvent("app_loading");
+    EXPECT_EQ(Analytics::Records().size(), 1u);
+}
+
+TEST_F(AnalyticsTest, TheLogGoesWhereTheSettingSaysAndCanBeSwitchedOff) {
+    Analytics::SetLogPath(folder.PathOf("other.jsonl"));
+    Analytics::LogEvent("a");
+    Analytics::SetFileLogging(false);
+    Analytics::LogEvent("b");
+    EXPECT_EQ(LogLines(folder.PathOf("other.jsonl")).size(), 1u);
+    EXPECT_FALSE(eng::File::Exists(folder.PathOf("analytics.jsonl")));
+    EXPECT_EQ(Analytics::Records().size(), 2u);  // memory keeps both
+}
+
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsReportedOnceAndMemoryStillKeepsTheEvents) {
+    Analytics::SetLogPath(folder.PathOf("no-such-folder/analytics.jsonl"));
+    Analytics::LogEvent("a");
+    Analytics::LogEvent("b");
+    size_t reports = 0;
+    for (const auto& l : rt.LogLines())
+        if (l.text.find("could not append") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1u);
+    EXPECT_EQ(Analytics::Records().size(), 2u);
+}
+
+TEST_F(AnalyticsTest, TheRecordsOfOneRunAreGoneAtTheNextButTheFileGrows) {
+    Analytics::LogEvent("first_run");
+    { eng::test::TestRuntime next; }  // a runtime's start and end reset the app's life
+    EXPECT_TRUE(Analytics::Records().empty());
+    Analytics::LogEvent("second_run");
+    EXPECT_EQ(LogLines(folder.PathOf("analytics.jsonl")).size(), 2u);
+}
+
+// ---- ids ---------------------------------------------------------------------
+
+struct IdAnswer {
+    TaskOutcome outcome = TaskOutcome::Cancelled;
+    std::string id;
+    bool answered = false;
+};
+
+class IdsTest : public AnalyticsTest {
+protected:
+    IdAnswer InstallationId() {
+        IdAnswer a;
+        svc::Installations::DefaultInstance().GetIdAsync([&a](TaskOutcome o, const std::string& id) {
+            a = {o, id, true};
+        });
+        EXPECT_FALSE(a.answered);  // never inside the call
+        rt.StepFrame();
+        return a;
+    }
+    IdAnswer AnalyticsInstanceId() {
+        IdAnswer a;
+        Analytics::GetAnalyticsInstanceIdAsync([&a](TaskOutcome o, const std::string& id) { a = {o, id, true}; });
+        EXPECT_FALSE(a.answered);
+        rt.StepFrame();
+        return a;
+    }
+};
+
+TEST_F(IdsTest, EachIdIsStableInOneDataFolderAndDiffersInAnother) {
+    IdAnswer install = InstallationId();
+    IdAnswer instance = AnalyticsInstanceId();
+    ASSERT_TRUE(install.answered);
+    EXPECT_EQ(install.outcome, TaskOutcome::Completed);
+    EXPECT_EQ(install.id.size(), 22u);
+    EXPECT_EQ(instance.id.size(), 32u);
+    EXPECT_NE(install.id, instance.id);
+    EXPECT_EQ(InstallationId().id, install.id);
+    EXPECT_EQ(AnalyticsInstanceId().id, instance.id);
+
+    eng::test::TempDataFolder other;
+    EXPECT_NE(InstallationId().id, install.id);
+    EXPECT_NE(AnalyticsInstanceId().id, instance.id);
+    folder.Use();
+    EXPECT_EQ(InstallationId().id, install.id);
+}
+
+TEST_F(IdsTest, ScriptedFailuresCarryNoIdAndUseUpOneRequestEach) {
+    svc::Installations::DefaultInstance().Outcomes().Push(TaskOutcome::Faulted);
+    svc::Installations::DefaultInstance().Outcomes().Push(TaskOutcome::Cancelled);
+    Analytics::InstanceIdOutcomes().Push(TaskOutcome::Faulted);
+    IdAnswer first = InstallationId();
+    IdAnswer second = InstallationId();
+    IdAnswer third = InstallationId();
+    EXPECT_EQ(first.outcome, TaskOutcome::Faulted);
+    EXPECT_EQ(first.id, "");
+    EXPECT_EQ(second.outcome, TaskOutcome::Cancelled);
+    EXPECT_EQ(third.outcome, TaskOutcome::Completed);
+    EXPECT_FALSE(third.id.empty());
+    EXPECT_EQ(AnalyticsInstanceId().outcome, TaskOutcome::Faulted);
+    EXPECT_EQ(AnalyticsInstanceId().outcome, TaskOutcome::Completed);
+    EXPECT_EQ(svc::Installations::DefaultInstance().RequestCount(), 3);
+}
+
+TEST_F(IdsTest, AFaultedRequestDoesNotMakeAnId) {
+    svc::Installations::DefaultInstance().Outcomes().SetFallback(TaskOutcome::Faulted);
+    InstallationId();
+    EXPECT_FALSE(eng::File::Exists(folder.PathOf("service_ids.json")));
+}
+
+}  // namespace
