@@ -3,6 +3,9 @@
 // first and starts every other service when it reports ready. Its statics
 // are the run's single remote-configuration object and the flag that remote
 // configuration has arrived.
+#include <memory>
+
+#include "sdk/core/VeltraFirebaseConfig.h"
 #include "sdk/core/VeltraFirebaseRemoteConfig.h"
 #include "sdk/core/VeltraService.h"
 
@@ -13,6 +16,10 @@ public:
     static VeltraFirebaseRemoteConfig remote;
     // Remote configuration has been fetched and activated in this run.
     static inline bool FirebaseRemoteReady = false;
+
+    // The analytics configuration asset; when unset, remote configuration
+    // takes the content store's "VeltraFirebaseConfig".
+    std::shared_ptr<const VeltraFirebaseConfig> config;
 
     VeltraServiceType ServiceType() const override { return VeltraServiceType::FirebaseService; }
     bool Ready() const override { return ready_; }
