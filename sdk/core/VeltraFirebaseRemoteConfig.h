@@ -49,7 +49,8 @@ public:
     static constexpr int kRefetchWindowSeconds = 300;
 
     // The default entries: empty until Initialize takes the configuration
-    // asset's list.
+    // asset's list. The look-ups are built from it at their first use and
+    // again at Initialize; change it only through Initialize.
     std::vector<RemoteConfigDefaultByString> defaultConfigs;
 
     // Takes the service's configuration asset (the content store's

@@ -31,9 +31,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Never destroyed: the file-backed instance unregisters its frame hook when
+// it goes, which must not happen after the hooks themselves are gone at exit.
 std::shared_ptr<IRemoteConfig>& Instance() {
-    static std::shared_ptr<IRemoteConfig> instance;
-    return instance;
+    static auto* instance = new std::shared_ptr<IRemoteConfig>();
+    return *instance;
 }
 
 }  // namespace
