@@ -185,9 +185,12 @@ void ScrollRect::LateUpdate() {
                 float p = At(position, axis);
                 float target = p + off;
                 float next = Mathf::SmoothDamp(p, target, v, elasticity, dt);
-                if (std::fabs(v) < kRestSpeed) v = 0;
-                // Back on the edge: rest exactly there.
-                if (std::fabs(target - next) <= kEdgeSlack && v == 0) next = target;
+                // A spring this slow is a hair from the edge: it settles on
+                // the edge itself rather than creeping towards it.
+                if (std::fabs(v) < kRestSpeed) {
+                    v = 0;
+                    next = target;
+                }
                 At(position, axis) = next;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);

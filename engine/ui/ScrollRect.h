@@ -13,8 +13,8 @@
 //    multiplied by decelerationRate every second, until it drops below 1
 //    unit per second (then it stops);
 //  - with Elastic movement, content past an edge springs back
-//    (critically damped, settling in about `elasticity` seconds) and comes
-//    to rest exactly on the edge.
+//    (critically damped, most of the way back in `elasticity` seconds) and
+//    settles on the edge once its speed falls below 1 unit per second.
 // A press on the view (or anything inside it) stops the motion.
 // onValueChanged is raised with normalizedPosition in every LateUpdate in
 // which the content moved or the view or content changed size.
