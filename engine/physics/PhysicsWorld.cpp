@@ -17,6 +17,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
+namespace eng {
+ContactPoint2D Collision2D::GetContact(int index) const {
+    return index >= 0 && index < contactCount() ? contacts[static_cast<size_t>(index)] : ContactPoint2D{};
+}
+}  // namespace eng
+
 namespace eng::detail {
 
 ColliderBinding*& PhysicsAccess::Binding(Collider2D& c) { return c.binding_; }
@@ -284,7 +290,8 @@ private:
 void ApplyMass(BodyBinding& b) {
     b2Body* body = b.body;
     const Rigidbody2D& r = *b.owner;
-    body->SetFixedRotation(r.freezeRotation());  // also recomputes the mass
+    body->SetFixedRotation(r.freezeRotation());
+    body->ResetMassData();
     if (body->GetType() != b2_dynamicBody || r.useAutoMass()) return;
     b2MassData md;
     body->GetMassData(&md);
@@ -676,6 +683,8 @@ void PreStep(BodyBinding& b, float dt) {
         body->SetAwake(true);
     }
     int frozen = b.owner->constraints();
+    // The library only stops torques from turning a body with fixed rotation.
+    if (frozen & RigidbodyConstraints2D::FreezeRotation) body->SetAngularVelocity(0);
     if (frozen & RigidbodyConstraints2D::FreezePosition) {
         b2Vec2 v = body->GetLinearVelocity();
         if (frozen & RigidbodyConstraints2D::FreezePositionX) v.x = 0;

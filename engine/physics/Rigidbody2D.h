@@ -7,6 +7,9 @@
 // z-rotation back to the transform (z stays).
 //
 // Angles are degrees, angular velocity degrees per second, as on transforms.
+// A body covers at most 2 units per fixed step (100 units per second); a
+// MovePosition further than that arrives over several steps, except for a
+// kinematic body, which is put on its target.
 #include <cstdint>
 
 #include "engine/core/Component.h"
