@@ -26,10 +26,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+// Complete, so that worldCamera can be read wherever a canvas is used.
+#include "engine/render/Camera.h"
 
 namespace eng {
 
-class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };

@@ -33,6 +33,7 @@ struct State {
     Ref<GameObject> selected;
     bool mouseSeen = false;  // the mouse has moved or pressed: it hovers from then on
     bool hooked = false;
+    EventSystem::WorldRaycaster world;
 };
 
 State& S() {
@@ -182,6 +183,7 @@ void ProcessPointer(PointerState& p, Vector2 position, Vector2 delta, bool down,
     e.position = position;
     e.delta = down ? Vector2{} : delta;
     e.pointerCurrentRaycast = EventSystem::Raycast(position);
+    if (!e.pointerCurrentRaycast.isValid() && S().world) e.pointerCurrentRaycast = S().world(position);
     GameObject* current = e.pointerCurrentRaycast.gameObject.get();
 
     if (down) {
@@ -259,6 +261,8 @@ void ProcessMouse() {
 }
 
 }  // namespace
+
+void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) { S().world = std::move(raycaster); }
 
 bool EventSystem::enabled() { return S().enabled; }
 void EventSystem::SetEnabled(bool on) { S().enabled = on; }

@@ -66,6 +66,12 @@ public:
     // mouse), or null.
     static const PointerEventData* PointerData(int pointerId);
 
+    // What the pointer hits outside the UI (the 2D physics raycaster installs
+    // it). Asked only where no UI graphic is under the pointer, so UI above
+    // blocks the scene objects below it; the hit then gets the same events.
+    using WorldRaycaster = std::function<RaycastResult(Vector2 screen)>;
+    static void SetWorldRaycaster(WorldRaycaster raycaster);
+
     // One pass of the route; the frame's input phase runs it.
     static void Process();
     // Registers the pass with the frame (done when a canvas is enabled).
