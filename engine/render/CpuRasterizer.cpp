@@ -149,25 +149,22 @@ void DrawMeshItem(const RenderList& list, const DrawItem& item, const View& view
 }
 
 void DrawLineItem(const RenderList& list, const DrawItem& item, const View& view, RasterTarget& target) {
-    const auto& pts = list.points();
     if (item.pointCount < 2) return;
-    float half = item.width * 0.5f;
+    auto allow = [&](Vector2 p) { return MaskAllows(list, item, view.ToWorld(p)); };
+    auto world = [&](Vector2 p) { return view.ToWorld(p); };
     for (uint32_t k = 0; k + 1 < item.pointCount; ++k) {
-        Vector2 a = pts[item.firstPoint + k], b = pts[item.firstPoint + k + 1];
+        uint32_t i0 = item.firstPoint + k, i1 = i0 + 1;
+        Vector2 a = list.points()[i0], b = list.points()[i1];
         Vector2 d = b - a;
         float len = d.magnitude();
         if (len <= 0) continue;
-        Vector2 n{-d.y / len * half, d.x / len * half};
-        Vector2 q[4] = {a + n, a - n, b - n, b + n};
-        RasterVertex rv[4];
-        for (int e = 0; e < 4; ++e) {
-            rv[e].pos = view.ToPixel(q[e]);
-            rv[e].uv = {0, 0};
-            rv[e].color = item.color;
-        }
-        RasterVertex t1[3] = {rv[0], rv[1], rv[2]}, t2[3] = {rv[0], rv[2], rv[3]};
-        auto allow = [&](Vector2 p) { return MaskAllows(list, item, view.ToWorld(p)); };
-        auto world = [&](Vector2 p) { return view.ToWorld(p); };
+        Vector2 dir = d / len, normal{-dir.y, dir.x};
+        Vector2 na = normal * (list.pointSizes()[i0] * 0.5f), nb = normal * (list.pointSizes()[i1] * 0.5f);
+        RasterVertex q[4] = {{view.ToPixel(a + na), {0, 1}, list.pointColors()[i0]},
+                             {view.ToPixel(a - na), {0, 0}, list.pointColors()[i0]},
+                             {view.ToPixel(b - nb), {1, 0}, list.pointColors()[i1]},
+                             {view.ToPixel(b + nb), {1, 1}, list.pointColors()[i1]}};
+        RasterVertex t1[3] = {q[0], q[1], q[2]}, t2[3] = {q[0], q[2], q[3]};
         target.FillTriangle(t1, nullptr, nullptr, allow, world);
         target.FillTriangle(t2, nullptr, nullptr, allow, world);
     }

@@ -26,26 +26,17 @@ Bounds MeshRenderer::bounds() const {
 void MeshRenderer::Collect(RenderList& list) const {
     const MeshFilter* f = GetComponent<MeshFilter>();
     if (!f || !f->sharedMesh()) return;
-    DrawItem item;
-    item.kind = DrawKind::Mesh;
-    float z = 0;
-    item.transform = WorldPlacement(*transform(), &z);
-    item.z = z;
+    DrawItem item = NewItem(DrawKind::Mesh);
     const Mesh& mesh = *f->sharedMesh();
     item.mesh = &mesh;
     Bounds b = mesh.bounds();
     item.localRect = Rect(b.min().x, b.min().y, b.size().x, b.size().y);
-    const Material& m = *sharedMaterial();
-    item.material = &m;
-    item.color = color * m.color();
-    if (const Texture* t = m.mainTexture().get()) {
+    item.color = color * item.color;
+    if (const Texture* t = item.material->mainTexture().get()) {
         item.texture = t;
         item.textureVersion = t->version();
     }
     item.maskInteraction = maskInteraction;
-    item.sortingLayerValue = SortingLayer::GetLayerValueFromID(sortingLayerID());
-    item.sortingOrder = sortingOrder();
-    item.source = this;
     list.AddWorld(item);
 }
 

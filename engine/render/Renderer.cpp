@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/PickOrder.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/RendererRegistry.h"
 #include "engine/render/SortingLayer.h"
 
@@ -10,6 +13,8 @@ uint64_t NextCreationIndex() {
     return ++next;
 }
 }  // namespace
+
+void InstallPickSorting();
 
 std::vector<Renderer*>& RendererRegistry::List() {
     static std::vector<Renderer*> list;
@@ -33,7 +38,20 @@ void RendererRegistry::Remove(Renderer* r) {
     r->registryIndex_ = -1;
 }
 
-Renderer::Renderer() : creationIndex_(NextCreationIndex()) {}
+// Pointer picking breaks ties by what is drawn on top: the object's first
+// renderer gives its sorting.
+void InstallPickSorting() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    PickOrder::SetSortingSource([](const GameObject& go) {
+        const Renderer* r = go.GetComponent<Renderer>();
+        if (!r) return SortingKey{};
+        return SortingKey{SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder()};
+    });
+}
+
+Renderer::Renderer() : creationIndex_(NextCreationIndex()) { InstallPickSorting(); }
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -73,7 +91,29 @@ void Renderer::SetMaterial(MaterialPtr m) {
     ownsMaterial_ = material_ != nullptr;
 }
 
-void Renderer::OnEnable() { RendererRegistry::Add(this); }
-void Renderer::OnDisable() { RendererRegistry::Remove(this); }
+DrawItem Renderer::NewItem(DrawKind kind) const {
+    DrawItem item;
+    item.kind = kind;
+    float z = 0;
+    item.transform = WorldPlacement(*transform(), &z);
+    item.z = z;
+    const Material& m = *sharedMaterial();
+    item.material = &m;
+    item.color = m.color();
+    item.sortingLayerValue = SortingLayer::GetLayerValueFromID(sortingLayerId_);
+    item.sortingOrder = sortingOrder_;
+    item.source = this;
+    return item;
+}
+
+void Renderer::OnEnable() {
+    RendererRegistry::Add(this);
+    OnRendererEnable();
+}
+
+void Renderer::OnDisable() {
+    RendererRegistry::Remove(this);
+    OnRendererDisable();
+}
 
 }  // namespace eng

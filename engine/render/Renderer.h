@@ -11,18 +11,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 
 namespace eng {
 
 class RenderList;
-
-// How a renderer reacts to sprite masks.
-enum class SpriteMaskInteraction {
-    None,                // drawn regardless of masks
-    VisibleInsideMask,   // drawn only where a mask covers it
-    VisibleOutsideMask,  // drawn only where no mask covers it
-};
 
 class Renderer : public Component {
 public:
@@ -68,6 +62,12 @@ public:
 protected:
     Renderer();
     Renderer(const Renderer& other);
+    // An item of `kind` at this object's placement, with this renderer's
+    // sorting keys, material and the material's colour as its tint.
+    DrawItem NewItem(DrawKind kind) const;
+    // For renderers that act when they are enabled or disabled.
+    virtual void OnRendererEnable() {}
+    virtual void OnRendererDisable() {}
 
 private:
     friend struct RendererRegistry;

@@ -45,16 +45,11 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Collect(RenderList& list) const {
     if (!sprite_) return;
-    DrawItem item;
-    float z = 0;
-    item.transform = WorldPlacement(*transform(), &z);
-    item.z = z;
+    DrawItem item = NewItem(DrawKind::Sprite);
     Vector2 s = size();
     Vector2 p = sprite_->pivot();
     item.localRect = Rect(-p.x * s.x, -p.y * s.y, s.x, s.y);
-    const Material& m = *sharedMaterial();
-    item.material = &m;
-    item.color = color * m.color();
+    item.color = color * item.color;
     item.flipX = flipX;
     item.flipY = flipY;
     if (const Texture* t = sprite_->texture().get()) {
@@ -80,9 +75,6 @@ void SpriteRenderer::Collect(RenderList& list) const {
         item.kind = DrawKind::Tiled;
     }
     item.maskInteraction = maskInteraction;
-    item.sortingLayerValue = SortingLayer::GetLayerValueFromID(sortingLayerID());
-    item.sortingOrder = sortingOrder();
-    item.source = this;
     list.AddWorld(item);
 }
 
