@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasScaler.h"
 
 using namespace eng;
@@ -173,6 +174,43 @@ TEST_F(RectTransformTest, ImageNativeSizeIsTheSpriteInCanvasUnits) {
     img->sprite = Sprite::Create(tex, Rect(0, 0, 64, 32), {0.5f, 0.5f}, 200);
     img->SetNativeSize();
     ExpectNear(img->rectTransform()->rect().size(), {32, 16}, "more texels per unit: smaller on the canvas");
+}
+
+struct FitCase {
+    const char* name;
+    AspectRatioFitter::AspectMode mode;
+    float ratio;
+    Vector2 size;  // expected, inside the 400 x 300 parent
+};
+
+TEST_F(RectTransformTest, AspectRatioFitterKeepsTheRatio) {
+    using A = AspectRatioFitter::AspectMode;
+    const FitCase cases[] = {
+        {"width controls height", A::WidthControlsHeight, 2, {100, 50}},
+        {"height controls width", A::HeightControlsWidth, 2, {160, 80}},
+        {"wide picture fits by width", A::FitInParent, 2, {400, 200}},
+        {"tall picture fits by height", A::FitInParent, 0.5f, {150, 300}},
+        {"wide picture envelopes by height", A::EnvelopeParent, 2, {600, 300}},
+    };
+    for (const FitCase& c : cases) {
+        RectTransform* media = uikit::Box(parent, c.name, {10, 10}, {100, 80});
+        auto* fitter = media->gameObject()->AddComponent<AspectRatioFitter>();
+        fitter->SetAspectRatio(c.ratio);
+        fitter->SetAspectMode(c.mode);
+        ExpectNear(media->rect().size(), c.size, c.name);
+        if (c.mode == A::FitInParent || c.mode == A::EnvelopeParent)
+            ExpectNear(media->rect().center() + media->anchoredPosition(), {0, 0}, "centred in the parent");
+    }
+    // A ratio arriving later (the ad's media) and a parent that resizes.
+    RectTransform* media = uikit::Box(parent, "Media", {0, 0}, {100, 100});
+    auto* fitter = media->gameObject()->AddComponent<AspectRatioFitter>();
+    fitter->SetAspectMode(A::FitInParent);
+    fitter->SetAspectRatio(0);
+    ExpectNear(media->rect().size(), {300, 300}, "a ratio of 0 is ignored: still 1");
+    fitter->SetAspectRatio(4);
+    parent->SetSizeDelta({800, 300});
+    rt.StepFrame();
+    ExpectNear(media->rect().size(), {800, 200}, "refitted after the parent grew");
 }
 
 struct ScalerCase {
