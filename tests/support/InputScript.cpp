@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerView.h"
@@ -165,27 +167,62 @@ Vector2 InputScript::PointOn(const eng::GameObject& object) {
     return Vector2(object.transform()->position());
 }
 
-InputScript& InputScript::PressObject(const eng::GameObject& object, int finger) {
-    const eng::GameObject* o = &object;
-    Down(NewFrame(), finger, [o] { return ToScreen(PointOn(*o)); });
+namespace {
+// A point on the object when the frame plays; a vanished object fails the test.
+Vector2 ScreenPointOn(const InputScript::ObjectFn& object) {
+    const eng::GameObject* o = object();
+    if (!o) {
+        ADD_FAILURE() << "scripted input: the object to press is gone";
+        return {};
+    }
+    return InputScript::ToScreen(InputScript::PointOn(*o));
+}
+
+InputScript::ObjectFn Held(const eng::GameObject& object) {
+    eng::Ref<eng::GameObject> ref(object);
+    return [ref] { return static_cast<const eng::GameObject*>(ref.get()); };
+}
+
+InputScript::ObjectFn Named(std::string name) {
+    return [name] {
+        const eng::GameObject* o = eng::GameObject::Find(name);
+        if (!o) ADD_FAILURE() << "scripted input: no active object named \"" << name << "\"";
+        return o;
+    };
+}
+}  // namespace
+
+InputScript& InputScript::PressOn(ObjectFn object, int finger) {
+    Down(NewFrame(), finger, [object = std::move(object)] { return ScreenPointOn(object); });
     return *this;
 }
 
-InputScript& InputScript::TapObject(const eng::GameObject& object, int finger) {
-    PressObject(object, finger);
-    return Release(finger);
-}
-
-InputScript& InputScript::DragObject(const eng::GameObject& object, Vector2 to, int frames, int finger) {
+InputScript& InputScript::DragFrom(ObjectFn object, Vector2 to, int frames, int finger) {
     frames = std::max(1, frames);
     auto start = std::make_shared<Vector2>();
-    const eng::GameObject* o = &object;
-    Down(NewFrame(), finger, [o, start] { return *start = ToScreen(PointOn(*o)); });
+    Down(NewFrame(), finger, [object = std::move(object), start] { return *start = ScreenPointOn(object); });
     for (int i = 1; i <= frames; ++i) {
         float t = float(i) / float(frames);
         Move(NewFrame(), finger, [start, to, t] { return Vector2::LerpUnclamped(*start, ToScreen(to), t); });
     }
     return Release(finger);
+}
+
+InputScript& InputScript::PressObject(const eng::GameObject& object, int finger) { return PressOn(Held(object), finger); }
+InputScript& InputScript::TapObject(const eng::GameObject& object, int finger) {
+    PressOn(Held(object), finger);
+    return Release(finger);
+}
+InputScript& InputScript::DragObject(const eng::GameObject& object, Vector2 to, int frames, int finger) {
+    return DragFrom(Held(object), to, frames, finger);
+}
+InputScript& InputScript::PressObject(std::string name, int finger) { return PressOn(Named(std::move(name)), finger); }
+InputScript& InputScript::TapObject(std::string name, int finger) {
+    PressOn(Named(std::move(name)), finger);
+    return Release(finger);
+}
+InputScript& InputScript::DragObject(std::string name, Vector2 to, int frames, int finger) {
+    return DragFrom(Named(std::move(name)), to, frames, finger);
 }
 
 InputScript& InputScript::Pinch(Vector2 center, float fromDistance, float toDistance, int frames) {

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputFeed.h"
@@ -58,6 +59,11 @@ public:
     InputScript& PressObject(const eng::GameObject& object, int finger = 0);
     InputScript& TapObject(const eng::GameObject& object, int finger = 0);
     InputScript& DragObject(const eng::GameObject& object, eng::Vector2 to, int frames, int finger = 0);
+    // The same on the active object of that name (GameObject::Find), looked
+    // up when the frame is played; a missing object fails the test.
+    InputScript& PressObject(std::string name, int finger = 0);
+    InputScript& TapObject(std::string name, int finger = 0);
+    InputScript& DragObject(std::string name, eng::Vector2 to, int frames, int finger = 0);
 
     // Two fingers (ids 0 and 1) on either side of `center`, on a horizontal
     // line: they go down together, spread from `fromDistance` to `toDistance`
@@ -83,6 +89,8 @@ public:
     static eng::Vector2 ToScreen(eng::Vector2 world);
     static eng::Vector2 PointOn(const eng::GameObject& object);
 
+    using ObjectFn = std::function<const eng::GameObject*()>;
+
 private:
     using Action = std::function<void()>;
     std::vector<Action>& NewFrame();  // appended at the end of the timeline
@@ -90,6 +98,8 @@ private:
     void Move(std::vector<Action>& frame, int finger, PointFn at);
     void Up(std::vector<Action>& frame, int finger);
     void Play();
+    InputScript& PressOn(ObjectFn object, int finger);
+    InputScript& DragFrom(ObjectFn object, eng::Vector2 to, int frames, int finger);
 
     bool useMouse_;
     int source_ = 0;
