@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/CanvasWalk.h"
 
@@ -51,6 +52,7 @@ bool Hits(const Graphic& g, const detail::MaskList& masks, Vector2 screen) {
 
 // Hits of one canvas, topmost first.
 void RaycastCanvas(const Canvas& canvas, Vector2 screen, std::vector<RaycastResult>& out) {
+    if (auto* raycaster = canvas.GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
     std::vector<Graphic*> hits;
     detail::WalkCanvas(canvas, [&](Graphic& g, const detail::MaskList& masks) {
         if (Hits(g, masks, screen)) hits.push_back(&g);

@@ -43,23 +43,27 @@ void RectTransform::KeepAnchored(F&& change) {
     for (auto& [rt, pos] : kept) rt->SetAnchoredPosition3D(pos);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-    KeepAnchored([&] { anchorMin_ = v; });
-}
-void RectTransform::SetAnchorMax(Vector2 v) {
-    KeepAnchored([&] { anchorMax_ = v; });
-}
+namespace {
+// Exact comparison: layout values are set, not computed, and a change of
+// any size must be applied.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
+
+void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
+void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (Same(min, anchorMin_) && Same(max, anchorMax_)) return;
     KeepAnchored([&] {
         anchorMin_ = min;
         anchorMax_ = max;
     });
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (Same(v, pivot_)) return;
     KeepAnchored([&] { pivot_ = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (v.x == sizeDelta_.x && v.y == sizeDelta_.y) return;
+    if (Same(v, sizeDelta_)) return;
     KeepAnchored([&] { sizeDelta_ = v; });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/PointerView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/CameraGlue.h"
 
 namespace eng::RectTransformUtility {
 
@@ -31,6 +32,18 @@ Vector2 WorldToScreenPoint(const RectTransform& rect, const Vector3& world) {
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen) {
     return rect.ContainsLocal(ScreenPointToLocalPoint(rect, screen));
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
+                                        Vector2& local) {
+    float planeZ = rect.transform()->position().z;
+    Vector3 world{screen.x, screen.y, planeZ};
+    if (camera) {
+        if (!detail::CameraReachesPlane(camera)) return false;
+        world = detail::CameraScreenToWorld(camera, {screen.x, screen.y, 0}, planeZ);
+    }
+    local = rect.WorldToLocal(world);
+    return true;
 }
 
 }  // namespace eng::RectTransformUtility

@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class Camera;
 class RectTransform;
 
 namespace RectTransformUtility {
@@ -19,6 +20,13 @@ Vector3 ScreenPointToWorldPoint(const RectTransform& rect, Vector2 screen);
 // A world point of the rectangle's canvas to screen pixels.
 Vector2 WorldToScreenPoint(const RectTransform& rect, const Vector3& world);
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen);
+
+// With an explicit camera (an event's press camera): none means screen
+// pixels are world units (an overlay canvas); otherwise the screen point is
+// taken through the camera onto the rectangle's plane. False when the
+// point cannot reach that plane (the camera looks along it).
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
+                                        Vector2& local);
 
 }  // namespace RectTransformUtility
 }  // namespace eng

@@ -54,6 +54,10 @@ CameraPlacement CameraCanvasPlacement(const Camera* camera, float planeDistance)
     return p;
 }
 
+bool CameraReachesPlane(const Camera* camera) {
+    return !camera || std::fabs(camera->transform()->forward().z) > 1e-6f;
+}
+
 void ViewSize(const Camera* camera, float& width, float& height) {
     width = float(camera->pixelWidth());
     height = float(camera->pixelHeight());

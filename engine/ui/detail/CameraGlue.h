@@ -20,6 +20,8 @@ struct CameraPlacement {
 Vector3 CameraScreenToWorld(const Camera* camera, const Vector3& screen, float planeZ);
 Vector3 CameraWorldToScreen(const Camera* camera, const Vector3& world);
 CameraPlacement CameraCanvasPlacement(const Camera* camera, float planeDistance);
+// False when the camera's forward axis lies in the UI plane (parallel to z = const).
+bool CameraReachesPlane(const Camera* camera);
 // The camera's viewport size in pixels.
 void ViewSize(const Camera* camera, float& width, float& height);
 

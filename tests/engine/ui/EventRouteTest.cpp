@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
@@ -240,6 +241,17 @@ TEST_F(EventRouteTest, HigherCanvasAndLaterSiblingAreOnTop) {
     high->sortingOrder = -1;
     Tap(kCenter);
     EXPECT_EQ(lowClicks, 1);
+
+    // A canvas whose raycaster is off is drawn but not hit.
+    high->sortingOrder = 10;
+    auto* raycaster = high->gameObject()->AddComponent<GraphicRaycaster>();
+    Tap(kCenter);
+    EXPECT_EQ(highClicks, 2);
+    raycaster->SetEnabled(false);
+    Tap(kCenter);
+    EXPECT_EQ(highClicks, 2);
+    EXPECT_EQ(lowClicks, 2);
+    DestroyImmediate(high->gameObject());
 
     // Within a canvas the later sibling wins; moving it first puts it below.
     int first = 0, second = 0;

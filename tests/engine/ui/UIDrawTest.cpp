@@ -45,6 +45,17 @@ void ExpectRect(const Rect& r, float x0, float y0, float x1, float y1) {
     EXPECT_NEAR(r.yMax(), y1, 1e-3f);
 }
 
+TEST_F(UIDrawTest, OverlayScreenPointsAreCanvasPointsWithoutACamera) {
+    canvas->SetScaleFactor(2);
+    RectTransform* box = uikit::Box(root(), "Box", {0, 0}, {100, 100});
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {270 + 50, 480 - 20}, nullptr, local));
+    EXPECT_NEAR(local.x, 25, 1e-3f);
+    EXPECT_NEAR(local.y, -10, 1e-3f);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*box, {270 + 99, 480}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*box, {270 + 101, 480}));
+}
+
 TEST_F(UIDrawTest, OverlayItemsAreScreenPixelsInHierarchyOrder) {
     Image* back = uikit::MakeImage(root(), "Back", {0, 0}, {100, 50});
     back->color = {1, 0, 0, 1};
@@ -205,6 +216,12 @@ TEST_F(UIDrawTest, CameraCanvasIsDrawnAndHitThroughItsCamera) {
     EXPECT_EQ(item->sortingOrder, 3);
     EXPECT_LT(list.IndexOf(button->GetComponent<Image>()), int(list.overlayBegin()));
     EXPECT_EQ(Build(nullptr).Find(button->GetComponent<Image>()), nullptr) << "only its own camera draws it";
+
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*uikit::RectOf(button), {270 + 96, 480},
+                                                                         cam, local));
+    EXPECT_NEAR(local.x, 96, 1e-3f) << "one world unit to the right: 96 canvas units";
+    EXPECT_NEAR(local.y, 0, 1e-3f);
 
     test::InputScript input;
     input.PressScreen({270, 480}).Release();
