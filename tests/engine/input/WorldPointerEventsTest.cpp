@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/InputScript.h"
+#include "support/PointerEventLog.h"
 #include "support/TestRuntime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics2DRaycaster.h"
@@ -22,46 +23,7 @@ using namespace eng;
 
 namespace {
 
-// Writes "<object>:<event>" for every pointer event its object receives.
-class Recorder : public Component,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public IDropHandler {
-public:
-    explicit Recorder(std::vector<std::string>* log) : log_(log) {}
-    std::vector<int> downIds;
-    std::vector<Vector2> dragDeltas;
-    std::string dropped;
-
-    void OnPointerEnter(PointerEventData&) override { Add("enter"); }
-    void OnPointerExit(PointerEventData&) override { Add("exit"); }
-    void OnPointerDown(PointerEventData& e) override {
-        downIds.push_back(e.pointerId);
-        Add("down");
-    }
-    void OnPointerUp(PointerEventData&) override { Add("up"); }
-    void OnPointerClick(PointerEventData&) override { Add("click"); }
-    void OnBeginDrag(PointerEventData&) override { Add("begin"); }
-    void OnDrag(PointerEventData& e) override {
-        dragDeltas.push_back(e.delta);
-        Add("drag");
-    }
-    void OnEndDrag(PointerEventData&) override { Add("end"); }
-    void OnDrop(PointerEventData& e) override {
-        dropped = e.pointerDrag ? e.pointerDrag->name : "";
-        Add("drop");
-    }
-
-private:
-    void Add(const char* what) { log_->push_back(name() + ":" + what); }
-    std::vector<std::string>* log_;
-};
+using Recorder = test::PointerEventLog;
 
 class WorldPointerEvents : public test::RuntimeTest {
 protected:
@@ -76,12 +38,12 @@ protected:
         return go->AddComponent<Recorder>(&log);
     }
     void Run() { rt.StepFrames(input.PendingFrames() + 1); }
-    // Events of one object, in order, without the object's name.
+    // Events of one object, in order, without the object's name; the drag
+    // bookkeeping the route does at every press is left out.
     std::vector<std::string> Of(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const auto& e : log)
-            if (e.rfind(name + ":", 0) == 0) out.push_back(e.substr(name.size() + 1));
-        return out;
+        auto events = Recorder::Of(log, name);
+        std::erase(events, "potential");
+        return events;
     }
     using Events = std::vector<std::string>;
     Physics2DRaycaster* raycaster = nullptr;
@@ -94,7 +56,7 @@ TEST_F(WorldPointerEvents, TapGivesDownUpClickAndExitWithThePointerId) {
     input.Tap({0, 0}, 3);
     Run();
     EXPECT_EQ(Of("Item"), (Events{"enter", "down", "up", "click", "exit"}));
-    EXPECT_EQ(item->downIds, (std::vector<int>{3}));
+    EXPECT_EQ(item->pointerIds, (std::vector<int>{3}));
 }
 
 TEST_F(WorldPointerEvents, DragGoesToThePressedObjectAndDropsOnTheOneUnderThePointer) {
@@ -112,7 +74,7 @@ TEST_F(WorldPointerEvents, DragGoesToThePressedObjectAndDropsOnTheOneUnderThePoi
     EXPECT_EQ(chipEvents.back(), "end");
     Events slot = Of("Slot");
     EXPECT_NE(std::find(slot.begin(), slot.end(), "drop"), slot.end());
-    EXPECT_EQ(GameObject::Find("Slot")->GetComponent<Recorder>()->dropped, "Chip");
+    EXPECT_EQ(GameObject::Find("Slot")->GetComponent<Recorder>()->droppedName, "Chip");
     // Every drag carries its screen movement: 3 world units over 6 frames.
     float perFrame = 3.0f * PointerView::kDefaultScreenHeight / (2 * PointerView::kDefaultOrthographicSize) / 6;
     ASSERT_FALSE(chip->dragDeltas.empty());
@@ -193,8 +155,8 @@ TEST_F(WorldPointerEvents, TwoFingersAreTwoPointers) {
     Recorder* b = Item("B", {1, 0, 0});
     input.Press({-1, 0}, 0).Press({1, 0}, 1).Release(0).Release(1);
     Run();
-    EXPECT_EQ(a->downIds, (std::vector<int>{0}));
-    EXPECT_EQ(b->downIds, (std::vector<int>{1}));
+    EXPECT_EQ(a->pointerIds, (std::vector<int>{0}));
+    EXPECT_EQ(b->pointerIds, (std::vector<int>{1}));
     EXPECT_EQ(Of("A").back(), "exit");
     EXPECT_EQ(Of("B").back(), "exit");
 }
