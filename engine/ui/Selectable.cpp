@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +12,8 @@ Selectable::Selectable(const Selectable& other)
       transition(other.transition),
       colors(other.colors),
       targetGraphic(other.targetGraphic),
+      animationTriggers(other.animationTriggers),
+      animator(other.animator),
       interactable_(other.interactable_) {}
 
 void Selectable::SetInteractable(bool on) {
@@ -83,9 +86,22 @@ void Selectable::UpdateState() {
     }
     if (s == state_) return;
     state_ = s;
+    if (transition == Transition::Animation) {
+        Animator* a = animator.get();
+        if (!a) a = GetComponent<Animator>();
+        const AnimationTriggers& t = animationTriggers;
+        const std::string& trigger = s == SelectionState::Disabled      ? t.disabledTrigger
+                                     : s == SelectionState::Pressed     ? t.pressedTrigger
+                                     : s == SelectionState::Highlighted ? t.highlightedTrigger
+                                                                        : t.normalTrigger;
+        if (a && !trigger.empty()) a->SetTrigger(trigger);
+    }
     onStateChanged.Invoke(s);
 }
 
-void Selectable::RemapRefs(const RefRemap& remap) { remap.Remap(targetGraphic); }
+void Selectable::RemapRefs(const RefRemap& remap) {
+    remap.Remap(targetGraphic);
+    remap.Remap(animator);
+}
 
 }  // namespace eng

@@ -8,10 +8,15 @@
 // does nothing.
 //
 // State: Normal, Highlighted (pointer over it), Pressed (pressed and the
-// pointer still over it), Disabled. onStateChanged is raised on every change,
-// so an animator (or any other display) can follow the control. With the
-// ColorTint transition the target graphic's tint becomes the state's colour
-// at once.
+// pointer still over it), Disabled. onStateChanged is raised on every change.
+// Transitions show the state:
+//  - ColorTint: the target graphic's tint becomes the state's colour at once;
+//  - Animation: the state's trigger is set on the animator (the `animator`
+//    field, else the Animator on this object) when the state changes; an
+//    empty trigger name sets nothing.
+#include <string>
+
+#include "engine/animation/Animator.h"  // whole, so the animator field can be read
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -21,6 +26,13 @@
 namespace eng {
 
 class Graphic;
+
+struct AnimationTriggers {
+    std::string normalTrigger = "Normal";
+    std::string highlightedTrigger = "Highlighted";
+    std::string pressedTrigger = "Pressed";
+    std::string disabledTrigger = "Disabled";
+};
 
 struct ColorBlock {
     Color normalColor = Color::white();
@@ -36,7 +48,7 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
-    enum class Transition { None, ColorTint };
+    enum class Transition { None, ColorTint, Animation };
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
     Transition transition = Transition::ColorTint;
@@ -44,6 +56,8 @@ public:
     // The graphic tinted by the transition; the first graphic on this
     // object when none is set.
     Ref<Graphic> targetGraphic;
+    AnimationTriggers animationTriggers;
+    Ref<Animator> animator;
     Event<SelectionState> onStateChanged;
 
     bool interactable() const { return interactable_; }

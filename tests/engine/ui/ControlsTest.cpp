@@ -9,6 +9,7 @@
 #include "UiKit.h"
 #include "support/InputScript.h"
 #include "support/TestRuntime.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -67,6 +68,30 @@ TEST_F(ControlsTest, ButtonStateAndTintFollowThePress) {
     std::vector<S> expected = {S::Highlighted, S::Pressed,  S::Highlighted, S::Normal,
                                S::Disabled,    S::Normal, S::Disabled};
     EXPECT_EQ(states, expected);
+}
+
+TEST_F(ControlsTest, AnimationTransitionSetsTheStatesTriggers) {
+    Button* b = uikit::MakeButton(root(), "Button", {0, 0}, {100, 100}, nullptr);
+    Animator* anim = b->gameObject()->AddComponent<Animator>();
+    for (const char* state : {"Normal", "Highlighted", "Pressed", "Disabled"}) {
+        anim->AddState(state, 0.1f, true);
+        anim->AddTrigger(state);
+        anim->AddAnyStateTransition(state).Trigger(state);
+    }
+    anim->SetDefaultState("Normal");
+    b->transition = Selectable::Transition::Animation;
+    b->animationTriggers.highlightedTrigger.clear();  // no highlight look
+
+    input.PressScreen(kCenter);
+    Run();
+    EXPECT_EQ(anim->CurrentStateName(), "Pressed");
+    input.Release();
+    Run();
+    EXPECT_EQ(anim->CurrentStateName(), "Normal");
+    b->SetInteractable(false);
+    rt.StepFrame();
+    EXPECT_EQ(anim->CurrentStateName(), "Disabled");
+    EXPECT_EQ(b->GetComponent<Image>()->tint(), Color::white()) << "no colour tint with this transition";
 }
 
 TEST_F(ControlsTest, ButtonPressStateLeavesWithThePointer) {
