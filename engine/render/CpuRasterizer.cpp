@@ -189,6 +189,30 @@ void DrawParticles(const RenderList& list, const DrawItem& item, const View& vie
     }
 }
 
+void DrawAnyItem(const RenderList& list, const DrawItem& item, const View& view, RasterTarget& target) {
+    switch (item.kind) {
+        case DrawKind::Sprite:
+        case DrawKind::Sliced:
+        case DrawKind::Tiled:
+        case DrawKind::Shape:
+        case DrawKind::Image:
+            DrawQuadItem(list, item, view, target);
+            break;
+        case DrawKind::Mesh:
+            DrawMeshItem(list, item, view, target);
+            break;
+        case DrawKind::Line:
+            DrawLineItem(list, item, view, target);
+            break;
+        case DrawKind::Particles:
+            DrawParticles(list, item, view, target);
+            break;
+        case DrawKind::Text:
+        case DrawKind::Mask:
+            break;
+    }
+}
+
 }  // namespace
 
 void RasterizeList(const RenderList& list, const Camera& camera, RenderTexture& rt) {
@@ -196,30 +220,14 @@ void RasterizeList(const RenderList& list, const Camera& camera, RenderTexture& 
     RasterTarget target(rt);
     Rect wr = camera.OrthographicWorldRect();
     View view{wr.x, wr.y, rt.width() / wr.width, rt.height() / wr.height};
-    for (size_t i = 0; i < list.overlayBegin(); ++i) {
-        const DrawItem& item = list[i];
-        switch (item.kind) {
-            case DrawKind::Sprite:
-            case DrawKind::Sliced:
-            case DrawKind::Tiled:
-            case DrawKind::Shape:
-            case DrawKind::Image:
-                DrawQuadItem(list, item, view, target);
-                break;
-            case DrawKind::Mesh:
-                DrawMeshItem(list, item, view, target);
-                break;
-            case DrawKind::Line:
-                DrawLineItem(list, item, view, target);
-                break;
-            case DrawKind::Particles:
-                DrawParticles(list, item, view, target);
-                break;
-            case DrawKind::Text:
-            case DrawKind::Mask:
-                break;
-        }
-    }
+    for (size_t i = 0; i < list.overlayBegin(); ++i) DrawAnyItem(list, list[i], view, target);
+    target.Finish();
+}
+
+void RasterizeItem(const RenderList& list, const DrawItem& item, Vector2 origin, Vector2 scale, RenderTexture& rt) {
+    if (!rt.IsCreated() || !(scale.x != 0) || !(scale.y != 0)) return;
+    RasterTarget target(rt);
+    DrawAnyItem(list, item, View{origin.x, origin.y, scale.x, scale.y}, target);
     target.Finish();
 }
 

@@ -5,9 +5,12 @@
 // filled with their colours, textures and material effects, alpha-blended
 // in list order and clipped by sprite masks. Text is left to the desktop
 // backend's fonts.
+#include "engine/math/Vector.h"
+
 namespace eng {
 
 class Camera;
+struct DrawItem;
 class RenderList;
 class RenderTexture;
 
@@ -16,5 +19,9 @@ class RenderTexture;
 void RasterizeCamera(const Camera& camera, RenderTexture& target);
 // Draws an already built list as seen by `camera` (no clear).
 void RasterizeList(const RenderList& list, const Camera& camera, RenderTexture& target);
+// Draws one item of `list` (clipped by the list's masks) into `target`, a
+// world point w landing on target pixel (w - origin) * scale; no clear. The
+// desktop backend draws material effects and masked items this way.
+void RasterizeItem(const RenderList& list, const DrawItem& item, Vector2 origin, Vector2 scale, RenderTexture& target);
 
 }  // namespace eng

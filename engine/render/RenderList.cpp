@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -116,10 +116,10 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
     withOverlay_ = withOverlay;
     const int mask = camera ? camera->cullingMask : -1;
     const bool groups = gActiveGroups > 0;
+    // The registry holds exactly the renderers that are enabled on objects
+    // active in the hierarchy (they join on OnEnable and leave on OnDisable).
     for (Renderer* r : RendererRegistry::List()) {
-        const GameObject* go = r->gameObject();
-        if (!go || !go->activeInHierarchy() || !r->enabled()) continue;
-        if (mask != -1 && !(mask & (1 << (go->layer & 31)))) continue;
+        if (mask != -1 && !(mask & (1 << (r->gameObject()->layer & 31)))) continue;
         inGroup_ = false;
         if (groups)
             if (const SortingGroup* g = FindGroup(*r->transform())) {
@@ -135,28 +135,57 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
     currentSeq_ = ~uint64_t(0) >> 1;
     for (const SourceEntry& s : std::vector<SourceEntry>(Sources())) s.fn(*this);
 
-    std::sort(order_.begin(), order_.end(), [](const Pending& x, const Pending& y) {
-        if (x.outerKey != y.outerKey) return x.outerKey < y.outerKey;
-        if (x.outerZ != y.outerZ) return x.outerZ > y.outerZ;
+    auto before = [](const Pending& x, const Pending& y) {
+        if (x.outer != y.outer) return x.outer < y.outer;
         if (x.outerSeq != y.outerSeq) return x.outerSeq < y.outerSeq;
-        if (x.innerKey != y.innerKey) return x.innerKey < y.innerKey;
-        if (x.innerZ != y.innerZ) return x.innerZ > y.innerZ;
+        if (x.inner != y.inner) return x.inner < y.inner;
         if (x.innerSeq != y.innerSeq) return x.innerSeq < y.innerSeq;
         return x.index < y.index;
-    });
+    };
+    // Scenes change their draw order rarely: last frame's order, when it
+    // still holds, saves the sort (the order is total, so it is the same).
+    bool reused = false;
+    if (lastOrder_.size() == order_.size() && !order_.empty()) {
+        sorted_.clear();
+        for (uint32_t i : lastOrder_) sorted_.push_back(order_[i]);
+        reused = std::is_sorted(sorted_.begin(), sorted_.end(), before);
+        if (reused) order_.swap(sorted_);
+    }
+    if (!reused) std::sort(order_.begin(), order_.end(), before);
+    lastOrder_.resize(order_.size());
+    for (size_t k = 0; k < order_.size(); ++k) lastOrder_[k] = order_[k].index;
     items_.reserve(order_.size() + overlay_.size());
     for (const Pending& p : order_) items_.push_back(world_[p.index]);
     overlayBegin_ = items_.size();
     items_.insert(items_.end(), overlay_.begin(), overlay_.end());
 }
 
+namespace {
+
+// A float as an unsigned number in the same order, reversed: larger z
+// (farther) sorts first.
+uint32_t FarFirst(float z) {
+    uint32_t u;
+    std::memcpy(&u, &z, 4);
+    u = (u & 0x80000000u) ? ~u : (u | 0x80000000u);  // ascending order of z
+    return ~u;
+}
+
+// Layer, order and depth in one 128-bit-ordered pair of words: the packed
+// sorting key (biased to unsigned) first, then the depth.
+SortWord Word(int64_t key, float z) {
+    return {static_cast<uint64_t>(key) ^ 0x8000000000000000ull, FarFirst(z)};
+}
+
+}  // namespace
+
 void RenderList::AddWorld(const DrawItem& item) {
     Pending p;
     int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
     if (inGroup_) {
-        p = {groupKey_, key, groupZ_, item.z, groupSeq_, currentSeq_, 0};
+        p = {Word(groupKey_, groupZ_), Word(key, item.z), groupSeq_, currentSeq_, 0};
     } else {
-        p = {key, 0, item.z, 0, currentSeq_, 0, 0};
+        p = {Word(key, item.z), SortWord{0, 0}, currentSeq_, 0, 0};
     }
     p.index = static_cast<uint32_t>(world_.size());
     world_.push_back(item);

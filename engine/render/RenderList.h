@@ -36,6 +36,14 @@ class Material;
 class Mesh;
 class Texture;
 
+// Sorting words of the render list: compared as one number.
+struct SortWord {
+    uint64_t key = 0;
+    uint32_t depth = 0;
+    bool operator==(const SortWord&) const = default;
+    bool operator<(const SortWord& o) const { return key != o.key ? key < o.key : depth < o.depth; }
+};
+
 class RenderList {
 public:
     using Source = std::function<void(RenderList&)>;
@@ -87,15 +95,15 @@ public:
 
 private:
     struct Pending {
-        int64_t outerKey, innerKey;
-        float outerZ, innerZ;
+        SortWord outer, inner;
         uint64_t outerSeq, innerSeq;
         uint32_t index;
     };
     friend struct RenderListBuilder;
     std::vector<DrawItem> items_;
     std::vector<DrawItem> world_;
-    std::vector<Pending> order_;
+    std::vector<Pending> order_, sorted_;
+    std::vector<uint32_t> lastOrder_;  // world item indices in last frame's draw order
     std::vector<DrawItem> overlay_;
     std::vector<DrawItem> masks_;
     std::vector<Vector3> points_;

@@ -82,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"layer order is the project's, not the names'",
                   {{"bg", "Background", 0, 0}, {"def", "Default", 0, 0}}, {"def", "bg"}}));
 
+TEST_F(RenderListTest, OrderFollowsChangesBetweenBuilds) {
+    SpriteRenderer* a = Make("a", "Item", 0);
+    SpriteRenderer* b = Make("b", "Item", 1);
+    SpriteRenderer* c = Make("c", "Item", 2);
+    RenderList list;
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"a", "b", "c"}));
+    list.Build(nullptr);  // unchanged
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"a", "b", "c"}));
+    a->SetSortingOrder(5);
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"b", "c", "a"}));
+    c->transform()->SetLocalPosition({0, 0, -1});
+    b->SetSortingOrder(2);  // ties with c; c is nearer, so drawn after b
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"b", "c", "a"}));
+    b->transform()->SetLocalPosition({0, 0, -2});
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"c", "b", "a"}));
+    // Same count, different renderers.
+    b->SetEnabled(false);
+    Make("d", "Default", 0);
+    list.Build(nullptr);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"d", "c", "a"}));
+}
+
 TEST_F(RenderListTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
     SpriteRenderer* shown = Make("shown", "Item", 0);
     SpriteRenderer* off = Make("off", "Item", 1);

@@ -1,0 +1,86 @@
+// The peer workload: N objects, each with a sprite, a component that
+// updates every frame and an endless yoyo local-move tween (OutQuad,
+// 0.5 s). Prints the mean frame cost (update, tweens, render list) in
+// microseconds.
+//
+//   bench_peer [N = 1000] [frames = 600]
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+
+// A typical per-frame script: reads its placement and tints its sprite.
+class Wobble final : public eng::Component {
+public:
+    eng::SpriteRenderer* sprite = nullptr;
+    float phase = 0;
+    void Start() override { sprite = GetComponent<eng::SpriteRenderer>(); }
+    void Update() override {
+        phase += eng::Time::deltaTime();
+        float y = transform()->localPosition().y;
+        if (sprite) sprite->color.a = 0.75f + 0.25f * (y - static_cast<int>(y));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
+
+    eng::Runtime runtime;
+    auto sprite = eng::Sprite::Create(eng::Texture2D::Create(32, 32));
+    runtime.BuildScene("Peer", [&](eng::Scene&) {
+        eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<eng::Camera>();
+        for (int i = 0; i < n; ++i) {
+            eng::GameObject* go = eng::GameObject::Create("Item");
+            eng::Vector3 at{(i % 100) * 0.1f - 5, (i / 100) * 0.1f - 5, 0};
+            go->transform()->SetLocalPosition(at);
+            auto* r = go->AddComponent<eng::SpriteRenderer>();
+            r->SetSprite(sprite);
+            r->SetSortingOrder(i % 10);
+            go->AddComponent<Wobble>();
+            eng::Tween::LocalMoveTo(*go->transform(), at + eng::Vector3(0, 1, 0), 0.5f)
+                .SetEase(eng::Ease::OutQuad)
+                .SetLoops(-1, eng::LoopType::Yoyo);
+        }
+    });
+
+    eng::RenderList list;
+    const float dt = 1.0f / 60;
+    // A few frames to start every component and tween before measuring.
+    for (int i = 0; i < 5; ++i) {
+        runtime.Step(dt);
+        list.Build(eng::Camera::main());
+    }
+    auto start = std::chrono::steady_clock::now();
+    size_t items = 0;
+    for (int i = 0; i < frames; ++i) {
+        runtime.Step(dt);
+        list.Build(eng::Camera::main());
+        items += list.size();
+    }
+    auto end = std::chrono::steady_clock::now();
+    double us = std::chrono::duration<double, std::micro>(end - start).count() / frames;
+    benchmark::DoNotOptimize(items);
+    std::printf("peer workload: N=%d frames=%d mean frame %.1f us (%zu items per frame)\n", n, frames, us,
+                items / static_cast<size_t>(frames));
+    return 0;
+}
