@@ -1,0 +1,318 @@
+#include "game/core/LevelControl.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+#include "game/core/CorVeltraTracking.h"
+#include "game/core/DialogManager.h"
+#include "game/core/EmojiControl.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameControl.h"
+#include "game/core/GameManager.h"
+#include "game/core/ItemGame.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SoundManager.h"
+#include "game/ui/Popup_AdBreak.h"
+#include "game/ui/Popup_Hint.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/Popup_WinStreak.h"
+#include "game/ui/UIControl.h"
+
+namespace {
+constexpr float kSetUpDelay = 0.1f;
+constexpr float kTickPeriod = 1.0f;
+constexpr float kAddTimePulseAt = 30.0f;
+
+bool Playing() {
+    return GameControl::IsGamePlay() && !(LevelManager::Instance && LevelManager::Instance->PendingGame);
+}
+}  // namespace
+
+LevelControl::LevelControl() = default;
+
+LevelControl::LevelControl(const LevelControl& other)
+    : eng::Component(other), TimePlay(other.TimePlay), TimePlayIOS(other.TimePlayIOS), itemGames(other.itemGames),
+      IsReduceLive(other.IsReduceLive), cam(other.cam), EventDone(other.EventDone), TimeDone(other.TimeDone) {}
+
+void LevelControl::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(itemGames);
+    remap.Remap(cam);
+}
+
+// ---- the active level scene ----
+
+int LevelControl::CurrentLevelNumber() {
+    const std::string name = eng::SceneManager::ActiveSceneName();
+    if (name.size() <= 5) return 0;
+    return std::atoi(name.c_str() + 5);
+}
+
+std::string LevelControl::CurrentLevelKind() { return eng::SceneManager::ActiveSceneName().substr(0, 5); }
+
+// ---- life ----
+
+void LevelControl::Awake() { Instance = this; }
+
+void LevelControl::OnDestroy() {
+    held_.clear();
+    if (Instance.get() == this) Instance.Reset();
+}
+
+void LevelControl::OnDisable() {
+    // Leaving the level (home, another scene): what was held back no longer
+    // belongs to a level being played.
+    held_.clear();
+}
+
+void LevelControl::Start() {
+    MoveCount = 0;
+    Phase = 0;
+    StartCoroutine(LoadHints());
+    if (LevelManager::Instance) LevelManager::Instance->StartGame(this);
+    CurrentZ = -1;
+    Live = 5;
+    _TimePlay = TimePlay;
+
+    const int level = CurrentLevelNumber();
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) {
+        // Every matching row is read: the last one with a time wins.
+        for (const TimeData& row : gm->TimeGamePlay.TimeGame)
+            if (row.Level == level && row.TimeAndroid != 0) _TimePlay = static_cast<float>(row.TimeAndroid);
+    }
+    TimePlay = _TimePlay;
+    if (UIControl::Instance) {
+        UIControl::Instance->SetTime(_TimePlay);
+        UIControl::Instance->SetFullLive();
+        UIControl::Instance->ActiveLives(IsReduceLive);
+    }
+
+    Star = 3;
+    if (SoundManager::Instance) SoundManager::Instance->OnMusic(GameConfig::Data.VolumeMusic);
+    CorVeltraTracking::LogEventLevelStart("None", ContinueTimes);
+
+    timeShowAdBreak = kNoAdBreak;
+    if (gm) {
+        for (const AdBreakData& row : gm->AdBreak.data)
+            if (row.key == level) {
+                timeShowAdBreak = row.value;
+                break;
+            }
+    }
+}
+
+void LevelControl::Update() {
+    if (!IsCountTime && eng::Input::PrimaryDown()) {
+        IsCountTime = true;
+        StartCountDown();
+    }
+    if (!held_.empty() && CanApplyReports()) ApplyHeldReports();
+}
+
+// ---- the countdown ----
+
+void LevelControl::StartCountDown() {
+    CancelInvoke(countDown_);
+    // The first tick one frame later, then one a second.
+    countDown_ = InvokeRepeating([this] { CountTime(); }, eng::Time::deltaTime(), kTickPeriod);
+}
+
+void LevelControl::OnStopCountDown() { CancelInvoke(countDown_); }
+
+void LevelControl::CountTime() {
+    if (!GameControl::IsGamePlay()) {
+        CancelInvoke(countDown_);
+        return;
+    }
+    if (LevelManager::Instance && LevelManager::Instance->PendingGame) return;
+
+    _TimePlay -= 1;
+    if (UIControl::Instance) UIControl::Instance->SetTime(_TimePlay);
+    if (_TimePlay == kAddTimePulseAt && UIControl::Instance) UIControl::Instance->TriggerAddTime();
+    if (_TimePlay <= 0) {
+        if (LevelManager::Instance) {
+            LevelManager* lm = LevelManager::Instance.get();
+            lm->OnLose([lm] { lm->LoseContinuation(); });
+        }
+        CancelInvoke(countDown_);
+    }
+    // Counted even on the tick that lost the level.
+    if (timeShowAdBreak > 0) {
+        --timeShowAdBreak;
+        if (timeShowAdBreak == 0 && DialogManager::Instance) {
+            if (auto* popup = DialogManager::Instance->OpenDialog<Popup_AdBreak>()) popup->CallStart();
+        }
+    }
+}
+
+void LevelControl::AddTime(float time) {
+    _TimePlay += time;
+    if (UIControl::Instance) UIControl::Instance->SetTime(_TimePlay);
+}
+
+// ---- start from the transition ----
+
+void LevelControl::CallStart() {
+    eng::Tween::DelayedCall(kSetUpDelay, [this] { SetUpLevel(); }).SetLink(*this);
+}
+
+void LevelControl::SetUpLevel() {
+    IsCountTime = false;
+    GameManager* gm = GameManager::Instance.get();
+    if (gm && CurrentLevelNumber() >= gm->level_unlock_winstreak && GameConfig::Data.CountWinStreak != 0 &&
+        DialogManager::Instance) {
+        if (auto* popup = DialogManager::Instance->OpenDialog<Popup_WinStreak>()) popup->CallStart();
+    }
+}
+
+// ---- task reports ----
+
+void LevelControl::DoneItemGame(ItemGame* itemGame) {
+    // Every report closes the pause and hint popups first; the pause popup's
+    // close also ends the hold it made, so the report then counts.
+    if (DialogManager::Instance) {
+        if (auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+            pause && pause->gameObject()->activeSelf())
+            pause->AutoHide();
+        if (auto* hint = DialogManager::Instance->GetDialog<Popup_Hint>(); hint && hint->gameObject()->activeSelf())
+            hint->AutoHide();
+    }
+    if (won_) return;  // a level is never won twice
+    if (!Playing()) {
+        // Held, not lost: a tween or delayed call finishing under a popup or
+        // an ad still counts once play resumes.
+        held_.push_back({eng::Ref<ItemGame>(itemGame), itemGame != nullptr});
+        return;
+    }
+    ApplyReport(itemGame, itemGame != nullptr);
+}
+
+bool LevelControl::ApplyReport(ItemGame* itemGame, bool hasItem) {
+    if (won_ || !Playing()) return false;
+    if (hasItem && itemGame) {
+        auto it = std::find_if(itemGames.begin(), itemGames.end(),
+                               [itemGame](const eng::Ref<ItemGame>& r) { return r.get() == itemGame; });
+        if (it != itemGames.end()) itemGames.erase(it);
+    }
+    if (!itemGames.empty()) return false;
+    Win(false);
+    return true;
+}
+
+bool LevelControl::CanApplyReports() const {
+    return !won_ && LevelManager::Instance && LevelManager::Instance->currentLevel.get() == this &&
+           isActiveAndEnabled() && Playing();
+}
+
+void LevelControl::ApplyHeldReports() {
+    std::vector<HeldReport> reports;
+    reports.swap(held_);
+    for (size_t i = 0; i < reports.size(); ++i) {
+        if (!CanApplyReports()) {
+            // Held again by what an earlier report started: keep the rest
+            // in order, ahead of anything held meanwhile.
+            held_.insert(held_.begin(), reports.begin() + static_cast<std::ptrdiff_t>(i), reports.end());
+            return;
+        }
+        if (ApplyReport(reports[i].item.get(), reports[i].hasItem)) return;
+    }
+}
+
+// ---- win, revive ----
+
+void LevelControl::Win(bool skip) {
+    won_ = true;
+    held_.clear();
+    CancelInvoke(countDown_);
+    if (!LevelManager::Instance) return;
+    LevelManager* lm = LevelManager::Instance.get();
+    if (skip)
+        lm->OnWin([lm] { lm->SkipContinuation(); });
+    else
+        lm->OnWin([lm] { lm->WinContinuation(); });
+}
+
+void LevelControl::OnWin() {
+    if (won_) return;
+    Win(true);
+}
+
+void LevelControl::OnRevive(int time) {
+    if (SoundManager::Instance) SoundManager::Instance->OnMusic(GameConfig::Data.VolumeMusic);
+    if (UIControl::Instance) UIControl::Instance->SetFullLive();
+    Live = 5;
+    _TimePlay += static_cast<float>(time);
+    if (UIControl::Instance) UIControl::Instance->SetTime(_TimePlay);
+    StartCountDown();
+    if (LevelManager::Instance) LevelManager::Instance->PendingGame = false;
+    if (GameControl::Instance) GameControl::Instance->isGamePlay = true;
+    ++ContinueTimes;
+    CorVeltraTracking::LogEventLevelStart("revive_out_of_time", ContinueTimes);
+}
+
+// ---- hints, feedback, analytics ----
+
+void LevelControl::UpdatePhase() {
+    if (Phase < static_cast<int>(SprHints.size()) - 1) {
+        ++Phase;
+        if (UIControl::Instance) UIControl::Instance->ShowAdsHint();
+    }
+}
+
+void LevelControl::OnReduceLive() {
+    if (EmojiControl::Instance) EmojiControl::Instance->OnAngry();
+    if (UIControl::Instance) UIControl::Instance->TriggerHint();
+}
+
+void LevelControl::TrackingLevelEnd(const std::string& ContinueWiths) {
+    CorVeltraTracking::LogEventLevelEnd(ContinueWiths, ContinueTimes, static_cast<int>(GetTimeReduce()), MoveCount,
+                                        true, "");
+}
+
+eng::Routine LevelControl::LoadHints() {
+    SprHints.clear();
+    co_await eng::WaitForSeconds(wait);
+
+    const std::string kind = CurrentLevelKind();
+    const int n = CurrentLevelNumber();
+    GameManager* gm = GameManager::Instance.get();
+    const HintModel* model = nullptr;
+    std::string folder = "Hints/hint_lv";
+    if (gm) {
+        if (kind == "SPCLV") {
+            model = &gm->HintSPC;
+            folder = "SPC/Hints/hint_lv";
+        } else if (kind == "Decor") {
+            model = &gm->HintDecor;
+            folder = "Decor/Hints/hint_lv";
+        } else {
+            model = &gm->Hint;
+        }
+    }
+    // The hint models load at boot; a level played before they arrive, or
+    // one the model has no entry for, goes without pictures.
+    if (!model || n < 1 || n > static_cast<int>(model->Hints.size())) {
+        eng::Log::Info("No hint record for level " + kind + std::to_string(n) + ": no hint pictures");
+        co_return;
+    }
+    const HintData record = model->Hints[static_cast<size_t>(n - 1)];
+    const size_t count = record.hints.size();
+    std::vector<std::string> paths;
+    if (count == 1)
+        paths.push_back(folder + std::to_string(n));
+    else
+        for (size_t i = 1; i <= count; ++i) paths.push_back(folder + std::to_string(n) + "_" + std::to_string(i));
+    for (const std::string& path : paths) {
+        auto request = eng::Resources::LoadAsync<eng::ImageData>(path);
+        co_await eng::AsyncOperationPtr(request);
+        Hint = record;
+        SprHints.push_back(request->asset ? eng::Sprite::FromImage(request->asset) : nullptr);
+    }
+}

@@ -1,0 +1,7 @@
+#include "game/ui/UIMainMenu.h"
+
+#include "engine/core/GameObject.h"
+
+void UIMainMenu::CallStart() { gameObject()->SetActive(true); }
+
+void UIMainMenu::ShowDecorLife() { decorView = true; }

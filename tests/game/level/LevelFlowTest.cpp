@@ -1,0 +1,349 @@
+// Plays of the suite's "Level3" on the simulated clock: countdown, task
+// reports, win and lose with their progress, popups and analytics, and the
+// reports held while play is held.
+#include "LevelFixture.h"
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/DialogManager.h"
+#include "game/core/GameControl.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/ui/Popup_AdBreak.h"
+#include "game/ui/Popup_OutOfTime.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/Popup_Win.h"
+
+using eng::PlayerPrefs;
+
+namespace level3 {
+namespace {
+
+template <class T>
+T* ShownPopup() {
+    if (!DialogManager::Instance) return nullptr;
+    T* popup = DialogManager::Instance->GetDialog<T>();
+    return popup && popup->gameObject()->activeSelf() ? popup : nullptr;
+}
+
+class Level3Play : public LevelFixture {
+protected:
+    void SetUp() override { StartLevel(); }
+
+    // Reports every task in code (as a tween or a delayed call would).
+    void ReportAll() {
+        for (int i = 0; i < 3; ++i) taskItem(i)->Done();
+    }
+    // Lets the countdown run out from a short remaining time.
+    void RunOut() {
+        level()->_TimePlay = 2;
+        TapGround();
+        ASSERT_TRUE(rt.StepUntil([&] { return !IsGamePlay(); }, 600));
+    }
+};
+
+TEST_F(Level3Play, StartsPlayingWithTheFullTimeAndALevelStart) {
+    EXPECT_TRUE(IsGamePlay());
+    EXPECT_FALSE(PendingGame());
+    EXPECT_EQ(LevelManager::Instance->currentLevel.get(), level());
+    EXPECT_FLOAT_EQ(level()->_TimePlay, kTimePlay);
+    EXPECT_EQ(level()->Star, 3);
+    EXPECT_FLOAT_EQ(level()->CurrentZ, -1);
+    auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(Value(starts[0], "level"), "3");
+    EXPECT_EQ(Value(starts[0], "mode"), "classic");
+    EXPECT_EQ(Value(starts[0], "is_first_play"), "true");
+    // The game's own class repeats the count after the SDK's list.
+    EXPECT_EQ(Values(starts[0], "start_count"), (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(Value(starts[0], "continue_with"), "None");
+    EXPECT_FALSE(Value(starts[0], "continue_times")) << "sent only above 0";
+}
+
+TEST_F(Level3Play, CountdownTakesTheFirstSecondOneFrameAfterTheFirstTap) {
+    rt.StepSeconds(2);
+    EXPECT_FLOAT_EQ(level()->_TimePlay, kTimePlay) << "no tap, no countdown";
+    input.Press({0, 6});
+    rt.StepFrame();  // the press frame
+    EXPECT_TRUE(level()->IsCountTime);
+    EXPECT_FLOAT_EQ(level()->_TimePlay, kTimePlay);
+    rt.StepFrame();
+    EXPECT_FLOAT_EQ(level()->_TimePlay, kTimePlay - 1);
+    input.Release();
+    rt.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(level()->_TimePlay, kTimePlay - 2);
+}
+
+TEST_F(Level3Play, TappingEveryTaskWinsWithProgressPopupAndAnalytics) {
+    int eventDone = 0;
+    level()->EventDone.AddListener([&] { ++eventDone; });
+    level()->TimeDone = 2;
+    TapGround();  // the first tick comes one frame later
+    rt.StepSeconds(19.5f);
+    TapTask(0);
+    EXPECT_EQ(level()->GetCountItem(), 2);
+    TapTask(1);
+    EXPECT_EQ(level()->GetCountItem(), 1);
+    EXPECT_TRUE(IsGamePlay());
+    TapTask(2);
+    EXPECT_EQ(level()->GetCountItem(), 0);
+    EXPECT_TRUE(level()->IsWon());
+    EXPECT_FALSE(IsGamePlay());
+    EXPECT_TRUE(PendingGame());
+    EXPECT_EQ(eventDone, 1);
+
+    // Progress by 0-based index: level 3 is index 2.
+    EXPECT_EQ(PlayerPrefs::GetInt("Level2"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level3"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel2"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("ChooseLevel"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("NewLevel"), 3);
+
+    // Analytics at once.
+    auto ends = Events("level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(Value(ends[0], "success"), "true");
+    EXPECT_FALSE(Value(ends[0], "lose_cause"));
+    EXPECT_EQ(Value(ends[0], "play_time"), "20");
+    EXPECT_EQ(Value(ends[0], "move_count"), "0");
+    EXPECT_EQ(Value(ends[0], "use_booster_count"), "0");
+    EXPECT_EQ(Values(ends[0], "start_count"), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(Value(ends[0], "remain_time"), "60");
+    EXPECT_EQ(Value(ends[0], "default_time"), "60");
+    EXPECT_EQ(Value(ends[0], "is_first_play"), "false");
+    EXPECT_EQ(Events("complete_level_003").size(), 1u);
+
+    // The win popup after TimeDone in real time, even with the game clock stopped.
+    rt.SetTimeScale(0);
+    rt.StepSeconds(1.9f);
+    EXPECT_EQ(ShownPopup<Popup_Win>(), nullptr);
+    rt.StepSeconds(0.2f);
+    auto* win = ShownPopup<Popup_Win>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->LevelNew);
+    EXPECT_EQ(win->countSticker, GameManager::Instance->win_reward_sticker);
+
+    // The level is not won twice.
+    taskItem(2)->Done();
+    level()->OnWin();
+    rt.StepSeconds(1);
+    EXPECT_EQ(Events("level_end").size(), 1u);
+}
+
+TEST_F(Level3Play, AListenerOfEventDoneMayChangeTheDelay) {
+    level()->TimeDone = 0;  // counts as 1
+    level()->EventDone.AddListener([this] { level()->TimeDone = 3; });
+    ReportAll();
+    rt.StepSeconds(2.9f);
+    EXPECT_EQ(ShownPopup<Popup_Win>(), nullptr);
+    rt.StepSeconds(0.2f);
+    EXPECT_NE(ShownPopup<Popup_Win>(), nullptr);
+}
+
+TEST_F(Level3Play, TimeOutPostsTheLossAtOnceAndTheOutOfTimePopupOneSecondLater) {
+    RunOut();
+    EXPECT_TRUE(PendingGame());
+    EXPECT_FLOAT_EQ(level()->_TimePlay, 0);
+    auto ends = Events("level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(Value(ends[0], "success"), "false");
+    EXPECT_EQ(Value(ends[0], "lose_cause"), "out_of_time");
+    EXPECT_EQ(Value(ends[0], "play_time"), "60");
+    EXPECT_EQ(ShownPopup<Popup_OutOfTime>(), nullptr);
+    rt.StepSeconds(0.9f);
+    EXPECT_EQ(ShownPopup<Popup_OutOfTime>(), nullptr);
+    rt.StepSeconds(0.2f);
+    EXPECT_NE(ShownPopup<Popup_OutOfTime>(), nullptr);
+    EXPECT_FLOAT_EQ(level()->_TimePlay, 0) << "the countdown stopped";
+}
+
+TEST_F(Level3Play, ReviveAddsTheSecondsAndPostsARevivedStart) {
+    RunOut();
+    rt.StepSeconds(1.1f);
+    level()->Star = 2;  // as the popup's revive does
+    level()->OnRevive(30);
+    EXPECT_TRUE(IsGamePlay());
+    EXPECT_FALSE(PendingGame());
+    EXPECT_FLOAT_EQ(level()->_TimePlay, 30);
+    EXPECT_EQ(level()->ContinueTimes, 1);
+    auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(Value(starts[1], "continue_with"), "revive_out_of_time");
+    EXPECT_EQ(Value(starts[1], "continue_times"), "1");
+    rt.StepFrame();
+    EXPECT_FLOAT_EQ(level()->_TimePlay, 29) << "the first tick one frame after the revive";
+    rt.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(level()->_TimePlay, 28);
+
+    // A win after a revive is labelled so and keeps the lowered stars.
+    ReportAll();
+    auto ends = Events("level_end");
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(Value(ends[1], "continue_with"), "revive");
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel2"), 2);
+}
+
+TEST_F(Level3Play, PausePopupFreezesTheCountdownAndTheAdBreakCount) {
+    level()->timeShowAdBreak = 10;
+    TapGround();
+    rt.StepSeconds(2);
+    const float before = level()->_TimePlay;
+    const int adBreakBefore = level()->timeShowAdBreak;
+    ASSERT_NE(DialogManager::Instance->OpenDialog<Popup_Pause>(), nullptr);
+    LevelManager::Instance->PendingGame = true;  // as the pause popup does
+    rt.StepSeconds(5);
+    EXPECT_FLOAT_EQ(level()->_TimePlay, before);
+    EXPECT_EQ(level()->timeShowAdBreak, adBreakBefore);
+}
+
+TEST_F(Level3Play, LastReportUnderThePausePopupClosesItAndWins) {
+    TapGround();
+    TapTask(0);
+    TapTask(1);
+    DialogManager::Instance->OpenDialog<Popup_Pause>();
+    LevelManager::Instance->PendingGame = true;
+    // Touches are gated while the popup is up.
+    TapTask(2);
+    EXPECT_EQ(level()->GetCountItem(), 1);
+    taskItem(2)->Done();  // a tween finishing under the popup
+    EXPECT_EQ(ShownPopup<Popup_Pause>(), nullptr);
+    EXPECT_TRUE(level()->IsWon());
+}
+
+TEST_F(Level3Play, AdBreakOpensOnItsCountedSecond) {
+    level()->timeShowAdBreak = 1;
+    TapGround();
+    rt.StepFrame();
+    EXPECT_NE(ShownPopup<Popup_AdBreak>(), nullptr);
+    EXPECT_TRUE(PendingGame());
+}
+
+TEST_F(Level3Play, NoAdBreakWithoutARow) {
+    EXPECT_EQ(level()->timeShowAdBreak, LevelControl::kNoAdBreak);
+    TapGround();
+    rt.StepSeconds(5);
+    EXPECT_EQ(ShownPopup<Popup_AdBreak>(), nullptr);
+}
+
+TEST_F(Level3Play, ReportsUnderTheAdBreakAreHeldAndWinOnTheFirstFrameAfterItCloses) {
+    level()->timeShowAdBreak = 2;
+    TapGround();
+    ASSERT_TRUE(rt.StepUntil([] { return ShownPopup<Popup_AdBreak>() != nullptr; }, 300));
+    ReportAll();
+    EXPECT_EQ(level()->GetCountItem(), 3) << "nothing applied while held";
+    EXPECT_EQ(level()->HeldReportCount(), 3);
+    rt.StepSeconds(3);
+    EXPECT_FALSE(level()->IsWon());
+
+    ShownPopup<Popup_AdBreak>()->Hide();
+    EXPECT_FALSE(level()->IsWon()) << "applied in the level's frame, not inside the close";
+    rt.StepFrame();
+    EXPECT_TRUE(level()->IsWon());
+    EXPECT_EQ(level()->HeldReportCount(), 0);
+    EXPECT_EQ(Events("level_end").size(), 1u);
+}
+
+TEST_F(Level3Play, AHeldReportWithNoTaskWinsOnceTheTasksAreGone) {
+    level()->itemGames.clear();
+    LevelManager::Instance->PendingGame = true;  // an ad is up
+    level()->DoneItemGame(nullptr);
+    EXPECT_EQ(level()->HeldReportCount(), 1);
+    LevelManager::Instance->PendingGame = false;
+    rt.StepFrame();
+    EXPECT_TRUE(level()->IsWon());
+}
+
+TEST_F(Level3Play, ReportsUnderTheOutOfTimePopupApplyAfterTheRevivedStart) {
+    TapTask(0);
+    RunOut();
+    rt.StepSeconds(1.1f);
+    taskItem(1)->Done();
+    taskItem(2)->Done();
+    EXPECT_EQ(level()->HeldReportCount(), 2);
+    rt.StepSeconds(2);
+    EXPECT_FALSE(level()->IsWon());
+
+    level()->OnRevive(30);
+    EXPECT_FALSE(level()->IsWon()) << "not from inside the revive";
+    rt.StepFrame();
+    EXPECT_TRUE(level()->IsWon());
+    const int revived = IndexOf("level_start", "continue_with", "revive_out_of_time");
+    const int won = IndexOf("level_end", "success", "true");
+    ASSERT_GE(revived, 0);
+    ASSERT_GE(won, 0);
+    EXPECT_LT(revived, won);
+}
+
+TEST_F(Level3Play, ReportsUnderTheOutOfTimePopupAreDroppedWhenThePlayerGivesUp) {
+    RunOut();
+    ReportAll();
+    EXPECT_EQ(level()->HeldReportCount(), 3);
+    GameControl::Instance->GoToHome();  // the lose popup's way home
+    EXPECT_EQ(level()->HeldReportCount(), 0);
+    EXPECT_FALSE(level()->gameObject()->activeSelf());
+    rt.StepSeconds(2);
+    EXPECT_FALSE(level()->IsWon());
+    EXPECT_EQ(PlayerPrefs::GetInt("Level2"), 0);
+}
+
+TEST_F(Level3Play, HeldReportsDieWithTheWinBySkip) {
+    LevelManager::Instance->PendingGame = true;  // the skip popup is up
+    taskItem(0)->Done();
+    level()->Star = 1;
+    level()->OnWin();
+    EXPECT_EQ(level()->HeldReportCount(), 0);
+    rt.StepSeconds(0.45f);
+    EXPECT_EQ(ShownPopup<Popup_Win>(), nullptr);
+    rt.StepSeconds(0.1f);
+    auto* win = ShownPopup<Popup_Win>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->countSticker, 0) << "no sticker reward for a skipped normal level";
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel2"), 1);
+    EXPECT_EQ(Events("complete_level_003").size(), 1u);
+}
+
+TEST_F(Level3Play, NeitherPlayingNorPendingAppliesNothing) {
+    LevelManager::Instance->PendingGame = true;
+    ReportAll();
+    LevelManager::Instance->DespawnLevel();
+    LevelManager::Instance->PendingGame = false;  // (false, false)
+    rt.StepSeconds(1);
+    EXPECT_FALSE(level()->IsWon());
+    EXPECT_EQ(level()->GetCountItem(), 3);
+}
+
+TEST_F(Level3Play, ReportingATaskTwiceRemovesItOnce) {
+    taskItem(0)->Done();
+    taskItem(0)->Done();
+    EXPECT_EQ(level()->GetCountItem(), 2);
+    EXPECT_TRUE(IsGamePlay());
+}
+
+// ---- remote time rows ----
+
+struct TimeRowsCase {
+    const char* name;
+    std::vector<TimeData> rows;
+    float expected;
+};
+
+class RemoteTimeRows : public LevelFixture, public ::testing::WithParamInterface<TimeRowsCase> {};
+
+TEST_P(RemoteTimeRows, SetTheLevelsFullTime) {
+    Boot();
+    GameManager::Instance->TimeGamePlay.TimeGame = GetParam().rows;
+    LoadLevel();
+    EXPECT_FLOAT_EQ(level()->_TimePlay, GetParam().expected);
+    EXPECT_FLOAT_EQ(level()->TimePlay, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RemoteTimeRows,
+    ::testing::Values(TimeRowsCase{"NinetyOverSixty", {{3, 90, 0}}, 90},
+                      TimeRowsCase{"ZeroRowIgnored", {{3, 0, 45}}, 60},
+                      TimeRowsCase{"LaterOfTwoWins", {{3, 90, 0}, {3, 120, 0}}, 120},
+                      TimeRowsCase{"LaterZeroKeepsEarlier", {{3, 90, 0}, {3, 0, 0}}, 90},
+                      TimeRowsCase{"OtherLevelIgnored", {{4, 90, 0}}, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace level3
