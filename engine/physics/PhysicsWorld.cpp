@@ -856,13 +856,15 @@ void StepWorld(float dt) {
 namespace {
 
 template <class Handler, class Fn>
-void SendTo(GameObject* go, const Fn& call) {
+void SendTo(const Ref<GameObject>& target, const Fn& call) {
+    GameObject* go = target.get();
     if (!go || !go->activeInHierarchy()) return;
     std::vector<Ref<Component>> handlers;
     for (Component* c : go->components())
         if (dynamic_cast<Handler*>(c)) handlers.emplace_back(c);
     for (auto& ref : handlers) {
-        if (!go->activeInHierarchy()) return;  // deactivated by an earlier handler
+        // An earlier handler may have deactivated or destroyed the object.
+        if (!target || !target->activeInHierarchy()) return;
         if (Component* c = ref.get()) call(*dynamic_cast<Handler*>(c));
     }
 }
@@ -876,14 +878,14 @@ void DeliverSide(PhysicsWorld& w, const PendingContact& e, const std::vector<Sol
     ColliderBinding& other = *oi->second;
     Collider2D& me = *self.owner;
     Ref<Collider2D> them(other.owner);
-    GameObject* targets[2] = {me.gameObject(), self.attached ? self.attached->owner->gameObject() : nullptr};
-    if (targets[1] == targets[0]) targets[1] = nullptr;
+    GameObject* bodyObject = self.attached ? self.attached->owner->gameObject() : nullptr;
+    Ref<GameObject> targets[2] = {me.gameObject(), bodyObject != me.gameObject() ? bodyObject : nullptr};
     bool first = selfId == e.a;
 
     bool trigger = e.kind == ContactKind::TriggerEnter || e.kind == ContactKind::TriggerStay ||
                    e.kind == ContactKind::TriggerExit;
     if (trigger) {
-        for (GameObject* go : targets)
+        for (const auto& go : targets)
             SendTo<ITriggerHandler>(go, [&](ITriggerHandler& h) {
                 Collider2D* o = them.get();
                 if (!o) return;
@@ -905,7 +907,7 @@ void DeliverSide(PhysicsWorld& w, const PendingContact& e, const std::vector<Sol
         c.contacts.push_back({p.point, first ? -p.normal : p.normal, p.separation});
     }
     Ref<Collider2D> meRef(&me);
-    for (GameObject* go : targets)
+    for (const auto& go : targets)
         SendTo<ICollisionHandler>(go, [&](ICollisionHandler& h) {
             if (!them || !meRef) return;
             if (e.kind == ContactKind::CollisionEnter) h.OnCollisionEnter2D(c);

@@ -208,6 +208,31 @@ TEST_F(PhysicsTest, CollisionCallbackThatDestroysTheOtherBodyAndMakesNewOnes) {
     (void)ball;
 }
 
+TEST_F(PhysicsTest, HandlerThatDestroysItsOwnObjectAtOnceEndsItsDelivery) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2});
+    zone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* cart = Make("Cart", {0, 0, 0});
+    cart->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    GameObject* wheel = GameObject::Create("Wheel", cart->transform());
+    wheel->AddComponent<CircleCollider2D>(0.3f);
+    auto* first = wheel->AddComponent<ContactLog>();
+    wheel->AddComponent<ContactLog>();  // would be next on the same object
+    auto* cartLog = cart->AddComponent<ContactLog>();
+    int calls = 0;
+    first->onTriggerEnter = [&](Collider2D&) {
+        ++calls;
+        DestroyImmediate(cart);  // the wheel, its logs and the body object go at once
+    };
+    Steps(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(GameObject::Find("Cart"), nullptr);
+    EXPECT_TRUE(zoneLog->Has("TriggerEnter:Wheel")) << "the other side was told first";
+    (void)cartLog;
+    Steps(2);
+    EXPECT_FALSE(zoneLog->Has("TriggerExit:Wheel")) << "a destroyed collider reports no exit";
+}
+
 TEST_F(PhysicsTest, ContactsOfEveryStepAreDeliveredAfterThatStep) {
     GameObject* ground = Box("Ground", {0, -1, 0}, {10, 1});
     auto* log = ground->AddComponent<ContactLog>();
