@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CpuRasterizer.h"
+#include "engine/render/EffectCache.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialEffects.h"
 #include "engine/render/RenderTexture.h"
@@ -237,6 +239,78 @@ TEST_F(MaskRasterTest, LaterItemsDrawOverEarlierOnesWithAlpha) {
     EXPECT_EQ(c.r, 128);
     EXPECT_EQ(c.b, 128);
     EXPECT_EQ(c.a, 255);
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures the desktop backend draws for effects.
+class EffectCacheTest : public test::RuntimeTest {
+protected:
+    Texture2DPtr picture = Texture2D::Create(16, 8);
+    RenderTexturePtr mask = RenderTexture::Create(16, 8);
+    MaterialPtr surface = Material::Create("Scratch/Surface");
+    SpriteRenderer* card = nullptr;
+    void SetUp() override {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                picture->SetPixel32(x, y, {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 30), 77, 255});
+        picture->Apply();
+        surface->SetMainTexture(picture);
+        surface->SetTexture("_MaskTex", mask);
+        card = GameObject::Create("card")->AddComponent<SpriteRenderer>();
+        card->SetSprite(Sprite::Create(picture));
+        card->SetSharedMaterial(surface);
+    }
+    DrawItem Item() {
+        RenderList list;
+        list.Build(nullptr);
+        return *list.Find(card);
+    }
+};
+
+TEST_F(EffectCacheTest, PictureMatchesTheShadedTexelsAndIsMadeOnlyOnChange) {
+    EffectCache cache;
+    mask->Stamp(*Solid(4, 4, Color(1, 1, 1, 0.5f)), {0.25f, 0, 0.5f, 1}, BlendOp::Add);
+    const Texture2D* pic = cache.Get(Item());
+    ASSERT_NE(pic, nullptr);
+    ASSERT_EQ(pic->width(), 16);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Color want = Shade(*surface, picture.get(), At((x + 0.5f) / 16, (y + 0.5f) / 8));
+            Color32 got = pic->GetPixel32(x, y);
+            ASSERT_NEAR(got.a, want.a * 255, 1.0) << x << "," << y;
+            ASSERT_NEAR(got.r, want.r * 255, 1.0) << x << "," << y;
+        }
+    EXPECT_EQ(pic->GetPixel32(8, 4).a, 127);  // half scratched
+    EXPECT_EQ(pic->GetPixel32(0, 4).a, 255);
+    EXPECT_EQ(cache.bakes(), 1u);
+    cache.Get(Item());
+    EXPECT_EQ(cache.bakes(), 1u);  // nothing changed
+    mask->Stamp(*Solid(4, 4, Color::white()), {0, 0, 0.1f, 0.1f}, BlendOp::Add);
+    cache.Get(Item());
+    EXPECT_EQ(cache.bakes(), 2u);  // the mask changed
+    surface->SetColor(Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(cache.Get(Item())->GetPixel32(0, 4).a, 128);
+    EXPECT_EQ(cache.bakes(), 3u);
+}
+
+TEST_F(EffectCacheTest, PlainSpritesNeedNoPicture) {
+    EffectCache cache;
+    card->SetSharedMaterial(nullptr);
+    EXPECT_EQ(cache.Get(Item()), nullptr);
+    auto fill = Material::Create("Effects/LiquidFill");
+    fill->SetFloat("Process", 0.5f);
+    card->SetSharedMaterial(fill);
+    const Texture2D* pic = cache.Get(Item());
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->GetPixel32(3, 1).a, 255);
+    EXPECT_EQ(pic->GetPixel32(3, 6).a, 0);
+    cache.Sweep();  // seen since the last sweep: kept
+    cache.Sweep();  // not seen: dropped
+    cache.Get(Item());
+    EXPECT_EQ(cache.bakes(), 2u);
 }
 
 }  // namespace
