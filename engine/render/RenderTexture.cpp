@@ -326,6 +326,16 @@ void RenderTexture::ReadInto(Texture2D& dest, const RectInt& rect, int destX, in
     dest.CopyFrom(*this, rect, destX, destY);
 }
 
+bool Texture2D::ReadPixels(const RectInt& rect, int destX, int destY) {
+    RenderTexture* source = RenderTexture::active();
+    if (!source) {
+        Log::Error("Texture2D.ReadPixels: no render texture is active");
+        return false;
+    }
+    source->ReadInto(*this, rect, destX, destY);
+    return true;
+}
+
 void RenderTexture::BlitFrom(const Texture& source) {
     if (!IsCreated() || !source.HasPixels()) return;
     if (source.width() == width_ && source.height() == height_) {

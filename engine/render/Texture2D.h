@@ -132,6 +132,11 @@ public:
     // Same size and pixels as the source.
     void CopyFrom(const Texture& source);
 
+    // Reads `rect` of the active render texture (RenderTexture::active())
+    // into this texture at (destX, destY); false, changing nothing, when no
+    // render texture is active.
+    bool ReadPixels(const RectInt& rect, int destX, int destY);
+
     // Makes the written texels the ones the renderer shows (bumps version).
     void Apply() { MarkChanged(); }
 

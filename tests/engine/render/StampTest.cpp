@@ -186,6 +186,23 @@ TEST_F(StampTest, ReadBackOfARect) {
     EXPECT_EQ(dest->GetPixel32(4, 4), (Color32{0, 0, 0, 0}));
 }
 
+TEST_F(StampTest, ReadPixelsTakesTheActiveTarget) {
+    auto dest = Texture2D::Create(2, 2);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_FALSE(dest->ReadPixels({0, 0, 2, 2}, 0, 0));
+    mask->Clear(Color(1, 0, 0, 1));
+    RenderTexture::SetActive(mask.get());
+    EXPECT_TRUE(dest->ReadPixels({3, 3, 1, 1}, 1, 0));
+    RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(dest->GetPixel32(1, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(dest->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+    // Releasing the active target leaves none active rather than a
+    // dangling one.
+    RenderTexture::SetActive(mask.get());
+    mask->Release();
+    EXPECT_EQ(RenderTexture::active(), nullptr);
+}
+
 TEST_F(StampTest, ReleasedTextureTakesNoStampsAndCreateStartsClean) {
     auto brush = SolidBrush(4, 4, 255);
     mask->Clear(Color::white());
@@ -319,6 +336,78 @@ TEST_F(StampTest, NonQuadBrushGeometryUsesTheSameByteArithmetic) {
     EXPECT_EQ(mask->Texel(0, 0), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(mask->Texel(63, 47).r, 0);
     EXPECT_EQ(mask->CoverageSum(), mask->RecountCoverageSum());
+}
+
+}  // namespace
+
+namespace {
+
+// A card the way the scratch surface drives these primitives: a picture of
+// 200 x 100 pixels, a mask at half resolution, a 32-pixel soft brush,
+// strokes of one stamp per two picture pixels, measured by the progress
+// draw into a 1 x 1 target.
+class ScratchScenarioTest : public ::testing::Test {
+protected:
+    const Vector2 imageSize{200, 100};
+    const int quality = 2;
+    RenderTexturePtr mask = RenderTexture::Create(100, 50);
+    MaterialPtr brush = Material::Create("Scratch/Brush");
+    MaterialPtr progress = Material::Create("Scratch/Progress");
+    MeshPtr line = Mesh::Create();
+
+    void SetUp() override {
+        auto tex = Texture2D::Create(32, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                float dx = (x + 0.5f) / 16 - 1, dy = (y + 0.5f) / 16 - 1;
+                tex->SetPixel(x, y, Color(1, 1, 1, std::clamp(1.5f - std::sqrt(dx * dx + dy * dy) * 1.5f, 0.0f, 1.0f)));
+            }
+        brush->SetMainTexture(tex);
+        progress->SetMainTexture(mask);
+    }
+    Rect BrushRect(Vector2 p) const {
+        return {(p.x - 16) / imageSize.x, (p.y - 16) / imageSize.y, 32 / imageSize.x, 32 / imageSize.y};
+    }
+    void Stroke(Vector2 a, Vector2 b) {
+        int n = static_cast<int>((b - a).magnitude()) / quality;
+        std::vector<Rect> rects;
+        for (int i = 0; i < n; ++i) rects.push_back(BrushRect(a + (b - a) * (static_cast<float>(i) / n)));
+        *line = *StrokeMesh(rects);
+        CommandBuffer cb("RubsheetRenderer");
+        cb.SetRenderTarget(mask);
+        cb.SetViewProjection({0, 0, 1, 1});
+        cb.DrawMesh(line, brush);
+        Graphics::ExecuteCommandBuffer(cb);
+    }
+    void SweepEverything() {
+        for (float y = -8; y <= 108; y += 6) Stroke({-10, y}, {210, y});
+    }
+};
+
+TEST_F(ScratchScenarioTest, ErasingEverythingReadsExactlyOneAndRestoringExactlyZero) {
+    mask->Clear(Color::clear());
+    EXPECT_EQ(MeasureWith(progress), 0.0);
+    Stroke({20, 50}, {120, 50});
+    double part = MeasureWith(progress);
+    EXPECT_GT(part, 0.0);
+    EXPECT_LT(part, 1.0);
+    EXPECT_EQ(mask->CoverageSum(), mask->RecountCoverageSum());
+    SweepEverything();
+    EXPECT_EQ(mask->Coverage(), 1.0);
+    EXPECT_EQ(MeasureWith(progress), 1.0);
+    brush->SetInt("_BlendOpValue", 2);  // restore
+    SweepEverything();
+    EXPECT_EQ(mask->CoverageSum(), 0u);
+    EXPECT_EQ(MeasureWith(progress), 0.0);
+}
+
+TEST_F(ScratchScenarioTest, ShortMovesAndStampsOutsideChangeNothing) {
+    mask->Clear(Color::clear());
+    Stroke({50, 50}, {51, 50});  // shorter than the quality step: no stamp
+    EXPECT_EQ(mask->CoverageSum(), 0u);
+    Stroke({-200, -200}, {-100, -200});  // wholly outside the picture
+    EXPECT_EQ(mask->CoverageSum(), 0u);
+    EXPECT_EQ(line->vertexCount(), 200);  // the quads were there, only clipped away
 }
 
 }  // namespace
