@@ -139,8 +139,11 @@ Scene& BuildSceneNow(std::string_view name, const SceneBuilder& builder) {
     SceneAccess::SetBuilding(*s, false);
     w.buildTarget = outer;
     // Every active object is awake before any Start runs.
-    auto& roots = SceneAccess::Roots(*s);
-    for (size_t i = 0; i < roots.size(); ++i) AwakenTree(roots[i]);
+    // A root may move itself to the kept scene while it wakes (a service that
+    // survives loads), which shifts the roots after it: walk a copy.
+    const std::vector<Ref<GameObject>> roots(SceneAccess::Roots(*s).begin(), SceneAccess::Roots(*s).end());
+    for (const auto& root : roots)
+        if (root) AwakenTree(root.get());
     // Objects the builder moved to the kept scene were built with it too.
     if (w.kept) {
         auto& kept = SceneAccess::Roots(*w.kept);

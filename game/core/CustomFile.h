@@ -1,0 +1,50 @@
+#pragma once
+// One record saved as JSON text in "data/<folder>/<file>.txt" under the
+// persistent data folder: one line, members in declaration order, stored as
+// 7-bit ASCII (a character outside ASCII is stored as "?").
+//
+// Saving replaces the file atomically, so a kill in the middle of a save
+// leaves the previous file whole. Loading gives none when there is nothing
+// usable to read; text that is not a JSON object is moved aside (the file
+// name plus ".unreadable") so it is neither lost nor read again. Members
+// missing from the text, or of the wrong kind, keep the record's defaults.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/JsonRecord.h"
+
+namespace customfile {
+// The folder "data/<folder>" in the data folder; with a file name, the file
+// "<file>.txt" in it.
+std::string FilePath(std::string_view folderName, std::string_view fileName);
+// Encodes as ASCII, creates the folder and writes; logs the outcome.
+void SaveText(const std::string& path, std::string_view json);
+// Reads and parses; none (with console lines) when missing, unreadable or
+// not a JSON object.
+std::optional<eng::Json> LoadObject(const std::string& path);
+// Each character outside 7-bit ASCII (a code point, or a byte that is not
+// valid UTF-8) becomes "?"; a character beyond the basic plane takes two,
+// one per UTF-16 unit, as the stored files always had it.
+std::string ToAscii(std::string_view utf8);
+}  // namespace customfile
+
+template <eng::JsonRecordType T>
+class CustomFile {
+public:
+    static std::string GetFilePath(std::string_view FolderName, std::string_view FileName) {
+        return customfile::FilePath(FolderName, FileName);
+    }
+
+    static void Save(const T& data, std::string_view folder, std::string_view file) {
+        customfile::SaveText(GetFilePath(folder, file), eng::ToJson(data));
+    }
+
+    static std::optional<T> Load(std::string_view folder, std::string_view file) {
+        auto json = customfile::LoadObject(GetFilePath(folder, file));
+        if (!json) return std::nullopt;
+        T record{};
+        eng::OverwriteFromJson(*json, record);
+        return record;
+    }
+};

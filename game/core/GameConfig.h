@@ -1,0 +1,11 @@
+#pragma once
+// The player record of this run. Until the boot has loaded the stored record
+// it holds the construction defaults and `Loaded` is false, so reads never
+// meet a missing record and a save cannot overwrite the stored one with
+// those defaults.
+#include "game/core/DataConfig.h"
+
+struct GameConfig {
+    static inline DataConfig Data;
+    static inline bool Loaded = false;
+};

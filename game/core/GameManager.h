@@ -1,0 +1,61 @@
+#pragma once
+// The long-lived object of the boot scene: the remote tuning values, the
+// hint models, the level thumbnails and a few flags that the level
+// controller, the level flow, the ads facade and the menus read. It loads
+// the player record when the game boots and saves it when the app quits or
+// loses focus.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "game/core/AdBreakModel.h"
+#include "game/core/HintModel.h"
+#include "game/core/TimeModel.h"
+
+class GameManager : public eng::Component {
+public:
+    static inline eng::Ref<GameManager> Instance;
+
+    bool IsInit = false;  // the boot has handed over to the game
+    eng::WaitForSeconds wait{0.25f};  // poll interval of the remote tuning loader
+    TimeModel TimeGamePlay;  // per-level full times
+    AdBreakModel AdBreak;    // seconds of counted play before the ad break, per level
+    int win_reward_sticker = 30;
+    bool level_start_inter = false;
+    int level_unlock_winstreak = 0;
+    bool usingMREC = false;  // the popup ad is a native ad rather than a collapsible banner
+    bool NewLevel = false;   // the next level start counts as a new entry
+    bool IsShowMREC = false; // a popup ad is showing
+    HintModel Hint, HintSPC, HintDecor;  // by level number - 1
+    std::vector<eng::SpritePtr> sprThumbs;  // normal levels by index; empty until loaded
+    std::vector<eng::SpritePtr> sprThumbSPCs;
+    std::vector<eng::SpritePtr> sprThumbDecors;
+    std::vector<eng::SpritePtr> sprThumbLongSPCs;
+    int remote_unlock_level = 0;
+    eng::Event<> eventCountDownTime;  // the one-second tick
+
+    // Publishes the instance; the object survives scene loads.
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+    // Loads one thumbnail now: with IsDecor "Decor/Thumbs/thumb_lv" + (Index
+    // + 1), else with IsSPC "SPC/Thumbs/thumb_lv" + (Index + 1); otherwise
+    // "Thumbs/thumb_lv" + (Index + 1) into sprThumbs[Index]. An index outside
+    // sprThumbs is a console line and gives none.
+    eng::SpritePtr LoadThumbByIndex(int Index, bool IsSPC, bool IsDecor);
+    // Runs `done` after 1 s of real time.
+    void DelayAction(std::function<void()> done);
+
+    // Loads the stored player record into GameConfig::Data (a fresh one
+    // when there is none), resetting each daily counter whose day is over.
+    void LoadingDataConfig();
+    // Saves the player record (once it has been loaded) and the music-mix
+    // slots.
+    void SaveData();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The in-level HUD, an object of the boot scene that is shown while a level
+// is played. Effects tied to play (clip effects, pick and put sounds) sound
+// only while its object is active.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class UIControl : public eng::Component {
+public:
+    static inline eng::Ref<UIControl> Instance;
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance.get() == this) Instance.Reset();
+    }
+
+    // The HUD exists and its object is active.
+    static bool IsShowing();
+
+    // ---- driven by the level controller (the HUD's display joins with the
+    // menus) ----
+    float shownTime = 0;  // the time on the timer, in seconds
+    void SetTime(float time) { shownTime = time; }
+    void SetFullLive() {}
+    void ActiveLives(bool IsActive) {}
+    void TriggerHint() {}
+    void TriggerAddTime() {}
+    void ShowAdsHint() {}
+    // Hides the HUD.
+    void OnHide();
+};
