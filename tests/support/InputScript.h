@@ -9,7 +9,7 @@
 //
 //   InputScript input;
 //   input.Drag({0, 0}, {2, 1}, 5);   // 1 press frame, 5 move frames, 1 release frame
-//   harness.StepFrames(input.PendingFrames());
+//   rt.StepFrames(input.PendingFrames());   // rt: the test runtime
 #include <deque>
 #include <functional>
 #include <map>
