@@ -87,6 +87,11 @@ void DrawTriangles(RenderTexture& target, const Mesh& mesh, const Rect& view,
     const auto& col = mesh.colors();
     const auto& tri = mesh.triangles();
     for (size_t k = 0; k + 2 < tri.size(); k += 3) {
+        // Vertices set after the triangles may have shrunk below them: such
+        // a triangle is not drawn.
+        if (static_cast<size_t>(std::max({tri[k], tri[k + 1], tri[k + 2]})) >= v.size() ||
+            std::min({tri[k], tri[k + 1], tri[k + 2]}) < 0)
+            continue;
         RasterVertex rv[3];
         for (int e = 0; e < 3; ++e) {
             size_t i = static_cast<size_t>(tri[k + e]);

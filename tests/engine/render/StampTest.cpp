@@ -323,6 +323,18 @@ TEST_F(StampTest, CutOffProgressCountsOnlyOpaqueTexels) {
     EXPECT_FLOAT_EQ(static_cast<float>(MeasureWith(progress)), 128.0f / 255.0f);
 }
 
+TEST_F(StampTest, TrianglesPastShrunkVerticesAreNotDrawn) {
+    auto m = Material::Create("Sprites/Default");
+    auto mesh = Mesh::Quad({1, 1, 0}, {0, 0, 0});
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}});  // the quad's triangles now point past the end
+    Graphics::DrawMesh(*mask, *mesh, *m);
+    EXPECT_EQ(mask->CoverageSum(), 0u);
+    auto brush = Material::Create("Scratch/Brush");
+    brush->SetMainTexture(SolidBrush(2, 2, 255));
+    Graphics::DrawMesh(*mask, *mesh, *brush);
+    EXPECT_EQ(mask->CoverageSum(), 0u);
+}
+
 TEST_F(StampTest, NonQuadBrushGeometryUsesTheSameByteArithmetic) {
     auto brush = Material::Create("Scratch/Brush");
     brush->SetMainTexture(SolidBrush(4, 4, 100));
