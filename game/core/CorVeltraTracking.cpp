@@ -12,6 +12,8 @@
 #include "sdk/core/VeltraLogAppEvents.h"
 #include "sdk/core/VeltraLogEconomyEvents.h"
 #include "sdk/core/VeltraLogScreenEvents.h"
+#include "sdk/core/VeltraLogShowInterstitial.h"
+#include "sdk/core/VeltraLogVideoRewarded.h"
 
 using eng::PlayerPrefs;
 
@@ -198,6 +200,32 @@ void CorVeltraTracking::LogEventSpendVirtualCurrency(const std::string& virtual_
     log.location = ToString(location);
     log.screen = ToString(screen);
     log.Post(false);
+}
+
+Veltra::VeltraLogShowInterstitial CorVeltraTracking::LogEventShowInterstitial(LocationTracking location,
+                                                                           ScreenTracking screen,
+                                                                           const std::string& placement) {
+    Veltra::VeltraLogShowInterstitial log;
+    FillHead(log);
+    log.location = ToString(location);
+    log.screen = ToString(screen);
+    log.placement = placement;
+    return log;
+}
+
+Veltra::VeltraLogVideoRewarded CorVeltraTracking::LogEventVideoRewarded(LocationTracking location,
+                                                                     ScreenTracking screen,
+                                                                     const std::string& placement,
+                                                                     const std::string& item_type,
+                                                                     const std::string& item_id) {
+    Veltra::VeltraLogVideoRewarded log;
+    FillHead(log);
+    log.location = ToString(location);
+    log.screen = ToString(screen);
+    log.placement = placement;
+    log.item_type = item_type;
+    log.item_id = item_id;
+    return log;
 }
 
 void CorVeltraTracking::SetRRDay() {

@@ -55,9 +55,7 @@ void BuildBoot(eng::Scene&) {
     keep(eng::GameObject::Create("GameManager"))->AddComponent<GameManager>();
     keep(eng::GameObject::Create("SoundManager"))->AddComponent<SoundManager>();
     keep(eng::GameObject::Create("UIControl"))->AddComponent<UIControl>();
-    eng::GameObject* home = keep(eng::GameObject::Create("UIMainMenu"));
-    home->AddComponent<UIMainMenu>();
-    home->SetActive(false);
+    keep(eng::GameObject::Create("UIMainMenu"))->AddComponent<UIMainMenu>();
 
     eng::GameObject* popups = keep(eng::GameObject::Create("DialogManager"));
     auto* dm = popups->AddComponent<DialogManager>();
