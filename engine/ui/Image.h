@@ -5,7 +5,9 @@
 //  - Sliced: nine-slice by the sprite's border;
 //  - Tiled: the sprite repeated at its native size;
 //  - Filled: a part of the sprite shown by fillAmount (0..1, clamped) along
-//    fillMethod from fillOrigin.
+//    fillMethod from fillOrigin. Linear fills are cut into the draw item;
+//    a radial fill's item is the whole quad, and the backend sweeps it from
+//    the image's fill settings (the item's source).
 // Without a sprite the rectangle is drawn in the plain colour.
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"

@@ -8,6 +8,7 @@
 
 #include "UiKit.h"
 #include "support/InputScript.h"
+#include "support/PointerEventLog.h"
 #include "support/TestRuntime.h"
 #include "engine/input/IPointerHandler.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -21,48 +22,7 @@ using namespace eng;
 
 namespace {
 
-// Writes "<object>:<event>" for every UI event its object receives.
-class Recorder : public Component,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IInitializePotentialDragHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public IDropHandler {
-public:
-    explicit Recorder(std::vector<std::string>* log) : log_(log) {}
-    std::vector<Vector2> dragDeltas;
-    std::vector<int> pointerIds;
-    std::string droppedName;
-
-    void OnPointerEnter(PointerEventData&) override { Put("enter"); }
-    void OnPointerExit(PointerEventData&) override { Put("exit"); }
-    void OnPointerDown(PointerEventData& e) override {
-        pointerIds.push_back(e.pointerId);
-        Put("down");
-    }
-    void OnPointerUp(PointerEventData&) override { Put("up"); }
-    void OnPointerClick(PointerEventData&) override { Put("click"); }
-    void OnInitializePotentialDrag(PointerEventData&) override { Put("potential"); }
-    void OnBeginDrag(PointerEventData&) override { Put("begin"); }
-    void OnDrag(PointerEventData& e) override {
-        dragDeltas.push_back(e.delta);
-        Put("drag");
-    }
-    void OnEndDrag(PointerEventData&) override { Put("end"); }
-    void OnDrop(PointerEventData& e) override {
-        droppedName = e.pointerDrag ? e.pointerDrag->name : "";
-        Put("drop");
-    }
-
-private:
-    void Put(const char* what) { log_->push_back(name() + ":" + what); }
-    std::vector<std::string>* log_;
-};
+using Recorder = test::PointerEventLog;
 
 class EventRouteTest : public test::RuntimeTest {
 protected:
