@@ -241,6 +241,21 @@ TEST_F(ScrollRectTest, HooksRunAfterTheBaseHandling) {
     EXPECT_NEAR(scroll->contentYSeen[2], 60, 1e-3f) << "the content had already moved";
 }
 
+TEST_F(ScrollRectTest, MouseWheelOverTheViewScrolls) {
+    test::InputScript mouse(true);
+    scroll->scrollSensitivity = 40;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    mouse.MoveToScreen({270, 480}).Wheel({0, -1}).Wheel({0, -2});
+    rt.StepFrames(mouse.PendingFrames(), kDt);
+    EXPECT_NEAR(Y(), 120, 1e-3f) << "turning the wheel towards you goes down the list";
+    mouse.Wheel({0, 5});
+    rt.StepFrames(mouse.PendingFrames(), kDt);
+    EXPECT_EQ(Y(), 0) << "clamped at the top";
+    mouse.MoveToScreen({20, 20}).Wheel({0, -1});  // off the view
+    rt.StepFrames(mouse.PendingFrames(), kDt);
+    EXPECT_EQ(Y(), 0);
+}
+
 TEST_F(ScrollRectTest, NormalizedPositionRunsFromTopOneToBottomZero) {
     rt.StepFrame(kDt);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-5f);
