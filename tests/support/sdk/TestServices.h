@@ -5,6 +5,7 @@
 // so a registry asset written by a test can list them.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,12 @@ public:
     RecordingService(ServiceJournal* journal, std::string name) : name(std::move(name)), journal_(journal) {}
 
     void Initialize(IVeltraService::InitializedCallback onInitialized) override {
-        Base::Initialize(std::move(onInitialized));
+        // The analytics double takes only the start every analytics service
+        // makes first; it reports ready when the test says.
+        if constexpr (std::is_base_of_v<VeltraFirebase, Base>)
+            this->BeginInitialize(std::move(onInitialized));
+        else
+            Base::Initialize(std::move(onInitialized));
         ++initializeCount;
         Note("init " + name);
         if (onInitialize) onInitialize();
