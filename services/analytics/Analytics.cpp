@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "services/analytics/StoredIds.h"
 
 namespace svc {
@@ -41,7 +42,7 @@ eng::Json ParameterJson(const AnalyticsParameter& p) {
 
 void Append(const AnalyticsRecord& r) {
     State& s = S();
-    if (!s.fileLogging) return;
+    if (!s.fileLogging || (s.logPath.empty() && !eng::PlayerPrefs::IsPersistent())) return;
     eng::Json line = eng::Json::object();
     line["utc"] = r.utc;
     line["time"] = r.time;

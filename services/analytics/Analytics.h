@@ -78,7 +78,9 @@ public:
     static std::optional<std::string> UserProperty(std::string_view name);
 
     // The JSON-lines file: empty (the default) means "analytics.jsonl" in the
-    // data folder at each write; file logging can be switched off.
+    // data folder at each write, and only while the key-value store keeps
+    // its values in a file: a run whose saves stay in memory (a test) leaves
+    // no log behind unless it names a path. File logging can be switched off.
     static void SetLogPath(std::string path);
     static std::string LogPath();
     static void SetFileLogging(bool enabled);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/File.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "sdk/core/UserData.h"
 #include "sdk/core/VeltraLogLevelEvents.h"
 #include "sdk/core/VeltraLogScreenEvents.h"
@@ -43,10 +44,15 @@ class FullStart : public Testing::AnalyticsRun {
 protected:
     FullStart() { Testing::TestServiceTypes::Register(journal); }
     ~FullStart() override {
+        if (eng::PlayerPrefs::IsPersistent()) eng::PlayerPrefs::Close();
         VeltraSdkManager::ResetForTesting();
         Testing::TestServiceTypes::Unregister();
         eng::Resources::Unregister<eng::Json>("VeltraSdkServices");
     }
+
+    // As on the desktop: the key-value store in a file of the data folder,
+    // which is also what lets the analytics log reach its file.
+    void UseStoreInDataFolder() const { ASSERT_TRUE(eng::PlayerPrefs::Open(folder.PathOf("prefs.sqlite"))); }
 
     // The real analytics service, then the given plain doubles.
     static void UseRegistry(const std::string& servicesJson) {
@@ -267,6 +273,7 @@ TEST_F(FullStart, TheCustomUserIdGoesToAnalyticsAndCrashReporting) {
 
 TEST_F(FullStart, UnusableDependenciesSendNothingAndEveryGetterAnswersTheCallersDefault) {
     svc::DependencyCheck::SetStatus(svc::DependencyStatus::UnavailableMissing);
+    UseStoreInDataFolder();
     RemoteServer(0.5);
     UseRegistry("[]");
     BootNextFrame(PostQueuedLevelStart);
@@ -346,6 +353,7 @@ std::vector<eng::Json> LogFile(const std::string& path) {
 }
 
 TEST_F(FullStart, TheShippedAssetsLeaveTheStartUpEventsInTheDataFoldersLog) {
+    UseStoreInDataFolder();
     BootNextFrame();  // the shipped registry and settings
     StepTo(6.0f);
     auto lines = LogFile(folder.PathOf("analytics.jsonl"));

@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/File.h"
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/Installations.h"
 #include "support/TempDataFolder.h"
@@ -33,11 +34,14 @@ std::vector<eng::Json> LogLines(const std::string& path) {
 
 class AnalyticsTest : public ::testing::Test {
 protected:
+    // As on the desktop: the key-value store in a file of the data folder.
     void SetUp() override {
         Analytics::Reset();
         eng::Clock::Pin(*eng::DateTime::FromParts(2025, 3, 1, 9, 30, 0));
+        ASSERT_TRUE(eng::PlayerPrefs::Open(folder.PathOf("prefs.sqlite")));
     }
     void TearDown() override {
+        eng::PlayerPrefs::Close();
         eng::Clock::Release();
         Analytics::Reset();
     }
@@ -106,6 +110,16 @@ TEST_F(AnalyticsTest, TheLogGoesWhereTheSettingSaysAndCanBeSwitchedOff) {
     EXPECT_EQ(LogLines(folder.PathOf("other.jsonl")).size(), 1u);
     EXPECT_FALSE(eng::File::Exists(folder.PathOf("analytics.jsonl")));
     EXPECT_EQ(Analytics::Records().size(), 2u);  // memory keeps both
+}
+
+TEST_F(AnalyticsTest, ARunWhoseSavesStayInMemoryWritesNoLogUnlessItNamesAPath) {
+    eng::PlayerPrefs::OpenInMemory();
+    Analytics::LogEvent("a");
+    EXPECT_FALSE(eng::File::Exists(folder.PathOf("analytics.jsonl")));
+    EXPECT_EQ(Analytics::Records().size(), 1u);
+    Analytics::SetLogPath(folder.PathOf("named.jsonl"));
+    Analytics::LogEvent("b");
+    EXPECT_EQ(LogLines(folder.PathOf("named.jsonl")).size(), 1u);
 }
 
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsReportedOnceAndMemoryStillKeepsTheEvents) {
