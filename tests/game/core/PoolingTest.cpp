@@ -1,9 +1,12 @@
 // Object pools: the boot scene's per-template pools that take their copies
-// back on deactivation, and the static pool with explicit despawn.
+// back on deactivation, the static pool with explicit despawn, and effects
+// that retire themselves into it.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleSystem.h"
+#include "game/core/DestroyFx.h"
 #include "game/core/PoolingManager.h"
 #include "game/core/SimplePool.h"
 #include "support/TestRuntime.h"
@@ -193,6 +196,47 @@ TEST_F(PoolingTest, SimplePoolDestroysObjectsNoPoolMadeAfterTheDelay) {
     EXPECT_TRUE(ref);
     rt.StepSeconds(0.3f);
     EXPECT_FALSE(ref);
+}
+
+}  // namespace
+
+namespace {
+
+class DestroyFxTest : public eng::test::RuntimeTest {};
+
+TEST_F(DestroyFxTest, PooledEffectPlaysAndGoesBackToItsPoolAfterItsTimer) {
+    eng::GameObject* effectTemplate = nullptr;
+    rt.BuildScene([&](eng::Scene&) {
+        effectTemplate = eng::GameObject::Create("Splash");
+        auto* particles = effectTemplate->AddComponent<eng::ParticleSystem>();
+        particles->playOnAwake = false;
+        effectTemplate->AddComponent<DestroyFx>()->timer = 0.5f;
+        effectTemplate->SetActive(false);
+    });
+    eng::GameObject* effect = SimplePool::Spawn(effectTemplate, {}, eng::Quaternion::identity());
+    effect->GetComponent<DestroyFx>()->CallStart();
+    EXPECT_TRUE(effect->GetComponent<eng::ParticleSystem>()->isPlaying());
+    rt.StepSeconds(0.4f);
+    EXPECT_TRUE(effect->activeSelf());
+    rt.StepSeconds(0.2f);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(SimplePool::Spawn(effectTemplate, {}, eng::Quaternion::identity()), effect);
+    EXPECT_EQ(rt.ErrorCount(), 0u);
+}
+
+TEST_F(DestroyFxTest, EffectPlacedInTheSceneLogsTheErrorAndIsDestroyedAfterItsTimer) {
+    DestroyFx* fx = nullptr;
+    rt.BuildScene([&](eng::Scene&) {
+        fx = eng::GameObject::Create("Smoke")->AddComponent<DestroyFx>();
+        fx->timer = 1.0f;
+    });
+    eng::Ref<eng::GameObject> effect(fx->gameObject());
+    EXPECT_TRUE(fx->CallMethod("CallStart"));  // as a scene binds it
+    rt.StepSeconds(0.9f);
+    EXPECT_TRUE(effect);
+    rt.StepSeconds(0.2f);
+    EXPECT_FALSE(effect);
+    EXPECT_TRUE(rt.LogContains("Object 'Smoke' wasn't spawned from a pool. Destroying it instead."));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// A particle effect that retires itself: CallStart plays its particles and,
+// `timer` seconds of game time later, hands the effect back to its pool
+// (an effect no pool made is destroyed instead, with a console error).
+#include "engine/core/Component.h"
+
+class DestroyFx : public eng::Component {
+public:
+    DestroyFx();
+
+    float timer = 0;  // seconds, set by the scene
+
+    void CallStart();
+    // Despawns the effect now.
+    void Destroy();
+};
