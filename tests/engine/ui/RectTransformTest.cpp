@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/LayoutFitter.h"
 #include "engine/ui/CanvasScaler.h"
 
 using namespace eng;

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps its rectangle at a width-over-height ratio:
+// Layout fitters. AspectRatioFitter keeps its rectangle at a width-over-height ratio:
 //  - WidthControlsHeight / HeightControlsWidth: one side follows the other;
 //  - FitInParent: as large as fits inside the parent, centred;
 //  - EnvelopeParent: as small as covers the parent, centred.

@@ -1,4 +1,4 @@
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/LayoutFitter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
