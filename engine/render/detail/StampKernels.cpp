@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define VELTRA_STAMP_SSE2 1
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// AVX2 forms are compiled for that target alone and used only when the
+// processor has it.
+#include <immintrin.h>
+#define VELTRA_STAMP_AVX2 1
+#endif
 #endif
 
 namespace eng::detail {
@@ -57,7 +63,9 @@ uint64_t SumRedScalar(const uint8_t* rgba, std::size_t n) {
 
 #if VELTRA_STAMP_SSE2
 
-void StampHorizontal(const uint8_t* s, uint16_t* h, int n, int w) {
+namespace {
+
+void HorizontalSse2(const uint8_t* s, uint16_t* h, int n, int w) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_set1_epi16(static_cast<short>(256 - w)), b = _mm_set1_epi16(static_cast<short>(w));
     int k = 0;
@@ -70,7 +78,7 @@ void StampHorizontal(const uint8_t* s, uint16_t* h, int n, int w) {
     StampHorizontalScalar(s + k, h + k, n - k, w);
 }
 
-void StampVertical(const uint16_t* h0, const uint16_t* h1, uint8_t* dst, int n, int w) {
+void VerticalSse2(const uint16_t* h0, const uint16_t* h1, uint8_t* dst, int n, int w) {
     int k = 0;
     const __m128i round = _mm_set1_epi16(128);
     if (w == 0) {
@@ -101,6 +109,82 @@ void StampVertical(const uint16_t* h0, const uint16_t* h1, uint8_t* dst, int n, 
     }
     StampVerticalScalar(h0 + k, h1 + k, dst + k, n - k, w);
 }
+
+}  // namespace
+
+#if VELTRA_STAMP_AVX2
+
+namespace {
+
+__attribute__((target("avx2"))) void HorizontalAvx2(const uint8_t* s, uint16_t* h, int n, int w) {
+    const __m256i a = _mm256_set1_epi16(static_cast<short>(256 - w)), b = _mm256_set1_epi16(static_cast<short>(w));
+    int k = 0;
+    for (; k + 16 <= n; k += 16) {
+        __m256i s0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)));
+        __m256i s1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k + 1)));
+        __m256i r = _mm256_add_epi16(_mm256_mullo_epi16(s0, a), _mm256_mullo_epi16(s1, b));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + k), r);
+    }
+    HorizontalSse2(s + k, h + k, n - k, w);
+}
+
+__attribute__((target("avx2"))) inline __m256i VerticalRowAvx2(const uint16_t* h0, const uint16_t* h1, int w,
+                                                               __m256i A, __m256i B) {
+    const __m256i round = _mm256_set1_epi16(128);
+    __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h0));
+    if (w == 0) return _mm256_srli_epi16(_mm256_add_epi16(x0, round), 8);
+    __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h1));
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(x0, A), _mm256_mulhi_epu16(x1, B)), round), 8);
+}
+
+__attribute__((target("avx2"))) void VerticalAvx2(const uint16_t* h0, const uint16_t* h1, uint8_t* dst, int n, int w) {
+    const __m256i A = _mm256_set1_epi16(static_cast<short>((256 - w) << 8));
+    const __m256i B = _mm256_set1_epi16(static_cast<short>(w << 8));
+    int k = 0;
+    for (; k + 32 <= n; k += 32) {
+        // The pack works per 128-bit half; the permute puts the bytes back
+        // in order.
+        __m256i lo = VerticalRowAvx2(h0 + k, h1 + k, w, A, B);
+        __m256i hi = VerticalRowAvx2(h0 + k + 16, h1 + k + 16, w, A, B);
+        __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + k));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), _mm256_adds_epu8(d, v));
+    }
+    VerticalSse2(h0 + k, h1 + k, dst + k, n - k, w);
+}
+
+}  // namespace
+#endif
+
+namespace {
+
+using HorizontalFn = void (*)(const uint8_t*, uint16_t*, int, int);
+using VerticalFn = void (*)(const uint16_t*, const uint16_t*, uint8_t*, int, int);
+
+// The widest form the processor runs, chosen once.
+struct Kernels {
+    HorizontalFn horizontal = &HorizontalSse2;
+    VerticalFn vertical = &VerticalSse2;
+    Kernels() {
+#if VELTRA_STAMP_AVX2
+        __builtin_cpu_init();  // this may run before the runtime's own set-up
+        if (__builtin_cpu_supports("avx2")) {
+            horizontal = &HorizontalAvx2;
+            vertical = &VerticalAvx2;
+        }
+#endif
+    }
+};
+
+// Chosen during static initialisation, so the hot calls test no guard.
+const Kernels gKernels;
+const Kernels& K() { return gKernels; }
+
+}  // namespace
+
+void StampHorizontal(const uint8_t* s, uint16_t* h, int n, int w) { K().horizontal(s, h, n, w); }
+void StampVertical(const uint16_t* h0, const uint16_t* h1, uint8_t* dst, int n, int w) { K().vertical(h0, h1, dst, n, w); }
 
 int64_t StampApply(uint8_t* rgba, uint8_t* acc, int n, bool subtract, const uint8_t* weight, int64_t* weighted) {
     const __m128i zero = _mm_setzero_si128();

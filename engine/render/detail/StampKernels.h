@@ -1,8 +1,8 @@
 #pragma once
 // Engine-internal: the inner loops of brush stamping, in 8- and 16-bit
 // integer arithmetic. Each kernel has a portable form and, where the
-// processor has SSE2, a vector form that gives the same bytes; tests check
-// that they agree.
+// processor has SSE2 (and AVX2, chosen when the program starts), vector
+// forms that give the same bytes; tests check that they agree.
 #include <cstdint>
 
 namespace eng::detail {
