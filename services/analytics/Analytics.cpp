@@ -1,5 +1,6 @@
 #include "services/analytics/Analytics.h"
 
+#include <cmath>
 #include <fstream>
 #include <utility>
 
@@ -78,7 +79,8 @@ void Append(const AnalyticsRecord& r) {
 
 void Record(AnalyticsRecord r) {
     r.utc = eng::Clock::UtcNow().ToString();
-    r.time = eng::Time::realtimeSinceStartup();
+    // Milliseconds are plenty for reading a log, and keep its lines short.
+    r.time = std::round(eng::Time::unscaledTimeAsDouble() * 1000) / 1000;
     Append(r);
     S().records.push_back(std::move(r));
 }

@@ -11,7 +11,8 @@
 //   {"utc":"...","time":5.1,"type":"user_property","name":"level","value":"7"}
 //   {"utc":"...","time":5.1,"type":"user_id","value":"..."}
 //
-// "utc" is the wall clock, "time" the engine's real seconds since start-up.
+// "utc" is the wall clock, "time" the engine's real seconds since start-up
+// (to the millisecond).
 // Parameters keep their order and repeats, as the service receives them.
 #include <cstdint>
 #include <functional>
