@@ -12,7 +12,8 @@ namespace eng {
 class SortingGroup final : public Component {
 public:
     SortingGroup() = default;
-    SortingGroup(const SortingGroup&) = default;
+    // A copy is a group of its own (its own place among equal groups).
+    SortingGroup(const SortingGroup& o) : Component(o), sortingOrder(o.sortingOrder), layerId_(o.layerId_) {}
 
     const std::string& sortingLayerName() const;
     void SetSortingLayerName(std::string_view name);

@@ -180,6 +180,24 @@ TEST_F(RenderListTest, SortingGroupSortsItsChildrenAsOneUnit) {
     EXPECT_EQ(Names(list), (std::vector<std::string>{"inner-low", "outside-4", "outside-6", "inner-high"}));
 }
 
+TEST_F(RenderListTest, CopiedGroupsStayWholeUnits) {
+    GameObject* groupObj = GameObject::Create("g");
+    groupObj->AddComponent<SortingGroup>();
+    Make("g-back", "Item", 0, 0, groupObj->transform());
+    Make("g-front", "Item", 9, 0, groupObj->transform());
+    GameObject* copy = Instantiate(*groupObj);
+    RenderList list;
+    list.Build(nullptr);
+    ASSERT_EQ(list.size(), 4u);
+    // Each group's two sprites are next to each other, whichever comes first.
+    const Component* first = list[0].source;
+    EXPECT_EQ(list[1].source->transform()->parent(), first->transform()->parent());
+    EXPECT_NE(list[2].source->transform()->parent(), first->transform()->parent());
+    EXPECT_EQ(list[3].source->transform()->parent(), copy->transform() == first->transform()->parent()
+                                                         ? groupObj->transform()
+                                                         : copy->transform());
+}
+
 TEST_F(RenderListTest, MasksAreListedApartAndApplyByRange) {
     GameObject* mo = GameObject::Create("mask");
     auto* mask = mo->AddComponent<SpriteMask>();
