@@ -4,6 +4,7 @@
 // and number texts for the interface, date checks on stored date texts and
 // the device vibration call. Nothing here needs a scene object; the static
 // state is ready on first use and no helper throws for bad input.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
