@@ -1,0 +1,153 @@
+#include "engine/backend/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr int kChannels = 32;
+
+int MixVolume(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    Mix_AllocateChannels(kChannels);
+    backend->channelOwner_.assign(kChannels, 0);
+    return backend;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    // The file is closed here whatever the decoder makes of it: SDL_mixer
+    // leaves it open when it cannot read the sound.
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
+    if (!chunk) Log::Warning("Audio: cannot read " + path + " (" + Mix_GetError() + "); it stays silent");
+    chunks_.emplace(path, chunk);
+    return chunk;
+}
+
+void SdlAudioBackend::Play(const AudioPlayRequest& r) {
+    if (!r.clip || r.clip->filePath().empty()) return;  // silent placeholder
+    Mix_Chunk* chunk = ChunkFor(r.clip->filePath());
+    if (!chunk) return;
+    Voice v;
+    v.chunk = chunk;
+    v.volume = r.volume;
+    v.loop = r.loop;
+    v.startTime = r.startTime;
+    v.length = r.clip->length();
+    voices_[r.voice] = v;
+}
+
+bool SdlAudioBackend::Owns(uint64_t id, const Voice& v) const {
+    return v.channel >= 0 && static_cast<size_t>(v.channel) < channelOwner_.size() &&
+           channelOwner_[static_cast<size_t>(v.channel)] == id;
+}
+
+void SdlAudioBackend::Stop(uint64_t voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (Owns(voice, it->second)) {
+        Mix_HaltChannel(it->second.channel);
+        channelOwner_[static_cast<size_t>(it->second.channel)] = 0;
+    }
+    voices_.erase(it);
+}
+
+void SdlAudioBackend::SetVolume(uint64_t voice, float volume) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    if (Owns(voice, it->second)) Mix_Volume(it->second.channel, MixVolume(volume));
+}
+
+void SdlAudioBackend::SetLoop(uint64_t voice, bool loop) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    Voice& v = it->second;
+    v.loop = loop;
+    if (!loop && v.loopsNow && Owns(voice, v) && v.length > 0) {
+        // The pass under way plays to its end, then the sound stops.
+        const double elapsed = std::max(0.0, Audio::Now() - v.startTime);
+        const double left = v.length - std::fmod(elapsed, static_cast<double>(v.length));
+        Mix_ExpireChannel(v.channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
+        v.loopsNow = false;
+    }
+}
+
+bool SdlAudioBackend::Start(uint64_t id, Voice& v) {
+    const int ch = Mix_PlayChannel(-1, v.chunk, v.loop ? -1 : 0);
+    if (ch < 0) {
+        if (!warnedBusy_) Log::Warning("Audio: every mixer channel is busy; a sound was skipped");
+        warnedBusy_ = true;
+        return false;
+    }
+    Mix_Volume(ch, MixVolume(v.volume));
+    if (static_cast<size_t>(ch) >= channelOwner_.size()) channelOwner_.resize(static_cast<size_t>(ch) + 1, 0);
+    channelOwner_[static_cast<size_t>(ch)] = id;
+    v.channel = ch;
+    v.loopsNow = v.loop;
+    return true;
+}
+
+void SdlAudioBackend::Update() {
+    // Ended voices: forget them, or play them again when they were set to
+    // loop after they had started.
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        if (v.channel >= 0 && (!Owns(it->first, v) || !Mix_Playing(v.channel))) {
+            if (Owns(it->first, v)) channelOwner_[static_cast<size_t>(v.channel)] = 0;
+            if (v.loop) {
+                v.channel = -1;
+                v.startTime = Audio::Now();
+            } else {
+                it = voices_.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    // Everything asked for since the last update starts back to back.
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (it->second.channel < 0 && !Start(it->first, it->second)) {
+            it = voices_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+}
+
+}  // namespace eng

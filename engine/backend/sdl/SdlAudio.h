@@ -1,0 +1,59 @@
+#pragma once
+// Sound on the desktop through SDL2_mixer. Clips play their file under
+// assets/audio/ where one exists; a clip without a file (or whose file
+// cannot be read, one console line) is silent, its length still driving
+// the game's timings. Plays asked for during a frame start together at the
+// end of it (Update), so sources started in one frame begin on the same
+// buffer and stay in step.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class SdlAudioBackend final : public AudioBackend {
+public:
+    // Opens the audio device; null (and the reason in `error`) without one.
+    static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+    ~SdlAudioBackend() override;
+
+    void Play(const AudioPlayRequest& request) override;
+    void Stop(uint64_t voice) override;
+    void SetVolume(uint64_t voice, float volume) override;
+    void SetLoop(uint64_t voice, bool loop) override;
+
+    // Once a frame: starts the frame's plays, restarts voices that were set
+    // to loop after they started, forgets voices that ended.
+    void Update();
+
+    // Voices that are waiting to start or playing.
+    std::size_t voiceCount() const { return voices_.size(); }
+
+private:
+    SdlAudioBackend() = default;
+    struct Voice {
+        Mix_Chunk* chunk = nullptr;
+        int channel = -1;  // -1: not started yet
+        float volume = 1;
+        bool loop = false;
+        bool loopsNow = false;  // the channel itself repeats
+        double startTime = 0;
+        float length = 0;
+    };
+    Mix_Chunk* ChunkFor(const std::string& path);
+    bool Start(uint64_t id, Voice& v);
+    bool Owns(uint64_t id, const Voice& v) const;
+
+    std::map<uint64_t, Voice> voices_;
+    std::vector<uint64_t> channelOwner_;  // voice per mixer channel
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be read
+    bool warnedBusy_ = false;
+};
+
+}  // namespace eng

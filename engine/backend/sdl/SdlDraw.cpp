@@ -1,0 +1,797 @@
+#include "engine/backend/sdl/SdlDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/backend/sdl/FontSet.h"
+#include "engine/backend/sdl/RadialFill.h"
+#include "engine/backend/sdl/TextLayout.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CpuRasterizer.h"
+#include "engine/render/EffectCache.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+namespace {
+
+// Cached images nobody drew for this many frames are released.
+constexpr uint64_t kKeepFrames = 60;
+
+// (m after t): first t, then m.
+Affine2D Compose(const Affine2D& m, const Affine2D& t) {
+    return {m.a * t.a + m.c * t.b, m.b * t.a + m.d * t.b, m.a * t.c + m.c * t.d,
+            m.b * t.c + m.d * t.d, m.a * t.tx + m.c * t.ty + m.tx, m.b * t.tx + m.d * t.ty + m.ty};
+}
+
+Affine2D Mirror(bool flipX, bool flipY) { return {flipX ? -1.0f : 1.0f, 0, 0, flipY ? -1.0f : 1.0f, 0, 0}; }
+
+SDL_Color ToSdl(const Color& c) {
+    const Color32 b = ToColor32(c);
+    return {b.r, b.g, b.b, b.a};
+}
+
+SDL_Vertex Vertex(Vector2 p, SDL_Color c, float u = 0, float v = 0) { return {{p.x, p.y}, c, {u, v}}; }
+
+// World (or, for the overlay, screen) points to target pixels, y down.
+Affine2D CameraToTarget(const Camera& cam, int height) {
+    const float z = cam.transform()->position().z + 10;
+    const Vector3 o = cam.WorldToScreenPoint({0, 0, z});
+    const Vector3 x = cam.WorldToScreenPoint({1, 0, z});
+    const Vector3 y = cam.WorldToScreenPoint({0, 1, z});
+    return {x.x - o.x, -(x.y - o.y), y.x - o.x, -(y.y - o.y), o.x, static_cast<float>(height) - o.y};
+}
+
+Affine2D ScreenToTarget(int height) { return {1, 0, 0, -1, 0, static_cast<float>(height)}; }
+
+SDL_Rect Viewport(const Camera& cam, int width, int height) {
+    const float rx = std::clamp(cam.rect.x, 0.0f, 1.0f), ry = std::clamp(cam.rect.y, 0.0f, 1.0f);
+    const int x0 = static_cast<int>(std::lround(rx * width));
+    const int y0 = static_cast<int>(std::lround(ry * height));
+    const int w = std::min(cam.pixelWidth(), width - x0), h = std::min(cam.pixelHeight(), height - y0);
+    return {x0, height - y0 - h, std::max(0, w), std::max(0, h)};
+}
+
+// FNV-1a over what decides a baked image.
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    void U64(uint64_t v) { Bytes(&v, sizeof v); }
+    void F(float v) { Bytes(&v, sizeof v); }
+    void Placement(const Affine2D& a) {
+        for (float v : {a.a, a.b, a.c, a.d, a.tx, a.ty}) F(v);
+    }
+    void R(const Rect& r) {
+        for (float v : {r.x, r.y, r.width, r.height}) F(v);
+    }
+    void Tex(const Texture* t) {
+        U64(t ? t->uid() : 0);
+        U64(t ? t->version() : 0);
+        U64(t ? static_cast<uint64_t>(t->filterMode) * 2 + static_cast<uint64_t>(t->wrapMode) : 0);
+    }
+    void Mat(const Material* m) {
+        U64(reinterpret_cast<uintptr_t>(m));
+        if (!m) return;
+        U64(m->version());
+        // Textures a material reads change without changing the material.
+        for (const std::string& name : m->SetPropertyNames()) Tex(m->GetTexture(name).get());
+    }
+};
+
+bool UvOutsideUnit(const Mesh& mesh) {
+    for (const Vector2& uv : mesh.uv())
+        if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return true;
+    return false;
+}
+
+// How an item reaches the screen.
+enum class Route {
+    Plain,    // triangles with its texture
+    Picture,  // its material's effect picture as the texture
+    Cpu,      // the CPU rasteriser's pixels for the screen area it covers
+    Hidden,   // a mask hides it wholly
+};
+
+Route RouteOf(const RenderList& list, const DrawItem& item) {
+    if (item.maskInteraction != SpriteMaskInteraction::None) {
+        bool any = false;
+        for (const DrawItem& m : list.masks())
+            if (list.MaskApplies(m, item)) any = true;
+        // Shown inside masks with no mask that acts on it: nothing shows.
+        if (any) return Route::Cpu;
+        if (item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) return Route::Hidden;
+    }
+    if (item.kind == DrawKind::Tiled) return Route::Cpu;
+    if (EffectCache::NeedsPicture(item)) {
+        const bool quad = item.kind == DrawKind::Sprite || item.kind == DrawKind::Image || item.kind == DrawKind::Shape;
+        return quad ? Route::Picture : Route::Cpu;
+    }
+    if (item.kind == DrawKind::Mesh && item.mesh && item.texture && item.texture->wrapMode == WrapMode::Repeat &&
+        UvOutsideUnit(*item.mesh))
+        return Route::Cpu;
+    return Route::Plain;
+}
+
+// The tint to draw an effect picture with: the picture already holds the
+// material's colour, the item's colour may hold it too.
+Color PictureTint(const DrawItem& item) {
+    Color tint = item.color;
+    const Color m = item.material ? item.material->color() : Color::white();
+    auto undo = [](float& c, float by) {
+        if (by > 1e-4f) c /= by;
+    };
+    undo(tint.r, m.r);
+    undo(tint.g, m.g);
+    undo(tint.b, m.b);
+    undo(tint.a, m.a);
+    return tint;
+}
+
+void Extend(float& x0, float& y0, float& x1, float& y1, Vector2 p, float pad = 0) {
+    x0 = std::min(x0, p.x - pad);
+    y0 = std::min(y0, p.y - pad);
+    x1 = std::max(x1, p.x + pad);
+    y1 = std::max(y1, p.y + pad);
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontSet* fonts) : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        maxTextureSize_ = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
+                                   info.max_texture_height > 0 ? info.max_texture_height : 16384);
+    if (maxTextureSize_ <= 0) maxTextureSize_ = 16384;
+    software_ = info.name && std::strcmp(info.name, "software") == 0;
+}
+
+SdlDrawer::~SdlDrawer() { DropTextures(); }
+
+void SdlDrawer::DropTextures() {
+    for (auto* cache : {&textures_, &baked_})
+        for (auto& [key, c] : *cache)
+            if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [key, c] : texts_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    textures_.clear();
+    baked_.clear();
+    texts_.clear();
+    batchTexture_ = nullptr;
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+void SdlDrawer::DrawFrame(int width, int height) {
+    ++frame_;
+    stats_ = {};
+    bakedSeen_.clear();
+    width_ = width;
+    height_ = height;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // What cameras draw into textures is ready before the screen shows it.
+    for (Camera* c : cameras)
+        if (c->targetTexture()) c->Render();
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture() != nullptr; }),
+                  cameras.end());
+
+    const SDL_Rect full{0, 0, width, height};
+    if (cameras.empty()) {
+        list_.Build(nullptr, true);
+        DrawList(list_, list_.overlayBegin(), list_.size(), ScreenToTarget(height), full);
+    }
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Camera& cam = *cameras[i];
+        const bool last = i + 1 == cameras.size();
+        list_.Build(&cam, last);
+        const SDL_Rect vp = Viewport(cam, width, height);
+        if (cam.clearFlags == CameraClearFlags::SolidColor) {
+            Flush();
+            const SDL_Color bg = ToSdl(cam.backgroundColor.WithAlpha(1));
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer_, &vp);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        DrawList(list_, 0, list_.overlayBegin(), CameraToTarget(cam, height), vp);
+        if (last) DrawList(list_, list_.overlayBegin(), list_.size(), ScreenToTarget(height), full);
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    list_.Clear();
+    Evict();
+}
+
+void SdlDrawer::DrawList(const RenderList& list, size_t begin, size_t end, const Affine2D& toTarget, const SDL_Rect& clip) {
+    if (begin >= end || clip.w <= 0 || clip.h <= 0) return;
+    Flush();
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (size_t i = begin; i < end; ++i) DrawOne(list, list[i], toTarget, clip);
+    Flush();
+}
+
+void SdlDrawer::DrawOne(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget, const SDL_Rect& clip) {
+    if (item.kind == DrawKind::Mask) return;
+    if (item.kind == DrawKind::Text) {
+        DrawText(item, toTarget);
+        return;
+    }
+    switch (RouteOf(list, item)) {
+        case Route::Hidden:
+            return;
+        case Route::Cpu:
+            DrawBaked(list, item, toTarget, clip);
+            ++stats_.baked;
+            break;
+        case Route::Picture:
+            if (const Texture2D* picture = effects_.Get(item)) {
+                eng::DrawItem shown = item;
+                shown.texture = picture;
+                shown.uv = Rect(0, 0, 1, 1);
+                shown.color = PictureTint(item);
+                // The picture is sampled as the texture it stands for.
+                filterOf_ = item.texture;
+                DrawPlain(list, shown, toTarget);
+                filterOf_ = nullptr;
+                ++stats_.baked;
+            }
+            break;
+        case Route::Plain:
+            DrawPlain(list, item, toTarget);
+            break;
+    }
+    ++stats_.items;
+    if (item.kind == DrawKind::Shape && item.text && !item.text->empty()) DrawLabel(item, toTarget);
+}
+
+void SdlDrawer::DrawPlain(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget) {
+    switch (item.kind) {
+        case DrawKind::Sprite:
+        case DrawKind::Shape:
+        case DrawKind::Image:
+        case DrawKind::Tiled:
+            if (!DrawRadial(item, toTarget)) DrawQuad(item, toTarget);
+            break;
+        case DrawKind::Sliced:
+            DrawSliced(item, toTarget);
+            break;
+        case DrawKind::Mesh:
+            DrawMesh(item, toTarget);
+            break;
+        case DrawKind::Line:
+            DrawLine(list, item, toTarget);
+            break;
+        case DrawKind::Particles:
+            DrawParticles(list, item, toTarget);
+            break;
+        case DrawKind::Text:
+        case DrawKind::Mask:
+            break;
+    }
+}
+
+// ---- geometry ----
+
+void SdlDrawer::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
+    if (count <= 0 || indexCount <= 0) return;
+    if (texture != batchTexture_) Flush();
+    batchTexture_ = texture;
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), vertices, vertices + count);
+    if (software_)
+        // SDL's software triangles cover a pixel by its far corner rather
+        // than its centre; half a pixel moves them to the centre rule of
+        // the CPU rasteriser and the GPUs. (Its nearest-texel sampling
+        // spreads 0..1 over texels 0..size-1, up to one texel off across a
+        // texture; that stays.)
+        for (size_t i = static_cast<size_t>(base); i < batchVertices_.size(); ++i) {
+            batchVertices_[i].position.x += 0.5f;
+            batchVertices_[i].position.y += 0.5f;
+        }
+    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void SdlDrawer::Flush() {
+    if (!batchIndices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+}
+
+SDL_Texture* SdlDrawer::TextureFor(const Texture* t, const Texture* filterOf) {
+    if (!t || !t->HasPixels()) return nullptr;
+    if (t->width() > maxTextureSize_ || t->height() > maxTextureSize_) {
+        if (!warnedTooLarge_)
+            Log::Warning("Renderer: a texture of " + std::to_string(t->width()) + " x " + std::to_string(t->height()) +
+                         " is larger than the renderer takes; it is not drawn");
+        warnedTooLarge_ = true;
+        return nullptr;
+    }
+    Cached& c = textures_[t->uid()];
+    if (c.texture && (c.width != t->width() || c.height != t->height())) {
+        SDL_DestroyTexture(c.texture);
+        c = Cached{};
+    }
+    if (!c.texture) {
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+        if (!c.texture) return nullptr;
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        c.width = t->width();
+        c.height = t->height();
+    }
+    if (c.version != t->version()) {
+        SDL_UpdateTexture(c.texture, nullptr, t->data(), t->width() * 4);
+        c.version = t->version();
+        ++stats_.uploads;
+    }
+    const FilterMode filter = (filterOf ? filterOf : t)->filterMode;
+    const int mode = filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (c.scaleMode != mode) {
+        if (batchTexture_ == c.texture) Flush();
+        SDL_SetTextureScaleMode(c.texture, static_cast<SDL_ScaleMode>(mode));
+        c.scaleMode = mode;
+    }
+    c.lastFrame = frame_;
+    return c.texture;
+}
+
+void SdlDrawer::DrawQuad(const eng::DrawItem& item, const Affine2D& toTarget) {
+    SDL_Texture* tex = TextureFor(item.texture, filterOf_);
+    if (item.texture && !tex) return;  // a texture without pixels shows nothing
+    const Affine2D p = Compose(toTarget, Compose(item.transform, Mirror(item.flipX, item.flipY)));
+    const Rect& r = item.localRect;
+    const Rect& uv = item.uv;
+    const SDL_Color col = ToSdl(item.color);
+    const SDL_Vertex v[4] = {Vertex(p.Apply({r.x, r.y}), col, uv.x, uv.y),
+                             Vertex(p.Apply({r.xMax(), r.y}), col, uv.xMax(), uv.y),
+                             Vertex(p.Apply({r.xMax(), r.yMax()}), col, uv.xMax(), uv.yMax()),
+                             Vertex(p.Apply({r.x, r.yMax()}), col, uv.x, uv.yMax())};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    Triangles(tex, v, 4, idx, 6);
+}
+
+void SdlDrawer::DrawSliced(const eng::DrawItem& item, const Affine2D& toTarget) {
+    SDL_Texture* tex = TextureFor(item.texture, filterOf_);
+    if (item.texture && !tex) return;
+    const Affine2D p = Compose(toTarget, Compose(item.transform, Mirror(item.flipX, item.flipY)));
+    const Rect& r = item.localRect;
+    const Rect& uv = item.uv;
+    float bl = item.border.left, br = item.border.right, bb = item.border.bottom, bt = item.border.top;
+    // Too small for its borders: the borders shrink evenly.
+    if (bl + br > r.width && bl + br > 0) {
+        const float k = r.width / (bl + br);
+        bl *= k;
+        br *= k;
+    }
+    if (bb + bt > r.height && bb + bt > 0) {
+        const float k = r.height / (bb + bt);
+        bb *= k;
+        bt *= k;
+    }
+    const float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
+    const float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
+    const float us[4] = {uv.x, uv.x + item.uvBorder.left, uv.xMax() - item.uvBorder.right, uv.xMax()};
+    const float vs[4] = {uv.y, uv.y + item.uvBorder.bottom, uv.yMax() - item.uvBorder.top, uv.yMax()};
+    bool fillCenter = true;
+    if (const auto* image = dynamic_cast<const Image*>(item.source)) fillCenter = image->fillCenter;
+    const SDL_Color col = ToSdl(item.color);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const SDL_Vertex v[4] = {Vertex(p.Apply({xs[i], ys[j]}), col, us[i], vs[j]),
+                                     Vertex(p.Apply({xs[i + 1], ys[j]}), col, us[i + 1], vs[j]),
+                                     Vertex(p.Apply({xs[i + 1], ys[j + 1]}), col, us[i + 1], vs[j + 1]),
+                                     Vertex(p.Apply({xs[i], ys[j + 1]}), col, us[i], vs[j + 1])};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            Triangles(tex, v, 4, idx, 6);
+        }
+}
+
+bool SdlDrawer::DrawRadial(const eng::DrawItem& item, const Affine2D& toTarget) {
+    const auto* image = dynamic_cast<const Image*>(item.source);
+    if (!image || image->type != Image::Type::Filled) return false;
+    RadialKind kind;
+    switch (image->fillMethod) {
+        case Image::FillMethod::Radial90: kind = RadialKind::Radial90; break;
+        case Image::FillMethod::Radial180: kind = RadialKind::Radial180; break;
+        case Image::FillMethod::Radial360: kind = RadialKind::Radial360; break;
+        default: return false;
+    }
+    if (image->fillAmount() >= 1) return false;
+    SDL_Texture* tex = TextureFor(item.texture, filterOf_);
+    if (item.texture && !tex) return true;
+    const std::vector<Vector2> fan = RadialFillFan(kind, image->fillOrigin, image->fillClockwise, image->fillAmount());
+    if (fan.size() < 3) return true;
+    const Affine2D p = Compose(toTarget, Compose(item.transform, Mirror(item.flipX, item.flipY)));
+    const Rect& r = item.localRect;
+    const Rect& uv = item.uv;
+    const SDL_Color col = ToSdl(item.color);
+    std::vector<SDL_Vertex> v;
+    for (Vector2 s : fan)
+        v.push_back(Vertex(p.Apply({r.x + s.x * r.width, r.y + s.y * r.height}), col, uv.x + s.x * uv.width,
+                           uv.y + s.y * uv.height));
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    Triangles(tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    return true;
+}
+
+void SdlDrawer::DrawMesh(const eng::DrawItem& item, const Affine2D& toTarget) {
+    if (!item.mesh) return;
+    SDL_Texture* tex = TextureFor(item.texture, filterOf_);
+    if (item.texture && !tex) return;
+    const Mesh& mesh = *item.mesh;
+    const Affine2D p = Compose(toTarget, item.transform);
+    const auto& verts = mesh.vertices();
+    const auto& uv = mesh.uv();
+    const auto& colors = mesh.colors();
+    std::vector<SDL_Vertex> v(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Color c = (i < colors.size() ? colors[i] : Color::white()) * item.color;
+        const Vector2 t = i < uv.size() ? uv[i] : Vector2{0, 0};
+        v[i] = Vertex(p.Apply({verts[i].x, verts[i].y}), ToSdl(c), t.x, t.y);
+    }
+    std::vector<int> idx;
+    const auto& tri = mesh.triangles();
+    for (size_t k = 0; k + 2 < tri.size(); k += 3) {
+        bool ok = true;
+        for (size_t e = 0; e < 3; ++e)
+            if (tri[k + e] < 0 || static_cast<size_t>(tri[k + e]) >= verts.size()) ok = false;
+        if (ok) idx.insert(idx.end(), {tri[k], tri[k + 1], tri[k + 2]});
+    }
+    Triangles(tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlDrawer::DrawLine(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget) {
+    // Each point carries its width and colour; a looped line already ends
+    // on its first point.
+    const auto& pts = list.points();
+    const auto& widths = list.pointSizes();
+    const auto& colors = list.pointColors();
+    for (uint32_t k = 0; k + 1 < item.pointCount; ++k) {
+        const size_t i0 = item.firstPoint + k, i1 = i0 + 1;
+        const Vector2 a = pts[i0], b = pts[i1];
+        const Vector2 d = b - a;
+        const float len = d.magnitude();
+        if (len <= 0) continue;
+        const Vector2 normal{-d.y / len, d.x / len};
+        const Vector2 na = normal * (widths[i0] * 0.5f), nb = normal * (widths[i1] * 0.5f);
+        const SDL_Color ca = ToSdl(colors[i0]), cb = ToSdl(colors[i1]);
+        const SDL_Vertex v[4] = {Vertex(toTarget.Apply(a + na), ca), Vertex(toTarget.Apply(a - na), ca),
+                                 Vertex(toTarget.Apply(b - nb), cb), Vertex(toTarget.Apply(b + nb), cb)};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        Triangles(nullptr, v, 4, idx, 6);
+    }
+}
+
+void SdlDrawer::DrawParticles(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget) {
+    constexpr int kSides = 16;
+    for (uint32_t k = 0; k < item.pointCount; ++k) {
+        const size_t i = item.firstPoint + k;
+        const Vector2 c = list.points()[i];
+        const float r = list.pointSizes()[i] * 0.5f;
+        if (!(r > 0)) continue;
+        const SDL_Color col = ToSdl(list.pointColors()[i]);
+        SDL_Vertex v[kSides + 1];
+        int idx[kSides * 3];
+        v[0] = Vertex(toTarget.Apply(c), col);
+        for (int s = 0; s < kSides; ++s) {
+            const float a = 6.2831853f * static_cast<float>(s) / kSides;
+            v[s + 1] = Vertex(toTarget.Apply({c.x + r * std::cos(a), c.y + r * std::sin(a)}), col);
+            idx[s * 3] = 0;
+            idx[s * 3 + 1] = s + 1;
+            idx[s * 3 + 2] = (s + 1) % kSides + 1;
+        }
+        Triangles(nullptr, v, kSides + 1, idx, kSides * 3);
+    }
+}
+
+// ---- the CPU path ----
+
+void SdlDrawer::DrawBaked(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget, const SDL_Rect& clip) {
+    // The CPU view maps world axes onto pixel axes; a turned camera is
+    // drawn the plain way.
+    if (toTarget.b != 0 || toTarget.c != 0 || toTarget.a == 0 || toTarget.d == 0) {
+        DrawPlain(list, item, toTarget);
+        return;
+    }
+    // The screen area the item covers.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    switch (item.kind) {
+        case DrawKind::Mesh: {
+            if (!item.mesh) return;
+            const Affine2D p = Compose(toTarget, item.transform);
+            for (const Vector3& v : item.mesh->vertices()) Extend(x0, y0, x1, y1, p.Apply({v.x, v.y}));
+            break;
+        }
+        case DrawKind::Line:
+        case DrawKind::Particles:
+            for (uint32_t k = 0; k < item.pointCount; ++k) {
+                const size_t i = item.firstPoint + k;
+                const float reach = list.pointSizes()[i] * 0.5f;
+                Extend(x0, y0, x1, y1, toTarget.Apply(list.points()[i]), reach * std::max(std::fabs(toTarget.a), std::fabs(toTarget.d)));
+            }
+            break;
+        default: {
+            const Affine2D p = Compose(toTarget, Compose(item.transform, Mirror(item.flipX, item.flipY)));
+            const Rect& r = item.localRect;
+            for (Vector2 c : {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}})
+                Extend(x0, y0, x1, y1, p.Apply(c));
+        }
+    }
+    const int bx0 = std::max(clip.x, static_cast<int>(std::floor(x0)));
+    const int by0 = std::max(clip.y, static_cast<int>(std::floor(y0)));
+    const int bx1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(x1)));
+    const int by1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(y1)));
+    if (bx1 <= bx0 || by1 <= by0) return;
+    const int w = bx1 - bx0, h = by1 - by0;
+
+    Hasher hash;
+    hash.U64(static_cast<uint64_t>(item.kind));
+    hash.Placement(item.transform);
+    hash.Placement(toTarget);
+    hash.R(item.localRect);
+    hash.R(item.uv);
+    for (float v : {item.color.r, item.color.g, item.color.b, item.color.a, item.spriteSize.x, item.spriteSize.y,
+                    item.border.left, item.border.bottom, item.border.right, item.border.top, item.width})
+        hash.F(v);
+    for (int v : {bx0, by0, bx1, by1, static_cast<int>(item.flipX), static_cast<int>(item.flipY),
+                  static_cast<int>(item.maskInteraction)})
+        hash.U64(static_cast<uint64_t>(v));
+    hash.Tex(item.texture);
+    hash.Mat(item.material);
+    if (item.mesh) {
+        hash.U64(reinterpret_cast<uintptr_t>(item.mesh));
+        hash.U64(item.mesh->version());
+    }
+    if (item.kind == DrawKind::Line || item.kind == DrawKind::Particles)
+        for (uint32_t k = 0; k < item.pointCount; ++k) {
+            const size_t i = item.firstPoint + k;
+            hash.Bytes(&list.points()[i], sizeof(Vector3));
+            hash.F(list.pointSizes()[i]);
+            hash.Bytes(&list.pointColors()[i], sizeof(Color));
+        }
+    if (item.maskInteraction != SpriteMaskInteraction::None)
+        for (const eng::DrawItem& m : list.masks())
+            if (list.MaskApplies(m, item)) {
+                hash.Placement(m.transform);
+                hash.R(m.localRect);
+                hash.R(m.uv);
+                hash.F(m.alphaCutoff);
+                hash.U64(static_cast<uint64_t>(m.flipX) * 2 + static_cast<uint64_t>(m.flipY));
+                hash.Tex(m.texture);
+            }
+
+    // One image per item: it is computed again only when what decides it
+    // changed, so an effect that stands still costs an upload once.
+    Hasher id;
+    id.U64(reinterpret_cast<uintptr_t>(item.source));
+    id.U64(static_cast<uint64_t>(item.kind));
+    id.U64(static_cast<uint64_t>(bakedSeen_[item.source]++));
+    Cached& c = baked_[id.h];
+    if (!c.texture || c.version != hash.h) {
+        if (c.texture && (c.width != w || c.height != h)) {
+            if (batchTexture_ == c.texture) Flush();
+            SDL_DestroyTexture(c.texture);
+            c.texture = nullptr;
+        }
+        if (!c.texture) {
+            c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+            if (!c.texture) {
+                baked_.erase(id.h);
+                return;
+            }
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+            c.width = w;
+            c.height = h;
+        }
+        RenderTexture image(w, h);
+        // Pixel (px, py) of the image, counted up from its bottom row,
+        // shows the world point at its centre.
+        const Vector2 scale{toTarget.a, -toTarget.d};
+        const Vector2 origin{(static_cast<float>(bx0) - toTarget.tx) / toTarget.a,
+                             (static_cast<float>(by1) - toTarget.ty) / toTarget.d};
+        RasterizeItem(list, item, origin, scale, image);
+        if (batchTexture_ == c.texture) Flush();
+        SDL_UpdateTexture(c.texture, nullptr, image.data(), w * 4);
+        c.version = hash.h;
+        ++stats_.rebaked;
+    }
+    c.lastFrame = frame_;
+    // The image's rows run from the bottom up.
+    const SDL_Color white{255, 255, 255, 255};
+    const auto fx0 = static_cast<float>(bx0), fy0 = static_cast<float>(by0), fx1 = static_cast<float>(bx1),
+               fy1 = static_cast<float>(by1);
+    const SDL_Vertex v[4] = {Vertex({fx0, fy0}, white, 0, 1), Vertex({fx1, fy0}, white, 1, 1),
+                             Vertex({fx1, fy1}, white, 1, 0), Vertex({fx0, fy1}, white, 0, 0)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    Triangles(c.texture, v, 4, idx, 6);
+}
+
+// ---- text ----
+
+SDL_Texture* SdlDrawer::TextTexture(const std::string& key, const TextRequest& request, int& width, int& height) {
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Cached c;
+        TextImage image;
+        if (fonts_ && fonts_->Render(request, image) && image.width > 0 && image.height > 0 &&
+            image.width <= maxTextureSize_ && image.height <= maxTextureSize_) {
+            c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            if (c.texture) {
+                std::vector<uint8_t> rgba(image.alpha.size() * 4, 255);
+                for (size_t i = 0; i < image.alpha.size(); ++i) rgba[i * 4 + 3] = image.alpha[i];
+                SDL_UpdateTexture(c.texture, nullptr, rgba.data(), image.width * 4);
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+                c.width = image.width;
+                c.height = image.height;
+            }
+        }
+        it = texts_.emplace(key, c).first;
+    }
+    it->second.lastFrame = frame_;
+    width = it->second.width;
+    height = it->second.height;
+    return it->second.texture;
+}
+
+namespace {
+
+// Places a w x h pixel image in the local rectangle by the anchor and
+// returns its local rectangle (the image's top at yMax).
+Rect PlaceText(const Rect& r, TextAnchor anchor, float w, float h) {
+    const int col = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.xMax() - w;
+    const float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+    return {x, y, w, h};
+}
+
+}  // namespace
+
+void SdlDrawer::DrawText(const eng::DrawItem& item, const Affine2D& toTarget) {
+    if (!fonts_ || !fonts_->available() || !item.text || item.text->empty()) return;
+    const Affine2D p = Compose(toTarget, item.transform);
+    const float sx = std::hypot(p.a, p.b), sy = std::hypot(p.c, p.d);
+    if (!(sx > 1e-6f) || !(sy > 1e-6f)) return;
+    const auto* ui = dynamic_cast<const Text*>(item.source);
+    const Rect& r = item.localRect;
+    const bool hasRect = r.width > 0 && r.height > 0;
+
+    TextRequest req;
+    req.text = !ui || ui->richText ? StripRichText(*item.text) : *item.text;
+    req.align = static_cast<int>(item.anchor) % 3;
+    if (const auto* mesh = dynamic_cast<const TextMesh*>(item.source)) {
+        req.align = static_cast<int>(mesh->alignment);
+        req.font = mesh->font;
+    }
+    float units = item.fontSize;
+    int bestMin = 0, bestMax = 0;
+    if (ui) {
+        req.bold = ui->fontStyle == FontStyle::Bold || ui->fontStyle == FontStyle::BoldAndItalic;
+        req.italic = ui->fontStyle == FontStyle::Italic || ui->fontStyle == FontStyle::BoldAndItalic;
+        req.lineSpacing = ui->lineSpacing;
+        req.font = ui->font;
+        if (hasRect && ui->horizontalOverflow == HorizontalWrapMode::Wrap) req.maxWidth = r.width * sx;
+        if (hasRect && ui->verticalOverflow == VerticalWrapMode::Truncate) req.maxHeight = r.height * sy;
+        if (hasRect && ui->resizeTextForBestFit) {
+            bestMin = std::max(1, ui->resizeTextMinSize);
+            bestMax = std::max(bestMin, ui->resizeTextMaxSize);
+        }
+    }
+    req.pixelSize = std::clamp(static_cast<int>(std::lround(units * sy)), 1, 512);
+    std::string key = req.text;
+    key += '\x1f';
+    for (float v : {static_cast<float>(req.pixelSize), req.maxWidth, req.maxHeight, req.lineSpacing, sy,
+                    static_cast<float>(bestMin), static_cast<float>(bestMax)})
+        key += std::to_string(v) + ",";
+    key += std::to_string(req.align) + (req.bold ? "b" : "") + (req.italic ? "i" : "") + req.font;
+
+    int w = 0, h = 0;
+    SDL_Texture* tex = nullptr;
+    if (texts_.count(key) || bestMax == 0) {
+        tex = TextTexture(key, req, w, h);
+    } else {
+        // Best fit: the largest size from max down to min whose lines fit.
+        TextRequest fit = req;
+        fit.maxHeight = 0;
+        for (int size = bestMax; size >= bestMin; --size) {
+            fit.pixelSize = std::clamp(static_cast<int>(std::lround(size * sy)), 1, 512);
+            int mw = 0, mh = 0;
+            fonts_->Measure(fit, mw, mh);
+            if (mh <= r.height * sy + 0.5f && (req.maxWidth <= 0 ? mw <= r.width * sx + 0.5f : true)) break;
+        }
+        req.pixelSize = fit.pixelSize;
+        tex = TextTexture(key, req, w, h);
+    }
+    if (!tex || w <= 0 || h <= 0) return;
+    DrawTextImage(tex, p, PlaceText(hasRect ? r : Rect{r.x, r.y, 0, 0}, item.anchor, w / sx, h / sy), item.color);
+}
+
+void SdlDrawer::DrawTextImage(SDL_Texture* tex, const Affine2D& p, Rect placed, const Color& color) {
+    // Unturned text lands on whole pixels, so its glyphs stay sharp.
+    if (p.b == 0 && p.c == 0 && p.a > 0 && p.d < 0) {
+        const float left = std::round(p.a * placed.x + p.tx), top = std::round(p.d * placed.yMax() + p.ty);
+        placed.x = (left - p.tx) / p.a;
+        placed.y = (top - p.ty) / p.d - placed.height;
+    }
+    // The image's rows run from the top down.
+    const SDL_Color col = ToSdl(color);
+    const SDL_Vertex v[4] = {Vertex(p.Apply({placed.x, placed.yMax()}), col, 0, 0),
+                             Vertex(p.Apply({placed.xMax(), placed.yMax()}), col, 1, 0),
+                             Vertex(p.Apply({placed.xMax(), placed.y}), col, 1, 1),
+                             Vertex(p.Apply({placed.x, placed.y}), col, 0, 1)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    Triangles(tex, v, 4, idx, 6);
+    ++stats_.texts;
+}
+
+void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
+    if (!fonts_ || !fonts_->available()) return;
+    const Affine2D p = Compose(toTarget, item.transform);
+    const float sx = std::hypot(p.a, p.b), sy = std::hypot(p.c, p.d);
+    Rect r = item.localRect;
+    // The label reads the right way round on a mirrored shape.
+    if (item.flipX) r.x = -r.xMax();
+    if (item.flipY) r.y = -r.yMax();
+    const float wpx = r.width * sx, hpx = r.height * sy;
+    if (wpx < 16 || hpx < 10) return;
+    // Dark letters on light shapes, light ones on dark shapes.
+    Color fill = item.color;
+    if (item.texture) fill = item.texture->Sample(item.uv.center().x, item.uv.center().y) * item.color;
+    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    const Color ink = (luminance > 0.55f ? Color(0.08f, 0.08f, 0.1f) : Color::white()).WithAlpha(item.color.a);
+
+    TextRequest req;
+    req.text = *item.text;
+    req.pixelSize = std::clamp(static_cast<int>(std::lround(hpx * 0.2f)), 9, 28);
+    req.maxWidth = wpx * 0.92f;
+    req.maxHeight = hpx * 0.95f;
+    req.align = 1;
+    const std::string key = req.text + "\x1flabel" + std::to_string(req.pixelSize) + "," +
+                            std::to_string(static_cast<int>(req.maxWidth)) + "," + std::to_string(static_cast<int>(req.maxHeight));
+    int w = 0, h = 0;
+    SDL_Texture* tex = TextTexture(key, req, w, h);
+    if (!tex) return;
+    DrawTextImage(tex, p, PlaceText(r, TextAnchor::MiddleCenter, w / sx, h / sy), ink);
+}
+
+void SdlDrawer::Evict() {
+    auto sweep = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastFrame + kKeepFrames < frame_) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(textures_);
+    sweep(baked_);
+    sweep(texts_);
+    effects_.Sweep();
+}
+
+}  // namespace eng

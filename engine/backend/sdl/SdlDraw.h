@@ -1,0 +1,112 @@
+#pragma once
+// Draws the render lists with SDL's renderer, into its current target.
+//
+// Per frame: cameras that draw into a texture are rendered first (on the
+// CPU, as Camera::Render does); then every camera that draws to the screen,
+// in depth order, clears its viewport (SolidColor: its background colour,
+// opaque) and draws its world items; the overlay canvases come last.
+//
+// Plain items go to the GPU as textured triangles: sprites (colour,
+// rotation, flip, scale), sliced sprites, placeholder shapes with their
+// labels, UI images (fills included), meshes, lines, particles and text.
+// A sprite or image whose material has an effect (or moves its texture) is
+// drawn with the effect's picture (EffectCache) as its texture. Items that
+// sprite masks clip, tiled sprites, and meshes, lines or sliced sprites
+// with effects are drawn by the engine's CPU rasteriser into an image of
+// the screen area they cover, which is uploaded and drawn in their place
+// (and kept while nothing about it changes). CPU textures are uploaded when
+// their version changes.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/EffectCache.h"
+#include "engine/render/RenderList.h"
+
+namespace eng {
+
+class FontSet;
+class Texture;
+
+class SdlDrawer {
+public:
+    struct Stats {
+        int items = 0;    // items drawn
+        int baked = 0;    // items whose pixels the CPU made (effects, masks, tiling)
+        int rebaked = 0;  // screen areas the CPU rasteriser drew again this frame
+        int texts = 0;    // texts and labels drawn
+        int uploads = 0;  // textures uploaded this frame
+    };
+
+    // `fonts` may be null: text is then skipped.
+    SdlDrawer(SDL_Renderer* renderer, FontSet* fonts);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Draws the frame into the renderer's current target, of that size.
+    void DrawFrame(int width, int height);
+    // Forgets every uploaded texture (the device lost them).
+    void DropTextures();
+
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t version = 0;
+        uint64_t lastFrame = 0;
+        int scaleMode = -1;
+    };
+
+    void DrawList(const RenderList& list, size_t begin, size_t end, const Affine2D& toTarget, const SDL_Rect& clip);
+    void DrawOne(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget, const SDL_Rect& clip);
+    void DrawPlain(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget);
+    void DrawQuad(const eng::DrawItem& item, const Affine2D& toTarget);
+    void DrawSliced(const eng::DrawItem& item, const Affine2D& toTarget);
+    bool DrawRadial(const eng::DrawItem& item, const Affine2D& toTarget);
+    void DrawMesh(const eng::DrawItem& item, const Affine2D& toTarget);
+    void DrawLine(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget);
+    void DrawParticles(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget);
+    void DrawText(const eng::DrawItem& item, const Affine2D& toTarget);
+    void DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget);
+    // A text image over `placed` (local units, placed by p), tinted.
+    void DrawTextImage(SDL_Texture* texture, const Affine2D& p, Rect placed, const Color& color);
+    void DrawBaked(const RenderList& list, const eng::DrawItem& item, const Affine2D& toTarget, const SDL_Rect& clip);
+
+    // Adds triangles to the batch (flushed when the texture changes).
+    void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+    void Flush();
+    // The uploaded texture; its filtering is that of `filterOf` when given.
+    SDL_Texture* TextureFor(const Texture* texture, const Texture* filterOf = nullptr);
+    SDL_Texture* TextTexture(const std::string& key, const struct TextRequest& request, int& width, int& height);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    FontSet* fonts_;
+    RenderList list_;
+    EffectCache effects_;
+    uint64_t frame_ = 0;
+    int width_ = 0, height_ = 0;
+    int maxTextureSize_ = 0;
+    bool software_ = false;  // SDL's software renderer
+    Stats stats_;
+
+    std::unordered_map<uint64_t, Cached> textures_;  // by texture uid
+    std::unordered_map<uint64_t, Cached> baked_;     // by item; version: the hash of what was baked
+    std::unordered_map<const void*, int> bakedSeen_;  // baked items per source this frame
+    std::unordered_map<std::string, Cached> texts_;  // by text and settings
+
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    const Texture* filterOf_ = nullptr;  // while an effect picture is drawn: the texture it stands for
+    bool warnedTooLarge_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,250 @@
+// The built program, run as a person or a script would run it: a headless
+// run of the demo scene writes a screenshot of the right size showing the
+// scene; the command line's refusals say what to do.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/DemoScene.h"
+#include "engine/render/Texture2D.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+    bool timedOut = false;
+};
+
+// A fresh folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "veltra-app-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Runs the program with `args`; `env` changes the environment (an empty
+// value removes the variable).
+RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env = {},
+              int timeoutSeconds = 300) {
+    RunResult result;
+    TempFolder scratch;
+    const std::string logPath = scratch / "output.txt";
+
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool changed = false;
+        for (const auto& [n, v] : env) changed = changed || n == name;
+        if (!changed) envStrings.push_back(entry);
+    }
+    for (const auto& [n, v] : env)
+        if (!v.empty()) envStrings.push_back(n + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& s : envStrings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> argStrings{VELTRA_PROGRAM};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : argStrings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        result.output = std::string("cannot start the program: ") + std::strerror(spawned);
+        return result;
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            result.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    std::ifstream log(logPath);
+    result.output.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    return result;
+}
+
+// Without any display: the headless run must not need one.
+const std::vector<std::pair<std::string, std::string>> kNoDisplay = {
+    {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+
+bool ReadPng(const std::string& path, eng::Texture2D& out) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), signature, 8) != 0) return false;
+    return out.LoadImage(bytes);
+}
+
+struct SizeCase {
+    const char* what;
+    std::vector<std::string> windowArgs;
+    int width, height;
+};
+
+class ProgramScreenshot : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ProgramScreenshot, ShowsTheDemoScene) {
+    const SizeCase& c = GetParam();
+    TempFolder folder;
+    const std::string shot = folder / "screen.png";
+    std::vector<std::string> args{"--data-dir", folder / "data", "--scene", demo::kSceneName, "--headless", "2",
+                                  "--screenshot", shot};
+    args.insert(args.end(), c.windowArgs.begin(), c.windowArgs.end());
+    RunResult run = RunProgram(args, kNoDisplay);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    eng::Texture2D png(1, 1);
+    ASSERT_TRUE(ReadPng(shot, png)) << "not a PNG: " << shot;
+    ASSERT_EQ(png.width(), c.width);
+    ASSERT_EQ(png.height(), c.height);
+    EXPECT_FALSE(fs::exists(shot + ".part"));
+
+    const float W = static_cast<float>(c.width), H = static_cast<float>(c.height);
+    const float pixelsPerUnit = H / (2 * demo::kOrthographicSize);
+    const float uiScale = H / 960;  // the canvas matches the screen's height
+    // Screen pixel (x, y from the top).
+    auto at = [&](float x, float yFromTop) {
+        const int px = static_cast<int>(x), py = static_cast<int>(yFromTop);
+        return png.GetPixel32(px, c.height - 1 - py);
+    };
+    auto world = [&](float wx, float wy) { return at(W / 2 + wx * pixelsPerUnit, H / 2 - wy * pixelsPerUnit); };
+    auto near = [](eng::Color32 got, const unsigned char rgb[3]) {
+        return std::abs(got.r - rgb[0]) <= 6 && std::abs(got.g - rgb[1]) <= 6 && std::abs(got.b - rgb[2]) <= 6;
+    };
+    auto str = [](eng::Color32 p) {
+        return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
+    };
+
+    for (auto [x, y] : {std::pair{3.0f, 3.0f}, {W - 4, H / 2}, {3, H - 4}})
+        EXPECT_TRUE(near(at(x, y), demo::kBackground)) << "background at " << x << "," << y << ": " << str(at(x, y));
+    for (const demo::Picture& p : demo::kPictures) {
+        // Above the label, inside the picture's rim.
+        const eng::Color32 got = world(p.x, p.y + p.height * 0.3f);
+        EXPECT_TRUE(near(got, p.rgb)) << p.name << ": " << str(got);
+    }
+    const float buttonY = H / 2 - demo::kButtonY * uiScale;
+    const eng::Color32 button = at(W / 2 - 110 * uiScale, buttonY - 30 * uiScale);
+    EXPECT_TRUE(near(button, demo::kButtonRgb)) << "button: " << str(button);
+
+    // The greeting: light letters in its band, none just below it.
+    auto light = [&](float y0, float y1) {
+        int n = 0;
+        for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const eng::Color32 p = at(static_cast<float>(x), static_cast<float>(y));
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++n;
+            }
+        return n;
+    };
+    const float greetingY = H / 2 - demo::kGreetingY * uiScale, half = demo::kGreetingHeight / 2 * uiScale;
+    EXPECT_GT(light(greetingY - half, greetingY + half), static_cast<int>(1500 * uiScale * uiScale));
+    EXPECT_EQ(light(greetingY + half + 6 * uiScale, buttonY - demo::kButtonHeight / 2 * uiScale - 4), 0);
+
+    // The saved progress went to the data folder given.
+    EXPECT_TRUE(fs::exists(folder / "data/prefs.sqlite")) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramScreenshot,
+                         ::testing::Values(SizeCase{"DefaultPhoneScreen", {}, 540, 960},
+                                           SizeCase{"SmallerScreen", {"--window", "360x640"}, 360, 640},
+                                           SizeCase{"SquarerScreen", {"--window=600x800"}, 600, 800}),
+                         [](const ::testing::TestParamInfo<SizeCase>& i) { return std::string(i.param.what); });
+
+struct CommandCase {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;
+    int exitCode;
+    const char* says;  // the output contains this
+};
+
+class ProgramCommandLine : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(ProgramCommandLine, ExitsAndSays) {
+    const CommandCase& c = GetParam();
+    TempFolder folder;
+    std::vector<std::string> args{"--data-dir", folder / "data"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult run = RunProgram(args, c.env);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgramCommandLine,
+    ::testing::Values(
+        CommandCase{"NoDisplayNamesTheHeadlessOption", {}, kNoDisplay, 1, "--headless"},
+        CommandCase{"OffscreenDriverIsNoDisplay", {}, {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}}, 1, "--headless"},
+        CommandCase{"WithoutBootSceneListsTheScenes", {"--headless", "0.1"}, kNoDisplay, 0, "Registered scenes: Demo"},
+        CommandCase{"UnknownSceneListsTheScenes", {"--scene", "Nope", "--headless", "0.1"}, kNoDisplay, 2,
+                    "Registered scenes: Demo"},
+        CommandCase{"UnknownOptionShowsTheUsage", {"--frobnicate"}, {}, 2, "Usage:"},
+        CommandCase{"BadWindowSize", {"--window", "0x0"}, {}, 2, "--window"},
+        CommandCase{"Help", {"--help"}, {}, 0, "--screenshot FILE.png"},
+        CommandCase{"UnwritableScreenshotFails", {"--headless", "0.1", "--screenshot", "/nonexistent-veltra-dir/x.png"},
+                    kNoDisplay, 1, "cannot write"}),
+    [](const ::testing::TestParamInfo<CommandCase>& i) { return std::string(i.param.what); });
+
+TEST(Program, DataFolderThatCannotHoldTheProgressStopsTheProgram) {
+    TempFolder folder;
+    std::ofstream(folder / "file") << "not a folder";
+    RunResult run = RunProgram({"--data-dir", folder / "file/data", "--headless", "0.1"}, kNoDisplay);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("saved progress cannot be kept"), std::string::npos) << run.output;
+}
+
+TEST(Program, DataFolderAliasKeepsTheProgress) {
+    TempFolder folder;
+    RunResult run = RunProgram({"--data-folder", folder / "saves", "--headless", "0.1"}, kNoDisplay);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(folder / "saves/prefs.sqlite")) << run.output;
+}
+
+}  // namespace
