@@ -112,12 +112,25 @@ int main(int argc, char** argv) {
     runtime->LoadSceneNow(scene);
 
     int status = 0;
+    bool interrupted = false;
     if (options.headless) {
         const long frames = std::max(1L, std::lround(options.headlessSeconds * kHeadlessFrameRate));
         const float dt = static_cast<float>(1.0 / kHeadlessFrameRate);
-        for (long f = 0; f < frames && host->PumpEvents() && !eng::Application::IsQuitRequested(); ++f) {
+        long f = 0;
+        for (; f < frames && !eng::Application::IsQuitRequested(); ++f) {
+            // Ctrl+C or a kill arrives as a closed window.
+            if (!host->PumpEvents()) {
+                interrupted = true;
+                break;
+            }
             runtime->Step(dt);
             host->Draw();
+        }
+        if (interrupted) {
+            std::fprintf(stderr, "veltra: stopped after %ld of %ld frames; no screenshot written\n", f, frames);
+            status = 1;
+        } else if (f < frames) {
+            std::fprintf(stderr, "veltra: the game quit after %.2f seconds\n", static_cast<double>(f) / kHeadlessFrameRate);
         }
     } else {
         double elapsed = 0;
@@ -134,7 +147,7 @@ int main(int argc, char** argv) {
             host->PaceFrame();
         }
     }
-    if (!options.screenshot.empty()) {
+    if (!options.screenshot.empty() && !interrupted) {
         if (host->SaveScreenshot(options.screenshot))
             std::fprintf(stderr, "veltra: wrote %s\n", options.screenshot.c_str());
         else

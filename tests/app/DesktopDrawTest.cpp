@@ -479,6 +479,25 @@ TEST_F(DesktopUi, LongTextWrapsInsideItsWidth) {
     EXPECT_EQ(Ink(img, 152, 0, kSize, kSize), 0);
 }
 
+TEST_F(DesktopUi, BestFitSizesTheTextToItsRectangle) {
+    MakeCamera(Color::black());
+    RectTransform* c = Canvas();
+    Text* t = MakeText(c, "Win", {0, 0}, {120, 30}, 12);  // x 40..160, y 85..115
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 6;
+    t->resizeTextMaxSize = 80;
+    ImageData img = Frame();
+    // Rows with ink: far more than 12-pixel letters have, within the box.
+    int rows = 0;
+    for (int y = 0; y < kSize; ++y) rows += Ink(img, 0, y, kSize, y + 1) > 0;
+    EXPECT_GE(rows, 17);
+    EXPECT_LE(rows, 30);
+    EXPECT_EQ(Ink(img, 0, 0, kSize, 84), 0);
+    EXPECT_EQ(Ink(img, 0, 116, kSize, kSize), 0);
+    EXPECT_EQ(Ink(img, 0, 0, 39, kSize), 0);
+    EXPECT_EQ(Ink(img, 161, 0, kSize, kSize), 0);
+}
+
 TEST_F(DesktopUi, RichTextTagsAreNotShown) {
     MakeCamera(Color::black());
     RectTransform* c = Canvas();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -53,9 +54,11 @@ private:
 };
 
 // Runs the program with `args`; `env` changes the environment (an empty
-// value removes the variable).
+// value removes the variable). `whileRunning` is called every few
+// milliseconds with the process and what it has written so far.
+using Watch = std::function<void(pid_t, const std::string& output)>;
 RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env = {},
-              int timeoutSeconds = 300) {
+                     const Watch& whileRunning = {}, int timeoutSeconds = 300) {
     RunResult result;
     TempFolder scratch;
     const std::string logPath = scratch / "output.txt";
@@ -101,6 +104,10 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (whileRunning) {
+            std::ifstream partial(logPath);
+            whileRunning(pid, std::string(std::istreambuf_iterator<char>(partial), std::istreambuf_iterator<char>()));
+        }
     }
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     std::ifstream log(logPath);
@@ -238,6 +245,26 @@ TEST(Program, DataFolderThatCannotHoldTheProgressStopsTheProgram) {
     RunResult run = RunProgram({"--data-dir", folder / "file/data", "--headless", "0.1"}, kNoDisplay);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("saved progress cannot be kept"), std::string::npos) << run.output;
+}
+
+TEST(Program, StoppedHeadlessRunWritesNoScreenshotAndFails) {
+    TempFolder folder;
+    const std::string shot = folder / "screen.png";
+    bool sent = false;
+    RunResult run = RunProgram({"--data-dir", folder / "data", "--headless", "3600", "--screenshot", shot}, kNoDisplay,
+                               [&](pid_t pid, const std::string& output) {
+                                   // Once the window is open, stop it as Ctrl+C or a kill would.
+                                   if (!sent && output.find("Desktop:") != std::string::npos) {
+                                       kill(pid, SIGTERM);
+                                       sent = true;
+                                   }
+                               });
+    ASSERT_TRUE(sent) << run.output;
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no screenshot written"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_TRUE(fs::exists(folder / "data/prefs.sqlite"));
 }
 
 TEST(Program, DataFolderAliasKeepsTheProgress) {
