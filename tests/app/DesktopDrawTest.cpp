@@ -580,6 +580,27 @@ TEST(DesktopFonts, VietnameseIsDrawnWithOneFaceNotMixed) {
     EXPECT_GT(ink, 60);
 }
 
+TEST(DesktopFonts, HugeTextIsRefusedNotAllocated) {
+    FontSet fonts;
+    ASSERT_TRUE(fonts.available());
+    TextRequest req;
+    req.text = std::string(2000, 'W');
+    req.pixelSize = 512;
+    TextImage img;
+    EXPECT_FALSE(fonts.Render(req, img));
+    EXPECT_TRUE(img.alpha.empty());
+}
+
+TEST_F(DesktopDraw, RunawayPlacementDrawsNothingAndDoesNotStopTheFrame) {
+    MakeCamera();
+    auto* far = MakeSprite("Far", Quadrants(), {1e9f, 0, 0}, 1);
+    far->transform()->SetLocalScale({1e6f, 1e6f, 1});
+    MakeSprite("Near", Quadrants(), {0, 0, 0}, 16);
+    ImageData img = Frame();
+    EXPECT_TRUE(Near(Px(img, 90, 90), {0, 0, 255, 255})) << Str(Px(img, 90, 90));
+    EXPECT_TRUE(Near(Px(img, 5, 5), ToColor32(kBackground))) << Str(Px(img, 5, 5));
+}
+
 TEST(DesktopFonts, NothingToDrawForEmptyOrControlOnlyText) {
     FontSet fonts;
     TextImage img;

@@ -126,6 +126,7 @@ struct DesktopHost::Impl {
         if (minimised == away) return;
         minimised = away;
         if (!away) clock.Resume();
+        if (audio && &Audio::Backend() == audio) audio->SetPaused(away);
         Application::SetPaused(away);
     }
 

@@ -316,6 +316,11 @@ void FontSet::Measure(const TextRequest& request, int& width, int& height) {
 bool FontSet::Render(const TextRequest& request, TextImage& out) {
     Impl::Layout layout;
     if (!impl_->LayOut(request, layout)) return false;
+    if (layout.width > kMaxSide || layout.height > kMaxSide) {
+        Log::Warning("Text: a text of " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
+                     " pixels is too large to draw");
+        return false;
+    }
     const std::vector<Face*> faces = impl_->FacesFor(request);
     const int size = std::clamp(request.pixelSize, 1, 512);
     const int style = Impl::Style(request);

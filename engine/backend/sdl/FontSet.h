@@ -34,6 +34,9 @@ struct TextRequest {
 
 class FontSet {
 public:
+    // Texts larger than this many pixels on a side are not drawn.
+    static constexpr int kMaxSide = 8192;
+
     // Finds and opens the faces (SDL2_ttf must be initialised first).
     FontSet();
     ~FontSet();

@@ -108,6 +108,13 @@ void SdlAudioBackend::SetLoop(uint64_t voice, bool loop) {
     }
 }
 
+void SdlAudioBackend::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 bool SdlAudioBackend::Start(uint64_t id, Voice& v) {
     const int ch = Mix_PlayChannel(-1, v.chunk, v.loop ? -1 : 0);
     if (ch < 0) {

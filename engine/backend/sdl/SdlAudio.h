@@ -32,6 +32,10 @@ public:
     // to loop after they started, forgets voices that ended.
     void Update();
 
+    // Holds every sound while the application is in the background, and
+    // lets them go on when it returns.
+    void SetPaused(bool paused);
+
     // Voices that are waiting to start or playing.
     std::size_t voiceCount() const { return voices_.size(); }
 

@@ -291,6 +291,10 @@ void SdlDrawer::DrawPlain(const RenderList& list, const eng::DrawItem& item, con
 
 void SdlDrawer::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
     if (count <= 0 || indexCount <= 0) return;
+    // A collapsed or runaway placement (NaN, or millions of pixels away)
+    // draws nothing rather than reach the rasteriser.
+    for (int i = 0; i < count; ++i)
+        if (!(std::fabs(vertices[i].position.x) < 1e7f) || !(std::fabs(vertices[i].position.y) < 1e7f)) return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
     const int base = static_cast<int>(batchVertices_.size());
