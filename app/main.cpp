@@ -18,6 +18,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "sdk/core/VeltraSdkManager.h"
 
 namespace {
 
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     const eng::EventToken pauseToken =
         eng::Application::pauseChanged.Subscribe([&runtime](bool paused) { runtime->NotifyPause(paused); });
     runtime->LoadSceneNow(scene);
+    // The SDK starts with the program: its host object outlives scene loads,
+    // so remote configuration and the start-up events ("app_loading",
+    // "my_first_open") reach the data folder whichever scene is shown.
+    Veltra::VeltraSdkManager::Initialize([] { eng::Log::Info("VeltraSDK: start-up complete"); });
 
     int status = 0;
     bool interrupted = false;

@@ -195,6 +195,16 @@ TEST_P(ProgramScreenshot, ShowsTheDemoScene) {
 
     // The saved progress went to the data folder given.
     EXPECT_TRUE(fs::exists(folder / "data/prefs.sqlite")) << run.output;
+
+    // The SDK started with the program: its first-launch events are in the
+    // analytics log of the same folder, in order.
+    std::ifstream log(folder / "data/analytics.jsonl");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const size_t loading = text.find("\"name\":\"app_loading\"");
+    const size_t firstOpen = text.find("\"name\":\"my_first_open\"");
+    ASSERT_NE(loading, std::string::npos) << run.output;
+    ASSERT_NE(firstOpen, std::string::npos) << text;
+    EXPECT_LT(loading, firstOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ProgramScreenshot,
