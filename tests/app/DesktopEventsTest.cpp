@@ -1,15 +1,25 @@
 // Window events as the engine receives them: the mouse and fingers as
-// pointers in screen pixels (through the letterbox), keys, focus, the
-// background and closing the window.
+// pointers in screen pixels (through the letterbox), the held mouse also as
+// a touch, keys, focus, the background and closing the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/DesktopHost.h"
+#include "engine/input/IPointerHandler.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerView.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "support/PointerEventLog.h"
 #include "support/TestRuntime.h"
 
 using namespace eng;
@@ -55,6 +65,20 @@ protected:
     }
 
     std::unique_ptr<DesktopHost> host_;
+};
+
+// The screen point (origin bottom left) of a window point on the 200 x 400
+// window, which shows the screen unscaled.
+Vector2 ScreenOf(float x, float y) { return {x + 0.5f, 400 - (y + 0.5f)}; }
+
+// Counts the collider route's messages to its object.
+class PointerCount : public Component, public IPointerHandler {
+public:
+    int downs = 0, drags = 0, ups = 0, buttons = 0;
+    void OnMouseDown() override { ++downs; }
+    void OnMouseDrag() override { ++drags; }
+    void OnMouseUp() override { ++ups; }
+    void OnMouseUpAsButton() override { ++buttons; }
 };
 
 TEST_F(DesktopEvents, OpeningSetsTheScreenSize) {
@@ -137,6 +161,175 @@ TEST_F(DesktopEvents, FingersAreTouchesAndTheFirstIsThePrimaryPointer) {
     Post(Kind::TouchUp, 40, 40, 9001);
     Post(Kind::TouchUp, 160, 300, 77);
     Frame();
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(DesktopEvents, HeldMouseIsOneTouchThroughItsPhases) {
+    // One gesture, frame by frame: what the posted events are, and what the
+    // touch and the primary pointer show in the frame after them.
+    struct Step {
+        Kind kind;
+        float x, y;
+        bool post;
+        TouchPhase phase;
+        Vector2 delta;
+        bool primaryDown, primaryUp;
+    };
+    const Step steps[] = {
+        {Kind::MouseDown, 20, 30, true, TouchPhase::Began, {0, 0}, true, false},
+        {Kind::MouseMove, 60, 90, true, TouchPhase::Moved, {40, -60}, false, false},
+        {Kind::MouseMove, 60, 90, false, TouchPhase::Stationary, {0, 0}, false, false},
+        {Kind::MouseMove, 50, 95, true, TouchPhase::Moved, {-10, -5}, false, false},
+        {Kind::MouseUp, 70, 100, true, TouchPhase::Ended, {20, -5}, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "at window " << step.x << ", " << step.y);
+        if (step.post) Post(step.kind, step.x, step.y);
+        Frame();
+        ASSERT_EQ(Input::TouchCount(), 1);
+        const Touch t = Input::GetTouch(0);
+        EXPECT_EQ(t.fingerId, 0);
+        EXPECT_EQ(t.phase, step.phase);
+        EXPECT_FLOAT_EQ(t.position.x, ScreenOf(step.x, step.y).x);
+        EXPECT_FLOAT_EQ(t.position.y, ScreenOf(step.x, step.y).y);
+        EXPECT_FLOAT_EQ(t.deltaPosition.x, step.delta.x);
+        EXPECT_FLOAT_EQ(t.deltaPosition.y, step.delta.y);
+        // The mouse stays the one primary pointer, at the touch's place.
+        EXPECT_EQ(Input::PrimaryPointerId(), -1);
+        EXPECT_EQ(Input::PrimaryDown(), step.primaryDown);
+        EXPECT_EQ(Input::PrimaryUp(), step.primaryUp);
+        EXPECT_EQ(Input::PrimaryHeld(), !step.primaryUp);
+        EXPECT_FLOAT_EQ(Input::PointerScreenPos().x, t.position.x);
+        EXPECT_FLOAT_EQ(Input::PointerScreenPos().y, t.position.y);
+    }
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::PrimaryHeld());
+    EXPECT_FALSE(Input::PrimaryUp());
+}
+
+TEST_F(DesktopEvents, QuickClickIsOneTouchBeganThenEnded) {
+    // Press and release between two frames: each phase gets its own frame,
+    // and the primary pointer goes down and up once.
+    Post(Kind::MouseDown, 20, 30);
+    Post(Kind::MouseUp, 20, 30);
+    std::vector<TouchPhase> phases;
+    int downs = 0, ups = 0;
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+        for (int k = 0; k < Input::TouchCount(); ++k) phases.push_back(Input::GetTouch(k).phase);
+        downs += Input::PrimaryDown();
+        ups += Input::PrimaryUp();
+    }
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST_F(DesktopEvents, MouseWithoutTheButtonPlaysNoTouch) {
+    Post(Kind::MouseMove, 20, 30);
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FLOAT_EQ(Input::PointerScreenPos().x, ScreenOf(20, 30).x);
+}
+
+TEST_F(DesktopEvents, MousePressWhileAFingerIsDownPlaysNoTouch) {
+    Post(Kind::TouchDown, 40, 40, 9001);
+    Frame();
+    Post(Kind::MouseDown, 100, 200);
+    Post(Kind::MouseMove, 120, 220);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 40);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_TRUE(Input::MouseButtonHeld());
+    Post(Kind::TouchUp, 40, 40, 9001);
+    Post(Kind::MouseUp, 120, 220);
+    Frame();
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(DesktopEvents, FingerDownWhileTheMouseIsHeldTakesAnotherSlot) {
+    Post(Kind::MouseDown, 20, 30);
+    Frame();
+    Post(Kind::TouchDown, 160, 300, 77);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_NE(Input::GetTouch(1).fingerId, 0);
+    EXPECT_EQ(Input::PrimaryPointerId(), -1);
+    Post(Kind::MouseUp, 20, 30);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+    Post(Kind::TouchUp, 160, 300, 77);
+    Frame();
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(DesktopEvents, MouseGestureReachesAColliderOnce) {
+    const Vector2 press = ScreenOf(100, 200);
+    const Vector3 world = PointerView::ScreenToWorld({press.x, press.y, 0});
+    GameObject* go = GameObject::Create("Item");
+    go->transform()->SetPosition({world.x, world.y, 0});
+    go->AddComponent<BoxCollider2D>(Vector2{1, 1});
+    PointerCount* item = go->AddComponent<PointerCount>();
+    Post(Kind::MouseDown, 100, 200);
+    Frame();
+    Post(Kind::MouseMove, 102, 201);
+    Frame();
+    Post(Kind::MouseUp, 102, 201);
+    Frame();
+    Frame();
+    EXPECT_EQ(item->downs, 1);
+    EXPECT_EQ(item->drags, 1);
+    EXPECT_EQ(item->ups, 1);
+    EXPECT_EQ(item->buttons, 1);
+}
+
+TEST_F(DesktopEvents, MouseClickOnAUIButtonClicksOnce) {
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->Refresh();
+    RectTransform* box = RectTransform::Create("Button", canvas->rectTransform());
+    box->SetSizeDelta({100, 100});  // centred: window 50..150 by 150..250
+    box->gameObject()->AddComponent<Image>();
+    int clicks = 0;
+    box->gameObject()->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    std::vector<std::string> log;
+    test::PointerEventLog* events = box->gameObject()->AddComponent<test::PointerEventLog>(&log);
+
+    Post(Kind::MouseMove, 90, 190);  // hovering first, as a mouse does
+    Frame();
+    Post(Kind::MouseDown, 100, 200);
+    Frame();
+    Post(Kind::MouseMove, 102, 201);
+    Frame();
+    Post(Kind::MouseUp, 102, 201);
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    const auto of = test::PointerEventLog::Of(log, "Button");
+    EXPECT_EQ(std::count(of.begin(), of.end(), "down"), 1);
+    EXPECT_EQ(std::count(of.begin(), of.end(), "up"), 1);
+    EXPECT_EQ(std::count(of.begin(), of.end(), "click"), 1);
+    EXPECT_EQ(events->pointerIds.size(), 1u);
+}
+
+TEST_F(DesktopEvents, LosingTheFocusCancelsTheMouseTouch) {
+    Post(Kind::MouseDown, 20, 30);
+    Frame();
+    Post(Kind::FocusLost);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_TRUE(Input::PrimaryUp());
+    Post(Kind::FocusGained);
     Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
 }

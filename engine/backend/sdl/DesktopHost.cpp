@@ -60,8 +60,16 @@ struct DesktopHost::Impl {
     bool minimised = false;
     bool imageStarted = false;
 
-    // Pointers.
+    // Pointers. Fingers get the touch slots (their finger ids) in the
+    // order they go down. A left-button press made while no finger is down
+    // also plays the touch in slot 0, so scripts written for the phone's
+    // touches work with the mouse; fingers that go down meanwhile take the
+    // other slots. The mouse stays the primary pointer (it is fed first),
+    // and the UI follows touches whenever there are any, so one press is
+    // still one press on every route.
+    static constexpr int kMouseSlot = 0;
     bool mouseHeld = false;
+    bool mouseTouch = false;  // the held mouse plays a touch
     Vector2 lastMouse;
     std::array<SDL_FingerID, Input::kMaxTouches> fingers{};
     std::array<bool, Input::kMaxTouches> fingerUsed{};
@@ -102,7 +110,7 @@ struct DesktopHost::Impl {
             if (fingerUsed[static_cast<size_t>(i)] && fingers[static_cast<size_t>(i)] == id) return i;
         if (!take) return -1;
         for (int i = 0; i < Input::kMaxTouches; ++i)
-            if (!fingerUsed[static_cast<size_t>(i)]) {
+            if (!fingerUsed[static_cast<size_t>(i)] && !(mouseTouch && i == kMouseSlot)) {
                 fingerUsed[static_cast<size_t>(i)] = true;
                 fingers[static_cast<size_t>(i)] = id;
                 return i;
@@ -110,11 +118,17 @@ struct DesktopHost::Impl {
         return -1;
     }
 
+    bool FingerDown() const {
+        return std::any_of(fingerUsed.begin(), fingerUsed.end(), [](bool used) { return used; });
+    }
+
     // Pointers still down when the window loses the focus never see their
     // release: end them now rather than leave a press stuck.
     void ReleasePointers() {
         if (mouseHeld) InputFeed::MouseUp(lastMouse);
         mouseHeld = false;
+        if (mouseTouch) InputFeed::TouchCancel(kMouseSlot);
+        mouseTouch = false;
         for (int i = 0; i < Input::kMaxTouches; ++i)
             if (fingerUsed[static_cast<size_t>(i)]) {
                 InputFeed::TouchCancel(i);
@@ -161,19 +175,26 @@ struct DesktopHost::Impl {
                     if (!InputBox().Contains(w)) break;
                     lastMouse = Clamped(ToScreen(w));
                     mouseHeld = true;
+                    // The mouse first: it takes the primary pointer, and
+                    // its touch then never does.
                     InputFeed::MouseDown(lastMouse);
+                    mouseTouch = !FingerDown();
+                    if (mouseTouch) InputFeed::TouchDown(kMouseSlot, lastMouse);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 lastMouse = Clamped(ToScreen({static_cast<float>(e.motion.x) + 0.5f, static_cast<float>(e.motion.y) + 0.5f}));
                 InputFeed::MouseMove(lastMouse);
+                if (mouseTouch) InputFeed::TouchMove(kMouseSlot, lastMouse);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld) break;
                 lastMouse = Clamped(ToScreen({static_cast<float>(e.button.x) + 0.5f, static_cast<float>(e.button.y) + 0.5f}));
                 mouseHeld = false;
                 InputFeed::MouseUp(lastMouse);
+                if (mouseTouch) InputFeed::TouchUp(kMouseSlot, lastMouse);
+                mouseTouch = false;
                 break;
             case SDL_MOUSEWHEEL: {
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;

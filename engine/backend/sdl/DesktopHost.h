@@ -1,8 +1,9 @@
 #pragma once
 // The desktop side of the engine: an SDL2 window showing the game's screen
 // (letterboxed when the window's shape differs), the mouse as the primary
-// pointer and touches as touches, keys, focus, pause (minimised) and quit,
-// sound through SDL2_mixer, and the render list drawn with SDL's renderer.
+// pointer (and, pressed while no finger is down, as the touch of finger 0),
+// fingers as touches, keys, focus, pause (minimised) and quit, sound
+// through SDL2_mixer, and the render list drawn with SDL's renderer.
 //
 // Headless, the same drawing runs on SDL's offscreen video driver with the
 // software renderer: no display is needed and nothing is shown, and
