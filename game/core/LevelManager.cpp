@@ -101,17 +101,17 @@ void LevelManager::PostCompletedLevel() {
 void LevelManager::WinContinuation() {
     const bool levelNew = WriteWinProgress();
     LevelControl* level = currentLevel.get();
-    auto delayOf = [level] {
-        const float t = level ? level->TimeDone : 1.0f;
-        return t == 0 ? 1.0f : t;
-    };
-    float delay = delayOf();
+    // A zero TimeDone is stored as 1 before the listeners see it.
+    if (level && level->TimeDone == 0) level->TimeDone = 1;
+    float delay = level ? level->TimeDone : 1.0f;
     if (level && level->EventDone.Count() > 0) {
         level->EventDone.Invoke();
-        delay = delayOf();  // a listener may change it
+        delay = level->TimeDone;  // a listener may change it
     }
-    const int sticker = GameManager::Instance ? GameManager::Instance->win_reward_sticker : 0;
-    eng::Tween::DelayedCall(delay, [this, levelNew, sticker] { ShowWinPopup(levelNew, sticker); }).SetLink(*this);
+    // The sticker reward is the one in force when the popup opens.
+    eng::Tween::DelayedCall(delay, [this, levelNew] {
+        ShowWinPopup(levelNew, GameManager::Instance ? GameManager::Instance->win_reward_sticker : 0);
+    }).SetLink(*this);
     PostCompletedLevel();
 }
 

@@ -139,6 +139,25 @@ TEST_F(Level3Play, AListenerOfEventDoneMayChangeTheDelay) {
     EXPECT_NE(ShownPopup<Popup_Win>(), nullptr);
 }
 
+TEST_F(Level3Play, AZeroTimeDoneIsStoredAsOneBeforeEventDoneIsRaised) {
+    level()->TimeDone = 0;
+    float seen = -1;
+    level()->EventDone.AddListener([&] { seen = level()->TimeDone; });
+    ReportAll();
+    EXPECT_FLOAT_EQ(seen, 1);
+    EXPECT_FLOAT_EQ(level()->TimeDone, 1);
+}
+
+TEST_F(Level3Play, TheWinPopupTakesTheStickerRewardInForceWhenItOpens) {
+    ReportAll();
+    ASSERT_TRUE(level()->IsWon());
+    GameManager::Instance->win_reward_sticker = 45;  // a remote value arriving meanwhile
+    rt.StepSeconds(1.1f);
+    auto* win = ShownPopup<Popup_Win>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->countSticker, 45);
+}
+
 TEST_F(Level3Play, TimeOutPostsTheLossAtOnceAndTheOutOfTimePopupOneSecondLater) {
     RunOut();
     EXPECT_TRUE(PendingGame());
