@@ -45,7 +45,10 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
-Color32 ToColor32(const Color& c);  // rounds to nearest, clamps to 0..255
+// A 0..1 channel as an 8-bit target stores it: rounded to nearest, clamped,
+// NaN as 0.
+uint8_t ToByte(float v);
+Color32 ToColor32(const Color& c);
 constexpr Color ToColor(Color32 c) { return Color::FromBytes(c.r, c.g, c.b, c.a); }
 
 }  // namespace eng

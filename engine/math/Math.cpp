@@ -239,10 +239,13 @@ bool Color::TryParseHtml(const char* text, Color& out) {
     return true;
 }
 
-Color32 ToColor32(const Color& c) {
-    auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
-    return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
+uint8_t ToByte(float v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
+
+Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // ---- Bounds ----
 

@@ -8,13 +8,6 @@
 
 namespace eng {
 namespace {
-
-uint8_t ToByte(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 1) return 255;
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
-}
-
 bool SamePlacement(const Affine2D& a, const Affine2D& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
@@ -95,7 +88,7 @@ void BakeEffect(const DrawItem& item, Texture2D& out) {
             in.world = item.transform.Apply({r.x + s * r.width, r.y + t * r.height});
             in.tint = m.color();
             Color c = Shade(m, item.texture, in);
-            dst[static_cast<size_t>(y) * W + x] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+            dst[static_cast<size_t>(y) * W + x] = ToColor32(c);
         }
 }
 

@@ -9,12 +9,6 @@
 namespace eng {
 namespace {
 
-uint8_t ToByte(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 1) return 255;
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
-}
-
 float Edge(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
 }  // namespace
@@ -24,7 +18,7 @@ RasterTarget::RasterTarget(RenderTexture& rt)
 
 void RasterTarget::Write(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    px_[static_cast<size_t>(y) * width + x] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    px_[static_cast<size_t>(y) * width + x] = ToColor32(c);
 }
 
 void RasterTarget::Blend(int x, int y, const Color& src) {
@@ -35,7 +29,7 @@ void RasterTarget::Blend(int x, int y, const Color& src) {
     Color dst = ToColor(d);
     Color out{src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a),
               a + dst.a * (1 - a)};
-    d = {ToByte(out.r), ToByte(out.g), ToByte(out.b), ToByte(out.a)};
+    d = ToColor32(out);
 }
 
 void RasterTarget::FillTriangle(const RasterVertex v[3], const Material* material, const Texture* texture,

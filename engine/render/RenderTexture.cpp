@@ -9,14 +9,7 @@
 
 namespace eng {
 namespace {
-
 RenderTexture* gActive = nullptr;
-
-uint8_t ToByte(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 1) return 255;
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
-}
 
 // A brush prepared for stamping: its alpha with a one-texel border that
 // repeats the edge (clamp-to-edge sampling), rows from the bottom.
@@ -240,7 +233,7 @@ void RenderTexture::SetActive(RenderTexture* target) { gActive = target; }
 
 void RenderTexture::Clear(const Color& c) {
     if (!IsCreated()) return;
-    Color32 v{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    Color32 v = ToColor32(c);
     std::fill(texels_.begin(), texels_.end(), v);
     redSum_ = static_cast<uint64_t>(v.r) * texels_.size();
     if (opaque_) opaque_->sum = static_cast<uint64_t>(v.r) * opaque_->count;
@@ -344,7 +337,7 @@ void RenderTexture::BlitFrom(const Texture& source) {
         for (int j = 0; j < height_; ++j)
             for (int i = 0; i < width_; ++i) {
                 Color c = source.Sample((i + 0.5f) / width_, (j + 0.5f) / height_, FilterMode::Bilinear);
-                texels_[static_cast<size_t>(j) * width_ + i] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+                texels_[static_cast<size_t>(j) * width_ + i] = ToColor32(c);
             }
     }
     EndWrite();

@@ -20,15 +20,6 @@ int WrapInt(int v, int n) {
     return r < 0 ? r + n : r;
 }
 
-// Rounds a 0..1 channel to a byte the way an 8-bit target stores it.
-uint8_t ToByte(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 1) return 255;
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
-}
-
-Color32 ToTexel(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-
 // The part of a block that lies inside a w x h image.
 struct Clip {
     int x0, y0, x1, y1;  // image texels [x0, x1) x [y0, y1)
@@ -157,7 +148,7 @@ bool Texture2D::LoadImage(const uint8_t* bytes, std::size_t size) {
 
 void Texture2D::Reinitialize(int width, int height) { Allocate(width, height, Color32{0, 0, 0, 0}); }
 
-void Texture2D::SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, ToTexel(c)); }
+void Texture2D::SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, ToColor32(c)); }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || texels_.empty()) return;
@@ -183,7 +174,7 @@ void Texture2D::SetPixels(const std::vector<Color>& all) {
         Log::Error("Texture2D.SetPixels: the array is smaller than the texture");
         return;
     }
-    for (size_t i = 0; i < texels_.size(); ++i) texels_[i] = ToTexel(all[i]);
+    for (size_t i = 0; i < texels_.size(); ++i) texels_[i] = ToColor32(all[i]);
 }
 
 void Texture2D::SetPixels(int x, int y, int bw, int bh, const Color* block) {
@@ -191,7 +182,7 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, const Color* block) {
     if (c.empty() || !block || texels_.empty()) return;
     for (int j = c.y0; j < c.y1; ++j)
         for (int i = c.x0; i < c.x1; ++i)
-            texels_[static_cast<size_t>(j) * width_ + i] = ToTexel(block[static_cast<size_t>(j - y) * bw + (i - x)]);
+            texels_[static_cast<size_t>(j) * width_ + i] = ToColor32(block[static_cast<size_t>(j - y) * bw + (i - x)]);
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& all) {
@@ -210,7 +201,7 @@ void Texture2D::SetPixels32(int x, int y, int bw, int bh, const Color32* block) 
                     static_cast<size_t>(c.x1 - c.x0) * sizeof(Color32));
 }
 
-void Texture2D::Fill(const Color& c) { std::fill(texels_.begin(), texels_.end(), ToTexel(c)); }
+void Texture2D::Fill(const Color& c) { std::fill(texels_.begin(), texels_.end(), ToColor32(c)); }
 
 void Texture2D::CopyFrom(const Texture& source, const RectInt& r, int destX, int destY) {
     if (!source.HasPixels() || texels_.empty()) return;

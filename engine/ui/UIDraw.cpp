@@ -16,21 +16,6 @@
 
 namespace eng {
 namespace {
-
-Affine2D PlacementOf(const Transform& t) {
-    Vector3 o = t.TransformPoint({0, 0, 0});
-    Vector3 x = t.TransformPoint({1, 0, 0}) - o;
-    Vector3 y = t.TransformPoint({0, 1, 0}) - o;
-    Affine2D a;
-    a.a = x.x;
-    a.b = x.y;
-    a.c = y.x;
-    a.d = y.y;
-    a.tx = o.x;
-    a.ty = o.y;
-    return a;
-}
-
 Rect BoundsOf(const Affine2D& t, const Rect& r) {
     Vector2 p[4] = {t.Apply({r.xMin(), r.yMin()}), t.Apply({r.xMax(), r.yMin()}), t.Apply({r.xMin(), r.yMax()}),
                     t.Apply({r.xMax(), r.yMax()})};
@@ -117,7 +102,7 @@ DrawItem UIDrawContext::Begin(const Graphic& g, DrawKind kind) const {
     DrawItem item;
     item.kind = kind;
     item.space = space_;
-    item.transform = PlacementOf(*g.transform());
+    item.transform = WorldPlacement(*g.transform());
     item.z = z_;
     item.color = g.EffectiveColor();
     item.material = g.materialForRendering().get();
