@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../storage/TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/content/Resources.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
@@ -35,7 +35,7 @@ protected:
         Resources::SetRoot(std::string(VELTRA_TEST_DATA) + "/content");
     }
     void TearDown() override { Resources::Reset(); }
-    test_storage::QuietLog log;
+    eng::test::QuietLog log;
 };
 
 TEST_F(ResourcesTest, TextAssetsFromTxtAndJsonFiles) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../storage/TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -27,7 +27,7 @@ protected:
         Screen::Reset();
         Application::ResetState();
     }
-    test_storage::QuietLog log;
+    eng::test::QuietLog log;
 };
 
 TEST_F(PlatformTest, FocusAndPauseAreRaisedOnlyOnChange) {
@@ -156,7 +156,7 @@ protected:
         Platform::WaitForOpeners();
         return eng::File::ReadAllText(out).value_or("");
     }
-    test_storage::TempFolder dir;
+    eng::test::TempFolder dir;
     std::string out, opener;
 };
 

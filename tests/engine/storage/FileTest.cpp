@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 
 using eng::File;
-using test_storage::TempFolder;
+using eng::test::TempFolder;
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
         return names;
     }
-    test_storage::QuietLog log;
+    eng::test::QuietLog log;
     TempFolder dir;
 };
 

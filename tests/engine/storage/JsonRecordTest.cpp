@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -48,7 +48,7 @@ using rec::Profile;
 
 class JsonRecordTest : public ::testing::Test {
 protected:
-    test_storage::QuietLog log;
+    eng::test::QuietLog log;
 };
 
 TEST_F(JsonRecordTest, WritesMembersInDeclarationOrderOnOneLine) {

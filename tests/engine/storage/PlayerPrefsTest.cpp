@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 
 using eng::PlayerPrefs;
-using test_storage::RunInChild;
-using test_storage::TempFolder;
+using eng::test::RunInChild;
+using eng::test::TempFolder;
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
             if (line.level == eng::LogLevel::Error && line.text.find(fragment) != std::string::npos) return true;
         return false;
     }
-    test_storage::QuietLog log;
+    eng::test::QuietLog log;
     TempFolder dir;
 };
 

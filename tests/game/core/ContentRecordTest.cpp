@@ -10,7 +10,7 @@
 #include "game/core/HintModel.h"
 #include "game/core/LevelModel.h"
 #include "game/core/TimeModel.h"
-#include "support/sdk/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class ContentRecordTest : public ::testing::Test {
 protected:
     void SetUp() override { eng::Resources::Reset(); }
     void TearDown() override { eng::Resources::Reset(); }
-    Veltra::Testing::ConsoleCapture console_;
+    eng::test::ConsoleCapture console_;
 };
 
 TEST_F(ContentRecordTest, ShippedAssetsReadAsRecords) {
@@ -82,7 +82,7 @@ TEST_P(RemoteTimeMergeTest, MergesOrLeavesTheShippedTable) {
     std::vector<int> levels;
     for (const TimeData& row : model.TimeGame) levels.push_back(row.Level);
     EXPECT_EQ(levels, GetParam().levels);
-    EXPECT_EQ(Veltra::Testing::ConsoleCapture::Count(eng::LogLevel::Error), 0u);
+    EXPECT_EQ(eng::test::ConsoleCapture::Count(eng::LogLevel::Error), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,7 @@
 #include "sdk/core/PlayerPrefString.h"
 #include "sdk/core/RemoteConfigManual.h"
 #include "sdk/core/VeltraFirebaseRemoteConfig.h"
-#include "support/sdk/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 using namespace Veltra;
 using eng::PlayerPrefs;
@@ -28,7 +28,7 @@ class PersistentKeys : public ::testing::Test {
 protected:
     void SetUp() override { PlayerPrefs::OpenInMemory(); }
     void TearDown() override { VeltraFirebaseRemoteConfig::FetchStatus = ConfigFetchStatus::NotStarted; }
-    Veltra::Testing::ConsoleCapture console;
+    eng::test::ConsoleCapture console;
 };
 
 // Records the change callbacks of a PlayerPrefInt.

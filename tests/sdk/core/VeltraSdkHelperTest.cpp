@@ -13,7 +13,7 @@
 #include "sdk/core/RemoteConfigKey.h"
 #include "sdk/core/VeltraSdkHelper.h"
 #include "sdk/core/VeltraSdkUtils.h"
-#include "support/sdk/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 using Veltra::VeltraSdkHelper;
 using Veltra::VeltraSdkUtils;
@@ -23,8 +23,8 @@ namespace {
 // Captures the console for the life of a test.
 class Quiet : public ::testing::Test {
 protected:
-    Veltra::Testing::ConsoleCapture console;
-    static size_t Count(eng::LogLevel level) { return Veltra::Testing::ConsoleCapture::Count(level); }
+    eng::test::ConsoleCapture console;
+    static size_t Count(eng::LogLevel level) { return eng::test::ConsoleCapture::Count(level); }
 };
 
 struct TrackingCase {
@@ -227,7 +227,7 @@ TEST(EpochDate, TodayUsesTheLocalDate) {
 TEST(EpochDate, FromDayMonthYear) {
     EXPECT_EQ(VeltraSdkUtils::GetEpochDate(std::array<int, 3>{2, 1, 1970}), 1);
     EXPECT_EQ(VeltraSdkUtils::GetEpochDate(std::array<int, 3>{1, 3, 2024}), 19783);
-    Veltra::Testing::ConsoleCapture console;
+    eng::test::ConsoleCapture console;
     EXPECT_EQ(VeltraSdkUtils::GetEpochDate(std::array<int, 3>{30, 2, 2024}), 0);
     EXPECT_TRUE(eng::Log::Contains("no such date"));
 }

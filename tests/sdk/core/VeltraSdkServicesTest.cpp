@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/core/VeltraSdkServices.h"
-#include "support/sdk/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/sdk/TestServices.h"
 
 using namespace Veltra;
@@ -38,7 +38,7 @@ protected:
         return raw;
     }
 
-    Veltra::Testing::ConsoleCapture console;
+    eng::test::ConsoleCapture console;
     ServiceJournal journal;
     VeltraSdkServices registry;
     TestAnalyticsService* analytics = nullptr;
@@ -156,7 +156,7 @@ TEST_F(RegistryTest, ASecondServiceOfOneClassIsIgnoredWithAConsoleLine) {
 }
 
 TEST(RegistryWithoutAnalytics, StartsNothingAndSaysSo) {
-    Veltra::Testing::ConsoleCapture console;
+    eng::test::ConsoleCapture console;
     ServiceJournal journal;
     VeltraSdkServices registry;
     registry.AddService(std::make_unique<TestService>(&journal, "a"));
@@ -170,7 +170,7 @@ class RegistryAsset : public ::testing::Test {
 protected:
     void SetUp() override { TestServiceTypes::Register(journal); }
     void TearDown() override { TestServiceTypes::Unregister(); }
-    Veltra::Testing::ConsoleCapture console;
+    eng::test::ConsoleCapture console;
     ServiceJournal journal;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace Veltra::Testing {
+namespace eng::test {
 
 class ConsoleCapture {
 public:
@@ -32,4 +32,4 @@ public:
     }
 };
 
-}  // namespace Veltra::Testing
+}  // namespace eng::test

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "support/ConsoleCapture.h"
 
-namespace test_storage {
+namespace eng::test {
 
 class TempFolder {
 public:
@@ -35,18 +36,7 @@ private:
 };
 
 // Mutes the console and captures its lines for the life of the object.
-struct QuietLog {
-    QuietLog() {
-        eng::Log::SetEcho(false);
-        eng::Log::StartCapture();
-    }
-    ~QuietLog() {
-        eng::Log::StopCapture();
-        eng::Log::SetEcho(true);
-    }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-};
+using QuietLog = ConsoleCapture;
 
 // Runs body in a forked child that ends with _exit(0) unless body ends it
 // first (a crash, a kill, its own _exit). No exit handlers or destructors run
@@ -62,4 +52,4 @@ inline int RunInChild(const std::function<void()>& body) {
     return status;
 }
 
-}  // namespace test_storage
+}  // namespace eng::test
