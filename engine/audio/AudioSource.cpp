@@ -26,7 +26,7 @@ uint64_t SourceKey(const Object& o) { return (uint64_t(o.id().slot) << 32) | o.i
 
 void EnsureSyncHook() {
     static const bool hooked = [] {
-        FrameHooks::Add(FramePhase::Commit, [](float) { AudioSource::SyncAll(); });
+        FrameHooks::Add(FramePhase::Commit, HookOrder::AudioSync, [](float) { AudioSource::SyncAll(); });
         return true;
     }();
     (void)hooked;

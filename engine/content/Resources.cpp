@@ -125,8 +125,10 @@ void EnsureHooks() {
     auto& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    // Work asked for during a frame runs at the start of the next one.
-    FrameHooks::Add(FramePhase::Input, [](float) {
+    // Work asked for during a frame runs at the start of the next one's
+    // input phase, before the input is delivered (a declared place, so it
+    // does not depend on whether input or content was used first).
+    FrameHooks::Add(FramePhase::Input, HookOrder::ContentLoads, [](float) {
         auto& st = S();
         std::vector<std::function<void()>> ready;
         std::vector<Deferred> waiting;
@@ -138,7 +140,7 @@ void EnsureHooks() {
         // Completions may ask for more; that waits for another frame.
         for (auto& work : ready) work();
     });
-    FrameHooks::Add(FramePhase::Commit, [](float) { ++S().frame; });
+    FrameHooks::Add(FramePhase::Commit, HookOrder::ContentFrame, [](float) { ++S().frame; });
     // Loads asked for by a world that is being torn down must not call
     // back into the next one. Loaded assets and registrations stay.
     FrameHooks::Add(FramePhase::Reset, [](float) { S().deferred.clear(); });

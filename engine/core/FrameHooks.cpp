@@ -8,6 +8,7 @@ namespace {
 struct Entry {
     int id;
     FramePhase phase;
+    HookOrder order;
     Hook hook;
 };
 struct Table {
@@ -16,6 +17,7 @@ struct Table {
     std::deque<Entry> entries;
     int running = 0;
     bool holes = false;
+    bool unsorted = false;  // hooks were added while hooks ran
     int next = 0;
 };
 Table& T() {
@@ -26,10 +28,25 @@ Table& T() {
 }
 }  // namespace
 
-int Add(FramePhase phase, Hook hook) {
+int Add(FramePhase phase, Hook hook) { return Add(phase, HookOrder::Default, std::move(hook)); }
+
+int Add(FramePhase phase, HookOrder order, Hook hook) {
     Table& t = T();
-    t.entries.push_back({++t.next, phase, std::move(hook)});
-    return t.next;
+    const int id = ++t.next;
+    Entry entry{id, phase, order, std::move(hook)};
+    if (t.running > 0) {
+        // Entries stay in place while hooks run: a hook added meanwhile goes
+        // last, runs in this same pass when its phase is the running one,
+        // and takes its place once the hooks are done.
+        t.entries.push_back(std::move(entry));
+        t.unsorted = true;
+    } else {
+        // Kept sorted by order, stable: equal orders keep registration order.
+        auto at = std::upper_bound(t.entries.begin(), t.entries.end(), order,
+                                   [](HookOrder o, const Entry& e) { return o < e.order; });
+        t.entries.insert(at, std::move(entry));
+    }
+    return id;
 }
 
 void Remove(int id) {
@@ -55,10 +72,16 @@ void Run(FramePhase phase, float dt) {
         Entry& e = t.entries[i];
         if (e.id != 0 && e.phase == phase && e.hook) e.hook(dt);
     }
-    if (--t.running == 0 && t.holes) {
+    if (--t.running > 0) return;
+    if (t.holes) {
         t.entries.erase(std::remove_if(t.entries.begin(), t.entries.end(), [](const Entry& e) { return e.id == 0; }),
                         t.entries.end());
         t.holes = false;
+    }
+    if (t.unsorted) {
+        std::stable_sort(t.entries.begin(), t.entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        t.unsorted = false;
     }
 }
 

@@ -1,7 +1,11 @@
 #include "engine/core/MainThread.h"
 
+#include <exception>
 #include <mutex>
+#include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace eng::MainThread {
 namespace {
@@ -27,7 +31,17 @@ void Drain() {
     // A callback that drains again (re-entry) finds only later posts.
     std::vector<std::function<void()>> batch;
     batch.swap(gRunning);
-    for (auto& fn : batch) fn();
+    // One failing callback costs only itself: the rest of the batch was
+    // posted by others who still expect their calls.
+    for (auto& fn : batch) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("MainThread: a posted callback ended by an exception: ") + e.what());
+        } catch (...) {
+            Log::Error("MainThread: a posted callback ended by an unknown exception");
+        }
+    }
     batch.clear();
     if (gRunning.empty()) gRunning.swap(batch);
 }

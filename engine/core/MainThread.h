@@ -4,7 +4,8 @@
 // frame, at the start of the frame (after pending scene loads are applied,
 // before the first-frame calls and the fixed steps). A callback never runs
 // inside Post, and one posted while the queue is being drained waits for the
-// next frame's drain.
+// next frame's drain. A callback that throws is reported as a console
+// error and the rest of the batch still runs.
 #include <functional>
 
 namespace eng::MainThread {

@@ -8,15 +8,25 @@
 //   4. Start of every component that is ready for its first frame
 //   5. the fixed steps due: per step, FixedUpdate of components, then the
 //      PhysicsStep hooks, then the Contacts hooks
-//   6. the Input hooks
+//   6. the Input hooks: content loads asked for in earlier frames finish,
+//      then the frame's input state is applied and the collider route
+//      delivers its pointer messages, then the UI event system
 //   7. Start again for components enabled since step 4
 //   8. Update
 //   9. routines resumed after Update
-//  10. delayed calls (Invoke, InvokeRepeating), then the Tweens hooks
+//  10. delayed calls (Invoke, InvokeRepeating), then the Tweens hooks: the
+//      tweens and the tween library's delayed calls, then the stand-in
+//      services' answers
 //  11. LateUpdate
 //  12. end-of-frame routines
 //  13. destruction of what was destroyed (due delayed destructions too)
-//  14. the Commit hooks
+//  14. the Commit hooks: the persistent store's commit, the audio sync,
+//      then the content store's frame count
+//
+// The order within a phase is declared (HookOrder in FrameHooks.h), never
+// the order in which modules happened to be first used, so a test behaves
+// the same alone and in the whole suite. The Reset and Quit hooks each drop
+// or save only their own module's state; they run in registration order.
 //
 // There is one runtime at a time. Creating it starts from a clean state;
 // destroying it tears everything down (OnDisable and OnDestroy of every

@@ -11,7 +11,7 @@ void EnsureInputHooked() {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    FrameHooks::Add(FramePhase::Input, [](float) { RunInputPhase(); });
+    FrameHooks::Add(FramePhase::Input, HookOrder::PointerInput, [](float) { RunInputPhase(); });
     // A new runtime starts with no pointer down and no gesture.
     FrameHooks::Add(FramePhase::Reset, [](float) {
         InputFeed::Reset();

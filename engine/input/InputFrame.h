@@ -1,8 +1,9 @@
 #pragma once
 // The input phase of the frame: apply the queued events, then deliver the
-// collider pointer messages. Event routes that come after (the UI's) call
-// EnsureInputHooked before adding their own input hook, so they run later.
-// The phase registers itself with the frame loop the first time input is fed.
+// collider pointer messages. Its hook has the declared place
+// HookOrder::PointerInput, so event routes hooked without an order (the
+// UI's) run after it whichever module was used first. The phase registers
+// itself with the frame loop the first time input is fed.
 namespace eng::detail {
 
 void EnsureInputHooked();

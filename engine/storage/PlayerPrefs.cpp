@@ -313,7 +313,7 @@ void Store::Close() {
 
 void Store::RegisterHooks() {
     RemoveHooks();
-    commitHook_ = FrameHooks::Add(FramePhase::Commit, [this](float) { Commit(); });
+    commitHook_ = FrameHooks::Add(FramePhase::Commit, HookOrder::StoreCommit, [this](float) { Commit(); });
     quitHook_ = FrameHooks::Add(FramePhase::Quit, [this](float) { Commit(); });
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/CorVeltraTracking.h"
 
+#include <memory>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -78,128 +80,128 @@ std::string CorVeltraTracking::GetMode(std::string_view NameScene) {
 
 void CorVeltraTracking::LogEventLevelStart(const std::string& continue_with, int coutinue_times) {
     const int v = PlayerPrefs::GetInt(StartKey(), 1);
-    CorvaneLogLevelStart log;
-    FillHead(log);
-    log.is_first_play = v == 1;
-    log.start_count = v;
-    log.continue_with = continue_with;
-    log.continue_times = coutinue_times;
+    auto log = std::make_shared<CorvaneLogLevelStart>();
+    FillHead(*log);
+    log->is_first_play = v == 1;
+    log->start_count = v;
+    log->continue_with = continue_with;
+    log->continue_times = coutinue_times;
     if (GameManager::Instance && GameManager::Instance->NewLevel) PlayerPrefs::SetInt(StartKey(), v + 1);
-    log.Post(true);
+    log->Post(true);
 }
 
 void CorVeltraTracking::LogEventLevelEnd(const std::string& continue_with, int coutinue_times, int play_time,
                                          int move_count, bool success, const std::string& lose_cause) {
     const int v = PlayerPrefs::GetInt(StartKey(), 1);
-    CorvaneLogLevelEnd log;
-    FillHead(log);
-    log.continue_with = continue_with;
-    log.continue_times = coutinue_times;
-    log.play_time = play_time;
-    log.move_count = move_count;
-    log.success = success;
-    log.lose_cause = lose_cause;
-    log.use_booster_count = 0;
-    log.start_count = v - 1;
-    log.is_first_play = v == 2;
+    auto log = std::make_shared<CorvaneLogLevelEnd>();
+    FillHead(*log);
+    log->continue_with = continue_with;
+    log->continue_times = coutinue_times;
+    log->play_time = play_time;
+    log->move_count = move_count;
+    log->success = success;
+    log->lose_cause = lose_cause;
+    log->use_booster_count = 0;
+    log->start_count = v - 1;
+    log->is_first_play = v == 2;
     LevelControl* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr;
-    log.remain_time = level ? level->GetTime() : 0;
-    log.Post(true);
+    log->remain_time = level ? level->GetTime() : 0;
+    log->Post(true);
 }
 
 void CorVeltraTracking::LogEventCompleteLevel() {
-    CorvaneLogCompleteLevel log;
-    log.level = LevelNumber();
-    if (!CountsAsCompleted(log.level)) return;
-    log.Post(true);
+    auto log = std::make_shared<CorvaneLogCompleteLevel>();
+    log->level = LevelNumber();
+    if (!CountsAsCompleted(log->level)) return;
+    log->Post(true);
 }
 
 void CorVeltraTracking::LogEventCompleteReward() {
     const int count = complete_rwd++;
     if (count > 15) return;
-    CorvaneLogCompleteRwd log;
-    log.count = count;
-    log.Post(true);
+    auto log = std::make_shared<CorvaneLogCompleteRwd>();
+    log->count = count;
+    log->Post(true);
 }
 
 void CorVeltraTracking::LogEventAppSpentTime(AppSpentTimeTypeTracking type, const std::string& name,
                                              LocationTracking location, ScreenTracking screen,
                                              const std::string& placement, int time_msec) {
-    Veltra::VeltraLogSpentTime log;
-    log.level = LevelNumber();  // the mode stays the SDK's own
-    log.type = ToString(type);
-    log.name = name;
-    log.location = ToString(location);
-    log.screen = ToString(screen);
-    log.placement = placement;
-    log.time_msec = time_msec;
-    log.Post(false);
+    auto log = std::make_shared<Veltra::VeltraLogSpentTime>();
+    log->level = LevelNumber();  // the mode stays the SDK's own
+    log->type = ToString(type);
+    log->name = name;
+    log->location = ToString(location);
+    log->screen = ToString(screen);
+    log->placement = placement;
+    log->time_msec = time_msec;
+    log->Post(false);
 }
 
 void CorVeltraTracking::LogEventClickIconShortcut(LocationTracking location, ScreenTracking screen,
                                                   const std::string& placement, const std::string& shortcut) {
-    Veltra::VeltraLogClickIconShortcut log;
-    FillHead(log);
-    log.shortcut = shortcut;
-    log.placement = placement;
-    log.location = ToString(location);
-    log.screen = ToString(screen);
-    log.Post(false);
+    auto log = std::make_shared<Veltra::VeltraLogClickIconShortcut>();
+    FillHead(*log);
+    log->shortcut = shortcut;
+    log->placement = placement;
+    log->location = ToString(location);
+    log->screen = ToString(screen);
+    log->Post(false);
 }
 
 void CorVeltraTracking::LogEventShowUI(OpenByTracking open_by, const std::string& name, ActionShowUITracking action,
                                        LocationTracking location, ScreenTracking screen,
                                        const std::string& placement) {
-    Veltra::VeltraLogShowUi log;
-    FillHead(log);
-    log.open_by = ToString(open_by);
-    log.action = ToString(action);
-    log.location = ToString(location);
-    log.screen = ToString(screen);
-    log.name = name;
-    log.placement = placement;
-    log.Post(false);
+    auto log = std::make_shared<Veltra::VeltraLogShowUi>();
+    FillHead(*log);
+    log->open_by = ToString(open_by);
+    log->action = ToString(action);
+    log->location = ToString(location);
+    log->screen = ToString(screen);
+    log->name = name;
+    log->placement = placement;
+    log->Post(false);
 }
 
 void CorVeltraTracking::LogEventCompleteSceneTime(const std::string& placement, int time_msec) {
-    Veltra::VeltraCompleteSceneTime log;
-    FillHead(log);
-    log.millisecond = time_msec;
-    log.placement = placement;
-    log.Post(false);
+    auto log = std::make_shared<Veltra::VeltraCompleteSceneTime>();
+    FillHead(*log);
+    log->millisecond = time_msec;
+    log->placement = placement;
+    log->Post(false);
 }
 
 void CorVeltraTracking::LogEventEarnVirtualCurrency(const std::string& virtual_currency_name,
                                                     LocationTracking location, ScreenTracking screen,
                                                     const std::string& placement) {
-    Veltra::VeltraLogEarnVirtualCurrency log;
-    FillHead(log);
-    log.virtual_currency_name = virtual_currency_name;
-    log.placement = placement;
-    log.virtual_currency_type = "booster";
-    log.spend_item_id = "rwd_ads";
-    log.spend_item_type = "ads";
-    log.source = "non_iap";
-    log.value = 1;
-    log.location = ToString(location);
-    log.screen = ToString(screen);
-    log.Post(false);
+    auto log = std::make_shared<Veltra::VeltraLogEarnVirtualCurrency>();
+    FillHead(*log);
+    log->virtual_currency_name = virtual_currency_name;
+    log->placement = placement;
+    log->virtual_currency_type = "booster";
+    log->spend_item_id = "rwd_ads";
+    log->spend_item_type = "ads";
+    log->source = "non_iap";
+    log->value = 1;
+    log->location = ToString(location);
+    log->screen = ToString(screen);
+    log->Post(false);
 }
 
 void CorVeltraTracking::LogEventSpendVirtualCurrency(const std::string& virtual_currency_name,
                                                      LocationTracking location, ScreenTracking screen,
                                                      const std::string& placement) {
-    Veltra::VeltraLogSpendVirtualCurrency log;
-    FillHead(log);
-    log.virtual_currency_name = virtual_currency_name;
-    log.placement = placement;
-    log.virtual_currency_type = "booster";
-    log.earn_item_id = "";
-    log.earn_item_type = "";
-    log.value = 1;
-    log.location = ToString(location);
-    log.screen = ToString(screen);
-    log.Post(false);
+    auto log = std::make_shared<Veltra::VeltraLogSpendVirtualCurrency>();
+    FillHead(*log);
+    log->virtual_currency_name = virtual_currency_name;
+    log->placement = placement;
+    log->virtual_currency_type = "booster";
+    log->earn_item_id = "";
+    log->earn_item_type = "";
+    log->value = 1;
+    log->location = ToString(location);
+    log->screen = ToString(screen);
+    log->Post(false);
 }
 
 Veltra::VeltraLogShowInterstitial CorVeltraTracking::LogEventShowInterstitial(LocationTracking location,

@@ -1,11 +1,13 @@
 #include "game/core/CustomFile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 
@@ -45,8 +47,22 @@ std::string Reason() {
     return e.empty() ? "unknown failure" : e;
 }
 
+// "<path>.unreadable-<UTC time>", with "-<n>" added when that name is taken,
+// so every damaged file is kept, however many there are.
+std::string AsideName(const std::string& path) {
+    const eng::DateTime now = eng::Clock::UtcNow();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string base = path + ".unreadable-" + stamp;
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
 void KeepAside(const std::string& path) {
-    const std::string aside = path + ".unreadable";
+    const std::string aside = AsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) {

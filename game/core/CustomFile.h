@@ -6,7 +6,9 @@
 // Saving replaces the file atomically, so a kill in the middle of a save
 // leaves the previous file whole. Loading gives none when there is nothing
 // usable to read; text that is not a JSON object is moved aside (the file
-// name plus ".unreadable") so it is neither lost nor read again. Members
+// name plus ".unreadable-" and the UTC time, "-<n>" added when that name is
+// taken) so it is neither lost nor read again, and a later damaged file
+// never replaces an earlier one. Members
 // missing from the text, or of the wrong kind, keep the record's defaults.
 #include <optional>
 #include <string>

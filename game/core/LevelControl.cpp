@@ -185,20 +185,26 @@ void LevelControl::DoneItemGame(ItemGame* itemGame) {
             hint->AutoHide();
     }
     if (won_) return;  // a level is never won twice
+    const eng::ObjectId task = itemGame ? itemGame->id() : eng::ObjectId{};
     if (!Playing()) {
+        // A level that was left has nothing to resume: what would be held
+        // could only be applied to a level nobody plays.
+        if (HasLeft()) return;
         // Held, not lost: a tween or delayed call finishing under a popup or
         // an ad still counts once play resumes.
-        held_.push_back({eng::Ref<ItemGame>(itemGame), itemGame != nullptr});
+        held_.push_back(task);
         return;
     }
-    ApplyReport(itemGame, itemGame != nullptr);
+    ApplyReport(task);
 }
 
-bool LevelControl::ApplyReport(ItemGame* itemGame, bool hasItem) {
+bool LevelControl::ApplyReport(eng::ObjectId task) {
     if (won_ || !Playing()) return false;
-    if (hasItem && itemGame) {
+    if (task) {
+        // By identity: the entry of a task destroyed since its report reads
+        // as none, but it is still that task.
         auto it = std::find_if(itemGames.begin(), itemGames.end(),
-                               [itemGame](const eng::Ref<ItemGame>& r) { return r.get() == itemGame; });
+                               [task](const eng::Ref<ItemGame>& r) { return r.id() == task; });
         if (it != itemGames.end()) itemGames.erase(it);
     }
     if (!itemGames.empty()) return false;
@@ -206,10 +212,12 @@ bool LevelControl::ApplyReport(ItemGame* itemGame, bool hasItem) {
     return true;
 }
 
-bool LevelControl::CanApplyReports() const {
-    return !won_ && LevelManager::Instance && LevelManager::Instance->currentLevel.get() == this &&
-           isActiveAndEnabled() && Playing();
+bool LevelControl::HasLeft() const {
+    return !isActiveAndEnabled() || !LevelManager::Instance || LevelManager::Instance->currentLevel.get() != this ||
+           !LevelManager::Instance->IsGenerateLevel;
 }
+
+bool LevelControl::CanApplyReports() const { return !won_ && !HasLeft() && Playing(); }
 
 void LevelControl::ApplyHeldReports() {
     std::vector<HeldReport> reports;
@@ -221,7 +229,7 @@ void LevelControl::ApplyHeldReports() {
             held_.insert(held_.begin(), reports.begin() + static_cast<std::ptrdiff_t>(i), reports.end());
             return;
         }
-        if (ApplyReport(reports[i].item.get(), reports[i].hasItem)) return;
+        if (ApplyReport(reports[i])) return;
     }
 }
 

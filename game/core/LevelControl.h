@@ -12,8 +12,11 @@
 // the time ran out) are kept, not lost: they are applied on the first frame
 // on which this level is again current, active, played and not pending
 // (the popup closed, the ad ended, a revive), in the order they came, until
-// one wins. They are dropped when the level is won, left, or this
-// controller is disabled or destroyed.
+// one wins. A held report keeps its task's identity, so it still removes
+// that task when the task's object was destroyed meanwhile; a task destroyed
+// without reporting stays open. Held reports are dropped when the level is
+// won, left, or this controller is disabled or destroyed, and a report that
+// arrives after that is not held at all.
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,17 +111,18 @@ public:
     static std::string CurrentLevelKind();
 
 private:
-    struct HeldReport {
-        eng::Ref<ItemGame> item;
-        bool hasItem = false;
-    };
+    // The task's identity, none for a report without a task. Kept as an id,
+    // not a live pointer: the task may be destroyed before it is applied.
+    using HeldReport = eng::ObjectId;
 
     void StartCountDown();
     void CountTime();
     // The report from the play-state test on; returns true when it won.
-    bool ApplyReport(ItemGame* itemGame, bool hasItem);
+    bool ApplyReport(eng::ObjectId task);
     void ApplyHeldReports();
     bool CanApplyReports() const;
+    // Disabled, inactive, or no longer the running level.
+    bool HasLeft() const;
     void Win(bool skip);
     eng::Routine LoadHints();
 

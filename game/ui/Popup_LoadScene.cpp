@@ -12,6 +12,6 @@ void Popup_LoadScene::OnDestroy() {
 }
 
 void Popup_LoadScene::CallStart(int Level) {
-    (void)Level;
+    requestedLevel = Level;
     gameObject()->SetActive(true);
 }

@@ -13,7 +13,9 @@ public:
     void OnDestroy() override;
 
     // Starts entering the numbered level of 0-based index `Level`: the
-    // transition object switches on. (The wipe and the scene load join
-    // with the transition screen.)
+    // transition object switches on and keeps the index. (The wipe and the
+    // scene load join with the transition screen.)
     void CallStart(int Level);
+    // The index of the last CallStart; -1 before the first.
+    int requestedLevel = -1;
 };

@@ -24,7 +24,10 @@ public:
     void SetFullLive() {}
     void ActiveLives(bool IsActive) {}
     void TriggerHint() {}
-    void TriggerAddTime() {}
+    // One extra pulse of the add-time button; counted so the level's call
+    // can be seen until the HUD animates it.
+    int addTimePulses = 0;
+    void TriggerAddTime() { ++addTimePulses; }
     void ShowAdsHint() {}
     // Hides the HUD.
     void OnHide();

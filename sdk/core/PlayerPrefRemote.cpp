@@ -18,10 +18,13 @@ bool RemoteValueAvailable(const std::string& key) {
 
 }  // namespace
 
+// A remote text that does not convert is no value: the store keeps what an
+// earlier fetch put there instead of taking a fallback in its place.
+
 int PlayerPrefRemoteInt::Value() const {
     if (RemoteValueAvailable(key)) {
-        int remote = VeltraFirebase::remote.GetRemoteInt(key, value);
-        if (remote != eng::PlayerPrefs::GetInt(key, value)) eng::PlayerPrefs::SetInt(key, remote);
+        if (auto remote = VeltraFirebase::remote.RemoteInt(key); remote && *remote != eng::PlayerPrefs::GetInt(key, value))
+            eng::PlayerPrefs::SetInt(key, *remote);
     }
     return eng::PlayerPrefs::GetInt(key, value);
 }
@@ -29,17 +32,18 @@ int PlayerPrefRemoteInt::Value() const {
 bool PlayerPrefRemoteBool::Value() const {
     int fallback = value ? 1 : 0;
     if (RemoteValueAvailable(key)) {
-        bool remote = VeltraFirebase::remote.GetRemoteBool(key, value);
-        if (remote != (eng::PlayerPrefs::GetInt(key, fallback) != 0)) eng::PlayerPrefs::SetInt(key, remote ? 1 : 0);
+        auto remote = VeltraFirebase::remote.RemoteBool(key);
+        if (remote && *remote != (eng::PlayerPrefs::GetInt(key, fallback) != 0))
+            eng::PlayerPrefs::SetInt(key, *remote ? 1 : 0);
     }
     return eng::PlayerPrefs::GetInt(key, fallback) != 0;
 }
 
 float PlayerPrefRemoteFloat::Value() const {
     if (RemoteValueAvailable(key)) {
-        double remote = VeltraFirebase::remote.GetRemoteDouble(key, value);
-        if (std::abs(remote - eng::PlayerPrefs::GetFloat(key, value)) > 0.001)
-            eng::PlayerPrefs::SetFloat(key, static_cast<float>(remote));
+        auto remote = VeltraFirebase::remote.RemoteDouble(key);
+        if (remote && std::abs(*remote - eng::PlayerPrefs::GetFloat(key, value)) > 0.001)
+            eng::PlayerPrefs::SetFloat(key, static_cast<float>(*remote));
     }
     return eng::PlayerPrefs::GetFloat(key, value);
 }

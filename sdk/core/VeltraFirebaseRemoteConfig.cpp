@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 #include "sdk/core/UserData.h"
 #include "sdk/core/VeltraAppsFlyer.h"
 #include "sdk/core/VeltraDebugger.h"
@@ -32,8 +33,8 @@ const VeltraFirebaseRemoteConfig::Lists& VeltraFirebaseRemoteConfig::DefaultList
         Lists lists;
         for (const auto& entry : defaultConfigs) {
             if (entry.dataType == DataType::Json && !entry.jsonTextAsset) continue;
-            lists.all.push_back(&entry);
-            lists.byKey.try_emplace(entry.GetKey(), &entry);
+            lists.byKey.try_emplace(entry.GetKey(), lists.all.size());
+            lists.all.push_back(entry);
         }
         lists_ = std::move(lists);
     }
@@ -41,8 +42,8 @@ const VeltraFirebaseRemoteConfig::Lists& VeltraFirebaseRemoteConfig::DefaultList
 }
 
 const BaseRemoteConfigDefault* VeltraFirebaseRemoteConfig::GetDefault(std::string_view key) const {
-    const auto& byKey = DefaultLists().byKey;
-    if (auto it = byKey.find(key); it != byKey.end()) return it->second;
+    const Lists& lists = DefaultLists();
+    if (auto it = lists.byKey.find(key); it != lists.byKey.end()) return &lists.all[it->second];
     for (const auto& entry : defaultConfigs)
         if (entry.key == key) return &entry;
     return nullptr;
@@ -69,7 +70,7 @@ void VeltraFirebaseRemoteConfig::SetDefaults() {
     svc::DefaultValues defaults;
     const auto& all = DefaultLists().all;
     for (size_t i = 0; i < all.size(); ++i) {
-        const BaseRemoteConfigDefault& entry = *all[i];
+        const BaseRemoteConfigDefault& entry = all[i];
         std::string key = entry.GetKey();
         if (defaults.contains(key)) {
             eng::Log::Error("duplicate key " + key + " at " + std::to_string(i));
@@ -118,15 +119,40 @@ void VeltraFirebaseRemoteConfig::FetchComplete(svc::FetchOutcome outcome) {
         OnFetchEnded();
         return;
     }
-    // The copies are written and readiness is raised only once the fetched
-    // values are current, so what is cached is what was fetched.
+    // The copies are written and readiness is raised once the fetched values
+    // are current, so what is cached is what was fetched. A service that
+    // answers the activation late or never must not hold readiness and
+    // "LaunchApp" back: after kActivationWaitSeconds of real time the fetch
+    // ends with the values the service holds then. Whichever comes first
+    // ends it, once; a late answer only refreshes the copies.
     std::weak_ptr<int> alive = alive_;
-    Service().ActivateAsync([this, alive](bool) {
-        if (alive.expired()) return;
-        for (const BaseRemoteConfigDefault* entry : DefaultLists().all) entry->SavePlayerPref(*this);
+    auto ended = std::make_shared<bool>(false);
+    auto end = [this, alive, ended] {
+        if (alive.expired() || *ended) return;
+        *ended = true;
+        CacheFetchedValues();
         VeltraFirebase::FirebaseRemoteReady = true;
         OnFetchEnded();
+    };
+    Service().ActivateAsync([this, alive, ended, end](bool) {
+        if (alive.expired()) return;
+        if (*ended)
+            CacheFetchedValues();
+        else
+            end();
     });
+    if (*ended) return;  // answered at once
+    eng::Tween::DelayedCall(kActivationWaitSeconds, [alive, ended, end] {
+        if (alive.expired() || *ended) return;
+        eng::Log::Warning("remote config: the activation has not answered within " +
+                          std::to_string(static_cast<int>(kActivationWaitSeconds)) +
+                          " s; going on with the values the service holds");
+        end();
+    });
+}
+
+void VeltraFirebaseRemoteConfig::CacheFetchedValues() {
+    for (const BaseRemoteConfigDefault& entry : DefaultLists().all) entry.SavePlayerPref(*this);
 }
 
 void VeltraFirebaseRemoteConfig::OnFetchEnded() { VeltraAppsFlyer::SendEvent("LaunchApp"); }

@@ -47,10 +47,14 @@ public:
     // FetchedFail by how each fetch ends (a cancelled one changes nothing).
     static inline ConfigFetchStatus FetchStatus = ConfigFetchStatus::NotStarted;
     static constexpr int kRefetchWindowSeconds = 300;
+    // How long a successful fetch waits for the service to activate its
+    // values before it goes on without the answer (real time).
+    static constexpr float kActivationWaitSeconds = 1.0f;
 
     // The default entries: empty until Initialize takes the configuration
-    // asset's list. The look-ups are built from it at their first use and
-    // again at Initialize; change it only through Initialize.
+    // asset's list. The filtered list and the key map are built from a copy
+    // of it at their first use (and again at Initialize) and kept, so a
+    // later change of this list cannot leave them pointing at gone entries.
     std::vector<RemoteConfigDefaultByString> defaultConfigs;
 
     // Takes the service's configuration asset (the content store's
@@ -96,6 +100,12 @@ public:
     // A fetch has finished and the service holds a non-empty text for the key.
     bool RemoteHasValue(std::string_view key) const;
     bool RemoteHasValue(RemoteConfigKey key) const;
+    // The service's current value converted, none when it does not convert
+    // (with the console line), without any fallback: for readers that keep
+    // what they have when the remote text is unusable.
+    std::optional<int> RemoteInt(std::string_view key) const;
+    std::optional<double> RemoteDouble(std::string_view key) const;
+    std::optional<bool> RemoteBool(std::string_view key) const;
     // The service's record of the key, unconverted.
     svc::ConfigValue GetValue(std::string_view key) const;
     svc::ConfigValue GetValue(RemoteConfigKey key) const;
@@ -153,8 +163,8 @@ private:
     friend class BaseRemoteConfigDefault;
 
     struct Lists {
-        std::vector<const BaseRemoteConfigDefault*> all;  // the filtered list
-        std::map<std::string, const BaseRemoteConfigDefault*, std::less<>> byKey;
+        std::vector<RemoteConfigDefaultByString> all;  // the filtered list, owned
+        std::map<std::string, size_t, std::less<>> byKey;  // key to its first place in `all`
     };
 
     const Lists& DefaultLists() const;
@@ -162,13 +172,10 @@ private:
     void FetchDataAsync(bool first);
     void FetchComplete(svc::FetchOutcome outcome);
     void OnFetchEnded();
+    // Each listed key's fetched value into its cached copy.
+    void CacheFetchedValues();
     bool FetchFinished() const;
 
-    // The service's value converted, none when it does not convert (with the
-    // console line).
-    std::optional<int> RemoteInt(std::string_view key) const;
-    std::optional<double> RemoteDouble(std::string_view key) const;
-    std::optional<bool> RemoteBool(std::string_view key) const;
     void ReportUnreadable(std::string_view key, std::string_view text, std::string_view asked) const;
 
     const RemoteDataByLevel* TableByLevel(std::string_view key) const;

@@ -38,7 +38,12 @@ void VeltraLogBase::Post(bool logAf) {
             OnLog.Invoke("firebase_not_ready",
                          {LogParameter("message", "Firebase not ready : VeltraAnalyticTracker.FirebaseReady, push to queued", 0)});
         PostAf = logAf;
-        auto copy = Clone();
+        // The object itself waits when its poster shares it.
+        if (std::shared_ptr<VeltraLogBase> self = weak_from_this().lock()) {
+            VeltraTrackingHelper::Enqueue(std::move(self));
+            return;
+        }
+        std::shared_ptr<VeltraLogBase> copy = Clone();
         if (!copy || typeid(*copy) != typeid(*this)) {
             // A subclass without its own Clone would be queued as its base.
             eng::Log::Error(std::string("VeltraLogBase: ") + typeid(*this).name() +

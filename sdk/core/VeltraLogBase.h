@@ -5,15 +5,19 @@
 // the extended parameters, to the analytics service and, when asked, the
 // same list as text to the attribution service. An event posted before the
 // analytics service has started waits in VeltraTrackingHelper's not-ready
-// queue as a copy of the object taken at posting, and is sent by the flush.
+// queue and is sent by the flush. Posters own their events through a
+// shared_ptr (std::make_shared), and the queue then holds the posted object
+// itself, whatever its class; an event that lives on the stack is queued as
+// a copy taken at posting.
 //
 // GetParameters runs when the event is actually sent: whatever it reads
 // (counters, stored screens, the connection) belongs to that moment, while
 // the fields keep their values of the moment of posting.
 //
-// Every concrete event class overrides Clone (VELTRA_LOG_EVENT), so that a
-// queued copy keeps its class; one that does not is refused with a console
-// line rather than queued as its base.
+// For that copy every concrete event class overrides Clone
+// (VELTRA_LOG_EVENT), so that it keeps its class; an unshared event whose
+// class does not is refused with a console line rather than queued as its
+// base. A shared one never needs a copy.
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -42,7 +46,7 @@ std::string ToString(network_connect_type type);
 // network wifi.
 network_connect_type CurrentConnectType();
 
-class VeltraLogBase {
+class VeltraLogBase : public std::enable_shared_from_this<VeltraLogBase> {
 public:
     virtual ~VeltraLogBase() = default;
 
@@ -52,7 +56,7 @@ public:
     virtual std::string EventName() const = 0;
     // Sends or queues this event.
     virtual void Post(bool logAf);
-    // A copy of this event as its own class, for the queue.
+    // A copy of this event as its own class, for queueing an unshared one.
     virtual std::unique_ptr<VeltraLogBase> Clone() const = 0;
 
     // Appended after the event's own parameters.

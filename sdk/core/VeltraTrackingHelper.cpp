@@ -8,7 +8,7 @@
 
 namespace Veltra {
 
-void VeltraTrackingHelper::Enqueue(std::unique_ptr<VeltraLogBase> event) {
+void VeltraTrackingHelper::Enqueue(std::shared_ptr<VeltraLogBase> event) {
     if (!event) return;
     queue.push_back(std::move(event));
     if (queue.size() <= kMaxQueued) return;

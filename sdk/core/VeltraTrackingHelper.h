@@ -1,6 +1,7 @@
 #pragma once
 // The not-ready queue: events posted before the analytics service has
-// started wait here, oldest first, until the service start-up's flush posts
+// started wait here, oldest first, held by shared ownership (the posted
+// object itself when its poster shares it), until the service start-up's flush posts
 // them. The queue keeps the newest kMaxQueued events: a run whose analytics
 // service never starts cannot grow it without end; what is dropped is
 // counted and reported on the console.
@@ -16,9 +17,9 @@ class VeltraTrackingHelper {
 public:
     static constexpr size_t kMaxQueued = 1000;
 
-    static const std::deque<std::unique_ptr<VeltraLogBase>>& NotReadyQueues() { return queue; }
+    static const std::deque<std::shared_ptr<VeltraLogBase>>& NotReadyQueues() { return queue; }
     // Appends a queued event, dropping the oldest beyond kMaxQueued.
-    static void Enqueue(std::unique_ptr<VeltraLogBase> event);
+    static void Enqueue(std::shared_ptr<VeltraLogBase> event);
     // Events dropped from the queue in this run.
     static size_t DroppedCount() { return dropped; }
 
@@ -31,7 +32,7 @@ public:
     static void ResetForTesting();
 
 private:
-    static inline std::deque<std::unique_ptr<VeltraLogBase>> queue;
+    static inline std::deque<std::shared_ptr<VeltraLogBase>> queue;
     static inline size_t dropped = 0;
 };
 

@@ -35,7 +35,7 @@ std::string ValueText(const eng::Json& value) {
 }  // namespace
 
 FileRemoteConfig::FileRemoteConfig(std::string path, ClockFn clock) : path_(std::move(path)), clock_(std::move(clock)) {
-    hook_ = eng::FrameHooks::Add(eng::FramePhase::Tweens, [this](float) { Update(); });
+    hook_ = eng::FrameHooks::Add(eng::FramePhase::Tweens, eng::HookOrder::ServiceAnswers, [this](float) { Update(); });
 }
 
 FileRemoteConfig::~FileRemoteConfig() { eng::FrameHooks::Remove(hook_); }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameHooks.h"
+
 #include "support/TestRuntime.h"
 
 namespace {
@@ -86,6 +92,39 @@ TEST_F(Harness, FrameHooksRunInTheirPlaces) {
     for (int id : ids) eng::FrameHooks::Remove(id);
     EXPECT_EQ(order, (std::vector<std::string>{"FixedUpdate", "physics", "contacts", "input", "Update", "routine",
                                                "invoke", "tweens", "LateUpdate", "end of frame", "commit"}));
+}
+
+TEST_F(Harness, HooksOfAPhaseRunInTheirDeclaredOrderNotTheOrderTheyCameIn) {
+    using eng::FramePhase;
+    using eng::HookOrder;
+    std::vector<std::string> order;
+    std::vector<int> ids;
+    auto add = [&](HookOrder o, std::string name, std::function<void()> also = {}) {
+        ids.push_back(eng::FrameHooks::Add(FramePhase::Input, o, [&order, name, also](float) {
+            order.push_back(name);
+            if (also) also();
+        }));
+    };
+    bool added = false;
+    add(HookOrder::Default, "default one");
+    add(HookOrder::PointerInput, "pointer");
+    ids.push_back(eng::FrameHooks::Add(FramePhase::Input, [&order](float) { order.push_back("default two"); }));
+    add(HookOrder::ContentLoads, "loads", [&] {
+        if (added) return;
+        added = true;
+        // Added while the phase runs: it runs in this pass, last, and in
+        // its own place from the next frame on.
+        add(HookOrder::ContentLoads, "late loads");
+    });
+    rt.StepFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"loads", "pointer", "default one", "default two", "late loads"}));
+    order.clear();
+    rt.StepFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"loads", "late loads", "pointer", "default one", "default two"}));
+    for (int id : ids) eng::FrameHooks::Remove(id);
+    order.clear();
+    rt.StepFrame();
+    EXPECT_TRUE(order.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "support/TestRuntime.h"
@@ -232,6 +233,23 @@ TEST_F(Scheduling, MainThreadPostsRunAtTheNextFrameOnly) {
     EXPECT_EQ(count.load(), 0);
     rt.StepFrame();
     EXPECT_EQ(count.load(), 400);
+}
+
+TEST_F(Scheduling, AThrowingPostedCallbackCostsOnlyItselfAndIsReported) {
+    std::vector<int> ran;
+    eng::MainThread::Post([&] { ran.push_back(1); });
+    eng::MainThread::Post([] { throw std::runtime_error("service answer malformed"); });
+    eng::MainThread::Post([] { throw 42; });
+    eng::MainThread::Post([&] { ran.push_back(4); });
+    rt.StepFrame();
+    EXPECT_EQ(ran, (std::vector<int>{1, 4}));
+    EXPECT_EQ(eng::MainThread::PendingCount(), 0u);
+    std::vector<std::string> errors;
+    for (const auto& line : rt.LogLines())
+        if (line.level == eng::LogLevel::Error && line.text.rfind("MainThread: ", 0) == 0) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("service answer malformed"), std::string::npos);
+    EXPECT_NE(errors[1].find("unknown exception"), std::string::npos);
 }
 
 TEST_F(Scheduling, MessagesPostedFromAnotherThreadArriveOnTheNextFrame) {

@@ -5,6 +5,7 @@
 
 #include "support/InputScript.h"
 #include "support/TestRuntime.h"
+#include "engine/content/Resources.h"
 #include "engine/input/ColliderPointer.h"
 #include "engine/input/IPointerHandler.h"
 #include "engine/input/Input.h"
@@ -60,6 +61,25 @@ TEST_F(ColliderPointerTest, PressDragsEveryFrameAndReleasesOutsideTheCollider) {
     ASSERT_EQ(item->dragFrames.size(), 5u);
     for (size_t i = 1; i < item->dragFrames.size(); ++i) EXPECT_EQ(item->dragFrames[i], item->dragFrames[i - 1] + 1);
     EXPECT_EQ(ColliderPointer::Pressed(), nullptr);
+}
+
+TEST_F(ColliderPointerTest, ALoadFinishingInAFrameCompletesBeforeThatFramesPointerMessages) {
+    // Input is used first here, content second: the frame's order must not
+    // follow which of the two the process happened to use first.
+    PointerLog* item = Item("Item", {0, 0, 0});
+    input.Tap({5, 5});
+    Run();
+    std::vector<std::pair<std::string, int>> order;
+    item->onDown = [&] { order.emplace_back("down", Time::frameCount()); };
+    Resources::Register<TextAsset>("input-order/probe", TextAsset{"probe", "x"});
+    auto request = Resources::LoadAsync<TextAsset>("input-order/probe");
+    request->OnCompleted([&] { order.emplace_back("loaded", Time::frameCount()); });
+    rt.StepFrame();  // the asking frame's successor: the load is not due yet
+    ASSERT_TRUE(order.empty());
+    input.Press({0, 0});
+    rt.StepFrame();
+    const int frame = Time::frameCount();
+    EXPECT_EQ(order, (std::vector<std::pair<std::string, int>>{{"loaded", frame}, {"down", frame}}));
 }
 
 TEST_F(ColliderPointerTest, HoldingStillStillDragsEveryFrame) {

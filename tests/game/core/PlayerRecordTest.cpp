@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -235,7 +237,7 @@ TEST_P(UnreadableRecordTest, GivesFreshRecordAndKeepsTheFileAside) {
     EXPECT_EQ(GameConfig::Data.StartGame, kNowText);
     EXPECT_TRUE(rt.LogContains("Unreadable data in: " + RecordPath()));
     EXPECT_FALSE(fs::exists(RecordPath()));
-    EXPECT_EQ(ReadFile(RecordPath() + ".unreadable"), GetParam().bytes);
+    EXPECT_EQ(ReadFile(RecordPath() + ".unreadable-20240310-120000"), GetParam().bytes);
 
     manager_->SaveData();  // the fresh record takes the file's place
     auto again = CustomFile<DataConfig>::Load("Config", "DataConfig");
@@ -250,6 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"Text", "PLAYER"},
                       UnreadableCase{"Binary", std::string("\x00\xff\xfe\x01", 4)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerRecordTest, EveryUnreadableRecordIsKeptAsideUnderItsOwnName) {
+    // Two damaged files within one second, then one a day later.
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"first damage", ".unreadable-20240310-120000"},
+        {"second damage", ".unreadable-20240310-120000-1"},
+        {"a day later", ".unreadable-20240311-120000"},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (i == 2) eng::Clock::Advance(eng::TimeSpan::FromSeconds(86400));
+        WriteFile(RecordPath(), expected[i].first);
+        manager_->LoadingDataConfig();
+        EXPECT_EQ(GameConfig::Data.Name, "PLAYER");
+    }
+    for (const auto& [bytes, suffix] : expected) EXPECT_EQ(ReadFile(RecordPath() + suffix), bytes) << suffix;
+}
 
 TEST_F(PlayerRecordTest, EmptyFileGivesFreshRecord) {
     WriteFile(RecordPath(), "");

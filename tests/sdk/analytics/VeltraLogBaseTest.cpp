@@ -157,6 +157,20 @@ TEST_F(EventPosting, AnEventThatCannotCopyItselfIsNotQueuedAsSomethingElse) {
     EXPECT_TRUE(rt.LogContains("does not copy itself; the event forgetful is not queued"));
 }
 
+TEST_F(EventPosting, ASharedEventWaitsAsItselfSoNoClassIsRefused) {
+    auto e = std::make_shared<ForgetfulLevelStart>();
+    e->Post(true);
+    ASSERT_EQ(VeltraTrackingHelper::NotReadyQueues().size(), 1u);
+    EXPECT_EQ(VeltraTrackingHelper::NotReadyQueues().front().get(), e.get()) << "the posted object, not a copy";
+    EXPECT_FALSE(rt.LogContains("does not copy itself"));
+    e.reset();  // the poster lets go; the queue still holds it
+
+    MakeReady();
+    EXPECT_TRUE(VeltraTrackingHelper::TryToPostQueues());
+    EXPECT_EQ(svc::Analytics::Events("forgetful").size(), 1u);
+    EXPECT_EQ(AttributionNames(), (Lines{"forgetful"}));
+}
+
 // ---- the queue's bound --------------------------------------------------------------
 
 TEST_F(EventPosting, TheQueueKeepsTheNewestThousandAndSaysHowManyWereDropped) {

@@ -77,13 +77,34 @@ TEST_F(RemoteDefaultsTest, AnEntryNamedByAKeyNameIsFoundByThatNameAndTheFallback
     byName.dataType = DataType::Int;
     byName.defaultInt = 4;
     Start({byName});
-    EXPECT_EQ(R().GetDefault(RemoteConfigKey::inter_ads_cache), &R().defaultConfigs[0]);
+    const BaseRemoteConfigDefault* byKeyName = R().GetDefault(RemoteConfigKey::inter_ads_cache);
+    ASSERT_NE(byKeyName, nullptr);
+    EXPECT_EQ(byKeyName->GetKey(), "inter_ads_cache");
+    EXPECT_EQ(byKeyName->defaultInt, 4);
     EXPECT_EQ(R().GetRemoteInt("inter_ads_cache", 1), 4);
     EXPECT_TRUE(service->defaults.contains("inter_ads_cache"));
     // The second step finds the entry by its key text too.
     EXPECT_EQ(R().GetDefault("some_text"), &R().defaultConfigs[0]);
     EXPECT_EQ(R().GetRemoteInt("some_text", 1), 4);
     EXPECT_EQ(R().GetDefault("nothing"), nullptr);
+}
+
+TEST_F(RemoteDefaultsTest, TheKeptLookUpsSurviveAnyChangeOfThePublicList) {
+    Start({IntEntry("gap", 30), StringEntry("name", "a")});
+    ASSERT_EQ(R().GetRemoteInt("gap", 1), 30);  // the look-ups are built
+    // The public list is replaced and grown past its capacity: every entry
+    // the look-ups were built from is gone.
+    R().defaultConfigs.clear();
+    R().defaultConfigs.shrink_to_fit();
+    for (int i = 0; i < 64; ++i) R().defaultConfigs.push_back(IntEntry("other" + std::to_string(i), i));
+    EXPECT_EQ(R().GetRemoteInt("gap", 1), 30);
+    EXPECT_EQ(R().GetRemoteString("name", "z"), "a");
+    ASSERT_NE(R().GetDefault("gap"), nullptr);
+    EXPECT_EQ(R().GetDefault("gap")->defaultInt, 30);
+    // A fetch still caches the listed keys.
+    service->Succeed({{"gap", "31"}, {"name", "b"}});
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("remote_value_gap", 0), 31);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("remote_value_name", ""), "b");
 }
 
 TEST_F(RemoteDefaultsTest, AnUnknownDataTypeIsReportedAndSkippedNotFatal) {

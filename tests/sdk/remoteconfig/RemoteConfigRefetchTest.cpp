@@ -101,6 +101,53 @@ TEST_F(RefetchTest, TheSameUnreadableTextIsReportedAgainAfterANewFetch) {
     EXPECT_EQ(LinesContaining("of gap is not"), 2u);
 }
 
+// ---- a service slow to activate ----
+
+struct ActivationCase {
+    const char* name;
+    float answerAt;    // seconds after the fetch ended; below 0: never
+    size_t waitLines;  // console lines saying the wait ran out
+    int cached;        // the copy of the key at the end
+};
+inline void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
+
+class ActivationWaitTest : public RefetchTest, public ::testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(ActivationWaitTest, ReadinessAndOneLaunchAppComeWithinASecondWhateverTheServiceDoes) {
+    const ActivationCase& c = GetParam();
+    service->deferActivation = true;
+    Start({IntEntry("gap", 30)});
+    service->Succeed({{"gap", "60"}});
+    const double start = eng::Time::realtimeSinceStartup();
+    double readyAt = -1;
+    bool answered = false;
+    while (eng::Time::realtimeSinceStartup() - start < 5) {
+        const double now = eng::Time::realtimeSinceStartup() - start;
+        if (!answered && c.answerAt >= 0 && now >= c.answerAt) {
+            service->ActivateNow();
+            answered = true;
+        }
+        if (readyAt < 0 && VeltraFirebase::FirebaseRemoteReady) readyAt = now;
+        rt.StepFrame();
+    }
+    ASSERT_GE(readyAt, 0) << "never ready";
+    EXPECT_LE(readyAt, VeltraFirebaseRemoteConfig::kActivationWaitSeconds + 0.05);
+    if (c.answerAt >= 0 && c.answerAt < VeltraFirebaseRemoteConfig::kActivationWaitSeconds)
+        EXPECT_NEAR(readyAt, c.answerAt, 0.05) << "an answer in time is waited for";
+    EXPECT_EQ(LaunchAppCount(), 1u);
+    EXPECT_EQ(LinesContaining("the activation has not answered"), c.waitLines);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("remote_value_gap", -1), c.cached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ActivationWaitTest,
+    ::testing::Values(ActivationCase{"InTime", 0.5f, 0, 60},
+                      // The late answer still brings the fetched value into the copy.
+                      ActivationCase{"Late", 3.0f, 1, 60},
+                      // Without it the copy holds what the service answers: its in-app default.
+                      ActivationCase{"Never", -1.0f, 1, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Two runs against the file-backed service, as the desktop build plays them.
 class FileBackedRunsTest : public RefetchTest {
 protected:
