@@ -2,6 +2,7 @@
 // destroyed before they are applied, and reports that come after the level
 // was left.
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "LevelFixture.h"
@@ -57,6 +58,8 @@ struct LeaveCase {
     std::function<void(LevelControl&)> leave;
     std::function<void(LevelControl&)> comeBack;  // what could bring old reports back to life
 };
+
+inline void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class ReportsAfterLeaving : public HeldReports, public ::testing::WithParamInterface<LeaveCase> {};
 
