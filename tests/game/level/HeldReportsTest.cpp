@@ -7,7 +7,6 @@
 
 #include "LevelFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameControl.h"
 #include "game/core/LevelManager.h"
 
@@ -18,29 +17,36 @@ class HeldReports : public LevelFixture {
 protected:
     void SetUp() override { StartLevel(); }
     void Hold(bool held) { LevelManager::Instance->PendingGame = held; }  // as an ad or a popup does
+    void ReportAll() {
+        const int count = level()->GetCountItem();
+        for (int i = 0; i < count; ++i) taskItem(i)->Done();
+    }
 };
 
 TEST_F(HeldReports, AHeldReportStillRemovesItsTaskWhenTheTaskIsDestroyedBeforeItIsApplied) {
+    const int count = level()->GetCountItem();
+    ASSERT_GE(count, 2);
     Hold(true);
-    for (int i = 0; i < 3; ++i) taskItem(i)->Done();
-    ASSERT_EQ(level()->HeldReportCount(), 3);
+    ReportAll();
+    ASSERT_EQ(level()->HeldReportCount(), count);
     // The task finished its work and removed itself, as many do.
-    eng::Destroy(task(1));
+    eng::Destroy(task(0));
     rt.StepFrame();
-    ASSERT_EQ(task(1), nullptr) << "destroyed at the end of the frame";
+    ASSERT_EQ(task(0), nullptr) << "destroyed at the end of the frame";
 
     Hold(false);
     rt.StepFrame();
     EXPECT_EQ(level()->GetCountItem(), 0);
     EXPECT_TRUE(level()->IsWon());
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("Level2"), 2);
+    EXPECT_FALSE(IsGamePlay());
 }
 
 TEST_F(HeldReports, ADestroyedTaskThatNeverReportedIsNotCountedAsDone) {
-    eng::Destroy(task(2));
+    const int count = level()->GetCountItem();
+    ASSERT_GE(count, 2);
+    eng::Destroy(task(count - 1));
     rt.StepFrame();
-    taskItem(0)->Done();
-    taskItem(1)->Done();
+    for (int i = 0; i < count - 1; ++i) taskItem(i)->Done();
     EXPECT_EQ(level()->GetCountItem(), 1);
     EXPECT_FALSE(level()->IsWon());
 
@@ -64,16 +70,17 @@ inline void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 class ReportsAfterLeaving : public HeldReports, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(ReportsAfterLeaving, AreNotHeld) {
+    const int count = level()->GetCountItem();
     Hold(true);
     GetParam().leave(*level());
-    for (int i = 0; i < 3; ++i) taskItem(i)->Done();
+    ReportAll();
     EXPECT_EQ(level()->HeldReportCount(), 0);
 
     GetParam().comeBack(*level());
     Hold(false);
     rt.StepSeconds(1);
     EXPECT_FALSE(level()->IsWon());
-    EXPECT_EQ(level()->GetCountItem(), 3);
+    EXPECT_EQ(level()->GetCountItem(), count);
 }
 
 INSTANTIATE_TEST_SUITE_P(

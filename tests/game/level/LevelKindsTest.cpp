@@ -37,6 +37,8 @@ namespace {
 constexpr const char* kNumbered = "Level902";
 constexpr const char* kSpecial = "SPCLV902";
 constexpr const char* kDecor = "Decor902";
+constexpr int kNumber = 902;
+constexpr float kFullTime = 60;
 
 void BuildOneTaskLevel(eng::Scene&) {
     eng::GameObject* camera = eng::GameObject::Create("Main Camera");
@@ -45,7 +47,7 @@ void BuildOneTaskLevel(eng::Scene&) {
     auto* cam = camera->AddComponent<eng::Camera>();
     eng::GameObject* root = eng::GameObject::Create("LevelControl");
     auto* level = root->AddComponent<LevelControl>();
-    level->TimePlay = kTimePlay;
+    level->TimePlay = kFullTime;
     level->cam = cam;
     level->itemGames.emplace_back(eng::GameObject::Create("Task", root->transform())->AddComponent<ItemGame>());
 }
@@ -176,16 +178,17 @@ TEST_P(LevelSetUp, ComesAfterATenthOfARealSecondClearsTheTapAndOffersTheStreak) 
 INSTANTIATE_TEST_SUITE_P(
     Streaks, LevelSetUp,
     ::testing::Values(SetUpCase{"StreakFromTheUnlockLevel", kNumbered, 5, 2, true},
-                      SetUpCase{"StreakAtTheUnlockLevel", kLevelScene, 3, 1, true},
-                      SetUpCase{"StreakBelowTheUnlockLevel", kLevelScene, 5, 2, false},
+                      SetUpCase{"StreakAtTheUnlockLevel", kNumbered, kNumber, 1, true},
+                      SetUpCase{"StreakBelowTheUnlockLevel", kNumbered, kNumber + 1, 2, false},
                       SetUpCase{"NoStreak", kNumbered, 5, 0, false},
-                      SetUpCase{"SpecialLevelsCountByTheirNumber", kSpecial, 900, 4, true}),
+                      SetUpCase{"SpecialLevelsCountByTheirNumber", kSpecial, kNumber, 4, true},
+                      SetUpCase{"DecorLevelsToo", kDecor, kNumber + 1, 4, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- added time and the pulse at 30 s ----
 
 TEST_F(LevelKinds, AddedTimeShowsAtOnceAndThirtySecondsLeftPulsesTheButtonOncePerPass) {
-    StartLevel();
+    Play(kNumbered);
     UIControl* hud = UIControl::Instance.get();
     ASSERT_NE(hud, nullptr);
     level()->_TimePlay = 32;
@@ -222,10 +225,11 @@ inline void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
 
 class NextLevelWhenNothingIsLocked : public LevelKinds, public ::testing::WithParamInterface<NextCase> {};
 
-// From "Level3" (n = 3) of ten levels: indices 3 to 9 are searched.
-Keys AllWonFrom3(std::vector<std::pair<std::string, int>> changes = {}) {
+// From level 902 of 910 levels: indices 902 to 909 are searched.
+constexpr int kCountMaxLevel = 910;
+Keys AllWonFromTheCurrent(std::vector<std::pair<std::string, int>> changes = {}) {
     Keys keys;
-    for (int i = 3; i < 10; ++i) keys.emplace_back("Level" + std::to_string(i), 2);
+    for (int i = kNumber; i < kCountMaxLevel; ++i) keys.emplace_back("Level" + std::to_string(i), 2);
     for (const auto& [key, value] : changes)
         for (auto& entry : keys)
             if (entry.first == key) entry.second = value;
@@ -234,7 +238,8 @@ Keys AllWonFrom3(std::vector<std::pair<std::string, int>> changes = {}) {
 
 TEST_P(NextLevelWhenNothingIsLocked, LoadsTheFirstUnlockedThenARandomOne) {
     const NextCase& c = GetParam();
-    StartLevel();
+    Play(kNumbered);
+    LevelManager::Instance->CountMaxLevel = kCountMaxLevel;
     auto* loader = eng::GameObject::Create("Popup_LoadScene")->AddComponent<Popup_LoadScene>();
     for (const auto& [key, value] : c.states) PlayerPrefs::SetInt(key, value);
     constexpr uint64_t kSeed = 1234;
@@ -250,15 +255,16 @@ TEST_P(NextLevelWhenNothingIsLocked, LoadsTheFirstUnlockedThenARandomOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, NextLevelWhenNothingIsLocked,
-    ::testing::Values(NextCase{"TheOnlyUnlockedOne", AllWonFrom3({{"Level6", 1}}), 6},
-                      NextCase{"TheFirstOfTwoUnlocked", AllWonFrom3({{"Level5", 1}, {"Level8", 1}}), 5},
-                      NextCase{"RandomWhenAllAreWon", AllWonFrom3(), std::nullopt},
+    ::testing::Values(NextCase{"TheOnlyUnlockedOne", AllWonFromTheCurrent({{"Level906", 1}}), 906},
+                      NextCase{"TheFirstOfTwoUnlocked", AllWonFromTheCurrent({{"Level903", 1}, {"Level908", 1}}), 903},
+                      NextCase{"TheNextLevelItself", AllWonFromTheCurrent({{"Level902", 1}}), 902},
+                      NextCase{"RandomWhenAllAreWon", AllWonFromTheCurrent(), std::nullopt},
                       // The search starts at n: unlocked levels before it do not count.
                       NextCase{"UnlockedLevelsBeforeTheCurrentAreNotSearched",
                                [] {
-                                   Keys keys = AllWonFrom3();
-                                   keys.emplace_back("Level1", 1);
-                                   keys.emplace_back("Level2", 1);
+                                   Keys keys = AllWonFromTheCurrent();
+                                   keys.emplace_back("Level900", 1);
+                                   keys.emplace_back("Level901", 1);
                                    return keys;
                                }(),
                                std::nullopt}),
