@@ -7,12 +7,15 @@
 // the checks allow for the buffers in flight.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,6 +221,40 @@ TEST_F(DesktopSound, WithTheSoundSettingOffATapIsSilent) {
     const auto [tap, s] = RunWithATap();
     ASSERT_GE(s.size() * 2, tap.after + kRate * kFrameBytes / 4) << "the device recorded too little";
     EXPECT_TRUE(Silent(s, 0, s.size() * 2));
+}
+
+// The settings act on what is heard, not only on what is asked: the music
+// switch and a muted source silence sounds that already play.
+TEST_F(DesktopSound, TheMusicSwitchAndMuteSilenceWhatAlreadyPlays) {
+    const struct {
+        const char* name;
+        std::function<void(SoundManager&)> silence;
+    } cases[] = {
+        {"music switch", [](SoundManager& s) { s.OnMusic(false); }},
+        {"mute", [](SoundManager& s) { s.sourceMusic->mute = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenHost();
+        auto* service = GameObject::Create("Sound");
+        sound_ = service->AddComponent<SoundManager>();
+        sound_->sourceMusic = GameObject::Create("Music", service->transform())->AddComponent<AudioSource>();
+        sound_->UseClipTable();
+        ASSERT_TRUE(sound_->sourceMusic->isPlaying());
+        FramesFor(std::chrono::milliseconds(300));
+        const std::size_t before = RecordedBytes();
+        c.silence(*sound_);
+        Frame();  // the change reaches the device at the frame's end
+        const std::size_t after = RecordedBytes();
+        FramesFor(std::chrono::milliseconds(300));
+        const std::vector<int16_t> s = Recording();
+        ASSERT_GE(s.size() * 2, after + 4 * kBufferBytes);
+        EXPECT_FALSE(Silent(s, 0, before));
+        EXPECT_TRUE(Silent(s, after + 2 * kBufferBytes, s.size() * 2));
+        eng::Destroy(service);
+        rt.StepFrame();
+        ::unlink(recording_.c_str());
+    }
 }
 
 // The span from the first to the last sound of one clip played alone.
