@@ -89,23 +89,54 @@ void Sweep(std::vector<double>& out, int rate, double f0, double f1) {
     }
 }
 
-// Notes one after another, each plucked, the last one held for `lastShare`
-// of the sound; bright adds an octave above each note.
+// A sine running as a recurrence: a long sound is over a million samples,
+// too many for a sin call each.
+struct Oscillator {
+    double k, now, before;
+    Oscillator(double pitch, int rate, double t0) {
+        const double w = kTwoPi * pitch / rate;
+        k = 2 * std::cos(w);
+        now = std::sin(kTwoPi * pitch * t0);
+        before = std::sin(kTwoPi * pitch * t0 - w);
+    }
+    double Next() {
+        const double out = now;
+        const double next = k * now - before;
+        before = now;
+        now = next;
+        return out;
+    }
+};
+
+// Adds one plucked note (the envelope of Pluck, with the decay run as a
+// recurrence too); bright adds the octave above.
+void AddNote(std::vector<double>& out, int rate, double start, double duration, double pitch, double level, bool bright) {
+    const auto first = static_cast<std::size_t>(std::ceil(start * rate));
+    const double t0 = static_cast<double>(first) / rate - start;
+    Oscillator base(pitch, rate, t0), octave(pitch * 2, rate, t0);
+    const double tau = std::max(0.02, duration * 0.45);
+    const double fall = std::exp(-1.0 / (tau * rate));
+    double decay = std::exp(-t0 / tau);
+    const double attack = std::min(0.005, duration / 4), release = std::min(0.008, duration / 4);
+    for (std::size_t i = first; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / rate - start;
+        if (t >= duration) break;
+        double env = decay;
+        if (t < attack) env *= t / attack;
+        if (duration - t < release) env *= (duration - t) / release;
+        const double s = bright ? 0.7 * base.Next() + 0.3 * octave.Next() : base.Next();
+        out[i] += level * s * env;
+        decay *= fall;
+    }
+}
+
+// Notes one after another, the last one held for `lastShare` of the sound.
 void Notes(std::vector<double>& out, int rate, const std::vector<double>& pitches, double lastShare, bool bright) {
     const double length = static_cast<double>(out.size()) / rate;
     const double step = length * (1 - lastShare) / static_cast<double>(pitches.size() - 1);
     for (std::size_t n = 0; n < pitches.size(); ++n) {
         const double start = step * static_cast<double>(n);
-        const double duration = n + 1 == pitches.size() ? length - start : step;
-        const auto first = static_cast<std::size_t>(start * rate);
-        for (std::size_t i = first; i < out.size(); ++i) {
-            const double t = static_cast<double>(i) / rate - start;
-            if (t >= duration) break;
-            const double ph = kTwoPi * pitches[n] * t;
-            double s = std::sin(ph);
-            if (bright) s = 0.7 * s + 0.3 * std::sin(2 * ph);
-            out[i] += s * Pluck(t, duration);
-        }
+        AddNote(out, rate, start, n + 1 == pitches.size() ? length - start : step, pitches[n], 1, bright);
     }
 }
 
@@ -141,33 +172,10 @@ void Tune(std::vector<double>& out, int rate, uint32_t hash) {
     constexpr int kBass[] = {0, -5, -3, -7};
     const double root = BasePitch(hash) * 2;
     const int offset = static_cast<int>(hash >> 8) % 8;
-    // A minute of music is over a million samples: the sine and the decay
-    // run as recurrences rather than a sin and an exp per sample.
-    auto note = [&](double start, double duration, double pitch, double level) {
-        const auto first = static_cast<std::size_t>(std::ceil(start * rate));
-        const double w = kTwoPi * pitch / rate, t0 = static_cast<double>(first) / rate - start;
-        const double k = 2 * std::cos(w);
-        double now = std::sin(kTwoPi * pitch * t0), before = std::sin(kTwoPi * pitch * t0 - w);
-        const double tau = std::max(0.02, duration * 0.45);
-        const double fall = std::exp(-1.0 / (tau * rate));
-        double decay = std::exp(-t0 / tau);
-        const double attack = std::min(0.005, duration / 4), release = std::min(0.008, duration / 4);
-        for (std::size_t i = first; i < out.size(); ++i) {
-            const double t = static_cast<double>(i) / rate - start;
-            if (t >= duration) break;
-            double env = decay;
-            if (t < attack) env *= t / attack;
-            if (duration - t < release) env *= (duration - t) / release;
-            out[i] += level * now * env;
-            const double next = k * now - before;
-            before = now;
-            now = next;
-            decay *= fall;
-        }
-    };
-    for (int b = 0; b < beats; ++b) note(b * beat, beat, Semitones(root, kScale[(b + offset) % 8]), 0.6);
+    for (int b = 0; b < beats; ++b) AddNote(out, rate, b * beat, beat, Semitones(root, kScale[(b + offset) % 8]), 0.6, false);
     for (int bar = 0; bar * 4 < beats; ++bar)
-        note(bar * 4 * beat, std::min(4, beats - bar * 4) * beat, Semitones(root / 4, kBass[bar % 4]), 0.4);
+        AddNote(out, rate, bar * 4 * beat, std::min(4, beats - bar * 4) * beat, Semitones(root / 4, kBass[bar % 4]), 0.4,
+                false);
 }
 
 // Fades the first and last few milliseconds so a sound starts and ends in
