@@ -257,6 +257,52 @@ TEST_F(DesktopSound, TheMusicSwitchAndMuteSilenceWhatAlreadyPlays) {
     }
 }
 
+// Two sources at half volume started in one frame sound exactly like one at
+// full volume: they start on the same sample, and their volumes are heard.
+TEST_F(DesktopSound, SourcesStartedInOneFrameStayInStep) {
+    OpenHost();
+    const AudioClipPtr clip = AudioClips::Get("soft_chime");
+    ASSERT_TRUE(clip);
+    auto source = [](const char* name, float volume) {
+        AudioSource* s = GameObject::Create(name)->AddComponent<AudioSource>();
+        s->playOnAwake = false;
+        s->volume = volume;
+        return s;
+    };
+    AudioSource* left = source("Left", 0.5f);
+    AudioSource* right = source("Right", 0.5f);
+    AudioSource* whole = source("Whole", 1);
+    const auto wait = std::chrono::milliseconds(static_cast<int>(clip->length() * 1000) + 200);
+    left->PlayOneShot(clip);
+    right->PlayOneShot(clip);
+    Frame();
+    FramesFor(wait);
+    const std::size_t between = RecordedBytes();
+    whole->PlayOneShot(clip);
+    Frame();
+    FramesFor(wait);
+    const std::vector<int16_t> s = Recording();
+
+    auto firstSound = [&](std::size_t from) {
+        while (from < s.size() && s[from] == 0) ++from;
+        return from;
+    };
+    const std::size_t pair = firstSound(0), single = firstSound(between / 2);
+    const auto span = static_cast<std::size_t>(clip->length() * kRate) * 2;  // samples of both channels
+    ASSERT_LT(pair, between / 2);
+    ASSERT_LE(single + span + 256, s.size());
+    // The quietest first samples may round to nothing at half volume: find
+    // the best match within a few frames.
+    int best = 1 << 16;
+    for (std::size_t shift = 0; shift <= 128; shift += 2) {
+        int worst = 0;
+        for (std::size_t i = 0; i < span && worst < best; ++i)
+            worst = std::max(worst, std::abs(s[pair + i] - s[single - std::min(single, std::size_t(64)) + shift + i]));
+        best = std::min(best, worst);
+    }
+    EXPECT_LE(best, 3);
+}
+
 // The span from the first to the last sound of one clip played alone.
 TEST_F(DesktopSound, PlaceholdersLastAsLongAsTheTableSays) {
     OpenHost();
