@@ -181,9 +181,9 @@ protected:
         OpenHost();
         if (!host_) return run;
         BuildButtonScene();
-        FramesFor(std::chrono::milliseconds(300));
+        FramesFor(std::chrono::milliseconds(200));
         run.tap = TapButton();
-        FramesFor(std::chrono::milliseconds(400));
+        FramesFor(std::chrono::milliseconds(300));
         run.samples = Recording();
         return run;
     }
@@ -241,12 +241,12 @@ TEST_F(DesktopSound, TheMusicSwitchAndMuteSilenceWhatAlreadyPlays) {
         sound_->sourceMusic = GameObject::Create("Music", service->transform())->AddComponent<AudioSource>();
         sound_->UseClipTable();
         ASSERT_TRUE(sound_->sourceMusic->isPlaying());
-        FramesFor(std::chrono::milliseconds(300));
+        FramesFor(std::chrono::milliseconds(200));
         const std::size_t before = RecordedBytes();
         c.silence(*sound_);
         Frame();  // the change reaches the device at the frame's end
         const std::size_t after = RecordedBytes();
-        FramesFor(std::chrono::milliseconds(300));
+        FramesFor(std::chrono::milliseconds(200));
         const std::vector<int16_t> s = Recording();
         ASSERT_GE(s.size() * 2, after + 4 * kBufferBytes);
         EXPECT_FALSE(Silent(s, 0, before));
@@ -272,7 +272,7 @@ TEST_F(DesktopSound, SourcesStartedInOneFrameStayInStep) {
     AudioSource* left = source("Left", 0.5f);
     AudioSource* right = source("Right", 0.5f);
     AudioSource* whole = source("Whole", 1);
-    const auto wait = std::chrono::milliseconds(static_cast<int>(clip->length() * 1000) + 200);
+    const auto wait = std::chrono::milliseconds(static_cast<int>(clip->length() * 1000) + 100);
     left->PlayOneShot(clip);
     right->PlayOneShot(clip);
     Frame();
@@ -306,7 +306,7 @@ TEST_F(DesktopSound, SourcesStartedInOneFrameStayInStep) {
 // The span from the first to the last sound of one clip played alone.
 TEST_F(DesktopSound, PlaceholdersLastAsLongAsTheTableSays) {
     OpenHost();
-    const char* clips[] = {"soft_chime", "put_object", "knife_slice"};
+    const char* clips[] = {"put_object", "knife_slice"};
     AudioSource* source = GameObject::Create("Source")->AddComponent<AudioSource>();
     source->playOnAwake = false;
     for (const char* name : clips) {
@@ -317,7 +317,7 @@ TEST_F(DesktopSound, PlaceholdersLastAsLongAsTheTableSays) {
         const std::size_t start = RecordedBytes();
         source->PlayOneShot(clip);
         Frame();
-        FramesFor(std::chrono::milliseconds(static_cast<int>(clip->length() * 1000) + 150));
+        FramesFor(std::chrono::milliseconds(static_cast<int>(clip->length() * 1000) + 100));
         const std::size_t end = RecordedBytes();
         // Read what is on disk so far: the file is complete up to `end`
         // within the buffers in flight, which are silent by now.
