@@ -40,6 +40,9 @@ protected:
             return strays;
         }
         backend->Clear();
+        // A fresh table says every missing name again, whatever was asked
+        // before this check.
+        EXPECT_TRUE(AudioClips::LoadDefault());
         const std::size_t linesBefore = rt.LogLines().size();
         EXPECT_TRUE(rt.LoadScene(scene));
         rt.StepFrames(10);
@@ -85,6 +88,8 @@ TEST_F(SceneClips, ASceneUsingAClipOutsideTheTableIsCaught) {
         button->onClick.AddListener([] { (void)AudioClips::Get("bell_not_in_table"); });
     });
     EXPECT_EQ(Strays("StrayClips"), (std::set<std::string>{"bell_not_in_table", "hum_made_in_code"}));
+    // Not one of the program's scenes.
+    SceneManager::Unregister("StrayClips");
 }
 
 }  // namespace
