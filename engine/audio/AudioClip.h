@@ -2,7 +2,8 @@
 // A sound by name, with its length in seconds. Clips come from the clip
 // table (assets/audio/clips.json, see AudioClips) or are made in code. A
 // clip whose sound file is missing still has its length, so timings driven
-// by clip lengths hold, and plays a generated placeholder tone.
+// by clip lengths hold, and plays a placeholder sound made from its name
+// (see PlaceholderSound).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,8 +21,8 @@ public:
     const std::string& filePath() const { return filePath_; }
     bool isPlaceholder() const { return filePath_.empty(); }
 
-    // A soft tone whose pitch comes from the name, exactly length() long,
-    // mono 16-bit at `sampleRate`, faded in and out so it does not click.
+    // The placeholder sound of this clip, exactly length() long, mono
+    // 16-bit at `sampleRate`.
     std::vector<int16_t> GeneratePlaceholder(int sampleRate = 22050) const;
 
 private:

@@ -5,17 +5,22 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonRecord.h"
 
 namespace eng {
 namespace {
 
 struct Table {
     std::map<std::string, AudioClipPtr, std::less<>> clips;
+    // Unknown names already said on the console, so a name asked for every
+    // frame is one line, not thousands.
+    std::set<std::string, std::less<>> reported;
     bool loaded = false;
 };
 
@@ -45,7 +50,7 @@ AudioClipPtr AudioClips::Get(std::string_view name) {
     EnsureLoaded();
     auto it = T().clips.find(name);
     if (it != T().clips.end()) return it->second;
-    Log::Warning("Audio: no clip named " + std::string(name));
+    if (T().reported.emplace(name).second) Log::Warning("Audio: no clip named " + std::string(name));
     return nullptr;
 }
 
@@ -68,21 +73,24 @@ std::vector<std::string> AudioClips::Names() {
 
 bool AudioClips::LoadJson(std::string_view text, const std::string& folder) {
     T().loaded = true;
-    const auto root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    const auto root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("Audio: the clip table is not a JSON object");
         return false;
     }
     std::map<std::string, AudioClipPtr, std::less<>> clips;
     for (auto it = root.begin(); it != root.end(); ++it) {
-        const auto& v = it.value();
-        if (it.key().empty() || !v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0) {
+        // A length beyond the float range (1e300) is refused like any other
+        // bad value rather than converted, which would be undefined.
+        float length = -1;
+        if (it.key().empty() || !jsonrec::Take(it.value(), length) || !(length >= 0)) {
             Log::Error("Audio: clip table entry \"" + it.key() + "\" needs a length in seconds (a number >= 0)");
             return false;
         }
-        clips[it.key()] = std::make_shared<AudioClip>(it.key(), v.get<float>(), FindFile(folder, it.key()));
+        clips[it.key()] = std::make_shared<AudioClip>(it.key(), length, FindFile(folder, it.key()));
     }
     T().clips = std::move(clips);
+    T().reported.clear();
     return true;
 }
 
@@ -99,8 +107,27 @@ bool AudioClips::LoadDefault() {
     return LoadJson(ss.str(), folder);
 }
 
+std::vector<std::string> AudioClips::Missing(const std::vector<std::string>& names) {
+    EnsureLoaded();
+    std::vector<std::string> missing;
+    for (const std::string& n : names)
+        if (T().clips.find(n) == T().clips.end() && std::find(missing.begin(), missing.end(), n) == missing.end())
+            missing.push_back(n);
+    return missing;
+}
+
+bool AudioClips::Expect(const std::vector<std::string>& names, std::string_view user) {
+    const std::vector<std::string> missing = Missing(names);
+    std::string list;
+    for (const std::string& n : missing)
+        if (T().reported.insert(n).second) list += (list.empty() ? "" : ", ") + n;
+    if (!list.empty()) Log::Error("Audio: the clip table has no clip for " + std::string(user) + ": " + list);
+    return missing.empty();
+}
+
 void AudioClips::Clear() {
     T().clips.clear();
+    T().reported.clear();
     T().loaded = true;
 }
 

@@ -15,13 +15,20 @@ namespace eng {
 class AudioClips {
 public:
     // The named clip, loading the table on first use. An unknown name gives
-    // null and a console line.
+    // null, and a console line the first time it is asked for.
     static AudioClipPtr Get(std::string_view name);
     static bool Has(std::string_view name);
     // Adds or replaces a clip (for clips made in code, and tests).
     static void Add(AudioClipPtr clip);
     // Names in the table, sorted.
     static std::vector<std::string> Names();
+    // Those of `names` that the table lacks, each once, in the given order.
+    static std::vector<std::string> Missing(const std::vector<std::string>& names);
+    // For code that plays clips by name: the names the table lacks are one
+    // console line naming `user` and listing them; true when none is
+    // missing. Each missing name is said once, here or by Get, until the
+    // table is loaded again.
+    static bool Expect(const std::vector<std::string>& names, std::string_view user);
 
     // Replaces the table with the entries of a JSON text; files are looked
     // for in `folder`. A malformed text or entry is a console line and

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Module.h"
+#include "game/core/SoundNameDefine.h"
 #include "game/ui/UIControl.h"
 
 bool SoundManager::SoundOn() { return GameConfig::Data.VolumeSound; }
@@ -21,6 +23,33 @@ const eng::AudioClipPtr* SoundManager::Slot(int type, const char* caller) const 
         return nullptr;
     }
     return &sourceClipSounds[type];
+}
+
+namespace {
+
+template <std::size_t N>
+std::vector<eng::AudioClipPtr> ClipsNamed(const std::array<const char*, N>& names) {
+    std::vector<eng::AudioClipPtr> clips;
+    for (const char* n : names) clips.push_back(eng::AudioClips::Has(n) ? eng::AudioClips::Get(n) : nullptr);
+    return clips;
+}
+
+}  // namespace
+
+void SoundManager::UseClipTable() {
+    eng::AudioClips::Expect(SoundNameDefine::ClipNames(), "the sound service");
+    sourceClipSounds = ClipsNamed(SoundNameDefine::SLOT_CLIPS);
+    clipPickObjects = ClipsNamed(SoundNameDefine::PICK_CLIPS);
+    clipPutObjects = ClipsNamed(SoundNameDefine::PUT_CLIPS);
+    // A random pick from a list with a hole would sometimes be silent.
+    std::erase(clipPickObjects, nullptr);
+    std::erase(clipPutObjects, nullptr);
+    if (eng::AudioSource* music = sourceMusic.get()) {
+        music->clip = eng::AudioClips::Has(SoundNameDefine::MUSIC_CLIP) ? eng::AudioClips::Get(SoundNameDefine::MUSIC_CLIP)
+                                                                        : nullptr;
+        music->loop = true;
+        if (music->clip && music->isActiveAndEnabled() && !music->isPlaying()) music->Play();
+    }
 }
 
 void SoundManager::PlayFx(const eng::AudioClipPtr& clip) {

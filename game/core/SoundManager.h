@@ -31,6 +31,13 @@ public:
     std::vector<eng::AudioClipPtr> clipPickObjects;
     std::vector<eng::AudioClipPtr> clipPutObjects;
 
+    // Fills the slot, pick and put lists with the clips the clip table has
+    // under SoundNameDefine's names, and gives sourceMusic the music clip,
+    // looping (playing it at once when the source is on and silent). The
+    // names the table lacks are one console line; their entries are null,
+    // so the slot numbers hold and those sounds play nothing.
+    void UseClipTable();
+
     void PlayFx(const eng::AudioClipPtr& clip);
     void PlayFx(int type);
     void PickObject();

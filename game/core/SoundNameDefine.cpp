@@ -13,3 +13,11 @@ std::string SoundNameDefine::GetSoundName(std::string_view soundName, int min, i
     }
     return std::string(soundName) + std::to_string(n);
 }
+
+std::vector<std::string> SoundNameDefine::ClipNames() {
+    std::vector<std::string> names(SLOT_CLIPS.begin(), SLOT_CLIPS.end());
+    names.insert(names.end(), PICK_CLIPS.begin(), PICK_CLIPS.end());
+    names.insert(names.end(), PUT_CLIPS.begin(), PUT_CLIPS.end());
+    names.emplace_back(MUSIC_CLIP);
+    return names;
+}

@@ -1,7 +1,10 @@
 #pragma once
-// Names of the sound events some levels pass to SoundManager::PlaySound.
+// Names of the sound events some levels pass to SoundManager::PlaySound,
+// and the clip table's names of the clips the sound service plays.
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SoundNameDefine {
     static constexpr const char* LEVEL_LOSE = "event:/common/Lose";
@@ -18,6 +21,28 @@ struct SoundNameDefine {
     static constexpr const char* SWITCH_ON = "event:/common/Switch On";
     static constexpr const char* THROW_ITEMS = "event:/common/Throw Items";
     static constexpr const char* WOOD_N_PLASTIC_IMPACT = "event:/common/Wood&Plastic_Impact";
+
+    // The sound service's clips (SoundManager fills its lists with them):
+    // the effect of each slot of sourceClipSounds, the pick-up and put-down
+    // sounds and the music.
+    static constexpr std::array<const char*, 11> SLOT_CLIPS = {
+        "button_click",  // 0: a button
+        "level_lose",    // 1: the lose popup
+        "level_win",     // 2: the win popup
+        "cook_sizzle",   // 3: meat on the pan
+        "knife_slice",   // 4: a knife slices
+        "pour_water",    // 5: water into a pot
+        "soft_chime",    // 6: spare
+        "blender_whirr",  // 7: a blender runs
+        "finish_sparkle",  // 8: a wipe, scrub or phase is done
+        "nail_clipper",  // 9: the nail clipper
+        "nail_file",     // 10: the nail file
+    };
+    static constexpr std::array<const char*, 2> PICK_CLIPS = {"pick_object", "pick_object_soft"};
+    static constexpr std::array<const char*, 2> PUT_CLIPS = {"put_object", "put_object_soft"};
+    static constexpr const char* MUSIC_CLIP = "music_main";
+    // Every clip name above, for checking them against the clip table.
+    static std::vector<std::string> ClipNames();
 
     // soundName followed by a random whole number in [min, max], both ends
     // possible, from the engine's generator.

@@ -1,16 +1,18 @@
 // Sound through SDL2_mixer (on SDL's silent audio driver): clips with a
-// file play it, clips without one stay silent, plays of one frame start
-// together, stops and unreadable files.
+// file play it, clips without one play their placeholder, plays of one
+// frame start together, stops and unreadable files.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -88,10 +90,23 @@ TEST_F(DesktopAudio, ClipWithAFilePlaysUntilStopped) {
     EXPECT_EQ(audio_->voiceCount(), 0u);
 }
 
-TEST_F(DesktopAudio, ClipWithoutAFileIsSilent) {
-    audio_->Play(Request(1, std::make_shared<AudioClip>("music_main", 60.0f)));
+TEST_F(DesktopAudio, ClipWithoutAFilePlaysItsPlaceholderUntilItEnds) {
+    audio_->Play(Request(1, std::make_shared<AudioClip>("made_in_code", 0.05f)));
+    audio_->Update();
+    EXPECT_EQ(audio_->voiceCount(), 1u);
+    // The dummy driver consumes sound in real time.
+    for (int i = 0; i < 100 && audio_->voiceCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio_->Update();
+    }
+    EXPECT_EQ(audio_->voiceCount(), 0u);
+}
+
+TEST_F(DesktopAudio, AClipOfNoLengthPlaysNothing) {
+    audio_->Play(Request(1, std::make_shared<AudioClip>("empty", 0.0f)));
     audio_->Update();
     EXPECT_EQ(audio_->voiceCount(), 0u);
+    EXPECT_FALSE(rt.LogContains("empty"));
 }
 
 TEST_F(DesktopAudio, UnreadableFileIsSilentAndSaidOnce) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -275,6 +276,21 @@ TEST(Program, StoppedHeadlessRunWritesNoScreenshotAndFails) {
     EXPECT_NE(run.output.find("no screenshot written"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(shot));
     EXPECT_TRUE(fs::exists(folder / "data/prefs.sqlite"));
+}
+
+// A headless run plays into the audio driver the environment names, so a
+// check can record it; the demo plays nothing until it is touched.
+TEST(Program, HeadlessRunUsesTheAudioDriverItIsGiven) {
+    TempFolder folder;
+    auto env = kNoDisplay;
+    env.emplace_back("SDL_AUDIODRIVER", "disk");
+    env.emplace_back("SDL_DISKAUDIOFILE", folder / "out.raw");
+    RunResult run = RunProgram({"--data-dir", folder / "data", "--scene", demo::kSceneName, "--headless", "0.5"}, env);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(folder / "out.raw", std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << run.output;
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; }));
 }
 
 TEST(Program, DataFolderAliasKeepsTheProgress) {

@@ -252,9 +252,15 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const DesktopHostSettings& settin
     }
     if (settings.headless) {
         // Overrides what the environment asks for: headless never opens a
-        // visible window or makes a sound.
+        // visible window. It makes no sound either, unless an audio driver
+        // is named in SDL_AUDIODRIVER: SDL's disk driver then records what
+        // the game plays, for a check to listen to.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const char* askedAudio = SDL_getenv("SDL_AUDIODRIVER");
+        if (askedAudio && *askedAudio)
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        else
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         // The software renderer draws straight into the offscreen window;
         // no GPU library is loaded.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -8,7 +8,8 @@
 // Headless, the same drawing runs on SDL's offscreen video driver with the
 // software renderer: no display is needed and nothing is shown, and
 // Capture reads back what the window would show. Sound then goes to SDL's
-// silent audio driver.
+// silent audio driver, or to the one SDL_AUDIODRIVER names ("disk" writes
+// the samples to the file SDL_DISKAUDIOFILE names).
 //
 // The program's loop, with a runtime:
 //

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -13,7 +15,46 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// Placeholders are made at this rate and converted by the mixer to the
+// device's; they are plain tones and noise, so more would only cost time.
+constexpr int kPlaceholderRate = 22050;
+
 int MixVolume(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+
+// A mono 16-bit WAV image of `samples`, which the mixer reads like a file
+// and converts to the device's format.
+std::vector<uint8_t> WavImage(const std::vector<int16_t>& samples, int rate) {
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(static_cast<uint32_t>(rate), 4);
+    put(static_cast<uint32_t>(rate) * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (int16_t v : samples) put(static_cast<uint16_t>(v), 2);
+    return out;
+}
+
+// The mixer's device: SDL_mixer keeps its id to itself, and it is the one
+// open output device of the program.
+SDL_AudioDeviceID FindMixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
 
 }  // namespace
 
@@ -32,12 +73,19 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
     Mix_AllocateChannels(kChannels);
     backend->channelOwner_.assign(kChannels, 0);
+    backend->device_ = FindMixerDevice();
+    // Every clip of the table without a recording gets its sound now, so
+    // no play has to wait for one.
+    for (const std::string& name : AudioClips::Names())
+        if (AudioClipPtr clip = AudioClips::Get(name); clip && clip->isPlaceholder()) backend->PlaceholderFor(*clip);
     return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [key, chunk] : placeholders_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
@@ -59,9 +107,27 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::string& path) {
     return chunk;
 }
 
+Mix_Chunk* SdlAudioBackend::PlaceholderFor(const AudioClip& clip) {
+    const auto key = std::make_pair(clip.name(), clip.length());
+    auto it = placeholders_.find(key);
+    if (it != placeholders_.end()) return it->second;
+    const std::vector<int16_t> samples = clip.GeneratePlaceholder(kPlaceholderRate);
+    Mix_Chunk* chunk = nullptr;
+    if (!samples.empty()) {
+        const std::vector<uint8_t> wav = WavImage(samples, kPlaceholderRate);
+        if (SDL_RWops* mem = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()))) {
+            chunk = Mix_LoadWAV_RW(mem, 0);
+            SDL_RWclose(mem);
+        }
+        if (!chunk) Log::Warning("Audio: cannot make the sound of " + clip.name() + " (" + Mix_GetError() + "); it stays silent");
+    }
+    placeholders_.emplace(key, chunk);
+    return chunk;
+}
+
 void SdlAudioBackend::Play(const AudioPlayRequest& r) {
-    if (!r.clip || r.clip->filePath().empty()) return;  // silent placeholder
-    Mix_Chunk* chunk = ChunkFor(r.clip->filePath());
+    if (!r.clip) return;
+    Mix_Chunk* chunk = r.clip->isPlaceholder() ? PlaceholderFor(*r.clip) : ChunkFor(r.clip->filePath());
     if (!chunk) return;
     Voice v;
     v.chunk = chunk;
@@ -147,7 +213,10 @@ void SdlAudioBackend::Update() {
         }
         ++it;
     }
-    // Everything asked for since the last update starts back to back.
+    // Everything asked for since the last update starts together: the
+    // device is held while the channels start, so the mixer cannot fill a
+    // buffer in between and they begin on the same sample.
+    if (device_) SDL_LockAudioDevice(device_);
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.channel < 0 && !Start(it->first, it->second)) {
             it = voices_.erase(it);
@@ -155,6 +224,7 @@ void SdlAudioBackend::Update() {
         }
         ++it;
     }
+    if (device_) SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace eng

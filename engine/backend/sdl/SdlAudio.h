@@ -1,14 +1,17 @@
 #pragma once
 // Sound on the desktop through SDL2_mixer. Clips play their file under
-// assets/audio/ where one exists; a clip without a file (or whose file
-// cannot be read, one console line) is silent, its length still driving
-// the game's timings. Plays asked for during a frame start together at the
-// end of it (Update), so sources started in one frame begin on the same
-// buffer and stay in step.
+// assets/audio/ where one exists; a clip without a file plays its
+// placeholder sound (PlaceholderSound), made once: for the clips of the
+// table when the device opens, for clips made in code at their first play.
+// A file that cannot be read is silent (one console line), its length still
+// driving the game's timings. Plays asked for during a frame start together
+// at the end of it (Update), on the same sample, so sources started in one
+// frame stay in step.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -51,12 +54,15 @@ private:
         float length = 0;
     };
     Mix_Chunk* ChunkFor(const std::string& path);
+    Mix_Chunk* PlaceholderFor(const AudioClip& clip);
     bool Start(uint64_t id, Voice& v);
     bool Owns(uint64_t id, const Voice& v) const;
 
     std::map<uint64_t, Voice> voices_;
     std::vector<uint64_t> channelOwner_;  // voice per mixer channel
     std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be read
+    std::map<std::pair<std::string, float>, Mix_Chunk*> placeholders_;  // by clip name and length
+    uint32_t device_ = 0;  // the mixer's output device, 0 when unknown
     bool warnedBusy_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/AudioClips.h"
@@ -66,12 +67,38 @@ TEST_F(ClipTableTest, NamesLengthsAndFilesWhereTheyExist) {
     Log::StopCapture();
 }
 
-TEST_F(ClipTableTest, AMalformedTableLoadsNothingOfIt) {
+TEST_F(ClipTableTest, AMalformedTableLoadsNothingOfItAndSaysSo) {
     ASSERT_TRUE(AudioClips::LoadJson(R"({"keep": 1})", folder_.string()));
-    for (const char* bad : {"[1]", "{", R"({"x": "long"})", R"({"x": -1})", R"({"": 1})"}) {
+    // Lengths beyond the float range are refused, not converted.
+    for (const char* bad : {"[1]", "{", R"({"x": "long"})", R"({"x": -1})", R"({"": 1})", R"({"x": 1e300})",
+                            R"({"ok": 2, "x": 3.5e38})", R"({"x": -1e300})"}) {
+        Log::StartCapture();
         EXPECT_FALSE(AudioClips::LoadJson(bad, folder_.string())) << bad;
+        const auto lines = Log::StopCapture();
+        EXPECT_EQ(lines.size(), 1u) << bad;
         EXPECT_TRUE(AudioClips::Has("keep")) << bad;
+        EXPECT_FALSE(AudioClips::Has("ok")) << bad;
     }
+    // The largest float itself is a length.
+    ASSERT_TRUE(AudioClips::LoadJson(R"({"long": 3.4028234663852886e38})", folder_.string()));
+    EXPECT_EQ(AudioClips::Get("long")->length(), std::numeric_limits<float>::max());
+}
+
+TEST_F(ClipTableTest, AMissingNameIsSaidOnce) {
+    ASSERT_TRUE(AudioClips::LoadJson(R"({"click": 0.1, "win": 2})", folder_.string()));
+    Log::StartCapture();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(AudioClips::Get("gone"), nullptr);
+    EXPECT_FALSE(AudioClips::Expect({"click", "drop", "win", "drop", "gone", "splash"}, "the test"));
+    EXPECT_EQ(AudioClips::Get("drop"), nullptr);
+    EXPECT_TRUE(AudioClips::Expect({"click", "win"}, "the test"));
+    const auto lines = Log::StopCapture();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].text.find("no clip named gone"), std::string::npos) << lines[0].text;
+    // One line for the user's names, each missing one once: "gone" was
+    // already said.
+    EXPECT_NE(lines[1].text.find("the test: drop, splash"), std::string::npos) << lines[1].text;
+    EXPECT_EQ(lines[1].text.find("gone"), std::string::npos) << lines[1].text;
+    EXPECT_EQ(AudioClips::Missing({"win", "splash", "splash"}), (std::vector<std::string>{"splash"}));
 }
 
 TEST(ClipTable, TheShippedTableGivesEveryClipALength) {

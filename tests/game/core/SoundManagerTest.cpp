@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/Random.h"
@@ -261,6 +263,63 @@ TEST_F(SoundManagerTest, SoundNameEndsInANumberFromMinToMaxBothIncluded) {
     EXPECT_EQ(names, (std::set<std::string>{"event:/common/Scrub1", "event:/common/Scrub2", "event:/common/Scrub3"}));
     EXPECT_EQ(SoundNameDefine::GetSoundName("x", 4, 4), "x4");
     EXPECT_STREQ(SoundNameDefine::PUT_POP, "event:/common/Put Pop ");
+}
+
+// ---- the clips from the clip table ----
+
+class SoundClipTableTest : public SoundManagerTest {
+protected:
+    void TearDown() override {
+        eng::Log::SetEcho(false);
+        eng::AudioClips::LoadDefault();
+        eng::Log::SetEcho(true);
+        SoundManagerTest::TearDown();
+    }
+};
+
+TEST_F(SoundClipTableTest, TheShippedTableHasEveryClipTheServicePlays) {
+    ASSERT_TRUE(eng::AudioClips::LoadDefault());
+    const std::size_t lines = rt.LogLines().size();
+    sound_->UseClipTable();
+    EXPECT_EQ(rt.LogLines().size(), lines);
+    ASSERT_EQ(sound_->sourceClipSounds.size(), SoundNameDefine::SLOT_CLIPS.size());
+    for (std::size_t i = 0; i < SoundNameDefine::SLOT_CLIPS.size(); ++i) {
+        ASSERT_TRUE(sound_->sourceClipSounds[i]) << i;
+        EXPECT_EQ(sound_->sourceClipSounds[i], eng::AudioClips::Get(SoundNameDefine::SLOT_CLIPS[i]));
+    }
+    EXPECT_EQ(sound_->clipPickObjects.size(), SoundNameDefine::PICK_CLIPS.size());
+    EXPECT_EQ(sound_->clipPutObjects.size(), SoundNameDefine::PUT_CLIPS.size());
+    // The music source loops the music from now on.
+    eng::AudioSource* music = sound_->sourceMusic.get();
+    EXPECT_EQ(music->clip, eng::AudioClips::Get(SoundNameDefine::MUSIC_CLIP));
+    EXPECT_TRUE(music->loop);
+    EXPECT_TRUE(music->isPlaying());
+    sound_->PlayClickButton();
+    EXPECT_EQ(Backend().CountPlays("button_click"), 1);
+}
+
+TEST_F(SoundClipTableTest, NamesTheTableLacksAreOneLineAndPlayNothing) {
+    ASSERT_TRUE(eng::AudioClips::LoadJson(R"({"button_click": 0.1, "pick_object": 0.2, "level_win": 2})", "/nowhere"));
+    const std::size_t lines = rt.LogLines().size();
+    sound_->UseClipTable();
+    sound_->UseClipTable();  // the boot scene loaded again: nothing new to say
+    ASSERT_EQ(rt.LogLines().size(), lines + 1);
+    const std::string& said = rt.LogLines()[lines].text;
+    EXPECT_NE(said.find("the sound service: level_lose, cook_sizzle"), std::string::npos) << said;
+    EXPECT_NE(said.find("music_main"), std::string::npos) << said;
+    EXPECT_EQ(said.find("button_click"), std::string::npos) << said;
+    // The slots keep their numbers; a missing one plays nothing.
+    ASSERT_EQ(sound_->sourceClipSounds.size(), SoundNameDefine::SLOT_CLIPS.size());
+    EXPECT_FALSE(sound_->sourceClipSounds[1]);
+    EXPECT_TRUE(sound_->sourceClipSounds[2]);
+    EXPECT_EQ(sound_->clipPickObjects.size(), 1u);
+    EXPECT_TRUE(sound_->clipPutObjects.empty());
+    Backend().Clear();
+    sound_->PlayFx(1);
+    sound_->PlayFx(2);
+    EXPECT_EQ(Backend().CountPlays("level_win"), 1);
+    EXPECT_EQ(Backend().records().size(), 1u);
+    EXPECT_FALSE(sound_->sourceMusic->clip);
 }
 
 }  // namespace
