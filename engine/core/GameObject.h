@@ -94,7 +94,7 @@ private:
     GameObject(std::string n);
     ~GameObject() override;
 
-    void Attach(Component* c, Component* (*clone)(const Component&), uint8_t hooks);
+    void Attach(Component* c, Component* (*clone)(const Component&), uint8_t hooks, const MethodTable* methods);
     // Depth-first walk (itself first): the first component for which match
     // returns true.
     Component* FindInChildren(bool includeInactive, bool (*match)(const Component*)) const;
@@ -184,7 +184,7 @@ T* GameObject::AddComponent(Args&&... args) {
     T* c = new T(std::forward<Args>(args)...);
     Component* (*clone)(const Component&) = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) clone = &detail::CloneAs<T>;
-    Attach(c, clone, detail::HookMask<T>());
+    Attach(c, clone, detail::HookMask<T>(), detail::MethodsOf<T>());
     return c;
 }
 
