@@ -123,8 +123,9 @@ void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);
 
 // A deep copy of `original` and its subtree (names, tags, layers, active
-// flags, local placement, every component by its copy constructor, then
-// RemapRefs), named "<name>(Clone)". Under `parent` (or a root of the active
+// flags, local placement, every component by its copy constructor, then the
+// copied event lists pointed at the copies (see Event.h), then RemapRefs),
+// named "<name>(Clone)". Under `parent` (or a root of the active
 // scene) with the original's local values. Then Awake / OnEnable run for
 // what is active in the hierarchy.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
