@@ -73,8 +73,7 @@ void LevelFixture::DragOnto(std::string_view object, std::string_view target, in
 void LevelFixture::DragAlong(std::string_view object, const std::vector<Vector2>& path, int framesPerLeg) {
     GameObject* go = Named(object);
     if (!go) return;
-    const Vector3 start = go->transform()->position();
-    std::vector<Vector2> points{{start.x, start.y}};
+    std::vector<Vector2> points{InputScript::PointOn(*go)};
     points.insert(points.end(), path.begin(), path.end());
     input.DragPath(points, framesPerLeg);
     PlayInput();
@@ -83,8 +82,7 @@ void LevelFixture::DragAlong(std::string_view object, const std::vector<Vector2>
 void LevelFixture::Hold(std::string_view object, float seconds) {
     GameObject* go = Named(object);
     if (!go) return;
-    const Vector3 p = go->transform()->position();
-    input.Hold({p.x, p.y}, static_cast<int>(seconds / kFrameDt + 0.5f));
+    input.Hold(InputScript::PointOn(*go), static_cast<int>(seconds / kFrameDt + 0.5f));
     PlayInput();
 }
 

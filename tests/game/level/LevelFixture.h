@@ -3,6 +3,7 @@
 // ready and recorded in memory, progress in an in-memory store.
 #include <string>
 
+#include "game/boot/BootScene.h"
 #include "game/core/LevelManager.h"
 #include "support/LevelFixture.h"
 #include "support/TestScenes.h"
@@ -12,6 +13,7 @@ namespace level901 {
 using eng::test::kTestLevelTimePlay;
 inline constexpr float kTimePlay = kTestLevelTimePlay;
 inline constexpr const char* kLevelScene = eng::test::kTestLevel;
+inline constexpr const char* kBootScene = kBootSceneName;
 // The numbered levels the boot counts, so the test level has a next one.
 inline constexpr int kLevelCount = 910;
 inline eng::Vector2 TaskPosition(int index) { return eng::test::TestTaskPosition(index); }

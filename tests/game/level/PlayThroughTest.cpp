@@ -33,11 +33,16 @@ TEST_F(PlayThrough, WinsALevelByTappingItsTasksAndSaysWhatIsOpenUntilThen) {
     EXPECT_FALSE(notYet);
     EXPECT_THAT(notYet.message(), HasSubstr("tasks not done: Task1, Task2, Task3"));
 
-    Tap("Task1");
-    DragAlong("Task2", {{-1, 1}, {0, 0}});  // a drag released on it counts as its release
+    // Each helper ends in a release that the pressed task takes as its tap.
+    Hold("Task1", 0.5f);
+    EXPECT_THAT(OpenItems(), HasSubstr("tasks not done: Task2, Task3"));
+    DragAlong("Task2", {{-1, 1}, {0, 0}});
     EXPECT_THAT(OpenItems(), HasSubstr("tasks not done: Task3"));
-    Tap("Task3");
+    DragOnto("Task3", "Task1");
     EXPECT_TRUE(PlayUntilWon(1));
+    auto* task = rt.Get<eng::test::Level901_TapTask>("Task3");
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->releases, 1);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Level901"), 1) << "the next level opened";
 }
 
@@ -58,9 +63,7 @@ TEST_F(PlayThrough, ASecondTestStartsFromACleanState) {
 TEST_F(PlayThrough, APopupHoldingTheLevelIsNamed) {
     StartLevel(kTestLevel);
     DialogManager::Instance->OpenDialog<Popup_Pause>();
-    Tap("Task1");
-    Tap("Task2");
-    Tap("Task3");
+    for (const char* task : {"Task1", "Task2", "Task3"}) Tap(task);
     ::testing::AssertionResult held = PlayUntilWon(0.5f);
     EXPECT_FALSE(held);
     EXPECT_THAT(held.message(), HasSubstr("popup Popup_Pause"));
