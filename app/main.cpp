@@ -18,11 +18,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/levels/SceneRegistry.h"
 #include "sdk/core/VeltraSdkManager.h"
 
 namespace {
 
-constexpr const char* kBootScene = "Boot";
+// The boot scene holds the game's long-lived objects but shows nothing and
+// leads nowhere yet, so a start without --scene opens the demo until it does.
+constexpr const char* kDefaultScene = demo::kSceneName;
 // Simulated frames of a headless run.
 constexpr double kHeadlessFrameRate = 60;
 
@@ -41,14 +44,13 @@ std::string ChooseScene(const std::string& asked) {
                      JoinNames(names).c_str());
         return {};
     }
-    if (eng::SceneManager::IsRegistered(kBootScene)) return kBootScene;
     if (names.empty()) {
         std::fprintf(stderr, "veltra: no scenes are registered\n");
         return {};
     }
-    const std::string start = eng::SceneManager::IsRegistered(demo::kSceneName) ? demo::kSceneName : names.front();
+    const std::string start = eng::SceneManager::IsRegistered(kDefaultScene) ? kDefaultScene : names.front();
     std::fprintf(stderr,
-                 "veltra: there is no boot scene yet. Registered scenes: %s. Starting \"%s\"; "
+                 "veltra: the boot scene shows nothing yet. Registered scenes: %s. Starting \"%s\"; "
                  "choose one with --scene NAME.\n",
                  JoinNames(names).c_str(), start.c_str());
     return start;
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    RegisterAllScenes();
     RegisterDemoScene();
     const std::string scene = ChooseScene(options.scene);
     if (scene.empty()) return 2;

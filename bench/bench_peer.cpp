@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/kit/SceneKit.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -45,10 +46,7 @@ int main(int argc, char** argv) {
     eng::Runtime runtime;
     auto sprite = eng::Sprite::Create(eng::Texture2D::Create(32, 32));
     runtime.BuildScene("Peer", [&](eng::Scene&) {
-        eng::GameObject* cam = eng::GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<eng::Camera>();
+        eng::kit::MainCamera();
         for (int i = 0; i < n; ++i) {
             eng::GameObject* go = eng::GameObject::Create("Item");
             eng::Vector3 at{(i % 100) * 0.1f - 5, (i / 100) * 0.1f - 5, 0};

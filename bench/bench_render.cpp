@@ -2,6 +2,7 @@
 // sorting layers and orders, with a camera.
 #include <benchmark/benchmark.h>
 
+#include "engine/kit/SceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -17,10 +18,7 @@ void BuildSprites(int n) {
     const char* layers[] = {"Default", "Background", "Item", "Top"};
     auto tex = eng::Texture2D::Create(64, 64);
     auto sprite = eng::Sprite::Create(tex);
-    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<eng::Camera>();
+    eng::kit::MainCamera();
     eng::GameObject* root = eng::GameObject::Create("Root");
     for (int i = 0; i < n; ++i) {
         // Some sprites sit under parents, as scene objects do.

@@ -59,59 +59,66 @@ void Component::SetEnabled(bool enabled) {
 
 // ---- named methods ----
 
-Component::NamedMethod* Component::FindMethod(std::string_view name) {
-    for (auto& m : methods_)
-        if (m.name == name) return &m;
+namespace {
+const char* const kKindNames[] = {"no", "an int", "a float", "a bool", "a text", "an object"};
+}
+
+MethodTable::Entry& MethodTable::Slot(std::string name) {
+    for (auto& e : entries_)
+        if (e.name == name) return e;
+    entries_.push_back({});
+    entries_.back().name = std::move(name);
+    return entries_.back();
+}
+void MethodTable::AddCall(std::string name, size_t kind, Call call) { Slot(std::move(name)).calls[kind] = std::move(call); }
+void MethodTable::Add(std::string name, std::function<void(Component&)> call) {
+    AddCall(std::move(name), 0, [call = std::move(call)](Component& c, const EventArg&) { call(c); });
+}
+void MethodTable::AddRoutine(std::string name, std::function<Routine(Component&)> make) {
+    Slot(std::move(name)).routine = std::move(make);
+}
+const MethodTable::Entry* MethodTable::Find(std::string_view name) const {
+    for (auto& e : entries_)
+        if (e.name == name) return &e;
     return nullptr;
 }
-const Component::NamedMethod* Component::FindMethod(std::string_view name) const {
-    for (auto& m : methods_)
-        if (m.name == name) return &m;
-    return nullptr;
-}
-Component::NamedMethod& Component::MethodSlot(std::string name) {
-    if (NamedMethod* m = FindMethod(name)) return *m;
-    methods_.push_back({std::move(name), {}, {}, {}});
-    return methods_.back();
-}
-void Component::AddMethod(std::string name, std::function<void(Component&)> call) {
-    MethodSlot(std::move(name)).call = std::move(call);
-}
-void Component::AddTextMethod(std::string name, std::function<void(Component&, const std::string&)> call) {
-    MethodSlot(std::move(name)).callText = std::move(call);
-}
-void Component::AddRoutine(std::string name, std::function<Routine(Component&)> make) {
-    MethodSlot(std::move(name)).routine = std::move(make);
+
+const MethodTable::Entry* Component::FindMethod(std::string_view name) const {
+    return methods_ ? methods_->Find(name) : nullptr;
 }
 
 bool Component::HasMethod(std::string_view name) const {
-    const NamedMethod* m = FindMethod(name);
-    return m && (m->call || m->callText);
+    const MethodTable::Entry* m = FindMethod(name);
+    if (!m) return false;
+    for (const auto& c : m->calls)
+        if (c) return true;
+    return false;
 }
 
-bool Component::CallMethod(std::string_view name) {
-    NamedMethod* m = FindMethod(name);
-    if (!m || !m->call) {
-        Log::Error("Method '" + std::string(name) + "' is not registered on " + detail::TypeName(typeid(*this)) +
-                   " of '" + this->name() + "'");
+bool Component::CallMethod(std::string_view name) { return CallMethod(name, EventArg{}); }
+
+bool Component::CallMethod(std::string_view name, const EventArg& arg) {
+    const MethodTable::Entry* m = FindMethod(name);
+    if (!m || !m->calls[arg.index()]) {
+        Log::Error("Method '" + std::string(name) + "' with " + kKindNames[arg.index()] +
+                   " argument is not registered on " + detail::TypeName(typeid(*this)) + " of '" + this->name() +
+                   "'");
         return false;
     }
-    auto call = m->call;  // the call may register more names
-    call(*this);
+    m->calls[arg.index()](*this, arg);
     return true;
 }
 
 bool Component::CallMethodWithText(std::string_view name, const std::string& text) {
-    NamedMethod* m = FindMethod(name);
+    const MethodTable::Entry* m = FindMethod(name);
     if (!m) return false;
-    if (m->callText) {
-        auto call = m->callText;
-        call(*this, text);
+    constexpr size_t kText = MethodTable::KindOf<std::string>();
+    if (m->calls[kText]) {
+        m->calls[kText](*this, EventArg(text));
         return true;
     }
-    if (m->call) {
-        auto call = m->call;
-        call(*this);
+    if (m->calls[0]) {
+        m->calls[0](*this, EventArg{});
         return true;
     }
     return false;
@@ -137,7 +144,7 @@ std::function<void()> BindMethod(Component& target, std::string method, std::str
 RoutineHandle Component::StartCoroutine(Routine routine) { return StartRoutine(std::move(routine), {}); }
 
 RoutineHandle Component::StartCoroutine(std::string_view routineName) {
-    NamedMethod* m = FindMethod(routineName);
+    const MethodTable::Entry* m = FindMethod(routineName);
     if (!m || !m->routine) {
         Log::Error("Routine '" + std::string(routineName) + "' is not registered on " +
                    detail::TypeName(typeid(*this)) + " of '" + name() + "'");

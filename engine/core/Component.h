@@ -26,15 +26,23 @@
 // point inside the copied hierarchy still point at the original after the
 // copy; override RemapRefs to point them at the copies.
 //
-// Named methods: there is no reflection. A component type registers the
-// names that scenes, invokes by name and messages use, in its constructor:
-//   Door() {
-//       RegisterMethod("Open", &Door::Open);
-//       RegisterMethod("Say", &Door::Say);          // void Say(std::string)
-//       RegisterRoutine("Swing", &Door::Swing);     // Routine Swing()
-//   }
-// The registered callables receive the component they are called on, so a
-// copy's names call the copy.
+// Named methods: there is no reflection. A component type lists the names
+// that scenes, invokes by name and messages use once, for the type, in a
+// static RegisterMethods; AddComponent builds the type's table the first time
+// it adds one:
+//   class Door : public Component {
+//   public:
+//       static void RegisterMethods(MethodTable& m) {
+//           m.Add("Open", &Door::Open);
+//           m.Add("Say", &Door::Say);          // void Say(std::string)
+//           m.Add("Turn", &Door::Turn);        // void Turn(float)
+//           m.AddRoutine("Swing", &Door::Swing);  // Routine Swing()
+//       }
+//   };
+// A type that registers names of its own calls its base's RegisterMethods
+// first. Methods take no argument or one int, float, bool, text or engine
+// object (pointer) argument; the callables receive the component they are
+// called on, so a copy's names call the copy.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +51,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -117,6 +126,55 @@ constexpr uint8_t HookMask() {
 std::string TypeName(const std::type_info& type);
 }  // namespace detail
 
+// The named methods of one component type.
+class MethodTable {
+public:
+    using Call = std::function<void(Component&, const EventArg&)>;
+    // One callable per argument kind, in EventArg's order: none, int, float,
+    // bool, text, object.
+    static constexpr size_t kKinds = std::variant_size_v<EventArg>;
+    struct Entry {
+        std::string name;
+        Call calls[kKinds];
+        std::function<Routine(Component&)> routine;
+    };
+
+    template <class T>
+    void Add(std::string name, void (T::*method)()) {
+        AddCall(std::move(name), 0, [method](Component& c, const EventArg&) { (static_cast<T&>(c).*method)(); });
+    }
+    template <class T, class A>
+    void Add(std::string name, void (T::*method)(A)) {
+        AddCall(std::move(name), KindOf<A>(), [method](Component& c, const EventArg& a) {
+            (static_cast<T&>(c).*method)(detail::EventArgAs<A>(a));
+        });
+    }
+    template <class T>
+    void AddRoutine(std::string name, Routine (T::*method)()) {
+        AddRoutine(std::move(name), [method](Component& c) { return (static_cast<T&>(c).*method)(); });
+    }
+    // The general forms: the callable gets the component it is called on.
+    void Add(std::string name, std::function<void(Component&)> call);
+    void AddRoutine(std::string name, std::function<Routine(Component&)> make);
+
+    const Entry* Find(std::string_view name) const;
+
+    template <class A>
+    static constexpr size_t KindOf() {
+        using D = std::remove_cvref_t<A>;
+        if constexpr (std::is_same_v<D, int>) return 1;
+        else if constexpr (std::is_same_v<D, float>) return 2;
+        else if constexpr (std::is_same_v<D, bool>) return 3;
+        else if constexpr (std::is_same_v<D, std::string>) return 4;
+        else return 5;
+    }
+
+private:
+    Entry& Slot(std::string name);
+    void AddCall(std::string name, size_t kind, Call call);
+    std::vector<Entry> entries_;
+};
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -185,32 +243,7 @@ public:
     void StopCoroutine(std::string_view routineName);
     void StopAllCoroutines();
 
-    // ---- named methods ----
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)()) {
-        AddMethod(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
-    }
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)(std::string)) {
-        AddTextMethod(std::move(name), [method](Component& c, const std::string& text) {
-            (static_cast<T&>(c).*method)(text);
-        });
-    }
-    template <class T>
-    void RegisterMethod(std::string name, void (T::*method)(const std::string&)) {
-        AddTextMethod(std::move(name), [method](Component& c, const std::string& text) {
-            (static_cast<T&>(c).*method)(text);
-        });
-    }
-    template <class T>
-    void RegisterRoutine(std::string name, Routine (T::*method)()) {
-        AddRoutine(std::move(name), [method](Component& c) { return (static_cast<T&>(c).*method)(); });
-    }
-    // The general forms: the callable gets the component it is called on.
-    void AddMethod(std::string name, std::function<void(Component&)> call);
-    void AddTextMethod(std::string name, std::function<void(Component&, const std::string&)> call);
-    void AddRoutine(std::string name, std::function<Routine(Component&)> make);
-
+    // ---- named methods (registered per type, see above) ----
     bool HasMethod(std::string_view name) const;
     // Calls a registered method without argument. An unknown name writes a
     // console line and returns false.
@@ -218,29 +251,24 @@ public:
     // Calls the one-text-argument form, else the form without argument.
     // Returns false (silently) when this component has neither.
     bool CallMethodWithText(std::string_view name, const std::string& text);
+    // Calls the form that takes the argument's kind; none registered: a
+    // console line and false.
+    bool CallMethod(std::string_view name, const EventArg& arg);
 
 protected:
     Component();
-    // Copies state: enabled flag, registered names. Not identity.
+    // Copies state: enabled flag and the type's names. Not identity.
     Component(const Component& other);
 
 private:
     friend struct detail::ComponentAccess;
     friend class GameObject;
 
-    struct NamedMethod {
-        std::string name;
-        std::function<void(Component&)> call;
-        std::function<void(Component&, const std::string&)> callText;
-        std::function<Routine(Component&)> routine;
-    };
-    NamedMethod* FindMethod(std::string_view name);
-    const NamedMethod* FindMethod(std::string_view name) const;
-    NamedMethod& MethodSlot(std::string name);
+    const MethodTable::Entry* FindMethod(std::string_view name) const;
     RoutineHandle StartRoutine(Routine routine, std::string_view name);
 
     GameObject* gameObject_ = nullptr;
-    std::vector<NamedMethod> methods_;
+    const MethodTable* methods_ = nullptr;  // the type's names, shared by every instance
     Component* (*clone_)(const Component&) = nullptr;
     bool enabled_ = true;
     bool awake_ = false;        // Awake has run
@@ -257,6 +285,20 @@ namespace detail {
 template <class T>
 Component* CloneAs(const Component& c) {
     return new T(static_cast<const T&>(c));
+}
+// The method table of type T, built on first use; none when T registers no names.
+template <class T>
+const MethodTable* MethodsOf() {
+    if constexpr (requires(MethodTable& t) { T::RegisterMethods(t); }) {
+        static const MethodTable table = [] {
+            MethodTable t;
+            T::RegisterMethods(t);
+            return t;
+        }();
+        return &table;
+    } else {
+        return nullptr;
+    }
 }
 }  // namespace detail
 

@@ -90,7 +90,9 @@ GameObject* GameObject::Create(Scene& scene, std::string name) {
     return go;
 }
 
-void GameObject::Attach(Component* c, Component* (*clone)(const Component&), uint8_t hooks) {
+void GameObject::Attach(Component* c, Component* (*clone)(const Component&), uint8_t hooks,
+                        const MethodTable* methods) {
+    c->methods_ = methods;
     CA::SetGameObject(*c, this);
     CA::SetClone(*c, clone, hooks);
     components_.push_back(c);
@@ -303,8 +305,12 @@ GameObject* InstantiateImpl(const GameObject& original, Transform* parent, const
     const Vector3 worldScale = original.transform()->lossyScale();
 
     std::vector<Component*> copied;
+    std::vector<EventList*> lists;
+    std::vector<EventList*>* outer = detail::BeginEventListCopy(&lists);
     GameObject* root = CopyTree(original, map, copied);
+    detail::EndEventListCopy(outer);
     root->name += "(Clone)";
+    for (EventList* list : lists) list->RemapAfterCopy(map);
     for (Component* c : copied) c->RemapRefs(map);
 
     Link(root, parent, CreationScene());

@@ -94,7 +94,7 @@ private:
     GameObject(std::string n);
     ~GameObject() override;
 
-    void Attach(Component* c, Component* (*clone)(const Component&), uint8_t hooks);
+    void Attach(Component* c, Component* (*clone)(const Component&), uint8_t hooks, const MethodTable* methods);
     // Depth-first walk (itself first): the first component for which match
     // returns true.
     Component* FindInChildren(bool includeInactive, bool (*match)(const Component*)) const;
@@ -123,8 +123,9 @@ void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);
 
 // A deep copy of `original` and its subtree (names, tags, layers, active
-// flags, local placement, every component by its copy constructor, then
-// RemapRefs), named "<name>(Clone)". Under `parent` (or a root of the active
+// flags, local placement, every component by its copy constructor, then the
+// copied event lists pointed at the copies (see Event.h), then RemapRefs),
+// named "<name>(Clone)". Under `parent` (or a root of the active
 // scene) with the original's local values. Then Awake / OnEnable run for
 // what is active in the hierarchy.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
@@ -184,7 +185,7 @@ T* GameObject::AddComponent(Args&&... args) {
     T* c = new T(std::forward<Args>(args)...);
     Component* (*clone)(const Component&) = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) clone = &detail::CloneAs<T>;
-    Attach(c, clone, detail::HookMask<T>());
+    Attach(c, clone, detail::HookMask<T>(), detail::MethodsOf<T>());
     return c;
 }
 

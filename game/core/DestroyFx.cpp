@@ -4,9 +4,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/SimplePool.h"
 
-DestroyFx::DestroyFx() {
-    RegisterMethod("CallStart", &DestroyFx::CallStart);
-    RegisterMethod("Destroy", &DestroyFx::Destroy);
+void DestroyFx::RegisterMethods(eng::MethodTable& m) {
+    m.Add("CallStart", &DestroyFx::CallStart);
+    m.Add("Destroy", &DestroyFx::Destroy);
 }
 
 void DestroyFx::CallStart() {

@@ -6,7 +6,7 @@
 
 class DestroyFx : public eng::Component {
 public:
-    DestroyFx();
+    static void RegisterMethods(eng::MethodTable& m);
 
     float timer = 0;  // seconds, set by the scene
 

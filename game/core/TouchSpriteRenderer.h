@@ -22,16 +22,11 @@ public:
     eng::Vector2 size;                     // the collider size after the minimum
     eng::Ref<eng::BoxCollider2D> box;
 
-    // Subscribed in code by the owning level scripts.
+    // Subscribed in code by the owning level scripts (bound to the script,
+    // so a destroyed script is dropped; a copy starts with none).
     eng::Event<> eventOnMouseDown;
     eng::Event<> eventOnMouseDrag;
     eng::Event<> eventOnMouseUp;
-
-    TouchSpriteRenderer() = default;
-    // A copy starts with no listeners: they belong to the original's scripts.
-    TouchSpriteRenderer(const TouchSpriteRenderer& other)
-        : eng::Component(other), eng::IPointerHandler(other), myTransform(other.myTransform), size(other.size),
-          box(other.box) {}
 
     void Start() override;
     void OnDisable() override;

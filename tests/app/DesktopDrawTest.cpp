@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/kit/SceneKit.h"
 #include "engine/backend/sdl/DesktopHost.h"
 #include "engine/backend/sdl/FontSet.h"
 #include "engine/core/GameObject.h"
@@ -95,12 +96,7 @@ protected:
     }
 
     Camera* MakeCamera(Color bg = kBackground, const std::string& name = "Main Camera") {
-        GameObject* go = GameObject::Create(name);
-        go->tag = "MainCamera";
-        go->transform()->SetLocalPosition({0, 0, -10});
-        Camera* c = go->AddComponent<Camera>();
-        c->backgroundColor = bg;
-        return c;
+        return kit::MainCamera(5, bg, name);
     }
 
     ImageData Frame() {

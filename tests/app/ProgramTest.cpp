@@ -240,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandCase{"NoDisplayNamesTheHeadlessOption", {}, kNoDisplay, 1, "--headless"},
         CommandCase{"OffscreenDriverIsNoDisplay", {}, {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}}, 1, "--headless"},
-        CommandCase{"WithoutBootSceneListsTheScenes", {"--headless", "0.1"}, kNoDisplay, 0, "Registered scenes: Demo"},
+        CommandCase{"WithoutASceneListsTheScenes", {"--headless", "0.1"}, kNoDisplay, 0, "Registered scenes: Boot, Demo"},
         CommandCase{"UnknownSceneListsTheScenes", {"--scene", "Nope", "--headless", "0.1"}, kNoDisplay, 2,
-                    "Registered scenes: Demo"},
+                    "Registered scenes: Boot, Demo"},
         CommandCase{"UnknownOptionShowsTheUsage", {"--frobnicate"}, {}, 2, "Usage:"},
         CommandCase{"BadWindowSize", {"--window", "0x0"}, {}, 2, "--window"},
         CommandCase{"Help", {"--help"}, {}, 0, "--screenshot FILE.png"},

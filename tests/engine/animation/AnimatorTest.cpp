@@ -19,9 +19,9 @@ namespace {
 class Face : public Component {
 public:
     std::vector<std::string> heard;
-    Face() {
-        RegisterMethod("PlayFxSad", &Face::PlayFxSad);
-        RegisterMethod("DoAnimationCallback", &Face::DoAnimationCallback);
+    static void RegisterMethods(MethodTable& m) {
+        m.Add("PlayFxSad", &Face::PlayFxSad);
+        m.Add("DoAnimationCallback", &Face::DoAnimationCallback);
     }
     void PlayFxSad() { heard.push_back("sad@" + std::to_string(Time::frameCount())); }
     void DoAnimationCallback(std::string arg) { heard.push_back("callback " + arg); }

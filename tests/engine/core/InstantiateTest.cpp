@@ -21,7 +21,7 @@ public:
     std::vector<std::string>* log = nullptr;
     std::string seenAtAwake;
 
-    Holder() { RegisterMethod("Bump", &Holder::Bump); }
+    static void RegisterMethods(eng::MethodTable& m) { m.Add("Bump", &Holder::Bump); }
     void Bump() { ++value; }
     void Awake() override {
         seenAtAwake = inner ? inner->name() + "@" + inner->gameObject()->transform()->root()->name() : "none";
@@ -215,6 +215,60 @@ TEST_F(Copying, CopiesMadeInUpdateStartNextFrame) {
     rt.StepFrame();
     EXPECT_EQ(c->starts, 1);
     EXPECT_EQ(c->updates, 1);
+}
+
+}  // namespace
+
+// ---- event lists and events of a copy ----
+
+namespace {
+
+class Wired : public eng::Component {
+public:
+    eng::EventList onUse;
+    eng::Event<> changed;
+    int hits = 0;
+    std::vector<std::string> seen;
+    void Hit() { ++hits; }
+    // Whether the argument is this script's own object.
+    void See(GameObject* go) { seen.push_back(go == gameObject() ? "own" : go ? "other" : "none"); }
+};
+
+TEST_F(Copying, ACopysEventListsCallTheCopyNotTheTemplate) {
+    GameObject* tpl = GameObject::Create("Lever");
+    GameObject* knob = GameObject::Create("Knob", tpl->transform());
+    Wired* self = tpl->AddComponent<Wired>();
+    Wired* knobScript = knob->AddComponent<Wired>();
+    Wired* outside = GameObject::Create("Outside")->AddComponent<Wired>();
+    int templateLambda = 0, freeLambda = 0;
+    self->onUse.AddCall(*self, &Wired::Hit);                     // into the template: moves to the copy
+    self->onUse.AddCall(*knobScript, &Wired::See, knob);         // target and argument inside: both move
+    self->onUse.AddCall(*outside, &Wired::Hit);                  // outside: kept
+    self->onUse.AddListener(*knobScript, [&] { ++templateLambda; });  // cannot be redirected: left out
+    self->onUse.AddListener([&] { ++freeLambda; });              // unowned: kept
+    self->changed.Subscribe(*knobScript, &Wired::Hit);
+
+    Wired* copy = eng::Instantiate(*self);
+    Wired* knobCopy = copy->transform()->GetChild(0)->GetComponent<Wired>();
+    ASSERT_NE(knobCopy, knobScript);
+    EXPECT_EQ(copy->onUse.Count(), 4u);
+    EXPECT_FALSE(copy->changed.HasListeners());
+    copy->onUse.Invoke();
+    copy->changed.Invoke();
+    EXPECT_EQ(copy->hits, 1);
+    EXPECT_EQ(knobCopy->seen, (std::vector<std::string>{"own"}));
+    EXPECT_EQ(outside->hits, 1);
+    EXPECT_EQ(freeLambda, 1);
+    EXPECT_EQ(templateLambda, 0);
+    EXPECT_EQ(self->hits, 0) << "nothing reached the template";
+    EXPECT_TRUE(knobScript->seen.empty());
+    EXPECT_EQ(knobScript->hits, 0);
+
+    // The template's own list is untouched.
+    self->onUse.Invoke();
+    EXPECT_EQ(self->hits, 1);
+    EXPECT_EQ(templateLambda, 1);
+    EXPECT_EQ(knobScript->seen, (std::vector<std::string>{"own"}));
 }
 
 }  // namespace

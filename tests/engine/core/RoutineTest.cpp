@@ -119,9 +119,7 @@ public:
     int destroyed = 0;
     RoutineHandle self;
 
-    Runner() {
-        RegisterRoutine("Named", &Runner::Named);
-    }
+    static void RegisterMethods(eng::MethodTable& m) { m.AddRoutine("Named", &Runner::Named); }
     Routine Steps(std::string tag) {
         Guard g{&destroyed};
         log.push_back(tag + ":first");

@@ -15,9 +15,9 @@ namespace {
 class Caller : public eng::Component {
 public:
     std::vector<std::pair<std::string, float>> calls;
-    Caller() {
-        RegisterMethod("Ping", &Caller::Ping);
-        RegisterMethod("Tick", &Caller::Tick);
+    static void RegisterMethods(eng::MethodTable& m) {
+        m.Add("Ping", &Caller::Ping);
+        m.Add("Tick", &Caller::Tick);
     }
     void Ping() { calls.push_back({"Ping", eng::Time::time()}); }
     void Tick() { calls.push_back({"Tick", eng::Time::time()}); }
@@ -176,10 +176,10 @@ TEST_F(Scheduling, NothingIsScheduledOnAnInactiveObject) {
 class Receiver : public eng::Component {
 public:
     std::vector<std::string> got;
-    Receiver() {
-        RegisterMethod("OnText", &Receiver::OnText);
-        RegisterMethod("Bare", &Receiver::Bare);
-        AddMethod("Lambda", [](eng::Component& self) { static_cast<Receiver&>(self).got.push_back("lambda"); });
+    static void RegisterMethods(eng::MethodTable& m) {
+        m.Add("OnText", &Receiver::OnText);
+        m.Add("Bare", &Receiver::Bare);
+        m.Add("Lambda", [](eng::Component& self) { static_cast<Receiver&>(self).got.push_back("lambda"); });
     }
     void OnText(std::string s) { got.push_back("text:" + s); }
     void Bare() { got.push_back("bare"); }

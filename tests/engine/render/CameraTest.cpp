@@ -2,6 +2,7 @@
 // pointer's mapping through it, and drawing into a texture.
 #include <gtest/gtest.h>
 
+#include "engine/kit/SceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerView.h"
@@ -18,10 +19,9 @@ class CameraTest : public test::RuntimeTest {
 protected:
     void TearDown() override { Screen::Reset(); }
     Camera* MakeCamera(const char* name = "Main Camera", bool main = true) {
-        GameObject* go = GameObject::Create(name);
-        if (main) go->tag = "MainCamera";
-        go->transform()->SetPosition({0, 0, -10});
-        return go->AddComponent<Camera>();
+        Camera* cam = kit::MainCamera(5, std::nullopt, name);
+        if (!main) cam->gameObject()->tag = "Untagged";
+        return cam;
     }
 };
 

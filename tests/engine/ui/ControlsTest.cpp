@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "UiKit.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "support/UiClicks.h"
 #include "support/InputScript.h"
 #include "support/TestRuntime.h"
 #include "engine/animation/Animator.h"
@@ -25,7 +31,7 @@ const Vector2 kCenter{270, 480};
 
 class ControlsTest : public test::RuntimeTest {
 protected:
-    void SetUp() override { canvas = uikit::MakeCanvas(); }
+    void SetUp() override { canvas = kit::MakeCanvas(); }
     RectTransform* root() { return canvas->rectTransform(); }
     void Run() { rt.StepFrames(input.PendingFrames() + 1); }
     void Tap(Vector2 screen) {
@@ -38,7 +44,7 @@ protected:
 
 TEST_F(ControlsTest, ButtonStateAndTintFollowThePress) {
     int clicks = 0;
-    Button* b = uikit::MakeButton(root(), "Button", {0, 0}, {100, 100}, &clicks);
+    Button* b = test::CountClicks(kit::MakeButton(root(), "Button", {.size = {100, 100}}), clicks);
     Image* img = b->GetComponent<Image>();
     img->color = {1, 0, 0, 1};
     std::vector<Selectable::SelectionState> states;
@@ -71,7 +77,7 @@ TEST_F(ControlsTest, ButtonStateAndTintFollowThePress) {
 }
 
 TEST_F(ControlsTest, AnimationTransitionSetsTheStatesTriggers) {
-    Button* b = uikit::MakeButton(root(), "Button", {0, 0}, {100, 100}, nullptr);
+    Button* b = kit::MakeButton(root(), "Button", {.size = {100, 100}});
     Animator* anim = b->gameObject()->AddComponent<Animator>();
     for (const char* state : {"Normal", "Highlighted", "Pressed", "Disabled"}) {
         anim->AddState(state, 0.1f, true);
@@ -95,7 +101,7 @@ TEST_F(ControlsTest, AnimationTransitionSetsTheStatesTriggers) {
 }
 
 TEST_F(ControlsTest, ButtonPressStateLeavesWithThePointer) {
-    Button* b = uikit::MakeButton(root(), "Button", {0, 0}, {100, 100}, nullptr);
+    Button* b = kit::MakeButton(root(), "Button", {.size = {100, 100}});
     input.PressScreen(kCenter).MoveToScreen(kCenter + Vector2(5, 200));
     Run();
     EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Normal) << "pointer went off the button";
@@ -105,9 +111,9 @@ TEST_F(ControlsTest, ButtonPressStateLeavesWithThePointer) {
 
 TEST_F(ControlsTest, ToggleFlipsAndAGroupKeepsOneOn) {
     auto makeToggle = [&](const char* name, Vector2 pos) {
-        Image* img = uikit::MakeImage(root(), name, pos, {80, 80});
+        Image* img = kit::MakeImage(root(), name, {.pos = pos, .size = {80, 80}});
         Toggle* t = img->gameObject()->AddComponent<Toggle>();
-        Image* mark = uikit::MakeImage(uikit::RectOf(img), std::string(name) + "Mark", {0, 0}, {40, 40});
+        Image* mark = kit::MakeImage(kit::RectOf(img), std::string(name) + "Mark", {.size = {40, 40}});
         mark->raycastTarget = false;
         t->graphic = mark;
         return t;
@@ -144,12 +150,12 @@ TEST_F(ControlsTest, ToggleFlipsAndAGroupKeepsOneOn) {
 
 TEST_F(ControlsTest, SliderFollowsPressAndDragWithinItsRange) {
     // A 200-wide track; the handle area is the track itself.
-    RectTransform* track = uikit::Box(root(), "Track", {0, 0}, {200, 20});
+    RectTransform* track = kit::Panel(root(), "Track", {.size = {200, 20}});
     track->gameObject()->AddComponent<Image>();
     Slider* s = track->gameObject()->AddComponent<Slider>();
-    RectTransform* fillArea = uikit::Box(track, "FillArea", {0, 0}, {0, 0});
+    RectTransform* fillArea = kit::Panel(track, "FillArea", {.size = {0, 0}});
     fillArea->SetAnchors({0, 0}, {1, 1});
-    RectTransform* fill = uikit::Box(fillArea, "Fill", {0, 0}, {0, 0});
+    RectTransform* fill = kit::Panel(fillArea, "Fill", {.size = {0, 0}});
     fill->gameObject()->AddComponent<Image>()->raycastTarget = false;
     s->fillRect = fill;
     s->SetMinValue(0);
@@ -178,10 +184,10 @@ TEST_F(ControlsTest, SliderFollowsPressAndDragWithinItsRange) {
 }
 
 TEST_F(ControlsTest, InputFieldTakesFocusTypingAndEndsOnAPressElsewhere) {
-    RectTransform* box = uikit::Box(root(), "Field", {0, 0}, {300, 60});
+    RectTransform* box = kit::Panel(root(), "Field", {.size = {300, 60}});
     box->gameObject()->AddComponent<Image>();
     InputField* field = box->gameObject()->AddComponent<InputField>();
-    RectTransform* label = uikit::Box(box, "Text", {0, 0}, {300, 60});
+    RectTransform* label = kit::Panel(box, "Text", {.size = {300, 60}});
     Text* text = label->gameObject()->AddComponent<Text>();
     text->raycastTarget = false;
     field->textComponent = text;

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "UiKit.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "support/UiClicks.h"
 #include "support/InputScript.h"
 #include "support/PointerEventLog.h"
 #include "support/TestRuntime.h"
@@ -26,11 +32,11 @@ using Recorder = test::PointerEventLog;
 
 class EventRouteTest : public test::RuntimeTest {
 protected:
-    void SetUp() override { canvas = uikit::MakeCanvas(); }
+    void SetUp() override { canvas = kit::MakeCanvas(); }
     RectTransform* root() { return canvas->rectTransform(); }
     // A recording image: its centre is at (270 + pos.x, 480 + pos.y) on screen.
     Recorder* Element(RectTransform* parent, const std::string& name, Vector2 pos, Vector2 size) {
-        Image* img = uikit::MakeImage(parent, name, pos, size);
+        Image* img = kit::MakeImage(parent, name, {.pos = pos, .size = size});
         return img->gameObject()->AddComponent<Recorder>(&log);
     }
     void Tap(Vector2 screen) {
@@ -90,8 +96,8 @@ TEST_F(EventRouteTest, SmallMovesStayATapAndAnyDragCancelsTheClick) {
 
 TEST_F(EventRouteTest, ReleaseOverAnotherElementIsNoClick) {
     int clicksA = 0, clicksB = 0;
-    uikit::MakeButton(root(), "A", {-100, 0}, {100, 100}, &clicksA);
-    uikit::MakeButton(root(), "B", {100, 0}, {100, 100}, &clicksB);
+    test::CountClicks(kit::MakeButton(root(), "A", {.pos = {-100, 0}, .size = {100, 100}}), clicksA);
+    test::CountClicks(kit::MakeButton(root(), "B", {.pos = {100, 0}, .size = {100, 100}}), clicksB);
     input.PressScreen(kCenter + Vector2(-100, 0)).Wait(1).Release();
     input.PressScreen(kCenter + Vector2(-100, 0));
     // Jump straight onto B and lift there.
@@ -103,9 +109,9 @@ TEST_F(EventRouteTest, ReleaseOverAnotherElementIsNoClick) {
 
 TEST_F(EventRouteTest, PressBubblesToTheNearestParentThatListens) {
     int clicks = 0;
-    Button* button = uikit::MakeButton(root(), "Button", {0, 0}, {200, 80}, &clicks);
+    Button* button = test::CountClicks(kit::MakeButton(root(), "Button", {.size = {200, 80}}), clicks);
     // The label covers the button and is what the pointer hits.
-    RectTransform* label = uikit::Box(uikit::RectOf(button), "Label", {0, 0}, {200, 80});
+    RectTransform* label = kit::Panel(kit::RectOf(button), "Label", {.size = {200, 80}});
     label->gameObject()->AddComponent<Text>()->SetText("Play");
     EXPECT_EQ(EventSystem::Raycast(kCenter).gameObject.get(), label->gameObject());
     Tap(kCenter);
@@ -134,14 +140,14 @@ TEST_F(EventRouteTest, CanvasGroupsDecideWhoGetsTheClick) {
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.name);
         int clicks = 0, under = 0;
-        RectTransform* page = uikit::Box(root(), c.name, {0, 0}, {540, 960});
-        uikit::MakeButton(page, "Under", {0, 0}, {200, 200}, &under);
-        Button* button = uikit::MakeButton(page, "Button", {0, 0}, {200, 200}, &clicks);
+        RectTransform* page = kit::Panel(root(), c.name, {.size = {540, 960}});
+        test::CountClicks(kit::MakeButton(page, "Under", {.size = {200, 200}}), under);
+        Button* button = test::CountClicks(kit::MakeButton(page, "Button", {.size = {200, 200}}), clicks);
         auto* group = button->gameObject()->AddComponent<CanvasGroup>();
         group->interactable = c.buttonInteractable;
         group->blocksRaycasts = c.buttonBlocksRaycasts;
         if (c.panelAbove) {
-            Image* panel = uikit::MakeImage(page, "Panel", {0, 0}, {540, 960});
+            Image* panel = kit::MakeImage(page, "Panel", {.size = {540, 960}});
             panel->color = Color::clear();  // invisible, still a target
             panel->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = c.panelBlocksRaycasts;
         }
@@ -154,9 +160,9 @@ TEST_F(EventRouteTest, CanvasGroupsDecideWhoGetsTheClick) {
 
 TEST_F(EventRouteTest, GroupThatIgnoresItsParentsTakesInputUnderABlockedParent) {
     int clicks = 0;
-    RectTransform* page = uikit::Box(root(), "Page", {0, 0}, {540, 960});
+    RectTransform* page = kit::Panel(root(), "Page", {.size = {540, 960}});
     page->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
-    Button* button = uikit::MakeButton(page, "Button", {0, 0}, {200, 200}, &clicks);
+    Button* button = test::CountClicks(kit::MakeButton(page, "Button", {.size = {200, 200}}), clicks);
     Tap(kCenter);
     EXPECT_EQ(clicks, 0);
     auto* own = button->gameObject()->AddComponent<CanvasGroup>();
@@ -179,8 +185,8 @@ TEST_F(EventRouteTest, UiClickStaysOffTheUiBelowWhileTheColliderRouteStillFires)
     ASSERT_EQ(test::InputScript::ToScreen({0, 0}), kCenter);
 
     int top = 0, below = 0;
-    uikit::MakeButton(root(), "Below", {0, 0}, {300, 300}, &below);
-    uikit::MakeButton(root(), "Top", {0, 0}, {100, 100}, &top);
+    test::CountClicks(kit::MakeButton(root(), "Below", {.size = {300, 300}}), below);
+    test::CountClicks(kit::MakeButton(root(), "Top", {.size = {100, 100}}), top);
     Tap(kCenter);
     EXPECT_EQ(top, 1);
     EXPECT_EQ(below, 0) << "the UI above blocks the UI below";
@@ -190,10 +196,10 @@ TEST_F(EventRouteTest, UiClickStaysOffTheUiBelowWhileTheColliderRouteStillFires)
 
 TEST_F(EventRouteTest, HigherCanvasAndLaterSiblingAreOnTop) {
     int lowClicks = 0, highClicks = 0;
-    Canvas* high = uikit::MakeCanvas("High", 10);
-    uikit::MakeButton(high->rectTransform(), "High", {0, 0}, {100, 100}, &highClicks);
+    Canvas* high = kit::MakeCanvas("High", {.sortingOrder = 10});
+    test::CountClicks(kit::MakeButton(high->rectTransform(), "High", {.size = {100, 100}}), highClicks);
     // Created later and in the lower canvas: still below.
-    uikit::MakeButton(root(), "Low", {0, 0}, {100, 100}, &lowClicks);
+    test::CountClicks(kit::MakeButton(root(), "Low", {.size = {100, 100}}), lowClicks);
     Tap(kCenter);
     EXPECT_EQ(highClicks, 1);
     EXPECT_EQ(lowClicks, 0);
@@ -215,8 +221,8 @@ TEST_F(EventRouteTest, HigherCanvasAndLaterSiblingAreOnTop) {
 
     // Within a canvas the later sibling wins; moving it first puts it below.
     int first = 0, second = 0;
-    uikit::MakeButton(root(), "First", {0, 0}, {100, 100}, &first);
-    Button* b2 = uikit::MakeButton(root(), "Second", {0, 0}, {100, 100}, &second);
+    test::CountClicks(kit::MakeButton(root(), "First", {.size = {100, 100}}), first);
+    Button* b2 = test::CountClicks(kit::MakeButton(root(), "Second", {.size = {100, 100}}), second);
     Tap(kCenter);
     EXPECT_EQ(second, 1);
     b2->transform()->SetAsFirstSibling();
@@ -226,18 +232,18 @@ TEST_F(EventRouteTest, HigherCanvasAndLaterSiblingAreOnTop) {
 
 TEST_F(EventRouteTest, MaskStopsHitsOutsideItAndNonTargetsLetThePointerThrough) {
     int inside = 0, behind = 0;
-    uikit::MakeButton(root(), "Behind", {0, 150}, {300, 100}, &behind);
-    RectTransform* viewport = uikit::Box(root(), "Viewport", {0, 0}, {200, 200});
+    test::CountClicks(kit::MakeButton(root(), "Behind", {.pos = {0, 150}, .size = {300, 100}}), behind);
+    RectTransform* viewport = kit::Panel(root(), "Viewport", {.size = {200, 200}});
     viewport->gameObject()->AddComponent<RectMask2D>();
     // A tall button sticking out of the viewport at the top.
-    uikit::MakeButton(viewport, "Inside", {0, 100}, {100, 300}, &inside);
+    test::CountClicks(kit::MakeButton(viewport, "Inside", {.pos = {0, 100}, .size = {100, 300}}), inside);
     Tap(kCenter + Vector2(0, 50));
     EXPECT_EQ(inside, 1);
     Tap(kCenter + Vector2(0, 150));  // on the button's part outside the mask
     EXPECT_EQ(inside, 1);
     EXPECT_EQ(behind, 1);
 
-    Image* cover = uikit::MakeImage(root(), "Cover", {0, 0}, {540, 960});
+    Image* cover = kit::MakeImage(root(), "Cover", {.size = {540, 960}});
     cover->raycastTarget = false;
     Tap(kCenter + Vector2(0, 50));
     EXPECT_EQ(inside, 2) << "a graphic that is no raycast target does not block";
@@ -245,8 +251,8 @@ TEST_F(EventRouteTest, MaskStopsHitsOutsideItAndNonTargetsLetThePointerThrough) 
 
 TEST_F(EventRouteTest, InactiveAndDisabledElementsAreNotHit) {
     int clicks = 0, under = 0;
-    uikit::MakeButton(root(), "Under", {0, 0}, {100, 100}, &under);
-    Button* b = uikit::MakeButton(root(), "Button", {0, 0}, {100, 100}, &clicks);
+    test::CountClicks(kit::MakeButton(root(), "Under", {.size = {100, 100}}), under);
+    Button* b = test::CountClicks(kit::MakeButton(root(), "Button", {.size = {100, 100}}), clicks);
     b->gameObject()->SetActive(false);
     Tap(kCenter);
     b->gameObject()->SetActive(true);

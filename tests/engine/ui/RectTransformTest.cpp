@@ -3,7 +3,12 @@
 // scaler.
 #include <gtest/gtest.h>
 
-#include "UiKit.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "support/TestRuntime.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
@@ -23,9 +28,9 @@ void ExpectNear(Vector2 actual, Vector2 expected, const char* what) {
 class RectTransformTest : public test::RuntimeTest {
 protected:
     void SetUp() override {
-        canvas = uikit::MakeCanvas();
+        canvas = kit::MakeCanvas();
         // A 400 x 300 parent centred on the canvas.
-        parent = uikit::Box(canvas->rectTransform(), "Parent", {0, 0}, {400, 300});
+        parent = kit::Panel(canvas->rectTransform(), "Parent", {.size = {400, 300}});
     }
     void TearDown() override { Screen::Reset(); }
     Canvas* canvas = nullptr;
@@ -49,7 +54,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheTransform) {
         {"left column, pivot off centre", {0, 0}, {0, 1}, {0, 0.25f}, {60, 0}, {3, 0}, {60, 300}, {-197, -75}},
     };
     for (const LayoutCase& c : cases) {
-        RectTransform* rt = uikit::Box(parent, c.name, {0, 0}, {1, 1});
+        RectTransform* rt = kit::Panel(parent, c.name, {.size = {1, 1}});
         rt->SetAnchors(c.anchorMin, c.anchorMax);
         rt->SetPivot(c.pivot);
         rt->SetSizeDelta(c.sizeDelta);
@@ -63,7 +68,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheTransform) {
 }
 
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
-    RectTransform* rt = uikit::Box(parent, "Item", {0, 0}, {50, 50});
+    RectTransform* rt = kit::Panel(parent, "Item", {.size = {50, 50}});
     rt->SetAnchors({0, 1}, {0, 1});
     rt->SetAnchoredPosition({25, -25});
     rt->transform()->SetLocalPosition({-100, 100, 0});
@@ -75,13 +80,13 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionsAndStretchesChildren) {
-    RectTransform* fixed = uikit::Box(parent, "Fixed", {0, 0}, {20, 20});
+    RectTransform* fixed = kit::Panel(parent, "Fixed", {.size = {20, 20}});
     fixed->SetAnchors({1, 0}, {1, 0});
     fixed->SetAnchoredPosition({-15, 15});
-    RectTransform* stretched = uikit::Box(parent, "Stretched", {0, 0}, {0, 0});
+    RectTransform* stretched = kit::Panel(parent, "Stretched", {.size = {0, 0}});
     stretched->SetAnchors({0, 0}, {1, 1});
     stretched->SetSizeDelta({-40, -40});
-    RectTransform* grandchild = uikit::Box(stretched, "Grandchild", {0, 0}, {10, 10});
+    RectTransform* grandchild = kit::Panel(stretched, "Grandchild", {.size = {10, 10}});
     grandchild->SetAnchors({0, 1}, {0, 1});
     grandchild->SetAnchoredPosition({5, -5});
 
@@ -97,7 +102,7 @@ TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionsAndStretchesChildren
 }
 
 TEST_F(RectTransformTest, PivotChangeKeepsTheAnchoredPositionAndMovesTheRectangle) {
-    RectTransform* rt = uikit::Box(parent, "Item", {30, 40}, {100, 60});
+    RectTransform* rt = kit::Panel(parent, "Item", {.pos = {30, 40}, .size = {100, 60}});
     rt->SetPivot({0, 0});
     ExpectNear(rt->anchoredPosition(), {30, 40}, "anchored position kept");
     ExpectNear(rt->rect().min(), {0, 0}, "rectangle now grows from the pivot");
@@ -106,7 +111,7 @@ TEST_F(RectTransformTest, PivotChangeKeepsTheAnchoredPositionAndMovesTheRectangl
 }
 
 TEST_F(RectTransformTest, OffsetsAreCornerDistancesFromTheAnchors) {
-    RectTransform* rt = uikit::Box(parent, "Item", {0, 0}, {0, 0});
+    RectTransform* rt = kit::Panel(parent, "Item", {.size = {0, 0}});
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetOffsetMin({10, 20});
     rt->SetOffsetMax({-30, -40});
@@ -124,7 +129,7 @@ TEST_F(RectTransformTest, OffsetsAreCornerDistancesFromTheAnchors) {
 }
 
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsSetsTheSizeNotTheDelta) {
-    RectTransform* rt = uikit::Box(parent, "Row", {0, 0}, {0, 50});
+    RectTransform* rt = kit::Panel(parent, "Row", {.size = {0, 50}});
     rt->SetAnchors({0, 0.5f}, {1, 0.5f});
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 250);
     EXPECT_NEAR(rt->rect().width, 250, 1e-3f);
@@ -132,8 +137,8 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsSetsTheSizeNotTheDelta) {
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsWorldPlaceOrAnchoredPosition) {
-    RectTransform* a = uikit::Box(parent, "A", {100, 0}, {50, 50});
-    RectTransform* other = uikit::Box(canvas->rectTransform(), "Other", {-100, 0}, {100, 100});
+    RectTransform* a = kit::Panel(parent, "A", {.pos = {100, 0}, .size = {50, 50}});
+    RectTransform* other = kit::Panel(canvas->rectTransform(), "Other", {.pos = {-100, 0}, .size = {100, 100}});
     Vector3 world = a->transform()->position();
     a->SetParent(other, true);
     EXPECT_EQ(a->transform()->position(), world);
@@ -145,7 +150,7 @@ TEST_F(RectTransformTest, ReparentingKeepsWorldPlaceOrAnchoredPosition) {
 TEST_F(RectTransformTest, OverlayCanvasCoversTheScreenInPixels) {
     RectTransform* root = canvas->rectTransform();
     ExpectNear(root->rect().size(), {float(Screen::Width()), float(Screen::Height())}, "canvas size");
-    RectTransform* corner = uikit::Box(root, "Corner", {0, 0}, {10, 10});
+    RectTransform* corner = kit::Panel(root, "Corner", {.size = {10, 10}});
     corner->SetAnchors({0, 0}, {0, 0});
     corner->SetPivot({0, 0});
     corner->SetAnchoredPosition({0, 0});
@@ -159,7 +164,7 @@ TEST_F(RectTransformTest, ScaleFactorMakesCanvasUnitsBiggerAndTheCanvasSmaller) 
     canvas->SetScaleFactor(2);
     RectTransform* root = canvas->rectTransform();
     ExpectNear(root->rect().size(), {Screen::Width() / 2.0f, Screen::Height() / 2.0f}, "canvas units");
-    RectTransform* box = uikit::Box(root, "Box", {0, 0}, {100, 100});
+    RectTransform* box = kit::Panel(root, "Box", {.size = {100, 100}});
     Rect onScreen = box->worldRect();
     EXPECT_NEAR(onScreen.width, 200, 1e-3f);
     ExpectNear(onScreen.center(), {Screen::Width() / 2.0f, Screen::Height() / 2.0f}, "still centred");
@@ -167,7 +172,7 @@ TEST_F(RectTransformTest, ScaleFactorMakesCanvasUnitsBiggerAndTheCanvasSmaller) 
 
 TEST_F(RectTransformTest, ImageNativeSizeIsTheSpriteInCanvasUnits) {
     auto tex = Texture2D::Create(128, 64);
-    Image* img = uikit::MakeImage(parent, "Star", {0, 0}, {10, 10});
+    Image* img = kit::MakeImage(parent, "Star", {.size = {10, 10}});
     img->sprite = Sprite::Create(tex, Rect(0, 0, 64, 32), {0.5f, 0.5f}, 100);
     img->SetNativeSize();
     ExpectNear(img->rectTransform()->rect().size(), {64, 32}, "100 texels per unit on a 100-unit canvas");
@@ -193,7 +198,7 @@ TEST_F(RectTransformTest, AspectRatioFitterKeepsTheRatio) {
         {"wide picture envelopes by height", A::EnvelopeParent, 2, {600, 300}},
     };
     for (const FitCase& c : cases) {
-        RectTransform* media = uikit::Box(parent, c.name, {10, 10}, {100, 80});
+        RectTransform* media = kit::Panel(parent, c.name, {.pos = {10, 10}, .size = {100, 80}});
         auto* fitter = media->gameObject()->AddComponent<AspectRatioFitter>();
         fitter->SetAspectRatio(c.ratio);
         fitter->SetAspectMode(c.mode);
@@ -202,7 +207,7 @@ TEST_F(RectTransformTest, AspectRatioFitterKeepsTheRatio) {
             ExpectNear(media->rect().center() + media->anchoredPosition(), {0, 0}, "centred in the parent");
     }
     // A ratio arriving later (the ad's media) and a parent that resizes.
-    RectTransform* media = uikit::Box(parent, "Media", {0, 0}, {100, 100});
+    RectTransform* media = kit::Panel(parent, "Media", {.size = {100, 100}});
     auto* fitter = media->gameObject()->AddComponent<AspectRatioFitter>();
     fitter->SetAspectMode(A::FitInParent);
     fitter->SetAspectRatio(0);

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "UiKit.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "support/UiClicks.h"
 #include "support/InputScript.h"
 #include "support/TestRuntime.h"
 #include "engine/ui/Mask.h"
@@ -53,14 +59,14 @@ private:
 class ScrollRectTest : public test::RuntimeTest {
 protected:
     void SetUp() override {
-        Canvas* canvas = uikit::MakeCanvas();
+        Canvas* canvas = kit::MakeCanvas();
         // The view covers screen x 70..470, y 280..680.
-        RectTransform* view = uikit::Box(canvas->rectTransform(), "Viewport", {0, 0}, {kViewSize, kViewSize});
+        RectTransform* view = kit::Panel(canvas->rectTransform(), "Viewport", {.size = {kViewSize, kViewSize}});
         view->gameObject()->AddComponent<Image>();
         view->gameObject()->AddComponent<RectMask2D>();
         // Content hangs from the view's top edge; its anchored y grows as the
         // list scrolls down.
-        content = uikit::Box(view, "Content", {0, 0}, {kViewSize, kContentHeight});
+        content = kit::Panel(view, "Content", {.size = {kViewSize, kContentHeight}});
         content->SetAnchors({0.5f, 1}, {0.5f, 1});
         content->SetPivot({0.5f, 1});
         content->SetAnchoredPosition({0, 0});
@@ -277,7 +283,7 @@ TEST_F(ScrollRectTest, NormalizedPositionRunsFromTopOneToBottomZero) {
 
 TEST_F(ScrollRectTest, DraggingFromAButtonScrollsAndCancelsItsClick) {
     int clicks = 0;
-    RectTransform* row = uikit::RectOf(uikit::MakeButton(content, "Row", {0, 0}, {300, 80}, &clicks));
+    RectTransform* row = kit::RectOf(test::CountClicks(kit::MakeButton(content, "Row", {.size = {300, 80}}), clicks));
     row->SetAnchors({0.5f, 1}, {0.5f, 1});
     row->SetAnchoredPosition({0, -100});
     // The row sits at screen y 580 (100 below the view's top edge at 680).

@@ -3,7 +3,13 @@
 // camera canvas drawn (and hit) through its camera.
 #include <gtest/gtest.h>
 
-#include "UiKit.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "support/UiClicks.h"
 #include "support/InputScript.h"
 #include "support/TestRuntime.h"
 #include "engine/render/Camera.h"
@@ -22,7 +28,7 @@ namespace {
 
 class UIDrawTest : public test::RuntimeTest {
 protected:
-    void SetUp() override { canvas = uikit::MakeCanvas(); }
+    void SetUp() override { canvas = kit::MakeCanvas(); }
     RectTransform* root() { return canvas->rectTransform(); }
     const RenderList& Build(const Camera* camera = nullptr) {
         list.Build(camera, true);
@@ -47,7 +53,7 @@ void ExpectRect(const Rect& r, float x0, float y0, float x1, float y1) {
 
 TEST_F(UIDrawTest, OverlayScreenPointsAreCanvasPointsWithoutACamera) {
     canvas->SetScaleFactor(2);
-    RectTransform* box = uikit::Box(root(), "Box", {0, 0}, {100, 100});
+    RectTransform* box = kit::Panel(root(), "Box", {.size = {100, 100}});
     Vector2 local;
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {270 + 50, 480 - 20}, nullptr, local));
     EXPECT_NEAR(local.x, 25, 1e-3f);
@@ -57,9 +63,9 @@ TEST_F(UIDrawTest, OverlayScreenPointsAreCanvasPointsWithoutACamera) {
 }
 
 TEST_F(UIDrawTest, OverlayItemsAreScreenPixelsInHierarchyOrder) {
-    Image* back = uikit::MakeImage(root(), "Back", {0, 0}, {100, 50});
+    Image* back = kit::MakeImage(root(), "Back", {.size = {100, 50}});
     back->color = {1, 0, 0, 1};
-    Image* front = uikit::MakeImage(root(), "Front", {100, 0}, {20, 20});
+    Image* front = kit::MakeImage(root(), "Front", {.pos = {100, 0}, .size = {20, 20}});
     const RenderList& l = Build();
     const DrawItem* b = l.Find(back);
     const DrawItem* f = l.Find(front);
@@ -79,13 +85,13 @@ TEST_F(UIDrawTest, OverlayItemsAreScreenPixelsInHierarchyOrder) {
 }
 
 TEST_F(UIDrawTest, HiddenThingsAreNotDrawnAndGroupAlphaIs) {
-    Image* hidden = uikit::MakeImage(root(), "Hidden", {0, 0}, {10, 10});
+    Image* hidden = kit::MakeImage(root(), "Hidden", {.size = {10, 10}});
     hidden->gameObject()->SetActive(false);
-    Image* off = uikit::MakeImage(root(), "Off", {0, 0}, {10, 10});
+    Image* off = kit::MakeImage(root(), "Off", {.size = {10, 10}});
     off->SetEnabled(false);
-    auto* group = uikit::Box(root(), "Group", {0, 0}, {10, 10})->gameObject()->AddComponent<CanvasGroup>();
+    auto* group = kit::Panel(root(), "Group", {.size = {10, 10}})->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0.5f;
-    Image* faded = uikit::MakeImage(uikit::RectOf(group), "Faded", {0, 0}, {10, 10});
+    Image* faded = kit::MakeImage(kit::RectOf(group), "Faded", {.size = {10, 10}});
     faded->color.a = 0.5f;
     const RenderList& l = Build();
     EXPECT_EQ(l.Find(hidden), nullptr);
@@ -115,7 +121,7 @@ TEST_F(UIDrawTest, LinearFillsShowTheirPartOfTheSprite) {
     };
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Image* img = uikit::MakeImage(root(), c.name, {0, 0}, {100, 40});
+        Image* img = kit::MakeImage(root(), c.name, {.size = {100, 40}});
         img->sprite = Sprite::Create(tex);
         img->type = Image::Type::Filled;
         img->fillMethod = c.method;
@@ -128,18 +134,18 @@ TEST_F(UIDrawTest, LinearFillsShowTheirPartOfTheSprite) {
         EXPECT_EQ(item->texture, tex.get());
         img->gameObject()->SetActive(false);
     }
-    Image* empty = uikit::MakeImage(root(), "Empty", {0, 0}, {100, 40});
+    Image* empty = kit::MakeImage(root(), "Empty", {.size = {100, 40}});
     empty->type = Image::Type::Filled;
     empty->SetFillAmount(0);
     EXPECT_EQ(Build().Find(empty), nullptr) << "nothing filled, nothing drawn";
 }
 
 TEST_F(UIDrawTest, MasksCutQuadsAndDropWhatIsOutside) {
-    RectTransform* view = uikit::Box(root(), "View", {0, 0}, {200, 200});
+    RectTransform* view = kit::Panel(root(), "View", {.size = {200, 200}});
     Image* viewImage = view->gameObject()->AddComponent<Image>();
     view->gameObject()->AddComponent<RectMask2D>();
-    Image* tall = uikit::MakeImage(view, "Tall", {0, 100}, {100, 200});  // local y 0..200, the view's top at 100
-    Image* outside = uikit::MakeImage(view, "Outside", {0, 300}, {50, 50});
+    Image* tall = kit::MakeImage(view, "Tall", {.pos = {0, 100}, .size = {100, 200}});  // local y 0..200, the view's top at 100
+    Image* outside = kit::MakeImage(view, "Outside", {.pos = {0, 300}, .size = {50, 50}});
     const RenderList& l = Build();
     ASSERT_NE(l.Find(viewImage), nullptr);
     EXPECT_EQ(l.Find(outside), nullptr);
@@ -158,7 +164,7 @@ TEST_F(UIDrawTest, MasksCutQuadsAndDropWhatIsOutside) {
 }
 
 TEST_F(UIDrawTest, TextCarriesItsStringAndOutlineDrawsFourShiftedCopiesFirst) {
-    RectTransform* box = uikit::Box(root(), "Label", {0, 0}, {200, 50});
+    RectTransform* box = kit::Panel(root(), "Label", {.size = {200, 50}});
     Text* text = box->gameObject()->AddComponent<Text>();
     text->SetText("Level 12");
     text->fontSize = 40;
@@ -188,22 +194,19 @@ TEST_F(UIDrawTest, TextCarriesItsStringAndOutlineDrawsFourShiftedCopiesFirst) {
 }
 
 TEST_F(UIDrawTest, CameraCanvasIsDrawnAndHitThroughItsCamera) {
-    GameObject* camObject = GameObject::Create("Camera");
-    camObject->tag = "MainCamera";
-    camObject->transform()->SetPosition({0, 0, -10});
-    Camera* cam = camObject->AddComponent<Camera>();
+    Camera* cam = kit::MainCamera(5, std::nullopt, "Camera");
 
-    Canvas* world = uikit::MakeCanvas("CameraCanvas", 3);
+    Canvas* world = kit::MakeCanvas("CameraCanvas", {.sortingOrder = 3});
     world->renderMode = RenderMode::ScreenSpaceCamera;
     world->worldCamera = cam;
     world->planeDistance = 10;
     world->sortingLayerName = "UI";
     world->Refresh();
     int clicks = 0;
-    Button* button = uikit::MakeButton(world->rectTransform(), "Button", {0, 0}, {540, 96}, &clicks);
+    Button* button = test::CountClicks(kit::MakeButton(world->rectTransform(), "Button", {.size = {540, 96}}), clicks);
 
     // The canvas fills the camera's view: 10 world units for 960 pixels.
-    Rect r = uikit::RectOf(button)->worldRect();
+    Rect r = kit::RectOf(button)->worldRect();
     EXPECT_NEAR(r.height, 1, 1e-4f);
     EXPECT_NEAR(r.width, 5.625f, 1e-4f);
     EXPECT_NEAR(world->transform()->position().z, 0, 1e-4f);
@@ -218,7 +221,7 @@ TEST_F(UIDrawTest, CameraCanvasIsDrawnAndHitThroughItsCamera) {
     EXPECT_EQ(Build(nullptr).Find(button->GetComponent<Image>()), nullptr) << "only its own camera draws it";
 
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*uikit::RectOf(button), {270 + 96, 480},
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*kit::RectOf(button), {270 + 96, 480},
                                                                          cam, local));
     EXPECT_NEAR(local.x, 96, 1e-3f) << "one world unit to the right: 96 canvas units";
     EXPECT_NEAR(local.y, 0, 1e-3f);

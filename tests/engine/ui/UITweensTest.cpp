@@ -5,7 +5,12 @@
 
 #include <vector>
 
-#include "UiKit.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "support/TestRuntime.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
@@ -21,17 +26,17 @@ constexpr float kDt = 0.05f;
 
 class UITweensTest : public test::RuntimeTest {
 protected:
-    void SetUp() override { canvas = uikit::MakeCanvas(); }
+    void SetUp() override { canvas = kit::MakeCanvas(); }
     RectTransform* root() { return canvas->rectTransform(); }
     void Seconds(float s) { rt.StepSeconds(s, kDt); }
     Canvas* canvas = nullptr;
 };
 
 TEST_F(UITweensTest, FadesAndColoursOfImagesTextsAndGroups) {
-    Image* image = uikit::MakeImage(root(), "Image", {0, 0}, {10, 10});
+    Image* image = kit::MakeImage(root(), "Image", {.size = {10, 10}});
     image->color = {1, 0.5f, 0.25f, 0};
-    Text* text = uikit::Box(root(), "Text", {0, 0}, {10, 10})->gameObject()->AddComponent<Text>();
-    auto* group = uikit::Box(root(), "Group", {0, 0}, {10, 10})->gameObject()->AddComponent<CanvasGroup>();
+    Text* text = kit::Panel(root(), "Text", {.size = {10, 10}})->gameObject()->AddComponent<Text>();
+    auto* group = kit::Panel(root(), "Group", {.size = {10, 10}})->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0;
     int groupDone = 0;
 
@@ -55,8 +60,8 @@ TEST_F(UITweensTest, FadesAndColoursOfImagesTextsAndGroups) {
 }
 
 TEST_F(UITweensTest, GroupAlphaReachesTheGraphicsBelowIt) {
-    auto* group = uikit::Box(root(), "Popup", {0, 0}, {100, 100})->gameObject()->AddComponent<CanvasGroup>();
-    Image* child = uikit::MakeImage(uikit::RectOf(group), "Child", {0, 0}, {10, 10});
+    auto* group = kit::Panel(root(), "Popup", {.size = {100, 100}})->gameObject()->AddComponent<CanvasGroup>();
+    Image* child = kit::MakeImage(kit::RectOf(group), "Child", {.size = {10, 10}});
     child->color.a = 0.5f;
     group->alpha = 0;
     Tween::FadeTo(*group, 1, 0.25f).SetEase(Ease::Linear);
@@ -66,7 +71,7 @@ TEST_F(UITweensTest, GroupAlphaReachesTheGraphicsBelowIt) {
 
 TEST_F(UITweensTest, EndlessYoyoOfOneAnchoredAxisRunsBesideTheOther) {
     // The needle of the win wheel: x back and forth between -275 and 275.
-    RectTransform* needle = uikit::Box(root(), "Needle", {0, 0}, {10, 40});
+    RectTransform* needle = kit::Panel(root(), "Needle", {.size = {10, 40}});
     needle->SetAnchoredPosition({-275, 60});
     std::vector<float> seen;
     TweenHandle h = Tween::AnchorPosX(*needle, 275, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
@@ -98,8 +103,8 @@ TEST_F(UITweensTest, EndlessYoyoOfOneAnchoredAxisRunsBesideTheOther) {
 }
 
 TEST_F(UITweensTest, AnchoredMoveKeepsWorkingWhenTheParentResizes) {
-    RectTransform* panel = uikit::Box(root(), "Panel", {0, 0}, {200, 200});
-    RectTransform* item = uikit::Box(panel, "Item", {0, 0}, {10, 10});
+    RectTransform* panel = kit::Panel(root(), "Panel", {.size = {200, 200}});
+    RectTransform* item = kit::Panel(panel, "Item", {.size = {10, 10}});
     item->SetAnchors({1, 1}, {1, 1});
     item->SetAnchoredPosition({0, 0});
     Tween::AnchorPosTo(*item, {-50, -50}, 0.5f).SetEase(Ease::Linear);
@@ -112,7 +117,7 @@ TEST_F(UITweensTest, AnchoredMoveKeepsWorkingWhenTheParentResizes) {
 }
 
 TEST_F(UITweensTest, FillAmountGoesFromZeroToOneAndStaysInRange) {
-    Image* bar = uikit::MakeImage(root(), "Bar", {0, 0}, {200, 20});
+    Image* bar = kit::MakeImage(root(), "Bar", {.size = {200, 20}});
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->SetFillAmount(0);
@@ -134,9 +139,9 @@ TEST_F(UITweensTest, FillAmountGoesFromZeroToOneAndStaysInRange) {
 }
 
 TEST_F(UITweensTest, KillByTargetStopsOnlyThatTargetsTweens) {
-    Image* a = uikit::MakeImage(root(), "A", {0, 0}, {10, 10});
-    Image* b = uikit::MakeImage(root(), "B", {0, 0}, {10, 10});
-    RectTransform* ra = uikit::RectOf(a);
+    Image* a = kit::MakeImage(root(), "A", {.size = {10, 10}});
+    Image* b = kit::MakeImage(root(), "B", {.size = {10, 10}});
+    RectTransform* ra = kit::RectOf(a);
     a->color.a = 0;
     b->color.a = 0;
     int completions = 0;
@@ -159,13 +164,13 @@ TEST_F(UITweensTest, KillByTargetStopsOnlyThatTargetsTweens) {
 }
 
 TEST_F(UITweensTest, DestroyedTargetsEndSilently) {
-    Image* image = uikit::MakeImage(root(), "Image", {0, 0}, {10, 10});
+    Image* image = kit::MakeImage(root(), "Image", {.size = {10, 10}});
     auto* group = image->gameObject()->AddComponent<CanvasGroup>();
-    Image* bar = uikit::MakeImage(root(), "Bar", {0, 0}, {10, 10});
+    Image* bar = kit::MakeImage(root(), "Bar", {.size = {10, 10}});
     int callbacks = 0;
     Tween::FadeTo(*image, 0, 1).OnComplete([&] { ++callbacks; });
     Tween::FadeTo(*group, 0, 1).OnComplete([&] { ++callbacks; });
-    Tween::AnchorPosY(*uikit::RectOf(image), 300, 1).OnComplete([&] { ++callbacks; });
+    Tween::AnchorPosY(*kit::RectOf(image), 300, 1).OnComplete([&] { ++callbacks; });
     Tween::FillAmountTo(*bar, 0, 1).OnComplete([&] { ++callbacks; });
     Seconds(0.3f);
     Destroy(image->gameObject());

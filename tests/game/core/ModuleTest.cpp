@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/kit/SceneKit.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -269,10 +270,7 @@ TEST_F(ModuleSceneTest, PlacesInterfaceRectsAndMapsPoints) {
     eng::Canvas* canvas = nullptr;
     eng::RectTransform* panel = nullptr;
     rt.BuildScene([&](eng::Scene&) {
-        auto* camObject = eng::GameObject::Create("Main Camera");
-        camObject->transform()->SetPosition({0, 0, -10});
-        cam = camObject->AddComponent<eng::Camera>();
-        camObject->tag = "MainCamera";
+        cam = eng::kit::MainCamera();
         auto* canvasRect = eng::RectTransform::Create("Canvas");
         canvas = canvasRect->gameObject()->AddComponent<eng::Canvas>();
         panel = eng::RectTransform::Create("Panel", canvasRect);

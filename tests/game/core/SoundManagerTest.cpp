@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClips.h"
+#include "engine/kit/SceneKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
@@ -44,7 +45,7 @@ protected:
             sound_->clipPickObjects = {Clip("pick0"), Clip("pick1"), Clip("pick2")};
             sound_->clipPutObjects = {Clip("put0"), Clip("put1")};
             hud_ = eng::GameObject::Create("HUD")->AddComponent<UIControl>();
-            eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>()->gameObject()->tag = "MainCamera";
+            eng::kit::MainCamera();
         });
         Backend().Clear();
     }

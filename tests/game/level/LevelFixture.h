@@ -1,58 +1,51 @@
 #pragma once
-// A booted game with the suite's "Level3" loaded and started, analytics
+// A booted game with the suite's "Level901" loaded and started, analytics
 // ready and recorded in memory, progress in an in-memory store.
-#include <optional>
 #include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
+#include "game/boot/BootScene.h"
+#include "game/core/LevelManager.h"
+#include "support/LevelFixture.h"
+#include "support/TestScenes.h"
 
-#include "Level3Scene.h"
-#include "engine/core/Engine.h"
-#include "game/core/LevelControl.h"
-#include "services/analytics/Analytics.h"
-#include "support/InputScript.h"
-#include "support/TestRuntime.h"
+namespace level901 {
 
-namespace level3 {
+using eng::test::kTestLevelTimePlay;
+inline constexpr float kTimePlay = kTestLevelTimePlay;
+inline constexpr const char* kLevelScene = eng::test::kTestLevel;
+inline constexpr const char* kBootScene = kBootSceneName;
+// The numbered levels the boot counts, so the test level has a next one.
+inline constexpr int kLevelCount = 910;
+inline eng::Vector2 TaskPosition(int index) { return eng::test::TestTaskPosition(index); }
+using eng::test::Level901_TapTask;
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public eng::test::LevelFixture {
 protected:
-    LevelFixture();
-    ~LevelFixture() override;
-
-    // Boots, then loads "Level3" and runs its first frame. `beforeLevel`
-    // runs after the boot, before the level scene loads.
-    void Boot();
-    void LoadLevel();
+    using eng::test::LevelFixture::LoadLevel;
+    // Loads "Level901" and runs its first frame.
+    void LoadLevel() { LoadLevel(kLevelScene); }
+    // Boots with room for the test level's number in the level count.
+    void Boot() {
+        eng::test::LevelFixture::Boot();
+        if (LevelManager::Instance) LevelManager::Instance->CountMaxLevel = kLevelCount;
+    }
     void StartLevel() {
         Boot();
         LoadLevel();
     }
 
-    LevelControl* level() const;
-    eng::GameObject* task(int index) const;  // 0-based
-    ItemGame* taskItem(int index) const;
+    eng::GameObject* task(int index) const { return rt.Find("Task" + std::to_string(index + 1)); }  // 0-based
+    ItemGame* taskItem(int index) const { return task(index)->GetComponent<ItemGame>(); }
 
     // A tap on empty ground: starts the countdown.
-    void TapGround();
-    void TapTask(int index);
-    void PlayInput() { rt.StepFrames(input.PendingFrames()); }
-
-    bool IsGamePlay() const;
-    bool PendingGame() const;
-
-    // Every event of that name reaching the analytics service.
-    static std::vector<svc::AnalyticsRecord> Events(std::string_view name) { return svc::Analytics::Events(name); }
-    // Each value of the parameter, as text (numbers as decimal text), in order.
-    static std::vector<std::string> Values(const svc::AnalyticsRecord& record, std::string_view parameter);
-    static std::optional<std::string> Value(const svc::AnalyticsRecord& record, std::string_view parameter);
-    // The place of the first event of that name with that parameter value
-    // among all records; -1 when none.
-    static int IndexOf(std::string_view event, std::string_view parameter, std::string_view value);
-
-    eng::test::TestRuntime rt;
-    eng::test::InputScript input;
+    void TapGround() {
+        input.Tap({0, 6});
+        PlayInput();
+    }
+    void TapTask(int index) {
+        input.TapObject(*task(index));
+        PlayInput();
+    }
 };
 
-}  // namespace level3
+}  // namespace level901

@@ -1,4 +1,4 @@
-// Plays of the suite's "Level3" on the simulated clock: countdown, task
+// Plays of the suite's "Level901" on the simulated clock: countdown, task
 // reports, win and lose with their progress, popups and analytics, and the
 // reports held while play is held.
 #include "LevelFixture.h"
@@ -15,7 +15,7 @@
 
 using eng::PlayerPrefs;
 
-namespace level3 {
+namespace level901 {
 namespace {
 
 template <class T>
@@ -25,7 +25,7 @@ T* ShownPopup() {
     return popup && popup->gameObject()->activeSelf() ? popup : nullptr;
 }
 
-class Level3Play : public LevelFixture {
+class TestLevelPlay : public LevelFixture {
 protected:
     void SetUp() override { StartLevel(); }
 
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(Level3Play, StartsPlayingWithTheFullTimeAndALevelStart) {
+TEST_F(TestLevelPlay, StartsPlayingWithTheFullTimeAndALevelStart) {
     EXPECT_TRUE(IsGamePlay());
     EXPECT_FALSE(PendingGame());
     EXPECT_EQ(LevelManager::Instance->currentLevel.get(), level());
@@ -50,7 +50,7 @@ TEST_F(Level3Play, StartsPlayingWithTheFullTimeAndALevelStart) {
     EXPECT_FLOAT_EQ(level()->CurrentZ, -1);
     auto starts = Events("level_start");
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(Value(starts[0], "level"), "3");
+    EXPECT_EQ(Value(starts[0], "level"), "901");
     EXPECT_EQ(Value(starts[0], "mode"), "classic");
     EXPECT_EQ(Value(starts[0], "is_first_play"), "true");
     // The game's own class repeats the count after the SDK's list.
@@ -59,7 +59,7 @@ TEST_F(Level3Play, StartsPlayingWithTheFullTimeAndALevelStart) {
     EXPECT_FALSE(Value(starts[0], "continue_times")) << "sent only above 0";
 }
 
-TEST_F(Level3Play, CountdownTakesTheFirstSecondOneFrameAfterTheFirstTap) {
+TEST_F(TestLevelPlay, CountdownTakesTheFirstSecondOneFrameAfterTheFirstTap) {
     rt.StepSeconds(2);
     EXPECT_FLOAT_EQ(level()->_TimePlay, kTimePlay) << "no tap, no countdown";
     input.Press({0, 6});
@@ -73,7 +73,7 @@ TEST_F(Level3Play, CountdownTakesTheFirstSecondOneFrameAfterTheFirstTap) {
     EXPECT_FLOAT_EQ(level()->_TimePlay, kTimePlay - 2);
 }
 
-TEST_F(Level3Play, TappingEveryTaskWinsWithProgressPopupAndAnalytics) {
+TEST_F(TestLevelPlay, TappingEveryTaskWinsWithProgressPopupAndAnalytics) {
     int eventDone = 0;
     level()->EventDone.AddListener([&] { ++eventDone; });
     level()->TimeDone = 2;
@@ -91,12 +91,12 @@ TEST_F(Level3Play, TappingEveryTaskWinsWithProgressPopupAndAnalytics) {
     EXPECT_TRUE(PendingGame());
     EXPECT_EQ(eventDone, 1);
 
-    // Progress by 0-based index: level 3 is index 2.
-    EXPECT_EQ(PlayerPrefs::GetInt("Level2"), 2);
-    EXPECT_EQ(PlayerPrefs::GetInt("Level3"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel2"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("ChooseLevel"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("NewLevel"), 3);
+    // Progress by 0-based index: level 901 is index 900.
+    EXPECT_EQ(PlayerPrefs::GetInt("Level900"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level901"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel900"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("ChooseLevel"), 901);
+    EXPECT_EQ(PlayerPrefs::GetInt("NewLevel"), 901);
 
     // Analytics at once.
     auto ends = Events("level_end");
@@ -110,7 +110,7 @@ TEST_F(Level3Play, TappingEveryTaskWinsWithProgressPopupAndAnalytics) {
     EXPECT_EQ(Value(ends[0], "remain_time"), "60");
     EXPECT_EQ(Value(ends[0], "default_time"), "60");
     EXPECT_EQ(Value(ends[0], "is_first_play"), "false");
-    EXPECT_EQ(Events("complete_level_003").size(), 1u);
+    EXPECT_TRUE(Events("complete_level_901").empty()) << "sent for the listed levels only";
 
     // The win popup after TimeDone in real time, even with the game clock stopped.
     rt.SetTimeScale(0);
@@ -129,7 +129,7 @@ TEST_F(Level3Play, TappingEveryTaskWinsWithProgressPopupAndAnalytics) {
     EXPECT_EQ(Events("level_end").size(), 1u);
 }
 
-TEST_F(Level3Play, AListenerOfEventDoneMayChangeTheDelay) {
+TEST_F(TestLevelPlay, AListenerOfEventDoneMayChangeTheDelay) {
     level()->TimeDone = 0;  // counts as 1
     level()->EventDone.AddListener([this] { level()->TimeDone = 3; });
     ReportAll();
@@ -139,7 +139,7 @@ TEST_F(Level3Play, AListenerOfEventDoneMayChangeTheDelay) {
     EXPECT_NE(ShownPopup<Popup_Win>(), nullptr);
 }
 
-TEST_F(Level3Play, AZeroTimeDoneIsStoredAsOneBeforeEventDoneIsRaised) {
+TEST_F(TestLevelPlay, AZeroTimeDoneIsStoredAsOneBeforeEventDoneIsRaised) {
     level()->TimeDone = 0;
     float seen = -1;
     level()->EventDone.AddListener([&] { seen = level()->TimeDone; });
@@ -148,7 +148,7 @@ TEST_F(Level3Play, AZeroTimeDoneIsStoredAsOneBeforeEventDoneIsRaised) {
     EXPECT_FLOAT_EQ(level()->TimeDone, 1);
 }
 
-TEST_F(Level3Play, TheWinPopupTakesTheStickerRewardInForceWhenItOpens) {
+TEST_F(TestLevelPlay, TheWinPopupTakesTheStickerRewardInForceWhenItOpens) {
     ReportAll();
     ASSERT_TRUE(level()->IsWon());
     GameManager::Instance->win_reward_sticker = 45;  // a remote value arriving meanwhile
@@ -158,7 +158,7 @@ TEST_F(Level3Play, TheWinPopupTakesTheStickerRewardInForceWhenItOpens) {
     EXPECT_EQ(win->countSticker, 45);
 }
 
-TEST_F(Level3Play, TimeOutPostsTheLossAtOnceAndTheOutOfTimePopupOneSecondLater) {
+TEST_F(TestLevelPlay, TimeOutPostsTheLossAtOnceAndTheOutOfTimePopupOneSecondLater) {
     RunOut();
     EXPECT_TRUE(PendingGame());
     EXPECT_FLOAT_EQ(level()->_TimePlay, 0);
@@ -175,7 +175,7 @@ TEST_F(Level3Play, TimeOutPostsTheLossAtOnceAndTheOutOfTimePopupOneSecondLater) 
     EXPECT_FLOAT_EQ(level()->_TimePlay, 0) << "the countdown stopped";
 }
 
-TEST_F(Level3Play, ReviveAddsTheSecondsAndPostsARevivedStart) {
+TEST_F(TestLevelPlay, ReviveAddsTheSecondsAndPostsARevivedStart) {
     RunOut();
     rt.StepSeconds(1.1f);
     level()->Star = 2;  // as the popup's revive does
@@ -198,10 +198,10 @@ TEST_F(Level3Play, ReviveAddsTheSecondsAndPostsARevivedStart) {
     auto ends = Events("level_end");
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(Value(ends[1], "continue_with"), "revive");
-    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel2"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel900"), 2);
 }
 
-TEST_F(Level3Play, PausePopupFreezesTheCountdownAndTheAdBreakCount) {
+TEST_F(TestLevelPlay, PausePopupFreezesTheCountdownAndTheAdBreakCount) {
     level()->timeShowAdBreak = 10;
     TapGround();
     rt.StepSeconds(2);
@@ -214,7 +214,7 @@ TEST_F(Level3Play, PausePopupFreezesTheCountdownAndTheAdBreakCount) {
     EXPECT_EQ(level()->timeShowAdBreak, adBreakBefore);
 }
 
-TEST_F(Level3Play, LastReportUnderThePausePopupClosesItAndWins) {
+TEST_F(TestLevelPlay, LastReportUnderThePausePopupClosesItAndWins) {
     TapGround();
     TapTask(0);
     TapTask(1);
@@ -228,7 +228,7 @@ TEST_F(Level3Play, LastReportUnderThePausePopupClosesItAndWins) {
     EXPECT_TRUE(level()->IsWon());
 }
 
-TEST_F(Level3Play, AdBreakOpensOnItsCountedSecond) {
+TEST_F(TestLevelPlay, AdBreakOpensOnItsCountedSecond) {
     level()->timeShowAdBreak = 1;
     TapGround();
     rt.StepFrame();
@@ -236,14 +236,14 @@ TEST_F(Level3Play, AdBreakOpensOnItsCountedSecond) {
     EXPECT_TRUE(PendingGame());
 }
 
-TEST_F(Level3Play, NoAdBreakWithoutARow) {
+TEST_F(TestLevelPlay, NoAdBreakWithoutARow) {
     EXPECT_EQ(level()->timeShowAdBreak, LevelControl::kNoAdBreak);
     TapGround();
     rt.StepSeconds(5);
     EXPECT_EQ(ShownPopup<Popup_AdBreak>(), nullptr);
 }
 
-TEST_F(Level3Play, ReportsUnderTheAdBreakAreHeldAndWinOnTheFirstFrameAfterItCloses) {
+TEST_F(TestLevelPlay, ReportsUnderTheAdBreakAreHeldAndWinOnTheFirstFrameAfterItCloses) {
     level()->timeShowAdBreak = 2;
     TapGround();
     ASSERT_TRUE(rt.StepUntil([] { return ShownPopup<Popup_AdBreak>() != nullptr; }, 300));
@@ -261,7 +261,7 @@ TEST_F(Level3Play, ReportsUnderTheAdBreakAreHeldAndWinOnTheFirstFrameAfterItClos
     EXPECT_EQ(Events("level_end").size(), 1u);
 }
 
-TEST_F(Level3Play, AHeldReportWithNoTaskWinsOnceTheTasksAreGone) {
+TEST_F(TestLevelPlay, AHeldReportWithNoTaskWinsOnceTheTasksAreGone) {
     level()->itemGames.clear();
     LevelManager::Instance->PendingGame = true;  // an ad is up
     level()->DoneItemGame(nullptr);
@@ -271,7 +271,7 @@ TEST_F(Level3Play, AHeldReportWithNoTaskWinsOnceTheTasksAreGone) {
     EXPECT_TRUE(level()->IsWon());
 }
 
-TEST_F(Level3Play, ReportsUnderTheOutOfTimePopupApplyAfterTheRevivedStart) {
+TEST_F(TestLevelPlay, ReportsUnderTheOutOfTimePopupApplyAfterTheRevivedStart) {
     TapTask(0);
     RunOut();
     rt.StepSeconds(1.1f);
@@ -292,7 +292,7 @@ TEST_F(Level3Play, ReportsUnderTheOutOfTimePopupApplyAfterTheRevivedStart) {
     EXPECT_LT(revived, won);
 }
 
-TEST_F(Level3Play, ReportsUnderTheOutOfTimePopupAreDroppedWhenThePlayerGivesUp) {
+TEST_F(TestLevelPlay, ReportsUnderTheOutOfTimePopupAreDroppedWhenThePlayerGivesUp) {
     RunOut();
     ReportAll();
     EXPECT_EQ(level()->HeldReportCount(), 3);
@@ -301,10 +301,10 @@ TEST_F(Level3Play, ReportsUnderTheOutOfTimePopupAreDroppedWhenThePlayerGivesUp) 
     EXPECT_FALSE(level()->gameObject()->activeSelf());
     rt.StepSeconds(2);
     EXPECT_FALSE(level()->IsWon());
-    EXPECT_EQ(PlayerPrefs::GetInt("Level2"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level900"), 0);
 }
 
-TEST_F(Level3Play, HeldReportsDieWithTheWinBySkip) {
+TEST_F(TestLevelPlay, HeldReportsDieWithTheWinBySkip) {
     LevelManager::Instance->PendingGame = true;  // the skip popup is up
     taskItem(0)->Done();
     level()->Star = 1;
@@ -316,11 +316,11 @@ TEST_F(Level3Play, HeldReportsDieWithTheWinBySkip) {
     auto* win = ShownPopup<Popup_Win>();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->countSticker, 0) << "no sticker reward for a skipped normal level";
-    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel2"), 1);
-    EXPECT_EQ(Events("complete_level_003").size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel900"), 1);
+    EXPECT_TRUE(Events("complete_level_901").empty()) << "sent for the listed levels only";
 }
 
-TEST_F(Level3Play, NeitherPlayingNorPendingAppliesNothing) {
+TEST_F(TestLevelPlay, NeitherPlayingNorPendingAppliesNothing) {
     LevelManager::Instance->PendingGame = true;
     ReportAll();
     LevelManager::Instance->DespawnLevel();
@@ -330,7 +330,7 @@ TEST_F(Level3Play, NeitherPlayingNorPendingAppliesNothing) {
     EXPECT_EQ(level()->GetCountItem(), 3);
 }
 
-TEST_F(Level3Play, ReportingATaskTwiceRemovesItOnce) {
+TEST_F(TestLevelPlay, ReportingATaskTwiceRemovesItOnce) {
     taskItem(0)->Done();
     taskItem(0)->Done();
     EXPECT_EQ(level()->GetCountItem(), 2);
@@ -357,12 +357,12 @@ TEST_P(RemoteTimeRows, SetTheLevelsFullTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RemoteTimeRows,
-    ::testing::Values(TimeRowsCase{"NinetyOverSixty", {{3, 90, 0}}, 90},
-                      TimeRowsCase{"ZeroRowIgnored", {{3, 0, 45}}, 60},
-                      TimeRowsCase{"LaterOfTwoWins", {{3, 90, 0}, {3, 120, 0}}, 120},
-                      TimeRowsCase{"LaterZeroKeepsEarlier", {{3, 90, 0}, {3, 0, 0}}, 90},
-                      TimeRowsCase{"OtherLevelIgnored", {{4, 90, 0}}, 60}),
+    ::testing::Values(TimeRowsCase{"NinetyOverSixty", {{901, 90, 0}}, 90},
+                      TimeRowsCase{"ZeroRowIgnored", {{901, 0, 45}}, 60},
+                      TimeRowsCase{"LaterOfTwoWins", {{901, 90, 0}, {901, 120, 0}}, 120},
+                      TimeRowsCase{"LaterZeroKeepsEarlier", {{901, 90, 0}, {901, 0, 0}}, 90},
+                      TimeRowsCase{"OtherLevelIgnored", {{902, 90, 0}}, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace level3
+}  // namespace level901

@@ -17,7 +17,7 @@
 
 using eng::PlayerPrefs;
 
-namespace level3 {
+namespace level901 {
 namespace {
 
 void WinNow(LevelControl* level) {
@@ -32,14 +32,14 @@ Popup_Win* WinPopup(eng::test::TestRuntime& rt) {
 class Progress : public LevelFixture {};
 
 TEST_F(Progress, ReplayAfterTheNextLevelOpenedUnlocksNothingAndOnlyRaisesStars) {
-    PlayerPrefs::SetInt("Level2", 2);
-    PlayerPrefs::SetInt("Level3", 1);
-    PlayerPrefs::SetInt("StarLevel2", 3);
+    PlayerPrefs::SetInt("Level900", 2);
+    PlayerPrefs::SetInt("Level901", 1);
+    PlayerPrefs::SetInt("StarLevel900", 3);
     PlayerPrefs::SetInt("ChooseLevel", 7);
     StartLevel();
     level()->Star = 2;
     WinNow(level());
-    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel2"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarLevel900"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("ChooseLevel"), 7);
     auto* win = WinPopup(rt);
     ASSERT_NE(win, nullptr);
@@ -47,12 +47,12 @@ TEST_F(Progress, ReplayAfterTheNextLevelOpenedUnlocksNothingAndOnlyRaisesStars) 
 }
 
 TEST_F(Progress, AJumpMarkKeepsTheNextLevelLocked) {
-    PlayerPrefs::SetInt("LevelJump2", 1);
+    PlayerPrefs::SetInt("LevelJump900", 1);
     StartLevel();
     WinNow(level());
-    EXPECT_EQ(PlayerPrefs::GetInt("Level3"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level901"), 0);
     EXPECT_FALSE(PlayerPrefs::HasKey("ChooseLevel"));
-    EXPECT_EQ(PlayerPrefs::GetInt("Level2"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level900"), 2);
     auto* win = WinPopup(rt);
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(win->LevelNew);
@@ -62,20 +62,20 @@ TEST_F(Progress, NextLevelLoadsTheFirstLockedLevelAndLeavesItLockedWhenTheOneAft
     StartLevel();
     auto* loader = eng::GameObject::Create("Popup_LoadScene");
     loader->AddComponent<Popup_LoadScene>();
-    PlayerPrefs::SetInt("Level4", 2);  // index n + 1 already won
+    PlayerPrefs::SetInt("Level902", 2);  // index n + 1 already won
     GameControl::Instance->NextLevel();
     EXPECT_FALSE(GameControl::IsGamePlay());
     EXPECT_TRUE(loader->activeSelf()) << "a level load started";
-    EXPECT_EQ(PlayerPrefs::GetInt("Level3"), 0) << "index n loads with its entry left at 0";
+    EXPECT_EQ(PlayerPrefs::GetInt("Level901"), 0) << "index n loads with its entry left at 0";
     EXPECT_TRUE(GameManager::Instance->NewLevel);
 }
 
 TEST_F(Progress, NextLevelUnlocksTheFirstLockedLevel) {
     StartLevel();
     eng::GameObject::Create("Popup_LoadScene")->AddComponent<Popup_LoadScene>();
-    PlayerPrefs::SetInt("Level3", 2);
+    PlayerPrefs::SetInt("Level901", 2);
     GameControl::Instance->NextLevel();
-    EXPECT_EQ(PlayerPrefs::GetInt("Level4"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level902"), 1);
 }
 
 TEST_F(Progress, GoingHomeShowsHomeAndDeactivatesTheLevel) {
@@ -101,7 +101,7 @@ TEST_F(Hints, AMissingRecordLoadsNoPicturesAndSaysSoOnce) {
     EXPECT_FALSE(level()->Hint);
     size_t lines = 0;
     for (const auto& line : rt.LogLines())
-        if (line.text.find("No hint record for level Level3") != std::string::npos) ++lines;
+        if (line.text.find("No hint record for level Level901") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1u);
     level()->UpdatePhase();
     EXPECT_EQ(level()->Phase, 0);
@@ -109,8 +109,8 @@ TEST_F(Hints, AMissingRecordLoadsNoPicturesAndSaysSoOnce) {
 
 TEST_F(Hints, ThreeHintsLoadThreePicturesAndThePhaseStopsAtTheLast) {
     Boot();
-    GameManager::Instance->Hint.Hints.resize(3);
-    GameManager::Instance->Hint.Hints[2].hints.resize(3);
+    GameManager::Instance->Hint.Hints.resize(901);
+    GameManager::Instance->Hint.Hints[900].hints.resize(3);
     LoadLevel();
     rt.StepSeconds(1);
     ASSERT_EQ(level()->SprHints.size(), 3u);
@@ -199,4 +199,4 @@ TEST_F(Glue, DayPlayedCountsALocalDayOnceAndRRDayStartsAtZero) {
 }
 
 }  // namespace
-}  // namespace level3
+}  // namespace level901

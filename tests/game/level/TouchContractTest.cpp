@@ -1,4 +1,4 @@
-// The task contract and the touch bridge inside the booted "Level3": the
+// The task contract and the touch bridge inside the booted "Level901": the
 // collider minimum, the three events and their order against the phase
 // notices, the input gate, switching off, and the face's guards.
 #include "LevelFixture.h"
@@ -13,7 +13,7 @@
 #include "game/toolkit/PhaseHandler.h"
 #include "game/ui/Popup_Win.h"
 
-namespace level3 {
+namespace level901 {
 namespace {
 
 class TouchContract : public LevelFixture {
@@ -44,7 +44,7 @@ class ColliderMinimum : public LevelFixture, public ::testing::WithParamInterfac
 
 TEST_P(ColliderMinimum, EachSideIsAtLeastOne) {
     Boot();
-    rt.BuildScene("Level3", [&](eng::Scene&) {
+    rt.BuildScene(kLevelScene, [&](eng::Scene&) {
         auto* go = eng::GameObject::Create("Sprite");
         go->AddComponent<eng::BoxCollider2D>(GetParam().given);
         go->AddComponent<TouchSpriteRenderer>();
@@ -160,4 +160,4 @@ TEST_F(TouchContract, ANewSceneFaceStartsClearAndNothingIsLeftPending) {
 }
 
 }  // namespace
-}  // namespace level3
+}  // namespace level901

@@ -1,0 +1,49 @@
+#include "game/kit/LevelKit.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "game/core/CameraFit.h"
+#include "game/core/DialogManager.h"
+#include "game/core/EmojiControl.h"
+
+namespace kit {
+
+eng::Camera* GameCamera(float orthographicSize) {
+    eng::Camera* cam = MainCamera(orthographicSize);
+    cam->gameObject()->AddComponent<CameraFit>()->cam = cam;
+    return cam;
+}
+
+LevelControl* LevelRoot(const LevelValues& values, eng::Camera* cam) {
+    LevelControl* level = Make("LevelControl").Add<LevelControl>();
+    level->TimePlay = values.TimePlay;
+    level->TimeDone = values.TimeDone;
+    level->IsReduceLive = values.IsReduceLive;
+    level->cam = cam;
+    return level;
+}
+
+EmojiControl* Face(const std::string& name) {
+    ObjectBuilder face = Make(name);
+    auto* anim = face.Add<eng::Animator>();
+    anim->AddState("idle", 1.0f, true);
+    anim->AddTrigger("Love");
+    anim->AddTrigger("Angry");
+    auto* emoji = face.Add<EmojiControl>();
+    emoji->anim = anim;
+    return emoji;
+}
+
+DialogManager* PopupRegistry() {
+    ObjectBuilder root = Make("DialogManager").Keep();
+    auto* registry = root.Add<DialogManager>();
+    registry->dialogParent = Make("Popups", root).transform();
+    Make("Templates", root).Hidden();
+    return registry;
+}
+
+eng::Transform* TemplatesOf(DialogManager* registry) { return registry->transform()->Find("Templates"); }
+
+void AddTemplate(DialogManager* registry, Dialog* popup) { registry->dialogs.emplace_back(popup); }
+
+}  // namespace kit
