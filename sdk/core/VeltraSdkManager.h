@@ -19,7 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "sdk/core/VeltraSdkServices.h"
-#include "sdk/core/VeltraSdkSettings.h"
+#include "sdk/settings/VeltraSdkSettings.h"
 
 namespace Veltra {
 

@@ -4,8 +4,8 @@
 #include "game/core/GameControl.h"
 #include "game/core/LevelManager.h"
 #include "game/toolkit/PhaseHandler.h"
-#include "sdk/core/VeltraAnalyticTracker.h"
-#include "sdk/core/VeltraFirebase.h"
+#include "sdk/analytics/VeltraAnalyticTracker.h"
+#include "sdk/analytics/VeltraFirebase.h"
 
 namespace level3 {
 

@@ -12,10 +12,10 @@
 #include "engine/core/Time.h"
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/UserData.h"
-#include "sdk/core/VeltraLogLevelEvents.h"
-#include "sdk/core/VeltraLogScreenEvents.h"
+#include "sdk/analytics/VeltraLogLevelEvents.h"
+#include "sdk/analytics/VeltraLogScreenEvents.h"
 #include "sdk/core/VeltraSdkHelper.h"
+#include "sdk/settings/UserData.h"
 #include "services/remoteconfig/FileRemoteConfig.h"
 #include "support/sdk/TestServices.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/VeltraFirebase.h"
+#include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/core/VeltraSdkManager.h"
 #include "sdk/core/VeltraSdkUtils.h"
 #include "support/TestRuntime.h"
