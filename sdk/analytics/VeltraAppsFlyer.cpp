@@ -1,10 +1,14 @@
 #include "sdk/analytics/VeltraAppsFlyer.h"
 
+#include "engine/core/Teardown.h"
+
 namespace Veltra {
 
 namespace {
 std::vector<VeltraAppsFlyer::SentEvent>& Sent() {
     static std::vector<VeltraAppsFlyer::SentEvent> sent;
+    static const int teardown = eng::AtTeardown([] { sent.clear(); });
+    (void)teardown;
     return sent;
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Teardown.h"
 #include "sdk/analytics/AdTypeLog.h"
 #include "sdk/analytics/LogParameter.h"
 #include "sdk/analytics/VeltraFirebaseAnalytic.h"
@@ -91,6 +92,7 @@ private:
 
     static inline VeltraFirebase* instance = nullptr;
     static inline svc::Installations* installations = nullptr;
+    static inline const int teardown_ = eng::AtTeardown(&VeltraFirebase::ResetForTesting);
     bool ready_ = false;
     // Continuations of the service SDK check it, so a service gone in the
     // meantime is left alone.

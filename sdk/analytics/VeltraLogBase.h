@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Teardown.h"
 #include "sdk/analytics/LogParameter.h"
 
 // Inside an event class: its event name and its copy for the queue.
@@ -63,6 +64,7 @@ public:
     // Told of every post: (event name, the list sent); a queued event is
     // told as "firebase_not_ready" with a message.
     static inline eng::Event<const std::string&, const std::vector<LogParameter>&> OnLog;
+    static inline const int OnLogTeardown = eng::AtTeardown([] { OnLog.Clear(); });
 
 protected:
     virtual std::vector<LogParameter> GetParameters() = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Teardown.h"
 #include "sdk/settings/PlayerPrefListInt.h"
 
 namespace Veltra {
@@ -37,6 +38,7 @@ private:
     static inline std::optional<std::vector<int>> levelsNeedLogIaaIap;
     static inline PlayerPrefListInt completeLevelLogged{"complete_level_logged"};
     static inline PlayerPrefListInt levelsLogIaaIap{"log_iaa_iap_level"};
+    static inline const int teardown_ = eng::AtTeardown(&VeltraLogRecursive::ResetForTesting);
 };
 
 }  // namespace Veltra

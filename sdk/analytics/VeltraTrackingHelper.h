@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 
+#include "engine/core/Teardown.h"
 #include "sdk/analytics/VeltraLogBase.h"
 
 namespace Veltra {
@@ -33,6 +34,7 @@ public:
 private:
     static inline std::deque<std::unique_ptr<VeltraLogBase>> queue;
     static inline size_t dropped = 0;
+    static inline const int teardown_ = eng::AtTeardown(&VeltraTrackingHelper::ResetForTesting);
 };
 
 }  // namespace Veltra

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/Teardown.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace Veltra {
 
 eng::Event<const std::string&, int> PlayerPrefInt::OnChangedValue;
+static const int onChangedValueTeardown = eng::AtTeardown([] { PlayerPrefInt::OnChangedValue.Clear(); });
 
 PlayerPrefInt::PlayerPrefInt(std::string name, int defaultValue)
     : currentValue(defaultValue), _name(std::move(name)) {}

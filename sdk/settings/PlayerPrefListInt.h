@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Teardown.h"
 
 namespace Veltra {
 
@@ -36,6 +37,7 @@ public:
 
     // Raised after every save of any list with its key and the saved list.
     static inline eng::Event<const std::string&, const std::vector<int>&> OnChangedValue;
+    static inline const int OnChangedValueTeardown = eng::AtTeardown([] { OnChangedValue.Clear(); });
 
 private:
     std::vector<int> defaultValue;

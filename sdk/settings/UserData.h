@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Teardown.h"
 #include "sdk/settings/PlayerPrefInt.h"
 #include "sdk/settings/PlayerPrefString.h"
 
@@ -38,6 +39,7 @@ private:
 
     static inline std::map<std::string, PlayerPrefInt, std::less<>> levels;
     static inline PlayerPrefString mode{"userMode", "classic"};
+    static inline const int teardown_ = eng::AtTeardown(&UserData::ResetForTesting);
 };
 
 }  // namespace Veltra

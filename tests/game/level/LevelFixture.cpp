@@ -19,8 +19,6 @@ LevelFixture::LevelFixture() {
 }
 
 LevelFixture::~LevelFixture() {
-    Veltra::VeltraAnalyticTracker::FirebaseReady = false;
-    Veltra::VeltraFirebase::analytic.DependencyStatusAvailable = false;
     PhaseHandler::CheckTouchDisable.Clear();
     PhaseHandler::SetCurrentTouch.Clear();
     svc::Analytics::Reset();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Teardown.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/analytics/VeltraAnalyticTracker.h"
@@ -38,20 +39,13 @@ protected:
     }
 
     static void ResetRunState() {
-        VeltraSdkManager::ResetForTesting();
-        VeltraFirebase::ResetForTesting();
-        VeltraTrackingHelper::ResetForTesting();
-        VeltraLogRecursive::ResetForTesting();
-        VeltraAppsFlyer::ClearSentEventsForTesting();
-        VeltraLogBase::OnLog.Clear();
+        // The statics of the SDK and the services' records, as a
+        // torn-down runtime leaves them; then the services' scripted
+        // settings, which a test may choose before its runtime starts.
+        eng::RunTeardown();
         svc::SetRemoteConfigInstance(nullptr);
         svc::Analytics::Reset();
         svc::DependencyCheck::Reset();
-        svc::Messaging::ClearRecords();
-        svc::Installations::DefaultInstance().ClearRecords();
-        svc::CrashReporting::ClearRecords();
-        UserData::ResetForTesting();
-        VeltraAnalyticTracker::ResetForTesting();
     }
 
     // Analytics as after a start with usable dependencies.
