@@ -77,7 +77,7 @@ void VeltraFirebase::GetIdAsync() {
 }
 
 void VeltraFirebase::GetAnalyticsInstanceIdAsync() {
-    svc::Analytics::GetAnalyticsInstanceIdAsync([](svc::TaskOutcome outcome, const std::string& id) {
+    svc::AnalyticsInstance().GetAnalyticsInstanceIdAsync([](svc::TaskOutcome outcome, const std::string& id) {
         if (!LogTaskCompletion(outcome, "GetAnalyticsInstanceIdAsync")) return;
         UserData::AnalyticsInstanceId.SetValue(id);
     });
@@ -121,7 +121,7 @@ void VeltraFirebase::OnApplicationPause(bool pause) {
 }
 
 void VeltraFirebase::SetCustomUserId(std::string_view customUserId) {
-    svc::Analytics::SetUserId(customUserId);
+    svc::AnalyticsInstance().SetUserId(customUserId);
     svc::CrashReporting::SetUserId(customUserId);
 }
 

@@ -38,7 +38,7 @@ void VeltraFirebaseAnalytic::Send(std::string_view eventName, std::span<const Lo
     std::vector<svc::AnalyticsParameter> params;
     params.reserve(list.size());
     for (const auto& p : list) params.push_back(p.Param());
-    svc::Analytics::LogEvent(eventName, params);
+    svc::AnalyticsInstance().LogEvent(eventName, params);
     if (OnLogEvent.HasListeners()) {
         EventLogData data{std::string(eventName)};
         if (hasList) data.WithParameters(list);
@@ -47,7 +47,7 @@ void VeltraFirebaseAnalytic::Send(std::string_view eventName, std::span<const Lo
 }
 
 void VeltraFirebaseAnalytic::Initialize() {
-    svc::Analytics::SetAnalyticsCollectionEnabled(true);
+    svc::AnalyticsInstance().SetAnalyticsCollectionEnabled(true);
     VeltraAnalyticTracker::FirebaseReady = true;
     LogEvent(EventNameEnum::app_loading);
     if (eng::PlayerPrefs::GetInt(kFirstOpenKey, 0) == 0) {
@@ -82,7 +82,7 @@ void VeltraFirebaseAnalytic::LogEvent(std::string_view eventName) { Send(eventNa
 
 void VeltraFirebaseAnalytic::SetUserProperty(std::string_view property, std::string_view value) {
     if (!Available(property)) return;
-    svc::Analytics::SetUserProperty(property, value);
+    svc::AnalyticsInstance().SetUserProperty(property, value);
     OnSetUserProperty.Invoke(std::string(property), std::string(value));
 }
 

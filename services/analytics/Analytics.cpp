@@ -175,6 +175,42 @@ void Analytics::Reset() {
     s.fileLogging = true;
 }
 
+// ---- the instance the SDK talks to ---------------------------------------------
+
+namespace {
+
+class RecordingAnalytics final : public IAnalytics {
+public:
+    void SetAnalyticsCollectionEnabled(bool enabled) override { Analytics::SetAnalyticsCollectionEnabled(enabled); }
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
+        Analytics::LogEvent(name, parameters);
+    }
+    void SetUserProperty(std::string_view name, std::string_view value) override {
+        Analytics::SetUserProperty(name, value);
+    }
+    void SetUserId(std::string_view id) override { Analytics::SetUserId(id); }
+    void GetAnalyticsInstanceIdAsync(std::function<void(TaskOutcome, const std::string&)> done) override {
+        Analytics::GetAnalyticsInstanceIdAsync(std::move(done));
+    }
+};
+
+// Never destroyed, like the remote configuration's: an injected instance may
+// be held by objects that go at exit.
+std::shared_ptr<IAnalytics>& Injected() {
+    static auto* instance = new std::shared_ptr<IAnalytics>();
+    return *instance;
+}
+
+}  // namespace
+
+IAnalytics& AnalyticsInstance() {
+    static RecordingAnalytics recording;
+    auto& injected = Injected();
+    return injected ? *injected : recording;
+}
+
+void SetAnalyticsInstance(std::shared_ptr<IAnalytics> instance) { Injected() = std::move(instance); }
+
 // ---- crash reporting ------------------------------------------------------------
 
 namespace {

@@ -44,6 +44,7 @@ protected:
         // settings, which a test may choose before its runtime starts.
         eng::RunTeardown();
         svc::SetRemoteConfigInstance(nullptr);
+        svc::SetAnalyticsInstance(nullptr);
         svc::Analytics::Reset();
         svc::DependencyCheck::Reset();
     }
