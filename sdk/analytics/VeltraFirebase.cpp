@@ -39,7 +39,7 @@ void VeltraFirebase::Initialize(InitializedCallback onInitialized) {
     if (!config) config = VeltraFirebaseConfig::Load();
     StartCoroutine(WaitRemoteConfig());
     std::weak_ptr<bool> alive = alive_;
-    svc::DependencyCheck::CheckAndFixDependenciesAsync([this, alive](svc::DependencyStatus status) {
+    svc::DependencyCheckInstance().CheckAndFixDependenciesAsync([this, alive](svc::DependencyStatus status) {
         auto living = alive.lock();
         if (living && *living) OnDependencyAnswer(status);
     });
@@ -61,7 +61,7 @@ void VeltraFirebase::OnDependencyAnswer(svc::DependencyStatus status) {
 void VeltraFirebase::InitializeFirebase() {
     analytic.Initialize();
     remote.Initialize(*this);
-    installations = &svc::Installations::DefaultInstance();
+    installations = &svc::InstallationsInstance();
     GetIdAsync();
     GetAnalyticsInstanceIdAsync();
     message.Initialize();

@@ -91,7 +91,7 @@ private:
     static bool LogTaskCompletion(svc::TaskOutcome outcome, std::string_view operation);
 
     static inline VeltraFirebase* instance = nullptr;
-    static inline svc::Installations* installations = nullptr;
+    static inline svc::IInstallations* installations = nullptr;
     static inline const int teardown_ = eng::AtTeardown(&VeltraFirebase::ResetForTesting);
     bool ready_ = false;
     // Continuations of the service SDK check it, so a service gone in the

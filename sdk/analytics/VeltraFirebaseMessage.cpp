@@ -11,11 +11,11 @@ void VeltraFirebaseMessage::Initialize() {
     if (IsNotificationDisable()) return;
     if (!subscribed_) {
         subscribed_ = true;
-        svc::Messaging::TokenReceived.Subscribe([this](const svc::TokenReceivedEventArgs& e) { OnTokenReceived(e); });
-        svc::Messaging::MessageReceived.Subscribe(
+        svc::MessagingInstance().TokenReceived().Subscribe([this](const svc::TokenReceivedEventArgs& e) { OnTokenReceived(e); });
+        svc::MessagingInstance().MessageReceived().Subscribe(
             [this](const svc::MessageReceivedEventArgs& e) { OnMessageReceived(e); });
     }
-    svc::Messaging::SetDeliveryMetricsExportEnabled(true);
+    svc::MessagingInstance().SetDeliveryMetricsExportEnabled(true);
 }
 
 bool VeltraFirebaseMessage::IsNotificationDisable() { return disableNoti.BoolValue(); }
@@ -27,9 +27,9 @@ void VeltraFirebaseMessage::DisableNotification() { RunChain(false); }
 void VeltraFirebaseMessage::RunChain(bool enable) {
     disableNoti.SetBoolValue(!enable);
     ++chainsRunning_;
-    svc::Messaging::DeleteTokenAsync([this, enable](svc::TaskOutcome deleted) {
+    svc::MessagingInstance().DeleteTokenAsync([this, enable](svc::TaskOutcome deleted) {
         VeltraDebugger::Log(VeltraDebugType::Firebase, "DeleteToken " + std::string(svc::ToString(deleted)));
-        svc::Messaging::GetTokenAsync([this, enable](svc::TaskOutcome got, const std::string& token) {
+        svc::MessagingInstance().GetTokenAsync([this, enable](svc::TaskOutcome got, const std::string& token) {
             VeltraDebugger::Log(VeltraDebugType::Firebase, "GetToken " + std::string(svc::ToString(got)));
             if (got == svc::TaskOutcome::Completed) ownTokenHash_ = std::hash<std::string>{}(token);
             auto last = [this, enable](svc::TaskOutcome topic) {
@@ -38,9 +38,9 @@ void VeltraFirebaseMessage::RunChain(bool enable) {
                 --chainsRunning_;
             };
             if (enable)
-                svc::Messaging::SubscribeAsync(DefaultTopic, last);
+                svc::MessagingInstance().SubscribeAsync(DefaultTopic, last);
             else
-                svc::Messaging::UnsubscribeAsync(DefaultTopic, last);
+                svc::MessagingInstance().UnsubscribeAsync(DefaultTopic, last);
         });
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "services/InjectedInstance.h"
 #include "services/analytics/StoredIds.h"
 
 namespace svc {
@@ -194,22 +195,15 @@ public:
     }
 };
 
-// Never destroyed, like the remote configuration's: an injected instance may
-// be held by objects that go at exit.
-std::shared_ptr<IAnalytics>& Injected() {
-    static auto* instance = new std::shared_ptr<IAnalytics>();
-    return *instance;
-}
-
 }  // namespace
 
 IAnalytics& AnalyticsInstance() {
     static RecordingAnalytics recording;
-    auto& injected = Injected();
+    auto& injected = InjectedInstance<IAnalytics>();
     return injected ? *injected : recording;
 }
 
-void SetAnalyticsInstance(std::shared_ptr<IAnalytics> instance) { Injected() = std::move(instance); }
+void SetAnalyticsInstance(std::shared_ptr<IAnalytics> instance) { InjectedInstance<IAnalytics>() = std::move(instance); }
 
 // ---- crash reporting ------------------------------------------------------------
 

@@ -45,6 +45,9 @@ protected:
         eng::RunTeardown();
         svc::SetRemoteConfigInstance(nullptr);
         svc::SetAnalyticsInstance(nullptr);
+        svc::SetDependencyCheckInstance(nullptr);
+        svc::SetInstallationsInstance(nullptr);
+        svc::SetMessagingInstance(nullptr);
         svc::Analytics::Reset();
         svc::DependencyCheck::Reset();
     }

@@ -1,6 +1,8 @@
 // The SDK talks to the analytics service through its injectable instance:
 // an injected service takes every call and the recording stand-in sees
 // none; clearing the injection gives the calls back to the stand-in.
+// (The start-up's use of the other injected services is checked with the
+// full start.)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "AnalyticsFixture.h"
+#include "InjectedServices.h"
 #include "sdk/analytics/VeltraFirebase.h"
 
 using namespace Veltra;
@@ -15,28 +18,10 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class ListedAnalytics final : public svc::IAnalytics {
-public:
-    Lines calls;
-    void SetAnalyticsCollectionEnabled(bool enabled) override {
-        calls.push_back(std::string("collection ") + (enabled ? "on" : "off"));
-    }
-    void LogEvent(std::string_view name, std::span<const svc::AnalyticsParameter> parameters) override {
-        calls.push_back("event " + std::string(name) + " " + std::to_string(parameters.size()));
-    }
-    void SetUserProperty(std::string_view name, std::string_view value) override {
-        calls.push_back("property " + std::string(name) + "=" + std::string(value));
-    }
-    void SetUserId(std::string_view id) override { calls.push_back("user " + std::string(id)); }
-    void GetAnalyticsInstanceIdAsync(std::function<void(svc::TaskOutcome, const std::string&)>) override {
-        calls.push_back("instance id");
-    }
-};
-
 class InjectedAnalytics : public Testing::AnalyticsRun {};
 
 TEST_F(InjectedAnalytics, TakesTheSdksCallsUntilTheInjectionIsCleared) {
-    auto injected = std::make_shared<ListedAnalytics>();
+    auto injected = std::make_shared<Testing::ListedAnalytics>();
     svc::SetAnalyticsInstance(injected);
     MakeReady();
 
