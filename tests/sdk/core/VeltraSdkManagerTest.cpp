@@ -70,12 +70,10 @@ protected:
     void SetUp() override {
         rt = std::make_unique<eng::test::TestRuntime>();
         eng::PlayerPrefs::OpenInMemory();
-        VeltraSdkManager::ResetForTesting();
         TestServiceTypes::Register(journal);
         driver = eng::GameObject::Create("Driver")->AddComponent<Driver>();
     }
     void TearDown() override {
-        VeltraSdkManager::ResetForTesting();
         rt.reset();
         TestServiceTypes::Unregister();
         eng::Resources::Unregister<eng::Json>("VeltraSdkSettings");
