@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/levels/SceneRegistry.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     }
 
     auto runtime = std::make_unique<eng::Runtime>();
+    // A player's game differs from run to run; a headless run repeats.
+    if (!options.headless) eng::Random::SeedFromSystem();
     const eng::EventToken focusToken =
         eng::Application::focusChanged.Subscribe([&runtime](bool focused) { runtime->NotifyFocus(focused); });
     const eng::EventToken pauseToken =

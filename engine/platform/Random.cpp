@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/FrameHooks.h"
+
 namespace eng {
 namespace {
 
@@ -34,9 +36,31 @@ uint32_t Bounded(RandomSource& r, uint32_t range) {
     return static_cast<uint32_t>(m >> 32);
 }
 
+constexpr uint64_t kEngineSeed = 0x5eed0001;
+constexpr uint64_t kSharedSeed = 0x5eed0002;
+
+RandomSource& Engine();
+RandomSource& SharedSource();
+
+// A new runtime draws what the first one drew.
+void RegisterRestart() {
+    static const int hook = FrameHooks::Add(FramePhase::Reset, [](float) {
+        Engine().Seed(kEngineSeed);
+        SharedSource().Seed(kSharedSeed);
+    });
+    (void)hook;
+}
+
 RandomSource& Engine() {
-    static RandomSource engine;
+    static RandomSource engine(kEngineSeed);
+    RegisterRestart();
     return engine;
+}
+
+RandomSource& SharedSource() {
+    static RandomSource shared(kSharedSeed);
+    RegisterRestart();
+    return shared;
 }
 
 }  // namespace
@@ -86,13 +110,14 @@ float RandomSource::Range(float min, float max) {
 }
 
 void Random::Seed(uint64_t seed) { Engine().Seed(seed); }
+void Random::SeedFromSystem() {
+    Engine().Seed(SystemSeed());
+    SharedSource().Seed(SystemSeed());
+}
 float Random::Range(float min, float max) { return Engine().Range(min, max); }
 int Random::Range(int min, int max) { return Engine().Next(min, max); }
 float Random::Value() { return Engine().Range(0, 1); }
 
-RandomSource& Random::Shared() {
-    static RandomSource shared;
-    return shared;
-}
+RandomSource& Random::Shared() { return SharedSource(); }
 
 }  // namespace eng

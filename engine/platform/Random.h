@@ -1,7 +1,10 @@
 #pragma once
 // Seeded random numbers. RandomSource is one generator (the game keeps its
 // shared integer generator as one); Random is the engine's own generator.
-// Both give the same sequence for the same seed on every platform.
+// Both give the same sequence for the same seed on every platform. Every
+// runtime starts the engine's generator and the shared one from the same
+// fixed seeds, so a test or a headless play-through repeats itself; the
+// desktop program reseeds them from the system.
 #include <cstdint>
 
 namespace eng {
@@ -29,6 +32,8 @@ private:
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // Seeds the engine's generator and the shared one from the system.
+    static void SeedFromSystem();
     // [min, max], both ends possible.
     static float Range(float min, float max);
     // [min, max), the upper bound never returned; min when the range is empty.
@@ -36,8 +41,7 @@ public:
     // [0, 1], both ends possible.
     static float Value();
 
-    // The game's shared integer generator (seeded from the system until
-    // seeded by hand).
+    // The game's shared integer generator.
     static RandomSource& Shared();
 };
 

@@ -10,12 +10,12 @@
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Module.h"
-#include "sdk/core/VeltraFirebase.h"
-#include "sdk/core/VeltraLogAppEvents.h"
-#include "sdk/core/VeltraLogEconomyEvents.h"
-#include "sdk/core/VeltraLogScreenEvents.h"
-#include "sdk/core/VeltraLogShowInterstitial.h"
-#include "sdk/core/VeltraLogVideoRewarded.h"
+#include "sdk/analytics/VeltraFirebase.h"
+#include "sdk/analytics/VeltraLogAppEvents.h"
+#include "sdk/analytics/VeltraLogEconomyEvents.h"
+#include "sdk/analytics/VeltraLogScreenEvents.h"
+#include "sdk/analytics/VeltraLogShowInterstitial.h"
+#include "sdk/analytics/VeltraLogVideoRewarded.h"
 
 using eng::PlayerPrefs;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Teardown.h"
+
 namespace Veltra {
 class VeltraLogShowInterstitial;
 class VeltraLogVideoRewarded;
@@ -36,6 +38,7 @@ class CorVeltraTracking {
 public:
     // Completed rewarded ads of this run, for the complete-reward events.
     static inline int complete_rwd = 1;
+    static inline const int complete_rwdTeardown = eng::ResetAtTeardown(complete_rwd);
 
     // Persistent keys.
     static constexpr const char* kFirstPlayLevelKey = "is_first_play_level_";  // + level number

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "sdk/core/VeltraLogBase.h"
-#include "sdk/core/VeltraLogLevelEvents.h"
+#include "sdk/analytics/VeltraLogBase.h"
+#include "sdk/analytics/VeltraLogLevelEvents.h"
 
 namespace CorvanexVeltra {
 

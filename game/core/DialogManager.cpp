@@ -9,12 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/ui/Popup_LoadScene.h"
 
-void DialogManager::Awake() { Instance = this; }
-
-void DialogManager::OnDestroy() {
-    if (Instance.get() == this) Instance.Reset();
-}
-
 void DialogManager::Update() {
     if (!eng::Input::GetKeyDown(eng::KeyCode::Space)) return;
     if (Popup_LoadScene::Instance) Popup_LoadScene::Instance->CallStart(164);

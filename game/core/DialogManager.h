@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/Dialog.h"
+#include "game/core/SceneInstance.h"
 
 namespace eng {
 class Camera;
@@ -22,10 +22,8 @@ class Canvas;
 class Transform;
 }  // namespace eng
 
-class DialogManager : public eng::Component {
+class DialogManager : public SceneInstance<DialogManager> {
 public:
-    static inline eng::Ref<DialogManager> Instance;
-
     // Scene data.
     eng::Ref<eng::Transform> dialogParent;
     eng::Ref<eng::Transform> parent;
@@ -35,8 +33,6 @@ public:
     // Copies made so far (see above).
     std::vector<eng::Ref<Dialog>> dialogOnActive;
 
-    void Awake() override;
-    void OnDestroy() override;
     // The Space key loads the normal level of index 164 (a shortcut for
     // trying the late levels).
     void Update() override;

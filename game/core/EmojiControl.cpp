@@ -2,19 +2,17 @@
 
 #include "engine/tween/Tween.h"
 
-void EmojiControl::Awake() {
-    Instance = this;
+void EmojiControl::InitAwake() {
     IsLove = false;
     IsAngry = false;
 }
 
-void EmojiControl::OnDestroy() {
+void EmojiControl::ReleaseDestroy() {
     // Killed without running, so nothing of this scene's face outlives it.
     tweLove.Kill();
     tweAngry.Kill();
     IsLove = false;
     IsAngry = false;
-    if (Instance.get() == this) Instance.Reset();
 }
 
 void EmojiControl::OnLove() { React(IsLove, tweLove, "Love"); }

@@ -3,15 +3,12 @@
 // anger (trigger "Angry"). Each reaction ignores repeats for 2 seconds of
 // real time; the two are independent and may play together.
 #include "engine/animation/Animator.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/SceneInstance.h"
 
-class EmojiControl : public eng::Component {
+class EmojiControl : public SceneInstance<EmojiControl> {
 public:
-    // The face of the current level scene, or none.
-    static inline eng::Ref<EmojiControl> Instance;
-
     eng::Ref<eng::Animator> anim;  // set by the scene
     bool IsAngry = false;
     eng::TweenHandle tweAngry;
@@ -22,10 +19,10 @@ public:
 
     EmojiControl() = default;
     // A copy is a face of its own: no guard and no pending call carried over.
-    EmojiControl(const EmojiControl& other) : eng::Component(other), anim(other.anim) {}
+    EmojiControl(const EmojiControl& other) : SceneInstance(other), anim(other.anim) {}
 
-    void Awake() override;
-    void OnDestroy() override;
+    void InitAwake() override;
+    void ReleaseDestroy() override;
 
     void OnLove();
     void OnAngry();

@@ -32,13 +32,8 @@ void CarryDaily(const std::string& storedDay, const V& storedValue, const V& res
 
 }  // namespace
 
-void GameManager::Awake() {
-    Instance = this;
+void GameManager::InitAwake() {
     eng::DontDestroyOnLoad(gameObject());
-}
-
-void GameManager::OnDestroy() {
-    if (Instance.get() == this) Instance.Reset();
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {

@@ -7,19 +7,17 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "game/core/AdBreakModel.h"
 #include "game/core/HintModel.h"
+#include "game/core/SceneInstance.h"
 #include "game/core/TimeModel.h"
 
-class GameManager : public eng::Component {
+class GameManager : public SceneInstance<GameManager> {
 public:
-    static inline eng::Ref<GameManager> Instance;
-
     bool IsInit = false;  // the boot has handed over to the game
     eng::WaitForSeconds wait{0.25f};  // poll interval of the remote tuning loader
     TimeModel TimeGamePlay;  // per-level full times
@@ -39,8 +37,7 @@ public:
     eng::Event<> eventCountDownTime;  // the one-second tick
 
     // Publishes the instance; the object survives scene loads.
-    void Awake() override;
-    void OnDestroy() override;
+    void InitAwake() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 

@@ -38,7 +38,7 @@ bool Playing() {
 LevelControl::LevelControl() = default;
 
 LevelControl::LevelControl(const LevelControl& other)
-    : eng::Component(other), TimePlay(other.TimePlay), TimePlayIOS(other.TimePlayIOS), itemGames(other.itemGames),
+    : SceneInstance(other), TimePlay(other.TimePlay), TimePlayIOS(other.TimePlayIOS), itemGames(other.itemGames),
       IsReduceLive(other.IsReduceLive), cam(other.cam), EventDone(other.EventDone), TimeDone(other.TimeDone) {}
 
 void LevelControl::RemapRefs(const eng::RefRemap& remap) {
@@ -58,12 +58,7 @@ std::string LevelControl::CurrentLevelKind() { return eng::SceneManager::ActiveS
 
 // ---- life ----
 
-void LevelControl::Awake() { Instance = this; }
-
-void LevelControl::OnDestroy() {
-    held_.clear();
-    if (Instance.get() == this) Instance.Reset();
-}
+void LevelControl::ReleaseDestroy() { held_.clear(); }
 
 void LevelControl::OnDisable() {
     // Leaving the level (home, another scene): what was held back no longer

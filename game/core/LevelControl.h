@@ -21,20 +21,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "game/core/HintModel.h"
+#include "game/core/SceneInstance.h"
 
 class ItemGame;
 
-class LevelControl : public eng::Component {
+class LevelControl : public SceneInstance<LevelControl> {
 public:
-    static inline eng::Ref<LevelControl> Instance;
-
     // ---- scene data and state ----
     float TimePlay = 0;     // the full time; replaced by the remote time at start
     float TimePlayIOS = 0;  // another platform's full time; not read
@@ -62,11 +60,10 @@ public:
     // Copies the scene values only: no countdown, loader or held report.
     LevelControl(const LevelControl& other);
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
+    void ReleaseDestroy() override;
     void RemapRefs(const eng::RefRemap& remap) override;
 
     // ---- the level API ----

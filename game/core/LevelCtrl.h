@@ -1,20 +1,13 @@
 #pragma once
 // The bridge through which level scripts built from scene components reach
 // the current level.
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "game/core/SceneInstance.h"
 
-
-class LevelCtrl : public eng::Component {
+class LevelCtrl : public SceneInstance<LevelCtrl> {
 public:
-    static inline eng::Ref<LevelCtrl> Instance;
     eng::Ref<eng::Camera> cam;
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance.get() == this) Instance.Reset();
-    }
 
     // Reports the level done without a task: wins when no listed task remains.
     void CompletedLevel();

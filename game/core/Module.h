@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Teardown.h"
 #include "engine/math/Vector.h"
 #include "engine/platform/Random.h"
 
@@ -34,6 +35,11 @@ public:
     static inline NoParamEvent Event_NoticeDaily;
     static inline NoParamEvent Event_MusicAction;  // the player switched music
     static inline NoParamEvent Event_SoundAction;  // the player switched sound effects
+    static inline const int noticeTeardown = eng::AtTeardown([] {
+        for (NoParamEvent* e : {&Event_NoticeSticker, &Event_NoticeHint, &Event_NoticeLive, &Event_NoticeDaily,
+                                &Event_MusicAction, &Event_SoundAction})
+            e->Clear();
+    });
 
     static void Action_NoticeSticker() { Event_NoticeSticker.Invoke(); }
     static void Action_NoticeHint() { Event_NoticeHint.Invoke(); }
@@ -59,10 +65,11 @@ public:
     // [min, max], both ends possible, from the engine's generator.
     static float EasyRandom(float min, float max);
     // Shuffles in place with a fresh generator: while n > 1, draw k in
-    // [0, n), take one from n and swap elements k and n.
+    // [0, n), take one from n and swap elements k and n. The fresh
+    // generator is seeded from the shared one, so a seeded run repeats.
     template <class T>
     static void RandomList(std::vector<T>& list) {
-        eng::RandomSource fresh;
+        eng::RandomSource fresh((uint64_t{mRandom().NextUInt32()} << 32) | mRandom().NextUInt32());
         RandomList(list, fresh);
     }
     template <class T>

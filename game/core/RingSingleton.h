@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Teardown.h"
 
 enum class ChangeDestroy { DontDestroy = 0, Destroy = 1 };
 
@@ -25,6 +26,7 @@ public:
     }
 
     void Awake() override {
+        (void)teardown_;  // instantiates the reset for this T
         T* self = static_cast<T*>(this);
         if (_instance && _instance.get() != self) {
             eng::Destroy(gameObject());
@@ -39,4 +41,7 @@ protected:
 
     RingSingleton() = default;
     RingSingleton(const RingSingleton&) = default;
+
+private:
+    static inline int teardown_ = eng::AtTeardown([] { _instance.Reset(); });
 };

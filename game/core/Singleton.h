@@ -7,6 +7,7 @@
 //   class SoundManager : public Singleton<SoundManager> { ... };
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Teardown.h"
 
 template <class T>
 class Singleton : public eng::Component {
@@ -14,6 +15,7 @@ public:
     static inline eng::Ref<T> Instance;
 
     void Awake() override {
+        (void)teardown_;  // instantiates the reset for this T
         T* self = static_cast<T*>(this);
         if (!Instance) {
             Instance = self;
@@ -34,4 +36,7 @@ public:
 protected:
     Singleton() = default;
     Singleton(const Singleton&) = default;
+
+private:
+    static inline int teardown_ = eng::AtTeardown([] { Instance.Reset(); });
 };

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Teardown.h"
 
 class TouchSpriteRenderer;
 
@@ -26,4 +27,10 @@ public:
     // A touch sprite was pressed (itself) or released (none), after its own
     // listeners, and only when the input passed its gate.
     static inline CheckTouchEvent SetCurrentTouch;
+
+private:
+    static inline const int teardown_ = eng::AtTeardown([] {
+        CheckTouchDisable.Clear();
+        SetCurrentTouch.Clear();
+    });
 };

@@ -4,8 +4,7 @@
 // empty slot).
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/core/SceneInstance.h"
 
 enum class TypeBand {
     Mic_1 = 0,
@@ -21,16 +20,9 @@ enum class TypeBand {
     None = 10,
 };
 
-class BandManager : public eng::Component {
+class BandManager : public SceneInstance<BandManager> {
 public:
-    static inline eng::Ref<BandManager> Instance;
-
     std::vector<TypeBand> bands;  // the slots, in slot order
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance.get() == this) Instance.Reset();
-    }
 
     // Writes "BandSave" from the slots.
     void SaveBand();

@@ -2,13 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
-void Popup_LoadScene::Awake() {
-    Instance = this;
+void Popup_LoadScene::InitAwake() {
     gameObject()->SetActive(false);
-}
-
-void Popup_LoadScene::OnDestroy() {
-    if (Instance.get() == this) Instance.Reset();
 }
 
 void Popup_LoadScene::CallStart(int Level) {

@@ -1,16 +1,12 @@
 #pragma once
 // The scene transition: the single way a level scene is entered. Its object
 // is active while a transition is under way.
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/core/SceneInstance.h"
 
-class Popup_LoadScene : public eng::Component {
+class Popup_LoadScene : public SceneInstance<Popup_LoadScene> {
 public:
-    static inline eng::Ref<Popup_LoadScene> Instance;
-
-    // Publishes the instance and switches the transition object off.
-    void Awake() override;
-    void OnDestroy() override;
+    // Switches the transition object off.
+    void InitAwake() override;
 
     // Starts entering the numbered level of 0-based index `Level`: the
     // transition object switches on and keeps the index. (The wipe and the

@@ -2,17 +2,10 @@
 // The in-level HUD, an object of the boot scene that is shown while a level
 // is played. Effects tied to play (clip effects, pick and put sounds) sound
 // only while its object is active.
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/core/SceneInstance.h"
 
-class UIControl : public eng::Component {
+class UIControl : public SceneInstance<UIControl> {
 public:
-    static inline eng::Ref<UIControl> Instance;
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance.get() == this) Instance.Reset();
-    }
 
     // The HUD exists and its object is active.
     static bool IsShowing();

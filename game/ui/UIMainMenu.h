@@ -1,16 +1,9 @@
 #pragma once
 // The home screen, an object of the boot scene.
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/core/SceneInstance.h"
 
-class UIMainMenu : public eng::Component {
+class UIMainMenu : public SceneInstance<UIMainMenu> {
 public:
-    static inline eng::Ref<UIMainMenu> Instance;
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance.get() == this) Instance.Reset();
-    }
 
     // Shows the home screen.
     void CallStart();

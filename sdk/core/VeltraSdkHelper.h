@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/platform/DateTime.h"
-#include "sdk/core/AdTypeLog.h"
-#include "sdk/core/RemoteConfigKey.h"
-#include "sdk/core/VeltraFirebase.h"
+#include "sdk/analytics/AdTypeLog.h"
+#include "sdk/analytics/VeltraFirebase.h"
+#include "sdk/remoteconfig/RemoteConfigKey.h"
 
 namespace Veltra {
 

@@ -8,9 +8,9 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "sdk/analytics/VeltraFirebase.h"
+#include "sdk/analytics/VeltraTrackingUserValue.h"
 #include "sdk/core/VeltraDebugger.h"
-#include "sdk/core/VeltraFirebase.h"
-#include "sdk/core/VeltraTrackingUserValue.h"
 
 namespace Veltra {
 

@@ -18,8 +18,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Teardown.h"
 #include "sdk/core/VeltraSdkServices.h"
-#include "sdk/core/VeltraSdkSettings.h"
+#include "sdk/settings/VeltraSdkSettings.h"
 
 namespace Veltra {
 
@@ -104,6 +105,8 @@ private:
     static inline std::unique_ptr<VeltraSdkServices> veltraServices;
     // The main thread's posting queue, captured by Initialize.
     static inline std::atomic<PostFn> mainThreadContext{nullptr};
+
+    static inline const int teardown_ = eng::AtTeardown(&VeltraSdkManager::ResetForTesting);
 };
 
 }  // namespace Veltra

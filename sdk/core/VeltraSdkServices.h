@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
-#include "sdk/core/VeltraFirebase.h"
+#include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/core/VeltraService.h"
 
 namespace Veltra {

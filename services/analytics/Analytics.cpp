@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "services/InjectedInstance.h"
 #include "services/analytics/StoredIds.h"
 
 namespace svc {
@@ -174,6 +175,35 @@ void Analytics::Reset() {
     s.logPath.clear();
     s.fileLogging = true;
 }
+
+// ---- the instance the SDK talks to ---------------------------------------------
+
+namespace {
+
+class RecordingAnalytics final : public IAnalytics {
+public:
+    void SetAnalyticsCollectionEnabled(bool enabled) override { Analytics::SetAnalyticsCollectionEnabled(enabled); }
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
+        Analytics::LogEvent(name, parameters);
+    }
+    void SetUserProperty(std::string_view name, std::string_view value) override {
+        Analytics::SetUserProperty(name, value);
+    }
+    void SetUserId(std::string_view id) override { Analytics::SetUserId(id); }
+    void GetAnalyticsInstanceIdAsync(std::function<void(TaskOutcome, const std::string&)> done) override {
+        Analytics::GetAnalyticsInstanceIdAsync(std::move(done));
+    }
+};
+
+}  // namespace
+
+IAnalytics& AnalyticsInstance() {
+    static RecordingAnalytics recording;
+    auto& injected = InjectedInstance<IAnalytics>();
+    return injected ? *injected : recording;
+}
+
+void SetAnalyticsInstance(std::shared_ptr<IAnalytics> instance) { InjectedInstance<IAnalytics>() = std::move(instance); }
 
 // ---- crash reporting ------------------------------------------------------------
 

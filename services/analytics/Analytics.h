@@ -1,6 +1,8 @@
 #pragma once
-// The stand-in analytics service: events with typed parameters, user
-// properties, the user id, the collection switch and the app instance id.
+// The analytics service: IAnalytics is what the SDK asks of it, through the
+// injectable AnalyticsInstance(). The stand-in that answers by default,
+// Analytics, takes events with typed parameters, user properties, the user
+// id, the collection switch and the app instance id.
 //
 // Every event, user property and user id that reaches it while collection is
 // on is kept in memory for the run (tests read it) and appended as one JSON
@@ -16,6 +18,7 @@
 // Parameters keep their order and repeats, as the service receives them.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,6 +57,25 @@ struct AnalyticsRecord {
     double time = 0;
 };
 
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) = 0;
+    virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
+    virtual void SetUserId(std::string_view id) = 0;
+    virtual void GetAnalyticsInstanceIdAsync(std::function<void(TaskOutcome, const std::string& id)> done) = 0;
+};
+
+// The instance the SDK talks to: the one set here, else the recording
+// stand-in below.
+IAnalytics& AnalyticsInstance();
+// Null goes back to the recording stand-in.
+void SetAnalyticsInstance(std::shared_ptr<IAnalytics> instance);
+
+// The recording stand-in, the default instance. Its records and scripts are
+// static, so a test reads them without holding the instance.
 class Analytics {
 public:
     static void SetAnalyticsCollectionEnabled(bool enabled);

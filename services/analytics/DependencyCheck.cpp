@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 #include "engine/storage/JsonRecord.h"
+#include "services/InjectedInstance.h"
 #include "services/analytics/ServiceTask.h"
 
 namespace svc {
@@ -103,5 +104,26 @@ double DependencyCheck::AnswerDelay() {
 int DependencyCheck::RequestCount() { return S().requests; }
 
 void DependencyCheck::Reset() { S() = State{}; }
+
+namespace {
+
+class StandInDependencyCheck final : public IDependencyCheck {
+public:
+    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override {
+        DependencyCheck::CheckAndFixDependenciesAsync(std::move(done));
+    }
+};
+
+}  // namespace
+
+IDependencyCheck& DependencyCheckInstance() {
+    static StandInDependencyCheck standIn;
+    auto& injected = InjectedInstance<IDependencyCheck>();
+    return injected ? *injected : standIn;
+}
+
+void SetDependencyCheckInstance(std::shared_ptr<IDependencyCheck> instance) {
+    InjectedInstance<IDependencyCheck>() = std::move(instance);
+}
 
 }  // namespace svc

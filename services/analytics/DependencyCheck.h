@@ -11,6 +11,7 @@
 //   dependencies   available | disabled | missing | updating | unavailable
 //   answerDelay    seconds from the request to its answer (0: the next frame)
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,19 @@ std::string_view ToString(DependencyStatus status);
 // The settings-file word for a status; none for an unknown word.
 std::optional<DependencyStatus> DependencyStatusFromText(std::string_view text);
 
+class IDependencyCheck {
+public:
+    virtual ~IDependencyCheck() = default;
+    // Answers on the main thread, never inside this call.
+    virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) = 0;
+};
+
+// The instance the SDK talks to: the one set here, else the stand-in below.
+IDependencyCheck& DependencyCheckInstance();
+// Null goes back to the stand-in.
+void SetDependencyCheckInstance(std::shared_ptr<IDependencyCheck> instance);
+
+// The stand-in, the default instance; its settings are static.
 class DependencyCheck {
 public:
     // Answers on the main thread, never inside this call.

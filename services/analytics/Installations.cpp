@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/FrameHooks.h"
+#include "services/InjectedInstance.h"
 #include "services/analytics/StoredIds.h"
 
 namespace svc {
@@ -22,6 +23,15 @@ void Installations::GetIdAsync(std::function<void(TaskOutcome, const std::string
         const std::string id = outcome == TaskOutcome::Completed ? StoredId("installation_id", IdShape::Installation) : "";
         if (done) done(outcome, id);
     });
+}
+
+IInstallations& InstallationsInstance() {
+    auto& injected = InjectedInstance<IInstallations>();
+    return injected ? *injected : Installations::DefaultInstance();
+}
+
+void SetInstallationsInstance(std::shared_ptr<IInstallations> instance) {
+    InjectedInstance<IInstallations>() = std::move(instance);
 }
 
 void Installations::ClearRecords() {

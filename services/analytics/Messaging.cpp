@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameHooks.h"
 #include "engine/platform/Random.h"
+#include "services/InjectedInstance.h"
 
 namespace svc {
 
@@ -111,5 +112,36 @@ void Messaging::ClearRecords() {
     TokenReceived.Clear();
     MessageReceived.Clear();
 }
+
+namespace {
+
+class StandInMessaging final : public IMessaging {
+public:
+    eng::Event<const TokenReceivedEventArgs&>& TokenReceived() override { return Messaging::TokenReceived; }
+    eng::Event<const MessageReceivedEventArgs&>& MessageReceived() override { return Messaging::MessageReceived; }
+    void SetDeliveryMetricsExportEnabled(bool enabled) override { Messaging::SetDeliveryMetricsExportEnabled(enabled); }
+    void DeleteTokenAsync(std::function<void(TaskOutcome)> done) override {
+        Messaging::DeleteTokenAsync(std::move(done));
+    }
+    void GetTokenAsync(std::function<void(TaskOutcome, const std::string&)> done) override {
+        Messaging::GetTokenAsync(std::move(done));
+    }
+    void SubscribeAsync(std::string_view topic, std::function<void(TaskOutcome)> done) override {
+        Messaging::SubscribeAsync(topic, std::move(done));
+    }
+    void UnsubscribeAsync(std::string_view topic, std::function<void(TaskOutcome)> done) override {
+        Messaging::UnsubscribeAsync(topic, std::move(done));
+    }
+};
+
+}  // namespace
+
+IMessaging& MessagingInstance() {
+    static StandInMessaging standIn;
+    auto& injected = InjectedInstance<IMessaging>();
+    return injected ? *injected : standIn;
+}
+
+void SetMessagingInstance(std::shared_ptr<IMessaging> instance) { InjectedInstance<IMessaging>() = std::move(instance); }
 
 }  // namespace svc

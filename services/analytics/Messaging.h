@@ -14,6 +14,7 @@
 // never written anywhere.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,28 @@ struct MessageReceivedEventArgs {
     PushMessage Message;
 };
 
+class IMessaging {
+public:
+    virtual ~IMessaging() = default;
+
+    // Raised on the main thread.
+    virtual eng::Event<const TokenReceivedEventArgs&>& TokenReceived() = 0;
+    virtual eng::Event<const MessageReceivedEventArgs&>& MessageReceived() = 0;
+
+    virtual void SetDeliveryMetricsExportEnabled(bool enabled) = 0;
+    virtual void DeleteTokenAsync(std::function<void(TaskOutcome)> done) = 0;
+    virtual void GetTokenAsync(std::function<void(TaskOutcome, const std::string& token)> done) = 0;
+    virtual void SubscribeAsync(std::string_view topic, std::function<void(TaskOutcome)> done) = 0;
+    virtual void UnsubscribeAsync(std::string_view topic, std::function<void(TaskOutcome)> done) = 0;
+};
+
+// The instance the SDK talks to: the one set here, else the stand-in below.
+IMessaging& MessagingInstance();
+// Null goes back to the stand-in.
+void SetMessagingInstance(std::shared_ptr<IMessaging> instance);
+
+// The stand-in, the default instance; its state is static, so a test
+// scripts and reads it without holding the instance.
 class Messaging {
 public:
     enum class Request { DeleteToken, GetToken, Subscribe, Unsubscribe };

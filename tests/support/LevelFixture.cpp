@@ -8,8 +8,8 @@
 #include "game/core/LevelManager.h"
 #include "game/levels/SceneRegistry.h"
 #include "game/toolkit/PhaseHandler.h"
-#include "sdk/core/VeltraAnalyticTracker.h"
-#include "sdk/core/VeltraFirebase.h"
+#include "sdk/analytics/VeltraAnalyticTracker.h"
+#include "sdk/analytics/VeltraFirebase.h"
 #include "support/TestScenes.h"
 
 namespace eng::test {

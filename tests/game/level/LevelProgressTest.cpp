@@ -12,8 +12,8 @@
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_Win.h"
 #include "game/ui/UIMainMenu.h"
-#include "sdk/core/VeltraLogShowInterstitial.h"
-#include "sdk/core/VeltraLogVideoRewarded.h"
+#include "sdk/analytics/VeltraLogShowInterstitial.h"
+#include "sdk/analytics/VeltraLogVideoRewarded.h"
 
 using eng::PlayerPrefs;
 

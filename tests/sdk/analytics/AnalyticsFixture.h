@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Teardown.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/UserData.h"
-#include "sdk/core/VeltraAnalyticTracker.h"
-#include "sdk/core/VeltraAppsFlyer.h"
-#include "sdk/core/VeltraFirebase.h"
-#include "sdk/core/VeltraLogRecursive.h"
+#include "sdk/analytics/VeltraAnalyticTracker.h"
+#include "sdk/analytics/VeltraAppsFlyer.h"
+#include "sdk/analytics/VeltraFirebase.h"
+#include "sdk/analytics/VeltraLogRecursive.h"
+#include "sdk/analytics/VeltraTrackingHelper.h"
 #include "sdk/core/VeltraSdkManager.h"
-#include "sdk/core/VeltraTrackingHelper.h"
+#include "sdk/settings/UserData.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/DependencyCheck.h"
 #include "services/analytics/Installations.h"
@@ -38,20 +39,17 @@ protected:
     }
 
     static void ResetRunState() {
-        VeltraSdkManager::ResetForTesting();
-        VeltraFirebase::ResetForTesting();
-        VeltraTrackingHelper::ResetForTesting();
-        VeltraLogRecursive::ResetForTesting();
-        VeltraAppsFlyer::ClearSentEventsForTesting();
-        VeltraLogBase::OnLog.Clear();
+        // The statics of the SDK and the services' records, as a
+        // torn-down runtime leaves them; then the services' scripted
+        // settings, which a test may choose before its runtime starts.
+        eng::RunTeardown();
         svc::SetRemoteConfigInstance(nullptr);
+        svc::SetAnalyticsInstance(nullptr);
+        svc::SetDependencyCheckInstance(nullptr);
+        svc::SetInstallationsInstance(nullptr);
+        svc::SetMessagingInstance(nullptr);
         svc::Analytics::Reset();
         svc::DependencyCheck::Reset();
-        svc::Messaging::ClearRecords();
-        svc::Installations::DefaultInstance().ClearRecords();
-        svc::CrashReporting::ClearRecords();
-        UserData::ResetForTesting();
-        VeltraAnalyticTracker::ResetForTesting();
     }
 
     // Analytics as after a start with usable dependencies.

@@ -7,10 +7,10 @@
 
 #include "AnalyticsFixture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/VeltraLogAppEvents.h"
-#include "sdk/core/VeltraLogEconomyEvents.h"
-#include "sdk/core/VeltraLogLevelEvents.h"
-#include "sdk/core/VeltraLogScreenEvents.h"
+#include "sdk/analytics/VeltraLogAppEvents.h"
+#include "sdk/analytics/VeltraLogEconomyEvents.h"
+#include "sdk/analytics/VeltraLogLevelEvents.h"
+#include "sdk/analytics/VeltraLogScreenEvents.h"
 
 using namespace Veltra;
 using Lines = std::vector<std::string>;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/storage/Culture.h"
-#include "sdk/core/AnalyticsNames.h"
-#include "sdk/core/LogParameter.h"
+#include "sdk/analytics/AnalyticsNames.h"
+#include "sdk/analytics/LogParameter.h"
 
 using namespace Veltra;
 using Kind = LogParameter::ParamType;

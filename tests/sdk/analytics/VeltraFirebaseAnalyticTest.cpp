@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/UserData.h"
-#include "sdk/core/VeltraAnalyticTracker.h"
-#include "sdk/core/VeltraFirebaseAnalytic.h"
 #include "AnalyticsFixture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "sdk/analytics/VeltraAnalyticTracker.h"
+#include "sdk/analytics/VeltraFirebaseAnalytic.h"
+#include "sdk/settings/UserData.h"
 
 using namespace Veltra;
 using Lines = std::vector<std::string>;

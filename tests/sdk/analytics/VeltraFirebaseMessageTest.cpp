@@ -5,7 +5,7 @@
 
 #include "AnalyticsFixture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/VeltraFirebaseMessage.h"
+#include "sdk/analytics/VeltraFirebaseMessage.h"
 
 using namespace Veltra;
 using svc::Messaging;

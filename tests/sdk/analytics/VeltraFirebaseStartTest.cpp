@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "AnalyticsFixture.h"
+#include "InjectedServices.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/UserData.h"
-#include "sdk/core/VeltraLogLevelEvents.h"
-#include "sdk/core/VeltraLogScreenEvents.h"
+#include "sdk/analytics/VeltraLogLevelEvents.h"
+#include "sdk/analytics/VeltraLogScreenEvents.h"
 #include "sdk/core/VeltraSdkHelper.h"
+#include "sdk/settings/UserData.h"
 #include "services/remoteconfig/FileRemoteConfig.h"
 #include "support/sdk/TestServices.h"
 
@@ -113,6 +114,35 @@ protected:
     std::optional<float> remoteReadyAt;
     std::optional<float> completedAt;
 };
+
+// ---- injected services -------------------------------------------------------------------
+
+TEST_F(FullStart, InjectedServicesTakeTheStartUpCallsInsteadOfTheStandIns) {
+    auto check = std::make_shared<Testing::HeldDependencyCheck>();
+    auto ids = std::make_shared<Testing::ListedInstallations>();
+    auto messaging = std::make_shared<Testing::ListedMessaging>();
+    auto analytics = std::make_shared<Testing::ListedAnalytics>();
+    svc::SetDependencyCheckInstance(check);
+    svc::SetInstallationsInstance(ids);
+    svc::SetMessagingInstance(messaging);
+    svc::SetAnalyticsInstance(analytics);
+    RemoteServer(1.2);
+    UseRegistry("[]");
+    BootNextFrame();
+    Frame();
+    ASSERT_TRUE(check->answer) << "the start-up did not ask the injected dependency check";
+    EXPECT_EQ(svc::DependencyCheck::RequestCount(), 0);
+
+    check->answer(svc::DependencyStatus::Available);
+    EXPECT_EQ(analytics->calls,
+              (Lines{"collection on", "event app_loading 0", "event my_first_open 0", "instance id"}));
+    EXPECT_TRUE(svc::Analytics::Records().empty());
+    EXPECT_EQ(ids->requests, 1);
+    EXPECT_EQ(svc::Installations::DefaultInstance().RequestCount(), 0);
+    EXPECT_EQ(messaging->calls, Lines{"export on"});
+    EXPECT_EQ(messaging->tokenReceived.ListenerCount(), 1u);
+    EXPECT_FALSE(svc::Messaging::TokenReceived.HasListeners());
+}
 
 // ---- usable dependencies ---------------------------------------------------------------
 

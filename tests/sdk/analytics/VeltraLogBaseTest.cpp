@@ -6,11 +6,11 @@
 
 #include "AnalyticsFixture.h"
 #include "engine/platform/Platform.h"
-#include "sdk/core/CustomVeltraLog.h"
-#include "sdk/core/VeltraLogAppflyerBase.h"
-#include "sdk/core/VeltraLogLevelEvents.h"
-#include "sdk/core/VeltraLogScreenEvents.h"
-#include "sdk/core/VeltraTrackingHelper.h"
+#include "sdk/analytics/CustomVeltraLog.h"
+#include "sdk/analytics/VeltraLogAppflyerBase.h"
+#include "sdk/analytics/VeltraLogLevelEvents.h"
+#include "sdk/analytics/VeltraLogScreenEvents.h"
+#include "sdk/analytics/VeltraTrackingHelper.h"
 
 using namespace Veltra;
 using Lines = std::vector<std::string>;

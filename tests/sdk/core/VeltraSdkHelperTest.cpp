@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
-#include "sdk/core/AdTypeLog.h"
-#include "sdk/core/RemoteConfigKey.h"
+#include "sdk/analytics/AdTypeLog.h"
 #include "sdk/core/VeltraSdkHelper.h"
 #include "sdk/core/VeltraSdkUtils.h"
+#include "sdk/remoteconfig/RemoteConfigKey.h"
 #include "support/ConsoleCapture.h"
 
 using Veltra::VeltraSdkHelper;

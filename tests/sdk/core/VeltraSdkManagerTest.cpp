@@ -16,7 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/VeltraFirebase.h"
+#include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/core/VeltraSdkManager.h"
 #include "sdk/core/VeltraSdkUtils.h"
 #include "support/TestRuntime.h"
@@ -70,12 +70,10 @@ protected:
     void SetUp() override {
         rt = std::make_unique<eng::test::TestRuntime>();
         eng::PlayerPrefs::OpenInMemory();
-        VeltraSdkManager::ResetForTesting();
         TestServiceTypes::Register(journal);
         driver = eng::GameObject::Create("Driver")->AddComponent<Driver>();
     }
     void TearDown() override {
-        VeltraSdkManager::ResetForTesting();
         rt.reset();
         TestServiceTypes::Unregister();
         eng::Resources::Unregister<eng::Json>("VeltraSdkSettings");

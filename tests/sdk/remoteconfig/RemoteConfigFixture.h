@@ -12,9 +12,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/core/UserData.h"
-#include "sdk/core/VeltraAppsFlyer.h"
-#include "sdk/core/VeltraFirebase.h"
+#include "sdk/analytics/VeltraAppsFlyer.h"
+#include "sdk/analytics/VeltraFirebase.h"
+#include "sdk/settings/UserData.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace Veltra::Testing {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "RemoteConfigFixture.h"
-#include "sdk/core/PlayerPrefRemote.h"
+#include "sdk/settings/PlayerPrefRemote.h"
 
 using namespace Veltra;
 

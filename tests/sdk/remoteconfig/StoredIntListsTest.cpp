@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "RemoteConfigFixture.h"
-#include "sdk/core/FirebaseDefaultSettings.h"
-#include "sdk/core/PlayerPrefListInt.h"
-#include "sdk/core/PlayerPrefRemoteArrayInt.h"
+#include "sdk/remoteconfig/FirebaseDefaultSettings.h"
+#include "sdk/settings/PlayerPrefListInt.h"
+#include "sdk/settings/PlayerPrefRemoteArrayInt.h"
 
 using namespace Veltra;
 using Ints = std::vector<int>;

@@ -1,0 +1,41 @@
+#pragma once
+// The not-ready queue: events posted before the analytics service has
+// started wait here, oldest first, held by shared ownership (the posted
+// object itself when its poster shares it), until the service start-up's flush posts
+// them. The queue keeps the newest kMaxQueued events: a run whose analytics
+// service never starts cannot grow it without end; what is dropped is
+// counted and reported on the console.
+#include <cstddef>
+#include <deque>
+#include <memory>
+
+#include "engine/core/Teardown.h"
+#include "sdk/analytics/VeltraLogBase.h"
+
+namespace Veltra {
+
+class VeltraTrackingHelper {
+public:
+    static constexpr size_t kMaxQueued = 1000;
+
+    static const std::deque<std::shared_ptr<VeltraLogBase>>& NotReadyQueues() { return queue; }
+    // Appends a queued event, dropping the oldest beyond kMaxQueued.
+    static void Enqueue(std::shared_ptr<VeltraLogBase> event);
+    // Events dropped from the queue in this run.
+    static size_t DroppedCount() { return dropped; }
+
+    // When the analytics service has started: posts every queued event in
+    // queue order (with its own attribution choice), empties the queue and
+    // answers true. Otherwise answers false and leaves the queue as it is.
+    static bool TryToPostQueues();
+
+    // An empty queue, nothing dropped (tests).
+    static void ResetForTesting();
+
+private:
+    static inline std::deque<std::shared_ptr<VeltraLogBase>> queue;
+    static inline size_t dropped = 0;
+    static inline const int teardown_ = eng::AtTeardown(&VeltraTrackingHelper::ResetForTesting);
+};
+
+}  // namespace Veltra

@@ -1,0 +1,7 @@
+#include "sdk/analytics/VeltraTrackingUserValue.h"
+
+namespace Veltra {
+
+void VeltraTrackingUserValue::Initialize() {}
+
+}  // namespace Veltra

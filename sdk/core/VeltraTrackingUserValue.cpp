@@ -1,7 +1,0 @@
-#include "sdk/core/VeltraTrackingUserValue.h"
-
-namespace Veltra {
-
-void VeltraTrackingUserValue::Initialize() {}
-
-}  // namespace Veltra
