@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
+#include "game/levels/SceneRegistry.h"
 #include "support/InputScript.h"
 #include "support/TestRuntime.h"
 
@@ -23,7 +24,10 @@ using namespace eng;
 namespace {
 
 // The scenes the program registers at its start.
-void RegisterProgramScenes() { RegisterDemoScene(); }
+void RegisterProgramScenes() {
+    RegisterAllScenes();
+    RegisterDemoScene();
+}
 
 class SceneClips : public test::RuntimeTest {
 protected:

@@ -10,7 +10,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/LevelManager.h"
 
-namespace level3 {
+namespace level901 {
 namespace {
 
 class HeldReports : public LevelFixture {
@@ -105,4 +105,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace level3
+}  // namespace level901

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/DialogManager.h"
+#include "game/kit/LevelKit.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameManager.h"
@@ -29,7 +30,7 @@
 
 using eng::PlayerPrefs;
 
-namespace level3 {
+namespace level901 {
 namespace {
 
 // Test-only scenes of each kind, number 902 (index 901): a camera and a
@@ -41,15 +42,9 @@ constexpr int kNumber = 902;
 constexpr float kFullTime = 60;
 
 void BuildOneTaskLevel(eng::Scene&) {
-    eng::GameObject* camera = eng::GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform()->SetPosition({0, 0, -10});
-    auto* cam = camera->AddComponent<eng::Camera>();
-    eng::GameObject* root = eng::GameObject::Create("LevelControl");
-    auto* level = root->AddComponent<LevelControl>();
-    level->TimePlay = kFullTime;
-    level->cam = cam;
-    level->itemGames.emplace_back(eng::GameObject::Create("Task", root->transform())->AddComponent<ItemGame>());
+    using namespace ::kit;
+    LevelControl* level = LevelRoot({.TimePlay = kFullTime}, GameCamera());
+    level->itemGames.emplace_back(Make("Task", level).Add<ItemGame>());
 }
 
 template <class T>
@@ -322,4 +317,4 @@ TEST_F(LevelKinds, WithoutTheBootObjectsNothingIsPendingAndCompletingDoesNothing
 }
 
 }  // namespace
-}  // namespace level3
+}  // namespace level901
