@@ -276,6 +276,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     return CircleHits(point, radius, layerMask);
 }
 
+bool Physics2D::worldExists() { return detail::WorldExists(); }
 void Physics2D::SyncTransforms() { detail::SyncWorld(); }
 void Physics2D::Simulate(float dt) { detail::StepWorld(dt); }
 void Physics2D::DeliverContacts() { detail::DeliverContacts(); }
@@ -285,9 +286,5 @@ int Physics2D::colliderCount() {
     for (const ColliderBinding* c : TheWorld().colliders) n += c->inWorld ? 1 : 0;
     return n;
 }
-
-namespace detail {
-Collider2D* PickCollider(Vector2 point, int layerMask) { return Physics2D::OverlapPoint(point, layerMask); }
-}  // namespace detail
 
 }  // namespace eng

@@ -13,6 +13,11 @@
 
 class b2World;
 class b2Fixture;
+struct b2Vec2;
+
+namespace eng {
+class Transform;
+}
 
 namespace eng::detail {
 
@@ -63,6 +68,11 @@ struct PhysicsWorld {
 PhysicsWorld& TheWorld();
 bool WorldExists();
 
+// Vector conversion into the physics library, and a transform's z angle in
+// radians.
+b2Vec2 B2(Vector2 v);
+float ZAngle(const Transform& t);
+
 // The collider record a fixture belongs to.
 ColliderBinding* BindingOf(const b2Fixture* fixture);
 // Exact overlap of two fixtures' shapes where their bodies are (touching counts).
@@ -87,9 +97,16 @@ void RefreshBody(BodyBinding& b);
 // Type, gravity scale, damping, detection mode, constraints and mass.
 void ApplyBodySettings(BodyBinding& b);
 
+// The nearest body on the collider's object or up its parents.
+BodyBinding* FindBody(const Collider2D& c);
+// Pose of a collider's transform in its body's frame.
+void RelativePose(const Transform& collider, const Transform& body, Vector2& pos, float& angle);
+
 void RegisterJoint(HingeJoint2D& j);
 void UnregisterJoint(HingeJoint2D& j);
 void DropJoint(JointBinding& j);
+// Makes (or remakes) the joints marked dirty.
+void MakeJoints();
 
 // One step of the world, then the contacts of that step are collected.
 void StepWorld(float dt);
@@ -99,8 +116,5 @@ void DeliverContacts();
 // Brings bodies and colliders up to date with their transforms, and makes
 // pending joints.
 void SyncWorld();
-// The first enabled collider containing the world point, in pick order, on
-// the layers of the mask (triggers included as the query settings say).
-Collider2D* PickCollider(Vector2 point, int layerMask);
 
 }  // namespace eng::detail
