@@ -177,6 +177,7 @@ void RegisterCollider(Collider2D& col) {
     c = new ColliderBinding;
     c->owner = &col;
     c->id = ++w.nextColliderId;
+    c->index = static_cast<uint32_t>(w.colliders.size());
     w.colliders.push_back(c);
     w.byId[c->id] = c;
 }
@@ -187,7 +188,8 @@ void UnregisterCollider(Collider2D& col) {
     PhysicsWorld& w = TheWorld();
     RemoveFixtures(*c);
     if (c->ownBody) w.b2->DestroyBody(c->ownBody);
-    std::erase(w.colliders, c);
+    w.colliders[c->index] = nullptr;
+    ++w.colliderHoles;
     w.byId.erase(c->id);
     delete c;
     c = nullptr;
@@ -291,6 +293,7 @@ void RegisterBody(Rigidbody2D& r) {
     b->body = w.b2->CreateBody(&def);
     b->version = t.worldVersion();
     b->angle = def.angle;
+    b->index = static_cast<uint32_t>(w.bodies.size());
     w.bodies.push_back(b);
     ApplyBodySettings(*b);
 }
@@ -305,7 +308,8 @@ void UnregisterBody(Rigidbody2D& r) {
     for (ColliderBinding* c : colliders) RemoveFixtures(*c);
     for (ColliderBinding* c : colliders) BuildCollider(*c);
     w.b2->DestroyBody(b->body);  // its joints say goodbye
-    std::erase(w.bodies, b);
+    w.bodies[b->index] = nullptr;
+    ++w.bodyHoles;
     delete b;
     b = nullptr;
 }

@@ -116,11 +116,6 @@ private:
     std::vector<PairKey>& out_;
 };
 
-struct SolidSample {
-    PairKey key;
-    SolidPoint point;
-};
-
 void Push(PhysicsWorld& w, ContactKind kind, PairKey key) {
     PendingContact e;
     e.kind = kind;
@@ -147,18 +142,21 @@ void PushSolid(PhysicsWorld& w, ContactKind kind, PairKey key, const std::vector
 }
 
 void Collect(PhysicsWorld& w) {
-    std::vector<PairKey> touching;
-    for (ColliderBinding* c : w.colliders) {
+    std::vector<PairKey>& touching = w.touching;
+    touching.clear();
+    for (ColliderBinding* c : w.Colliders()) {
         if (!c->inWorld || !c->owner->isTrigger() || !c->body || !c->body->IsEnabled()) continue;
         for (b2Fixture* f : c->fixtures) {
             OverlapQuery query(w, *c, f, touching);
             w.b2->QueryAABB(&query, FixtureBounds(f));
         }
     }
-    PairChanges triggers;
+    PairChanges& triggers = w.triggerChanges;
+    triggers.Clear();
     w.triggerPairs.Update(touching, triggers);
 
-    std::vector<SolidSample> samples;
+    std::vector<SolidSample>& samples = w.samples;
+    samples.clear();
     for (b2Contact* contact = w.b2->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         ColliderBinding* a = BindingOf(contact->GetFixtureA());
@@ -169,23 +167,33 @@ void Collect(PhysicsWorld& w) {
         b2Vec2 normal = a->id < b->id ? wm.normal : -wm.normal;
         PairKey key = MakePair(a->id, b->id);
         for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
-            samples.push_back({key, {V2(wm.points[i]), V2(normal), wm.separations[i]}});
+            samples.push_back({key, static_cast<uint32_t>(samples.size()), {V2(wm.points[i]), V2(normal), wm.separations[i]}});
     }
-    std::stable_sort(samples.begin(), samples.end(),
-                     [](const SolidSample& x, const SolidSample& y) { return x.key < y.key; });
-    std::vector<PairKey> solid;
+    // By pair, each pair's points in the order the library listed them (a
+    // plain sort with that order as the tie-break needs no extra buffer).
+    std::sort(samples.begin(), samples.end(), [](const SolidSample& x, const SolidSample& y) {
+        return x.key != y.key ? x.key < y.key : x.seq < y.seq;
+    });
+    std::vector<PairKey>& solid = w.solidKeys;
+    solid.clear();
     for (const auto& s : samples)
         if (solid.empty() || solid.back() != s.key) solid.push_back(s.key);
-    PairChanges solids;
+    PairChanges& solids = w.solidChanges;
+    solids.Clear();
     w.solidPairs.Update(solid, solids);
 
     for (PairKey k : triggers.exited) Push(w, ContactKind::TriggerExit, k);
     for (PairKey k : solids.exited) Push(w, ContactKind::CollisionExit, k);
     for (PairKey k : triggers.entered) Push(w, ContactKind::TriggerEnter, k);
+    auto& begun = w.beginVelocity;
+    std::sort(begun.begin(), begun.end(), [](const PhysicsWorld::BeginVelocity& x, const PhysicsWorld::BeginVelocity& y) {
+        return x.key != y.key ? x.key < y.key : x.seq < y.seq;
+    });
     for (PairKey k : solids.entered) {
-        auto it = w.beginVelocity.find(k);
+        auto it = std::lower_bound(begun.begin(), begun.end(), k,
+                                   [](const PhysicsWorld::BeginVelocity& b, PairKey key) { return b.key < key; });
         PushSolid(w, ContactKind::CollisionEnter, k, samples,
-                  it != w.beginVelocity.end() ? it->second : RelativeVelocity(w, k));
+                  it != begun.end() && it->key == k ? it->velocity : RelativeVelocity(w, k));
     }
     for (PairKey k : triggers.stayed) Push(w, ContactKind::TriggerStay, k);
     for (PairKey k : solids.stayed) PushSolid(w, ContactKind::CollisionStay, k, samples, RelativeVelocity(w, k));
@@ -199,13 +207,15 @@ void StepWorld(float dt) {
     PhysicsWorld& w = TheWorld();
     SyncWorld();
     w.b2->SetGravity(B2(w.gravity));
-    std::vector<Vector2> held(w.bodies.size());
-    for (size_t i = 0; i < w.bodies.size(); ++i) {
-        held[i] = V2(w.bodies[i]->body->GetPosition());
-        PreStep(*w.bodies[i], dt);
+    auto& bodies = w.Bodies();
+    std::vector<Vector2>& held = w.held;
+    held.resize(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        held[i] = V2(bodies[i]->body->GetPosition());
+        PreStep(*bodies[i], dt);
     }
     w.b2->Step(dt, kVelocityIterations, kPositionIterations);
-    for (size_t i = 0; i < w.bodies.size(); ++i) PostStep(*w.bodies[i], held[i]);
+    for (size_t i = 0; i < bodies.size(); ++i) PostStep(*bodies[i], held[i]);
     Collect(w);
 }
 

@@ -15,7 +15,7 @@ namespace eng::detail {
 
 void SyncWorld() {
     PhysicsWorld& w = TheWorld();
-    for (BodyBinding* b : w.bodies) {
+    for (BodyBinding* b : w.Bodies()) {
         if (!b->body->IsEnabled()) continue;
         Transform& t = *b->owner->transform();
         uint64_t v = t.worldVersion();
@@ -26,8 +26,9 @@ void SyncWorld() {
         b->body->SetTransform(b2Vec2(p.x, p.y), b->angle);
         b->body->SetAwake(true);
     }
-    for (size_t i = 0; i < w.colliders.size(); ++i) {
-        ColliderBinding* c = w.colliders[i];
+    auto& colliders = w.Colliders();
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        ColliderBinding* c = colliders[i];
         if (!c->inWorld) continue;
         Collider2D& col = *c->owner;
         Transform& t = *col.transform();

@@ -89,7 +89,8 @@ public:
         b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
         b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
         if (a->id > b->id) std::swap(va, vb);
-        TheWorld().beginVelocity.try_emplace(MakePair(a->id, b->id), V2(vb - va));
+        auto& begun = TheWorld().beginVelocity;
+        begun.push_back({MakePair(a->id, b->id), static_cast<uint32_t>(begun.size()), V2(vb - va)});
     }
 };
 
@@ -129,11 +130,11 @@ void EnsureHooks() {
 void ResetWorld() {
     if (!gWorld) return;
     PhysicsWorld* w = gWorld;
-    for (ColliderBinding* c : w->colliders) {
+    for (ColliderBinding* c : w->Colliders()) {
         PhysicsAccess::Binding(*c->owner) = nullptr;
         delete c;
     }
-    for (BodyBinding* b : w->bodies) {
+    for (BodyBinding* b : w->Bodies()) {
         PhysicsAccess::Binding(*b->owner) = nullptr;
         delete b;
     }
@@ -159,6 +160,27 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
     b2->SetDestructionListener(nullptr);
     delete b2;
+}
+
+namespace {
+// Closes up the nulled places of records that left, renumbering the rest.
+template <class Binding>
+void CloseUp(std::vector<Binding*>& list, size_t& holes) {
+    if (holes == 0) return;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->index = static_cast<uint32_t>(i);
+    holes = 0;
+}
+}  // namespace
+
+std::vector<ColliderBinding*>& PhysicsWorld::Colliders() {
+    CloseUp(colliders, colliderHoles);
+    return colliders;
+}
+
+std::vector<BodyBinding*>& PhysicsWorld::Bodies() {
+    CloseUp(bodies, bodyHoles);
+    return bodies;
 }
 
 PhysicsWorld& TheWorld() {

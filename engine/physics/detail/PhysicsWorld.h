@@ -37,20 +37,45 @@ struct PendingContact {
     uint32_t firstPoint = 0, pointCount = 0;  // into PhysicsWorld::points
 };
 
+// A solid contact point of the step with the pair it belongs to.
+struct SolidSample {
+    PairKey key;
+    uint32_t seq = 0;  // order of collection
+    SolidPoint point;
+};
+
 struct PhysicsWorld {
     b2World* b2 = nullptr;
     b2Body* ground = nullptr;  // a static body at the origin for joints without a connected body
 
-    std::vector<ColliderBinding*> colliders;  // creation order
+    // Creation order. A record that leaves is nulled in place and the list
+    // is closed up before its next use, so unloading many is linear; read
+    // them through Colliders() and Bodies().
+    std::vector<ColliderBinding*> colliders;
     std::unordered_map<uint32_t, ColliderBinding*> byId;
     std::vector<BodyBinding*> bodies;
+    size_t colliderHoles = 0, bodyHoles = 0;
     std::vector<JointBinding*> joints;
     uint32_t nextColliderId = 0;
 
     PairSet triggerPairs, solidPairs;
     std::vector<PendingContact> pending;
     std::vector<SolidPoint> points;
-    std::unordered_map<PairKey, Vector2> beginVelocity;  // b relative to a, as contacts begin
+    // Velocity of b relative to a as contacts begin, in the order they
+    // began (a pair's first one counts).
+    struct BeginVelocity {
+        PairKey key;
+        uint32_t seq;
+        Vector2 velocity;
+    };
+    std::vector<BeginVelocity> beginVelocity;
+
+    // Buffers of the step and the delivery, kept from one step to the next
+    // so a steady step allocates nothing.
+    std::vector<Vector2> held;
+    std::vector<PairKey> touching, solidKeys;
+    std::vector<SolidSample> samples;
+    PairChanges triggerChanges, solidChanges;
 
     Vector2 gravity{0, -9.81f};
     bool queriesHitTriggers = true;
@@ -59,6 +84,8 @@ struct PhysicsWorld {
 
     PhysicsWorld();
     ~PhysicsWorld();
+    std::vector<ColliderBinding*>& Colliders();
+    std::vector<BodyBinding*>& Bodies();
     bool Ignores(int layerA, int layerB) const {
         if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
         return (ignoreLayers[static_cast<size_t>(layerA)] >> layerB) & 1u;
