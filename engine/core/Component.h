@@ -144,7 +144,8 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object: per-frame scripts read it all the time.
+    Transform* transform() const { return transform_; }
     // The object's name.
     const std::string& name() const;
     bool CompareTag(std::string_view tag) const;
@@ -240,6 +241,7 @@ private:
     RoutineHandle StartRoutine(Routine routine, std::string_view name);
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for life
     std::vector<NamedMethod> methods_;
     Component* (*clone_)(const Component&) = nullptr;
     bool enabled_ = true;

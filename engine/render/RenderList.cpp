@@ -59,11 +59,10 @@ bool Affine2D::Invert(Affine2D& out) const {
 }
 
 Affine2D WorldPlacement(const Transform& t, float* z) {
-    Vector3 o = t.TransformPoint(Vector3(0, 0, 0));
-    Vector3 ex = t.TransformVector(Vector3(1, 0, 0));
-    Vector3 ey = t.TransformVector(Vector3(0, 1, 0));
-    if (z) *z = o.z;
-    return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+    // The origin and the images of the x and y axes, as the matrix holds them.
+    const float (&m)[3][4] = t.worldMatrix();
+    if (z) *z = m[2][3];
+    return {m[0][0], m[1][0], m[0][1], m[1][1], m[0][3], m[1][3]};
 }
 
 Bounds WorldBounds(const Affine2D& m, float z, const Bounds& local) {
