@@ -128,11 +128,15 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
                 groupSeq_ = RenderListBuilder::Seq(*g);
             }
         currentSeq_ = r->creationIndex();
+        const std::size_t first = world_.size();
         r->Collect(*this);
+        OrderFrom(first);
     }
     inGroup_ = false;
     currentSeq_ = ~uint64_t(0) >> 1;
+    const std::size_t fromSources = world_.size();
     for (const SourceEntry& s : std::vector<SourceEntry>(Sources())) s.fn(*this);
+    OrderFrom(fromSources);
 
     auto before = [](const Pending& x, const Pending& y) {
         if (x.outer != y.outer) return x.outer < y.outer;
@@ -178,18 +182,24 @@ SortWord Word(int64_t key, float z) {
 
 }  // namespace
 
-void RenderList::AddWorld(const DrawItem& item) {
-    Pending p;
-    int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
-    if (inGroup_) {
-        p = {Word(groupKey_, groupZ_), Word(key, item.z), groupSeq_, currentSeq_, 0};
-    } else {
-        p = {Word(key, item.z), SortWord{0, 0}, currentSeq_, 0, 0};
+void RenderList::AddWorld(const DrawItem& item) { world_.push_back(item); }
+
+DrawItem& RenderList::NewWorld() { return world_.emplace_back(); }
+
+void RenderList::OrderFrom(std::size_t first) {
+    for (std::size_t i = first; i < world_.size(); ++i) {
+        DrawItem& item = world_[i];
+        item.space = DrawSpace::World;
+        Pending p;
+        int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
+        if (inGroup_) {
+            p = {Word(groupKey_, groupZ_), Word(key, item.z), groupSeq_, currentSeq_, 0};
+        } else {
+            p = {Word(key, item.z), SortWord{0, 0}, currentSeq_, 0, 0};
+        }
+        p.index = static_cast<uint32_t>(i);
+        order_.push_back(p);
     }
-    p.index = static_cast<uint32_t>(world_.size());
-    world_.push_back(item);
-    world_.back().space = DrawSpace::World;
-    order_.push_back(p);
 }
 
 void RenderList::AddOverlay(const DrawItem& item) {
