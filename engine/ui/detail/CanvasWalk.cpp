@@ -1,9 +1,6 @@
 #include "engine/ui/detail/CanvasWalk.h"
 
-#include <cstdint>
 #include <deque>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng::detail {
 namespace {
@@ -40,30 +38,12 @@ struct LevelScope {
     }
 };
 
-// What a walk needs to know of a component, by its dynamic type. Every
-// graphic of every canvas is walked twice a frame (drawn and hit-tested):
-// the type's kind is found once and then looked up by its type_info.
-enum Kind : uint8_t { kGraphic = 1, kMask = 2, kCanvas = 4 };
-
-uint8_t KindOf(Component* c) {
-    static std::vector<std::pair<const std::type_info*, uint8_t>> kinds;
-    const std::type_info* type = &typeid(*c);
-    for (const auto& k : kinds)
-        if (k.first == type) return k.second;
-    uint8_t kind = 0;
-    if (dynamic_cast<Graphic*>(c)) kind |= kGraphic;
-    if (dynamic_cast<RectMask2D*>(c) || dynamic_cast<Mask*>(c)) kind |= kMask;
-    if (dynamic_cast<Canvas*>(c)) kind |= kCanvas;
-    kinds.emplace_back(type, kind);
-    return kind;
-}
-
 void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
           const std::function<void(Graphic&, const MaskList&)>& visit) {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return;
     for (Component* c : go->components())
-        if (KindOf(c) & kCanvas) {
+        if (UiKindOf(*c) & kUiCanvas) {
             // The object's canvas (its first): a nested one that sorts on its
             // own, or is off, is not part of this walk.
             auto* nested = static_cast<Canvas*>(c);
@@ -76,12 +56,12 @@ void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
     auto& components = level.buf.components;
     components.assign(go->components().begin(), go->components().end());
     for (Component* c : components) {
-        const uint8_t kind = KindOf(c);
-        if (kind & kGraphic) {
+        const uint8_t kind = UiKindOf(*c);
+        if (kind & kUiGraphic) {
             auto* g = static_cast<Graphic*>(c);
             if (g->enabled()) visit(*g, masks);
         } else if (!mask && c->enabled()) {
-            if (kind & kMask) mask = go->GetComponent<RectTransform>();
+            if (kind & kUiMask) mask = FirstRectTransform(*go);
         }
     }
     if (mask) masks.push_back(mask);
