@@ -31,7 +31,7 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
 }
 
 RectTransform* RectTransform::Of(GameObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return rt;
+    if (auto* rt = detail::FirstRectTransform(object)) return rt;
     return object.AddComponent<RectTransform>();
 }
 
