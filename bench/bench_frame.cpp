@@ -2,35 +2,8 @@
 // creating and destroying many objects, and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
-
-// Counts every operator new of the program, to show that a steady frame
-// allocates nothing.
-namespace {
-std::atomic<long> gNewCalls{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gNewCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    gNewCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -106,9 +79,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     long allocations = 0;
     int frames = 0;
     for (auto _ : state) {
-        const long before = gNewCalls.load(std::memory_order_relaxed);
+        const long before = benchalloc::Count();
         rt.Step(1.0f / 60.0f);
-        allocations += gNewCalls.load(std::memory_order_relaxed) - before;
+        allocations += benchalloc::Count() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;

@@ -1,10 +1,12 @@
 // The physics step: 300 dynamic bodies piled in a box, all in contact and
 // kept awake, stepped by the fixed step, with and without contact callbacks
-// on every body.
+// on every body, with the heap allocations of a steady step counted; and
+// unloading a scene of many colliders.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -86,6 +88,55 @@ void BM_StepPileWithCallbacks(benchmark::State& state) {
     state.counters["callbacks_per_step"] = double(Calls(pile) - before) / double(state.iterations());
 }
 BENCHMARK(BM_StepPileWithCallbacks)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations of a steady step with callbacks: the contact buffers and
+// the handler lists are reused from step to step.
+void BM_StepPileAllocations(benchmark::State& state) {
+    Pile pile(static_cast<int>(state.range(0)), true);
+    for (int i = 0; i < 20; ++i) {  // reach steady capacities
+        pile.Wake();
+        Physics2D::Simulate(0.02f);
+        Physics2D::DeliverContacts();
+    }
+    const long callsBefore = Calls(pile);
+    long allocations = 0;
+    for (auto _ : state) {
+        pile.Wake();
+        const long before = benchalloc::Count();
+        Physics2D::Simulate(0.02f);
+        Physics2D::DeliverContacts();
+        allocations += benchalloc::Count() - before;
+    }
+    const double steps = double(state.iterations());
+    state.counters["allocations_per_step"] = double(allocations) / steps;
+    state.counters["callbacks_per_step"] = double(Calls(pile) - callsBefore) / steps;
+}
+BENCHMARK(BM_StepPileAllocations)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Unloading a scene of N colliders (a quarter of them with kinematic
+// bodies), the load itself untimed: the time grows with N, not N squared.
+void BM_UnloadColliders(benchmark::State& state) {
+    Log::SetEcho(false);
+    const int n = static_cast<int>(state.range(0));
+    Runtime runtime;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runtime.BuildScene("Many", [n](Scene&) {
+            for (int i = 0; i < n; ++i) {
+                GameObject* go = GameObject::Create("Box");
+                go->transform()->SetPosition({float(i % 50) * 0.5f, float(i / 50) * 0.5f, 0});
+                go->AddComponent<BoxCollider2D>(Vector2(0.4f, 0.4f));
+                if (i % 4 == 0) go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            }
+        });
+        runtime.Step(0.02f);
+        state.ResumeTiming();
+        runtime.BuildScene("Empty", [](Scene&) {});
+        runtime.Step(0.02f);
+    }
+    state.counters["colliders_left"] = Physics2D::colliderCount();
+}
+BENCHMARK(BM_UnloadColliders)->Arg(1000)->Arg(4000)->Arg(8000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The same through the frame loop: one fixed step per frame.
 void BM_FramePile(benchmark::State& state) {

@@ -46,7 +46,7 @@ void BM_FlattenSprites(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(list.size());
 }
-BENCHMARK(BM_FlattenSprites)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlattenSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same after every sprite moved (world placements recomputed).
 void BM_FlattenMovingSprites(benchmark::State& state) {
@@ -67,7 +67,7 @@ void BM_FlattenMovingSprites(benchmark::State& state) {
         benchmark::DoNotOptimize(list.items().data());
     }
 }
-BENCHMARK(BM_FlattenMovingSprites)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlattenMovingSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,30 +3,13 @@
 // counted per tween.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Every heap allocation of the program is counted. (GCC cannot see that
-// these replacements pair malloc with free on both sides.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -97,13 +80,13 @@ void BM_StartAndFinishTweens(benchmark::State& state) {
         Tween::Update(kDt, kDt);  // and its slots are recycled
     };
     for (int i = 0; i < 20; ++i) batch();  // warm-up: pool and lists at their size
-    const long before = gAllocations.load();
+    const long before = benchalloc::Count();
     long tweens = 0;
     for (auto _ : state) {
         batch();
         tweens += 101;
     }
-    const long allocations = gAllocations.load() - before;
+    const long allocations = benchalloc::Count() - before;
     state.counters["allocs_per_tween"] =
         benchmark::Counter(tweens ? static_cast<double>(allocations) / static_cast<double>(tweens) : 0);
     state.counters["tweens_per_s"] = benchmark::Counter(static_cast<double>(tweens), benchmark::Counter::kIsRate);
@@ -130,14 +113,14 @@ void BM_StartAndFinishSequences(benchmark::State& state) {
         Tween::Update(kDt, kDt);
     };
     for (int i = 0; i < 20; ++i) one();
-    const long before = gAllocations.load();
+    const long before = benchalloc::Count();
     long sequences = 0;
     for (auto _ : state) {
         one();
         ++sequences;
     }
     state.counters["allocs_per_sequence"] =
-        benchmark::Counter(sequences ? static_cast<double>(gAllocations.load() - before) / static_cast<double>(sequences) : 0);
+        benchmark::Counter(sequences ? static_cast<double>(benchalloc::Count() - before) / static_cast<double>(sequences) : 0);
     // One callback per sequence shows every sequence ran to its end.
     state.counters["callbacks_per_sequence"] =
         benchmark::Counter(sequences ? static_cast<double>(done) / static_cast<double>(sequences + 20) : 0);

@@ -33,7 +33,6 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::name() const {
     static const std::string none;

@@ -202,7 +202,8 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object: per-frame scripts read it all the time.
+    Transform* transform() const { return transform_; }
     // The object's name.
     const std::string& name() const;
     bool CompareTag(std::string_view tag) const;
@@ -268,6 +269,7 @@ private:
     RoutineHandle StartRoutine(Routine routine, std::string_view name);
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for life
     const MethodTable* methods_ = nullptr;  // the type's names, shared by every instance
     Component* (*clone_)(const Component&) = nullptr;
     bool enabled_ = true;

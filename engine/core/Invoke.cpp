@@ -1,5 +1,6 @@
 // Delayed and repeating calls owned by components, on scaled game time.
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,9 @@
 namespace eng {
 
 using detail::ComponentAccess;
+using detail::InvokeDue;
 using detail::InvokeEntry;
+using detail::InvokeQueue;
 using detail::W;
 
 namespace {
@@ -23,16 +26,42 @@ bool CanSchedule(const Component& c) {
 
 uint64_t Schedule(Component& c, std::string name, std::function<void()> fn, float delay, double period) {
     auto& w = W();
-    InvokeEntry e;
+    auto& q = w.invokes;
+    uint32_t slot;
+    if (!q.freeSlots.empty()) {
+        slot = q.freeSlots.back();
+        q.freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(q.entries.size());
+        q.entries.emplace_back();
+    }
+    InvokeEntry& e = q.entries[slot];
+    e = InvokeEntry{};
+    e.slot = slot;
     e.owner = &c;
     e.id = w.nextInvokeId++;
     e.due = w.clock.time + std::max(0.0f, delay);
     e.period = period;
     e.name = std::move(name);
     e.fn = std::move(fn);
-    w.invokes.push_back(std::move(e));
+    ++q.live;
+    // Calls made by the callbacks of a pass wait for a later frame.
+    const InvokeDue due{e.due, e.id, slot};
+    if (w.invokePassRunning) {
+        q.waiting.push_back(due);
+    } else {
+        q.heap.push_back(due);
+        std::push_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+    }
     ++ComponentAccess::invokeCount(c);
-    return w.invokes.back().id;
+    return e.id;
+}
+
+void Release(InvokeQueue& q, uint32_t slot) {
+    InvokeEntry& e = q.entries[slot];
+    e.fn = nullptr;
+    e.name.clear();
+    q.freeSlots.push_back(slot);
 }
 
 void Kill(InvokeEntry& e) {
@@ -40,6 +69,14 @@ void Kill(InvokeEntry& e) {
     e.dead = true;
     if (e.owner) --ComponentAccess::invokeCount(*e.owner);
     e.owner = nullptr;
+    auto& w = W();
+    auto& q = w.invokes;
+    --q.live;
+    const uint32_t slot = e.slot;
+    // A call of the running pass may be this very entry: its callable lives
+    // until the pass ends.
+    if (w.invokePassRunning) q.released.push_back(slot);
+    else Release(q, slot);
 }
 
 bool KnownMethod(Component& c, std::string_view method) {
@@ -49,10 +86,24 @@ bool KnownMethod(Component& c, std::string_view method) {
     return false;
 }
 
-void Compact() {
-    auto& w = W();
-    w.invokes.erase(std::remove_if(w.invokes.begin(), w.invokes.end(), [](const InvokeEntry& e) { return e.dead; }),
-                    w.invokes.end());
+// After a pass: frees the entries it killed, lets the calls it scheduled or
+// deferred join the heap, and drops cancelled calls from the heap when they
+// outnumber the live ones.
+void EndPass(InvokeQueue& q) {
+    for (uint32_t slot : q.released) Release(q, slot);
+    q.released.clear();
+    for (const InvokeDue& d : q.waiting) {
+        q.heap.push_back(d);
+        std::push_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+    }
+    q.waiting.clear();
+    if (q.heap.size() > 2 * static_cast<size_t>(q.live) + 64) {
+        std::erase_if(q.heap, [&q](const InvokeDue& d) {
+            const InvokeEntry& e = q.entries[d.slot];
+            return e.dead || e.id != d.id;
+        });
+        std::make_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+    }
 }
 
 }  // namespace
@@ -117,39 +168,43 @@ void CancelInvokesOf(Component* c) {
 
 void RunInvokes() {
     auto& w = W();
-    if (w.invokes.empty()) return;
+    auto& q = w.invokes;
+    if (q.heap.empty()) return;
     const double now = w.clock.time + kTimeEpsilon;
     const int frame = w.clock.frameCount;
-    // Calls made by the callbacks of this pass wait for a later frame.
-    const uint64_t lastEligible = w.nextInvokeId - 1;
     // A repeating call with a tiny period catches up, within reason.
     int budget = 100000;
     w.invokePassRunning = true;
-    while (budget-- > 0) {
+    while (budget > 0 && !q.heap.empty() && q.heap.front().due <= now) {
         // The earliest due call (creation order among equals).
-        InvokeEntry* best = nullptr;
-        for (InvokeEntry& e : w.invokes) {
-            if (e.dead || e.id > lastEligible || e.due > now) continue;
-            if (e.period == 0 && e.lastFrame == frame) continue;  // a zero period runs once a frame
-            if (!best || e.due < best->due) best = &e;
+        std::pop_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+        const InvokeDue top = q.heap.back();
+        q.heap.pop_back();
+        InvokeEntry& e = q.entries[top.slot];
+        if (e.dead || e.id != top.id) continue;  // cancelled
+        if (e.period == 0 && e.lastFrame == frame) {
+            q.waiting.push_back(top);  // a zero period runs once a frame
+            continue;
         }
-        if (!best) break;
-        InvokeEntry& e = *best;
+        --budget;
         Component* owner = e.owner;
         e.lastFrame = frame;
-        if (e.period < 0)
+        if (e.period < 0) {
             Kill(e);  // done before its call: IsInvoking is false inside it
-        else
+        } else {
             e.due += e.period;
+            q.heap.push_back({e.due, e.id, top.slot});
+            std::push_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+        }
         // The deque keeps e in place while the call schedules more, and a
-        // cancelled entry keeps its callable until compaction.
+        // cancelled entry keeps its callable until the pass ends.
         if (e.fn)
             e.fn();
         else
             owner->CallMethod(e.name);
     }
     w.invokePassRunning = false;
-    Compact();
+    EndPass(q);
 }
 
 }  // namespace detail

@@ -136,6 +136,11 @@ uint64_t Transform::worldVersion() const {
     return version_;
 }
 
+const float (&Transform::worldMatrix() const)[3][4] {
+    UpdateWorld();
+    return world_.m;
+}
+
 // ---- local values ----
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -306,6 +311,8 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 
 namespace {
 
+uint64_t gHierarchyVersion = 0;
+
 std::vector<GameObject*>* RootListOf(GameObject* go) {
     Scene* s = go->scene();
     return s ? &SceneAccess::Roots(*s) : nullptr;
@@ -318,7 +325,10 @@ void SetSceneOfTree(Transform* t, Scene* s) {
 
 }  // namespace
 
+uint64_t Transform::hierarchyVersion() { return gHierarchyVersion; }
+
 void Transform::RemoveFromParentList() {
+    ++gHierarchyVersion;
     if (parent_) {
         auto& kids = parent_->children_;
         kids.erase(std::find(kids.begin(), kids.end(), this));
@@ -345,6 +355,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldEuler = eulerAngles();
 
     RemoveFromParentList();
+    ++gHierarchyVersion;
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
@@ -401,6 +412,7 @@ void MoveWithin(V& list, T item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    ++gHierarchyVersion;
     if (parent_)
         MoveWithin(parent_->children_, this, index);
     else if (auto* roots = RootListOf(gameObject()))

@@ -88,10 +88,18 @@ public:
     Transform* Find(std::string_view path) const;
     void DetachChildren();
     const std::vector<Transform*>& children() const { return children_; }
+    // Bumped whenever any transform changes its parent or its place among
+    // its siblings (creation and destruction keep the order of the others),
+    // for caches of hierarchy order.
+    static uint64_t hierarchyVersion();
 
     // Bumped on every change of this transform's world placement; for caches
     // of other systems (renderers, colliders).
     uint64_t worldVersion() const;
+    // The world placement as the rows of a 3x4 matrix (world = M * (x, y, z, 1)),
+    // read straight from the cache: for systems that read many placements a
+    // frame.
+    const float (&worldMatrix() const)[3][4];
 
     Transform();
     Transform(const Transform& other);

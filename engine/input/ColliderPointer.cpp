@@ -9,7 +9,7 @@
 #include "engine/input/PointerView.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/Physics2D.h"
 
 namespace eng {
 namespace {
@@ -38,8 +38,9 @@ void Send(Collider2D& c, Message m) {
 }
 
 Collider2D* Pick() {
-    if (!detail::WorldExists()) return nullptr;
-    return detail::PickCollider(ColliderPointer::PointerWorldPoint(), LayerMask::kDefaultRaycastLayers);
+    // A scene without physics has no world to make just for a press.
+    if (!Physics2D::worldExists()) return nullptr;
+    return Physics2D::OverlapPoint(ColliderPointer::PointerWorldPoint(), LayerMask::kDefaultRaycastLayers);
 }
 
 }  // namespace

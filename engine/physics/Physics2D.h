@@ -76,6 +76,10 @@ public:
     // Delivers the contacts collected by the steps since the last delivery.
     static void DeliverContacts();
 
+    // Whether the world exists yet: it is made by the first collider, body,
+    // joint, setting or query, and dropped when the runtime is torn down.
+    static bool worldExists();
+
     // Bodies and colliders in the world, for diagnostics.
     static int bodyCount();
     static int colliderCount();

@@ -82,10 +82,10 @@ std::vector<Collider2D*> CircleHits(Vector2 p, float r, int mask) {
 }
 
 // A finite length for a ray or cast: "infinite" reaches past every fixture.
-float Reach(const PhysicsWorld& w, Vector2 origin, float distance) {
+float Reach(PhysicsWorld& w, Vector2 origin, float distance) {
     if (std::isfinite(distance)) return std::max(0.0f, distance);
     float reach = 1;
-    for (const ColliderBinding* c : w.colliders)
+    for (const ColliderBinding* c : w.Colliders())
         for (const b2Fixture* f : c->fixtures) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
@@ -170,7 +170,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     set(a, b);
     set(b, a);
     // Existing contacts between those layers are judged again.
-    for (ColliderBinding* c : w.colliders)
+    for (ColliderBinding* c : w.Colliders())
         if (c->layer == a || c->layer == b)
             for (b2Fixture* f : c->fixtures) f->Refilter();
 }
@@ -276,18 +276,15 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     return CircleHits(point, radius, layerMask);
 }
 
+bool Physics2D::worldExists() { return detail::WorldExists(); }
 void Physics2D::SyncTransforms() { detail::SyncWorld(); }
 void Physics2D::Simulate(float dt) { detail::StepWorld(dt); }
 void Physics2D::DeliverContacts() { detail::DeliverContacts(); }
-int Physics2D::bodyCount() { return static_cast<int>(TheWorld().bodies.size()); }
+int Physics2D::bodyCount() { return static_cast<int>(TheWorld().Bodies().size()); }
 int Physics2D::colliderCount() {
     int n = 0;
-    for (const ColliderBinding* c : TheWorld().colliders) n += c->inWorld ? 1 : 0;
+    for (const ColliderBinding* c : TheWorld().Colliders()) n += c->inWorld ? 1 : 0;
     return n;
 }
-
-namespace detail {
-Collider2D* PickCollider(Vector2 point, int layerMask) { return Physics2D::OverlapPoint(point, layerMask); }
-}  // namespace detail
 
 }  // namespace eng

@@ -83,6 +83,14 @@ float Material::GetFloat(std::string_view property) const {
 
 void Material::SetColor(std::string_view property, const Color& value) { Slot(property, ShaderPropertyType::Color).color = value; }
 
+Color Material::color() const {
+    if (colorVersion_ != version_) {
+        color_ = GetColor("_Color");
+        colorVersion_ = version_;
+    }
+    return color_;
+}
+
 Color Material::GetColor(std::string_view property) const {
     if (const Value* v = Find(property)) return v->color;
     if (const ShaderProperty* p = shader_->FindProperty(property)) return p->color;

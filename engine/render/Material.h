@@ -59,7 +59,7 @@ public:
     Vector2 GetTextureScale(std::string_view property) const;
 
     // "_Color" and "_MainTex".
-    Color color() const { return GetColor("_Color"); }
+    Color color() const;
     void SetColor(const Color& c) { SetColor("_Color", c); }
     const TexturePtr& mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(TexturePtr t) { SetTexture("_MainTex", std::move(t)); }
@@ -89,6 +89,9 @@ private:
     ShaderPtr shader_;
     std::vector<Value> values_;
     uint64_t version_ = 1;
+    // "_Color" as read at colorVersion_: every renderer reads it every frame.
+    mutable Color color_;
+    mutable uint64_t colorVersion_ = 0;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -59,11 +59,10 @@ bool Affine2D::Invert(Affine2D& out) const {
 }
 
 Affine2D WorldPlacement(const Transform& t, float* z) {
-    Vector3 o = t.TransformPoint(Vector3(0, 0, 0));
-    Vector3 ex = t.TransformVector(Vector3(1, 0, 0));
-    Vector3 ey = t.TransformVector(Vector3(0, 1, 0));
-    if (z) *z = o.z;
-    return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+    // The origin and the images of the x and y axes, as the matrix holds them.
+    const float (&m)[3][4] = t.worldMatrix();
+    if (z) *z = m[2][3];
+    return {m[0][0], m[1][0], m[0][1], m[1][1], m[0][3], m[1][3]};
 }
 
 Bounds WorldBounds(const Affine2D& m, float z, const Bounds& local) {
@@ -129,11 +128,15 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
                 groupSeq_ = RenderListBuilder::Seq(*g);
             }
         currentSeq_ = r->creationIndex();
+        const std::size_t first = world_.size();
         r->Collect(*this);
+        OrderFrom(first);
     }
     inGroup_ = false;
     currentSeq_ = ~uint64_t(0) >> 1;
+    const std::size_t fromSources = world_.size();
     for (const SourceEntry& s : std::vector<SourceEntry>(Sources())) s.fn(*this);
+    OrderFrom(fromSources);
 
     auto before = [](const Pending& x, const Pending& y) {
         if (x.outer != y.outer) return x.outer < y.outer;
@@ -179,18 +182,24 @@ SortWord Word(int64_t key, float z) {
 
 }  // namespace
 
-void RenderList::AddWorld(const DrawItem& item) {
-    Pending p;
-    int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
-    if (inGroup_) {
-        p = {Word(groupKey_, groupZ_), Word(key, item.z), groupSeq_, currentSeq_, 0};
-    } else {
-        p = {Word(key, item.z), SortWord{0, 0}, currentSeq_, 0, 0};
+void RenderList::AddWorld(const DrawItem& item) { world_.push_back(item); }
+
+DrawItem& RenderList::NewWorld() { return world_.emplace_back(); }
+
+void RenderList::OrderFrom(std::size_t first) {
+    for (std::size_t i = first; i < world_.size(); ++i) {
+        DrawItem& item = world_[i];
+        item.space = DrawSpace::World;
+        Pending p;
+        int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
+        if (inGroup_) {
+            p = {Word(groupKey_, groupZ_), Word(key, item.z), groupSeq_, currentSeq_, 0};
+        } else {
+            p = {Word(key, item.z), SortWord{0, 0}, currentSeq_, 0, 0};
+        }
+        p.index = static_cast<uint32_t>(i);
+        order_.push_back(p);
     }
-    p.index = static_cast<uint32_t>(world_.size());
-    world_.push_back(item);
-    world_.back().space = DrawSpace::World;
-    order_.push_back(p);
 }
 
 void RenderList::AddOverlay(const DrawItem& item) {

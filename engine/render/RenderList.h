@@ -74,6 +74,9 @@ public:
     // ---- for renderers and sources (during Build) ----
     // A world item; sorted with the renderers by its sorting keys and z.
     void AddWorld(const DrawItem& item);
+    // A new world item made in place, for the caller to fill before it adds
+    // anything else to the list (it is sorted as AddWorld's are).
+    DrawItem& NewWorld();
     // A screen-space item (pixels), drawn after the world in added order.
     void AddOverlay(const DrawItem& item);
     // Point buffers for lines and particles: returns the first index.
@@ -100,6 +103,9 @@ private:
         uint32_t index;
     };
     friend struct RenderListBuilder;
+    // Sorting entries for the world items from `first` on, in the current
+    // sorting context.
+    void OrderFrom(std::size_t first);
     std::vector<DrawItem> items_;
     std::vector<DrawItem> world_;
     std::vector<Pending> order_, sorted_;

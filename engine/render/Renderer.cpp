@@ -93,6 +93,11 @@ void Renderer::SetMaterial(MaterialPtr m) {
 
 DrawItem Renderer::NewItem(DrawKind kind) const {
     DrawItem item;
+    FillItem(item, kind);
+    return item;
+}
+
+void Renderer::FillItem(DrawItem& item, DrawKind kind) const {
     item.kind = kind;
     float z = 0;
     item.transform = WorldPlacement(*transform(), &z);
@@ -103,7 +108,6 @@ DrawItem Renderer::NewItem(DrawKind kind) const {
     item.sortingLayerValue = SortingLayer::GetLayerValueFromID(sortingLayerId_);
     item.sortingOrder = sortingOrder_;
     item.source = this;
-    return item;
 }
 
 void Renderer::OnEnable() {

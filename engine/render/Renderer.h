@@ -65,6 +65,9 @@ protected:
     // An item of `kind` at this object's placement, with this renderer's
     // sorting keys, material and the material's colour as its tint.
     DrawItem NewItem(DrawKind kind) const;
+    // The same, written into an item the caller holds (one the render list
+    // made in place, so it is not copied).
+    void FillItem(DrawItem& item, DrawKind kind) const;
     // For renderers that act when they are enabled or disabled.
     virtual void OnRendererEnable() {}
     virtual void OnRendererDisable() {}

@@ -45,7 +45,8 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Collect(RenderList& list) const {
     if (!sprite_) return;
-    DrawItem item = NewItem(DrawKind::Sprite);
+    DrawItem& item = list.NewWorld();
+    FillItem(item, DrawKind::Sprite);
     Vector2 s = size();
     Vector2 p = sprite_->pivot();
     item.localRect = Rect(-p.x * s.x, -p.y * s.y, s.x, s.y);
@@ -75,7 +76,6 @@ void SpriteRenderer::Collect(RenderList& list) const {
         item.kind = DrawKind::Tiled;
     }
     item.maskInteraction = maskInteraction;
-    list.AddWorld(item);
 }
 
 }  // namespace eng

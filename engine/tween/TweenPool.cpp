@@ -105,6 +105,7 @@ int TweenPool::ActiveCount() const {
 void TweenPool::Retire(TweenSlot& s) {
     if (s.state != State::Active) return;
     s.state = State::Dead;
+    compactDue_ = true;
     if (++s.generation == 0) s.generation = 1;
     if (s.isSequence)
         for (auto& e : s.entries)
@@ -151,6 +152,8 @@ void TweenPool::Recycle(TweenSlot& s) {
 }
 
 void TweenPool::Compact() {
+    if (!compactDue_) return;
+    compactDue_ = false;
     std::size_t w = 0;
     for (uint32_t idx : active_) {
         TweenSlot& s = At(idx);
@@ -421,6 +424,7 @@ bool TweenPool::AddToSequence(TweenSlot& seq, double time, TweenHandle child, bo
     seq.duration = std::max(seq.duration, e.time + c->delay + FullLength(*c));
     seq.entries.push_back(std::move(e));
     c->parent = seq.index;
+    compactDue_ = true;
     return true;
 }
 

@@ -111,6 +111,7 @@ private:
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;  // top-level tweens in creation order
     int busy_ = 0;  // > 0 while callbacks may run: slots are recycled only at 0
+    bool compactDue_ = false;  // a tween ended or joined a sequence since the last compaction
 };
 
 }  // namespace eng::detail

@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -114,16 +115,59 @@ void Canvas::Refresh() {
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
+namespace {
+
+// What the canvas order depends on: the sorting canvases in registry order
+// with their sorting values and scenes, the loaded scenes and the hierarchy.
+// The order is sorted again only when one of them changed.
+struct OrderInputs {
+    struct Entry {
+        ObjectId id;
+        const Scene* scene;
+        int order;
+        bool overlay;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> canvases;
+    std::vector<Scene*> scenes;
+    uint64_t hierarchy = 0;
+    bool operator==(const OrderInputs&) const = default;
+};
+
+struct OrderCache {
+    OrderInputs inputs;
+    std::vector<Canvas*> sorted;
+    bool valid = false;
+};
+
+OrderCache& TheOrderCache() {
+    static OrderCache cache;
+    return cache;
+}
+
+}  // namespace
+
 std::vector<Canvas*> Canvas::SortedBottomToTop() {
     std::vector<Canvas*> out;
+    OrderInputs now;
     for (Canvas* c : Registry())
-        if (c->sortingCanvas() == c) out.push_back(c);
+        if (c->sortingCanvas() == c) {
+            out.push_back(c);
+            now.canvases.push_back({c->id(), c->gameObject()->scene(), c->sortingOrder, c->IsOverlay()});
+        }
+    now.scenes = SceneManager::LoadedScenes();
+    now.hierarchy = Transform::hierarchyVersion();
+    OrderCache& cache = TheOrderCache();
+    if (cache.valid && cache.inputs == now) return cache.sorted;
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         bool oa = a->IsOverlay(), ob = b->IsOverlay();
         if (oa != ob) return !oa;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return detail::HierarchyBefore(*a->transform(), *b->transform());
     });
+    cache.inputs = std::move(now);
+    cache.sorted = out;
+    cache.valid = true;
     return out;
 }
 

@@ -6,10 +6,15 @@
 namespace eng {
 namespace {
 
+// Groups in existence: the hit tests and draws of every graphic ask for
+// the groups above it, and most screens have none.
+int gGroups = 0;
+
 // Visits the enabled groups from `object` up; stops after the object holding
 // a group that ignores its parents, or when visit returns false.
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
+    if (gGroups == 0) return;
     for (Transform* t = object.transform(); t; t = t->parent()) {
         bool stop = false;
         for (Component* c : t->gameObject()->components()) {
@@ -23,6 +28,19 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 }
 
 }  // namespace
+
+CanvasGroup::CanvasGroup() { ++gGroups; }
+
+CanvasGroup::CanvasGroup(const CanvasGroup& o)
+    : Component(o),
+      alpha(o.alpha),
+      interactable(o.interactable),
+      blocksRaycasts(o.blocksRaycasts),
+      ignoreParentGroups(o.ignoreParentGroups) {
+    ++gGroups;
+}
+
+CanvasGroup::~CanvasGroup() { --gGroups; }
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
     float a = 1;

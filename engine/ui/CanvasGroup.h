@@ -17,6 +17,10 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    CanvasGroup();
+    CanvasGroup(const CanvasGroup& other);
+    ~CanvasGroup() override;
+
     // The combined values at an object (its own groups included).
     static float AlphaAt(const GameObject& object);
     static bool InteractableAt(const GameObject& object);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng {
 namespace {
@@ -30,7 +31,7 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
 }
 
 RectTransform* RectTransform::Of(GameObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return rt;
+    if (auto* rt = detail::FirstRectTransform(object)) return rt;
     return object.AddComponent<RectTransform>();
 }
 
@@ -69,7 +70,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    return p ? detail::FirstRectTransform(*p->gameObject()) : nullptr;
 }
 
 Vector2 RectTransform::ParentSize() const {

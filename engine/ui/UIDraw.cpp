@@ -13,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CanvasWalk.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng {
 namespace {
@@ -61,7 +62,7 @@ bool CropQuad(DrawItem& item, const Rect& clip) {
 bool AxisAligned(const Affine2D& t) { return t.b == 0 && t.c == 0; }
 
 bool HiddenMaskGraphic(const Graphic& g) {
-    auto* m = g.gameObject()->GetComponent<Mask>();
+    auto* m = detail::FirstMask(*g.gameObject());
     return m && m->enabled() && !m->showMaskGraphic;
 }
 

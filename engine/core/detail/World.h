@@ -50,7 +50,43 @@ struct InvokeEntry {
     std::string name;    // empty for a callable
     std::function<void()> fn;  // kept until compaction: it may be running
     int lastFrame = -1;        // frame of its last call
+    uint32_t slot = 0;         // its place in InvokeQueue::entries
     bool dead = false;
+};
+
+// A pending call's place in the due order: earliest due first, creation
+// order (id) among equals.
+struct InvokeDue {
+    double due = 0;
+    uint64_t id = 0;
+    uint32_t slot = 0;
+    // Heap order: "greater" puts the earliest call on top.
+    bool operator>(const InvokeDue& o) const { return due != o.due ? due > o.due : id > o.id; }
+};
+
+// Delayed and repeating calls: entries in stable slots (a call may be
+// running while others are scheduled), and a min-heap by due time so a frame
+// looks only at the calls that are due. A cancelled entry stays in the heap
+// until it surfaces (it is recognised by its id) and keeps its callable
+// until the pass that may be running it ends.
+struct InvokeQueue {
+    std::deque<InvokeEntry> entries;  // by slot; dead entries are free or waiting for release
+    std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t> released;   // killed during a pass: freed when it ends
+    std::vector<InvokeDue> heap;
+    std::vector<InvokeDue> waiting;   // scheduled or deferred during a pass: join after it
+    uint32_t live = 0;
+
+    void clear() {
+        entries.clear();
+        freeSlots.clear();
+        released.clear();
+        heap.clear();
+        waiting.clear();
+        live = 0;
+    }
+    auto begin() { return entries.begin(); }
+    auto end() { return entries.end(); }
 };
 
 enum class WaitKind : uint8_t { Run, NextFrame, Seconds, Realtime, EndOfFrame, Predicate, Operation, Routine };
@@ -103,7 +139,7 @@ struct World {
     };
     std::vector<DelayedDestroy> delayedDestroys;
 
-    std::deque<InvokeEntry> invokes;  // stable addresses while a pass runs
+    InvokeQueue invokes;
     uint64_t nextInvokeId = 1;
     bool invokePassRunning = false;
 
@@ -165,7 +201,10 @@ struct ComponentAccess {
     static int32_t& listIndex(Component& c, int k) { return c.listIndex_[k]; }
     static uint32_t& routineCount(Component& c) { return c.routineCount_; }
     static uint32_t& invokeCount(Component& c) { return c.invokeCount_; }
-    static void SetGameObject(Component& c, GameObject* go) { c.gameObject_ = go; }
+    static void SetGameObject(Component& c, GameObject* go) {
+        c.gameObject_ = go;
+        c.transform_ = go ? go->transform() : nullptr;
+    }
     static auto clone(const Component& c) { return c.clone_; }
     static void SetClone(Component& c, Component* (*f)(const Component&), uint8_t hooks) {
         c.clone_ = f;

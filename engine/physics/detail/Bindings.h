@@ -23,6 +23,7 @@ struct BodyBinding;
 struct ColliderBinding {
     Collider2D* owner = nullptr;
     uint32_t id = 0;
+    uint32_t index = 0;            // place in PhysicsWorld::colliders
     b2Body* body = nullptr;        // the body holding the fixtures
     b2Body* ownBody = nullptr;     // its own static body, when it has no rigid body
     BodyBinding* attached = nullptr;
@@ -39,6 +40,7 @@ struct ColliderBinding {
 struct BodyBinding {
     Rigidbody2D* owner = nullptr;
     b2Body* body = nullptr;
+    uint32_t index = 0;  // place in PhysicsWorld::bodies
     bool dying = false;
     uint64_t version = ~0ull;
     std::vector<ColliderBinding*> colliders;

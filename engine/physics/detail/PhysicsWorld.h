@@ -13,6 +13,11 @@
 
 class b2World;
 class b2Fixture;
+struct b2Vec2;
+
+namespace eng {
+class Transform;
+}
 
 namespace eng::detail {
 
@@ -32,20 +37,45 @@ struct PendingContact {
     uint32_t firstPoint = 0, pointCount = 0;  // into PhysicsWorld::points
 };
 
+// A solid contact point of the step with the pair it belongs to.
+struct SolidSample {
+    PairKey key;
+    uint32_t seq = 0;  // order of collection
+    SolidPoint point;
+};
+
 struct PhysicsWorld {
     b2World* b2 = nullptr;
     b2Body* ground = nullptr;  // a static body at the origin for joints without a connected body
 
-    std::vector<ColliderBinding*> colliders;  // creation order
+    // Creation order. A record that leaves is nulled in place and the list
+    // is closed up before its next use, so unloading many is linear; read
+    // them through Colliders() and Bodies().
+    std::vector<ColliderBinding*> colliders;
     std::unordered_map<uint32_t, ColliderBinding*> byId;
     std::vector<BodyBinding*> bodies;
+    size_t colliderHoles = 0, bodyHoles = 0;
     std::vector<JointBinding*> joints;
     uint32_t nextColliderId = 0;
 
     PairSet triggerPairs, solidPairs;
     std::vector<PendingContact> pending;
     std::vector<SolidPoint> points;
-    std::unordered_map<PairKey, Vector2> beginVelocity;  // b relative to a, as contacts begin
+    // Velocity of b relative to a as contacts begin, in the order they
+    // began (a pair's first one counts).
+    struct BeginVelocity {
+        PairKey key;
+        uint32_t seq;
+        Vector2 velocity;
+    };
+    std::vector<BeginVelocity> beginVelocity;
+
+    // Buffers of the step and the delivery, kept from one step to the next
+    // so a steady step allocates nothing.
+    std::vector<Vector2> held;
+    std::vector<PairKey> touching, solidKeys;
+    std::vector<SolidSample> samples;
+    PairChanges triggerChanges, solidChanges;
 
     Vector2 gravity{0, -9.81f};
     bool queriesHitTriggers = true;
@@ -54,6 +84,8 @@ struct PhysicsWorld {
 
     PhysicsWorld();
     ~PhysicsWorld();
+    std::vector<ColliderBinding*>& Colliders();
+    std::vector<BodyBinding*>& Bodies();
     bool Ignores(int layerA, int layerB) const {
         if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
         return (ignoreLayers[static_cast<size_t>(layerA)] >> layerB) & 1u;
@@ -62,6 +94,11 @@ struct PhysicsWorld {
 
 PhysicsWorld& TheWorld();
 bool WorldExists();
+
+// Vector conversion into the physics library, and a transform's z angle in
+// radians.
+b2Vec2 B2(Vector2 v);
+float ZAngle(const Transform& t);
 
 // The collider record a fixture belongs to.
 ColliderBinding* BindingOf(const b2Fixture* fixture);
@@ -87,9 +124,16 @@ void RefreshBody(BodyBinding& b);
 // Type, gravity scale, damping, detection mode, constraints and mass.
 void ApplyBodySettings(BodyBinding& b);
 
+// The nearest body on the collider's object or up its parents.
+BodyBinding* FindBody(const Collider2D& c);
+// Pose of a collider's transform in its body's frame.
+void RelativePose(const Transform& collider, const Transform& body, Vector2& pos, float& angle);
+
 void RegisterJoint(HingeJoint2D& j);
 void UnregisterJoint(HingeJoint2D& j);
 void DropJoint(JointBinding& j);
+// Makes (or remakes) the joints marked dirty.
+void MakeJoints();
 
 // One step of the world, then the contacts of that step are collected.
 void StepWorld(float dt);
@@ -99,8 +143,5 @@ void DeliverContacts();
 // Brings bodies and colliders up to date with their transforms, and makes
 // pending joints.
 void SyncWorld();
-// The first enabled collider containing the world point, in pick order, on
-// the layers of the mask (triggers included as the query settings say).
-Collider2D* PickCollider(Vector2 point, int layerMask);
 
 }  // namespace eng::detail

@@ -10,7 +10,7 @@
 #include "support/PointerEventLog.h"
 #include "support/TestRuntime.h"
 #include "engine/input/Input.h"
-#include "engine/input/Physics2DRaycaster.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/input/PointerView.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"

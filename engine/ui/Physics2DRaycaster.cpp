@@ -1,4 +1,4 @@
-#include "engine/input/Physics2DRaycaster.h"
+#include "engine/ui/Physics2DRaycaster.h"
 
 #include <algorithm>
 
