@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "UiKit.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestRuntime.h"
 #include "engine/core/Scene.h"
 
@@ -25,8 +27,8 @@ protected:
 };
 
 TEST_F(CanvasOrderTest, FollowsEveryChangeOfWhatDecidesIt) {
-    Canvas* a = uikit::MakeCanvas("A");
-    Canvas* b = uikit::MakeCanvas("B");
+    Canvas* a = eng::kit::MakeCanvas("A");
+    Canvas* b = eng::kit::MakeCanvas("B");
     GameObject* holder = nullptr;
     struct Step {
         const char* change;
@@ -48,7 +50,7 @@ TEST_F(CanvasOrderTest, FollowsEveryChangeOfWhatDecidesIt) {
         {"A replaced by a new canvas C made last",
          [&] {
              DestroyImmediate(a->gameObject());
-             a = uikit::MakeCanvas("C");
+             a = eng::kit::MakeCanvas("C");
          },
          "B C"},
         {"the holder moved last again", [&] { holder->transform()->SetAsLastSibling(); }, "C B"},
