@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -76,11 +77,14 @@ bool AudioClips::LoadJson(std::string_view text, const std::string& folder) {
     std::map<std::string, AudioClipPtr, std::less<>> clips;
     for (auto it = root.begin(); it != root.end(); ++it) {
         const auto& v = it.value();
-        if (it.key().empty() || !v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0) {
+        // Finite as a float too: 1e39 s would be a clip that never ends.
+        if (it.key().empty() || !v.is_number() || !(v.get<double>() >= 0) ||
+            !(v.get<double>() <= std::numeric_limits<float>::max())) {
             Log::Error("Audio: clip table entry \"" + it.key() + "\" needs a length in seconds (a number >= 0)");
             return false;
         }
-        clips[it.key()] = std::make_shared<AudioClip>(it.key(), v.get<float>(), FindFile(folder, it.key()));
+        clips[it.key()] =
+            std::make_shared<AudioClip>(it.key(), static_cast<float>(v.get<double>()), FindFile(folder, it.key()));
     }
     T().clips = std::move(clips);
     return true;

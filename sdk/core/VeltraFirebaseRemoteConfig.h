@@ -168,6 +168,9 @@ private:
     // console line).
     std::optional<int> RemoteInt(std::string_view key) const;
     std::optional<double> RemoteDouble(std::string_view key) const;
+    // A number in the float range; beyond it (1e300) it is reported, not
+    // read as an infinity.
+    std::optional<float> RemoteFloat(std::string_view key) const;
     std::optional<bool> RemoteBool(std::string_view key) const;
     void ReportUnreadable(std::string_view key, std::string_view text, std::string_view asked) const;
 

@@ -68,7 +68,8 @@ TEST_F(ClipTableTest, NamesLengthsAndFilesWhereTheyExist) {
 
 TEST_F(ClipTableTest, AMalformedTableLoadsNothingOfIt) {
     ASSERT_TRUE(AudioClips::LoadJson(R"({"keep": 1})", folder_.string()));
-    for (const char* bad : {"[1]", "{", R"({"x": "long"})", R"({"x": -1})", R"({"": 1})"}) {
+    // 1e39 is finite as a double and infinite as a float.
+    for (const char* bad : {"[1]", "{", R"({"x": "long"})", R"({"x": -1})", R"({"": 1})", R"({"x": 1e39})"}) {
         EXPECT_FALSE(AudioClips::LoadJson(bad, folder_.string())) << bad;
         EXPECT_TRUE(AudioClips::Has("keep")) << bad;
     }
