@@ -5,6 +5,7 @@
 #   scripts/fuzz.sh                     every target for 5 seconds, side by side
 #   scripts/fuzz.sh -t 600 -j 4         every target for 10 minutes, 4 at a time
 #   scripts/fuzz.sh -t 600 json_records one target
+#   scripts/fuzz.sh -o build/fuzz-long ... corpus, findings and logs there
 #
 # Each target starts from its seeds (fuzz/seeds/<name>, never written) and
 # grows a working corpus in build/fuzz/corpus/<name>. A crash, a broken
@@ -17,10 +18,13 @@ cd "$(dirname "$0")/.."
 
 seconds=5
 jobs=0
-while getopts "t:j:" opt; do
+build=build/fuzz
+out=$build
+while getopts "t:j:o:" opt; do
   case $opt in
     t) seconds=$OPTARG ;;
     j) jobs=$OPTARG ;;
+    o) out=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
@@ -31,7 +35,6 @@ if ! command -v clang++ >/dev/null; then
   exit 1
 fi
 
-build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None \
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DVELTRA_SANITIZE=ON -DVELTRA_FUZZ=ON >/dev/null
 targets=("$@")
@@ -41,19 +44,19 @@ fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 [ "$jobs" -gt 0 ] || jobs=${#targets[@]}
-mkdir -p "$build/logs" "$build/findings"
+mkdir -p "$out/logs" "$out/findings"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
 run() {
   local name=$1
-  mkdir -p "$build/corpus/$name"
+  mkdir -p "$out/corpus/$name"
   # -timeout is libFuzzer's own watchdog for a hung input; the 100 ms limit
   # per input is checked by the target itself.
-  "$build/fuzz/fuzz_$name" "$build/corpus/$name" "fuzz/seeds/$name" \
+  "$build/fuzz/fuzz_$name" "$out/corpus/$name" "fuzz/seeds/$name" \
     -max_total_time="$seconds" -timeout=10 -max_len=65536 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$build/findings/$name-" >"$build/logs/$name.log" 2>&1
+    -artifact_prefix="$out/findings/$name-" >"$out/logs/$name.log" 2>&1
 }
 
 failed=()
@@ -72,13 +75,13 @@ done
 for i in "${!pids[@]}"; do wait_one "$i"; done
 
 for name in "${targets[@]}"; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$name.log" | grep -o '[0-9]*$' || echo "?")
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' || echo "?")
   echo "fuzz: $name: ${runs} inputs"
 done
 if [ ${#failed[@]} -gt 0 ]; then
   for name in "${failed[@]}"; do
-    echo "fuzz: $name found a fault; see $build/logs/$name.log" >&2
-    grep -m3 -E "ERROR:|runtime error|invariant broken|Test unit written" "$build/logs/$name.log" >&2 || true
+    echo "fuzz: $name found a fault; see $out/logs/$name.log" >&2
+    grep -m3 -E "ERROR:|runtime error|invariant broken|Test unit written" "$out/logs/$name.log" >&2 || true
   done
   exit 1
 fi

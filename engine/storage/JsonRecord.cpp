@@ -1,7 +1,6 @@
 #include "engine/storage/JsonRecord.h"
 
 #include <charconv>
-#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -64,8 +63,7 @@ private:
         bool object = false;
         std::vector<Json> items;                              // an array's elements
         std::vector<std::pair<std::string, Json>> members;    // an object's, in text order
-        std::unordered_map<std::string_view, size_t> index;   // views into `keys`, once large
-        std::deque<std::string> keys;                         // stable copies for the index
+        std::unordered_map<std::string, size_t> index;        // name to place, once large
         size_t slot = kNone;
 
         size_t Find(const std::string& name) const {
@@ -78,10 +76,7 @@ private:
             return kNone;
         }
         void Index() {
-            for (size_t i = keys.size(); i < members.size(); ++i) {
-                keys.push_back(members[i].first);
-                index.emplace(keys.back(), i);
-            }
+            for (size_t i = index.size(); i < members.size(); ++i) index.emplace(members[i].first, i);
         }
         Json Take() {
             if (!object) {
