@@ -47,6 +47,10 @@ json_texts = {
     "deep_edge": '{"a":' + nested(126, "1") + "}",
     "too_deep": '{"x":' + nested(200) + ',"Coin":1}',
     "many_members": "{" + ",".join('"m%d":%d' % (i, i) for i in range(300)) + "}",
+    # An object large enough for its name index, then containers that grow
+    # the parser's stack, then names it already has (a fuzzer finding).
+    "index_then_nest": "{" + ",".join('"m%d":%d' % (i, i) for i in range(40)) + ',"n":' + nested(40, '{"m1":1}')
+                       + ',"m1":"again","m0":null}',
     "malformed": '{"Coin":1,}',
     "scalar": '"just a text"',
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/JsonRecord.h"
 
 #include <charconv>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -117,6 +118,8 @@ private:
         return true;
     }
 
+    // Frames move when the stack grows; a copy instead would be a deep one.
+    static_assert(std::is_nothrow_move_constructible_v<Frame>);
     std::vector<Frame> open_;
 };
 

@@ -301,21 +301,25 @@ TEST_F(JsonRecordTest, AValueBuiltDeeperThanTheLimitIsWrittenAsNull) {
 }
 
 TEST_F(JsonRecordTest, AMemberNamedTwiceKeepsItsFirstPlaceAndItsLastValue) {
-    // Past the size where members are found by hash as well as before it.
+    // Past the size where members are found by hash as well as before it;
+    // containers opened inside the object before the repeated names grow
+    // the parser's stack under the object's index.
+    const std::string nest = Nested(20, R"({"a":1})");
     for (int members : {3, 40}) {
         std::string text = "{";
         for (int i = 0; i < members; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-        text += R"("k1":"again","k0":{"deep":[1,2]}})";
+        text += R"("k1":"again","nest":)" + nest + R"(,"k0":{"deep":[1,2]}})";
         auto j = eng::ParseJson(text);
         ASSERT_TRUE(j) << members;
-        ASSERT_EQ(j->size(), static_cast<size_t>(members));
+        ASSERT_EQ(j->size(), static_cast<size_t>(members) + 1);
+        EXPECT_EQ(eng::DumpJson(j->back()), nest) << "the nested member is last";
         auto it = j->begin();
         EXPECT_EQ(it.key(), "k0");
         EXPECT_EQ(eng::DumpJson(it.value()), R"({"deep":[1,2]})");
         ++it;
         EXPECT_EQ(it.key(), "k1");
         EXPECT_EQ(it.value(), "again");
-        EXPECT_EQ(j->back(), members - 1);
+        EXPECT_EQ(j->at("k" + std::to_string(members - 1)), members - 1);
     }
 }
 
