@@ -10,3 +10,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+# The full check also runs every fuzz target briefly with libFuzzer (the
+# seeds alone ran above, as the fuzz_*_seeds tests).
+if [ $# -eq 0 ]; then
+  scripts/fuzz.sh -t 5
+fi

@@ -134,8 +134,14 @@ bool AnimationState::Advance(const TrackEntryPtr& e, float dt) {
         if (!e->completed_ && now >= d) return complete();
         return true;
     }
-    int64_t first = static_cast<int64_t>(std::floor(prev / d));
-    const int64_t last = static_cast<int64_t>(std::floor(now / d));
+    // Loop counts in double, clamped before they become integers: a tiny
+    // duration (1e-30 s) gives more loops than an int64 holds.
+    auto loops = [d](float t) {
+        constexpr double kMaxLoops = 1e15;
+        return static_cast<int64_t>(std::min(kMaxLoops, std::floor(static_cast<double>(t) / d)));
+    };
+    int64_t first = loops(prev);
+    const int64_t last = loops(now);
     if (last - first > kMaxLoopsPerUpdate) {
         first = last - kMaxLoopsPerUpdate;
         e->firedTo_ = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -122,6 +123,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr float kMinClipDuration = 1e-6f;
+
 struct Parser {
     std::string fault;
 
@@ -130,17 +133,32 @@ struct Parser {
         return false;
     }
 
-    // A finite number member, or `fallback` when absent; a fault when the
-    // member is there but is not a finite number.
+    // A number member that is finite as a float, or `fallback` when absent;
+    // a fault when the member is there but is not such a number (1e39 is
+    // finite as a double and infinite as a float).
     bool Number(const json& obj, const char* key, float fallback, float& out) {
         auto it = obj.find(key);
         if (it == obj.end()) {
             out = fallback;
             return true;
         }
-        if (!it->is_number() || !std::isfinite(it->get<double>()))
+        if (!it->is_number() || !(std::fabs(it->get<double>()) <= std::numeric_limits<float>::max()))
             return Fail(std::string("\"") + key + "\" is not a number");
-        out = it->get<float>();
+        out = static_cast<float>(it->get<double>());
+        return true;
+    }
+
+    // A number member in int range (a fraction is dropped), or 0 when absent.
+    bool Integer(const json& obj, const char* key, int& out) {
+        auto it = obj.find(key);
+        if (it == obj.end()) {
+            out = 0;
+            return true;
+        }
+        double d = it->is_number() ? it->get<double>() : std::nan("");
+        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
+            return Fail(std::string("\"") + key + "\" is not a number in int range");
+        out = static_cast<int>(d);
         return true;
     }
 
@@ -200,11 +218,9 @@ struct Parser {
         if (!e.is_object()) return Fail("animation " + clip + ": an event is not an object");
         SkeletonEvent ev;
         if (!Name(e, "an event", ev.name)) return false;
-        float i = 0;
-        if (!Number(e, "time", 0, ev.time) || !Number(e, "float", 0, ev.floatValue) || !Number(e, "int", 0, i))
+        if (!Number(e, "time", 0, ev.time) || !Number(e, "float", 0, ev.floatValue) || !Integer(e, "int", ev.intValue))
             return false;
         if (ev.time < 0) return Fail("animation " + clip + ": event " + ev.name + " before the start");
-        ev.intValue = static_cast<int>(i);
         if (auto s = e.find("string"); s != e.end()) {
             if (!s->is_string()) return Fail("animation " + clip + ": event " + ev.name + ": \"string\" is not text");
             ev.stringValue = s->get<std::string>();
@@ -225,6 +241,10 @@ struct Parser {
             float duration = 0;
             if (!Number(a, "duration", 0, duration)) return false;
             if (duration < 0) return Fail("animation " + clipName + " has a negative duration");
+            // Shorter than a microsecond cannot be stepped through: each frame
+            // would be more loops than can be counted.
+            if (duration > 0 && duration < kMinClipDuration)
+                return Fail("animation " + clipName + " has a duration shorter than a microsecond");
             SkeletonClip& clip = data.AddAnimation(clipName, duration);
             if (auto ev = a.find("events"); ev != a.end()) {
                 if (!ev->is_array()) return Fail("animation " + clipName + ": \"events\" is not a list");

@@ -1,6 +1,10 @@
 #include "engine/platform/DateTime.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {
@@ -49,6 +53,45 @@ int64_t DayNumber(int64_t us) { return FloorDiv(us, kMicrosPerDay); }
 int64_t MicrosOfDay(int64_t us) { return us - DayNumber(us) * kMicrosPerDay; }
 
 }  // namespace
+
+namespace {
+
+TimeSpan SpanOf(double count, double microsPerUnit, const char* unit) {
+    if (std::isnan(count)) {
+        Log::Warning(std::string("TimeSpan: a number of ") + unit + " that is not a number; zero is used");
+        return {0};
+    }
+    double us = count * microsPerUnit;
+    const double limit = static_cast<double>(TimeSpan::kMaxMicroseconds);
+    if (std::fabs(us) > limit) {
+        Log::Warning("TimeSpan: " + std::to_string(count) + " " + unit + " is beyond the calendar; clamped");
+        return {us < 0 ? -TimeSpan::kMaxMicroseconds : TimeSpan::kMaxMicroseconds};
+    }
+    return {static_cast<int64_t>(us)};
+}
+
+}  // namespace
+
+TimeSpan TimeSpan::FromSeconds(double s) { return SpanOf(s, 1e6, "seconds"); }
+TimeSpan TimeSpan::FromDays(double d) { return SpanOf(d, 86400e6, "days"); }
+
+DateTime DateTime::Add(TimeSpan span) const {
+    int64_t us = 0;
+    bool below = false, above = false;
+    if (__builtin_add_overflow(us_, span.microseconds, &us)) {
+        below = span.microseconds < 0;
+        above = !below;
+    } else {
+        below = us < kMinMicroseconds;
+        above = us > kMaxMicroseconds;
+    }
+    if (below || above) {
+        us = below ? kMinMicroseconds : kMaxMicroseconds;
+        Log::Warning("DateTime: adding " + std::to_string(span.TotalSeconds()) + " s to " + ToString() +
+                     " leaves the calendar; clamped");
+    }
+    return DateTime(us);
+}
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                                             int microsecond) {

@@ -13,8 +13,12 @@ namespace eng {
 struct TimeSpan {
     int64_t microseconds = 0;
 
-    static constexpr TimeSpan FromSeconds(double s) { return {static_cast<int64_t>(s * 1e6)}; }
-    static constexpr TimeSpan FromDays(double d) { return {static_cast<int64_t>(d * 86400e6)}; }
+    // Spans longer than the calendar (year 1 to 9999) are clamped to it and a
+    // number that is not a number is zero, each with a console line: the
+    // numbers come from settings and server answers.
+    static constexpr int64_t kMaxMicroseconds = 315537897600LL * 1000000;
+    static TimeSpan FromSeconds(double s);
+    static TimeSpan FromDays(double d);
     constexpr double TotalSeconds() const { return static_cast<double>(microseconds) / 1e6; }
     constexpr double TotalMinutes() const { return TotalSeconds() / 60; }
     constexpr double TotalHours() const { return TotalSeconds() / 3600; }
@@ -44,7 +48,12 @@ public:
     int DayOfYear() const;  // 1..366
 
     DateTime Date() const;  // the same day at midnight
-    DateTime Add(TimeSpan span) const { return DateTime(us_ + span.microseconds); }
+    // The earliest and latest readings: 0001-01-01T00:00:00 and the last
+    // microsecond of 9999-12-31.
+    static constexpr int64_t kMinMicroseconds = -62135596800LL * 1000000;
+    static constexpr int64_t kMaxMicroseconds = 253402300800LL * 1000000 - 1;
+    // A result beyond those readings is clamped to them, with a console line.
+    DateTime Add(TimeSpan span) const;
     DateTime AddSeconds(double s) const { return Add(TimeSpan::FromSeconds(s)); }
     DateTime AddDays(double d) const { return Add(TimeSpan::FromDays(d)); }
     bool SameDay(const DateTime& other) const { return Date() == other.Date(); }

@@ -1,6 +1,10 @@
 #include "engine/storage/JsonRecord.h"
 
 #include <charconv>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -8,26 +12,183 @@
 
 namespace eng {
 
-std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        // Parse again with exceptions only to get the position of the fault.
-        std::string reason = "malformed JSON";
-        try {
-            Json again = Json::parse(text.begin(), text.end());
-            (void)again;
-        } catch (const Json::exception& e) {
-            reason = e.what();
+namespace {
+
+// Builds the value from the parser's events. nlohmann's own builder inserts
+// each member through the ordered map's linear search and copies the members
+// whenever the list grows (a member of `const` key cannot be moved), so an
+// object of n members costs n^2 and a deep value is copied recursively. Here
+// each open container collects its members in a movable list, with a hash
+// index once it is large, and is handed to its parent when it closes.
+class Builder {
+public:
+    using string_t = Json::string_t;
+
+    bool null() { return Value(Json(nullptr)); }
+    bool boolean(bool v) { return Value(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Value(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value(Json(v)); }
+    bool number_float(Json::number_float_t v, const string_t&) { return Value(Json(v)); }
+    bool string(string_t& v) { return Value(Json(std::move(v))); }
+    bool binary(Json::binary_t& v) { return Value(Json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool key(string_t& name) {
+        Frame& f = open_.back();
+        f.slot = f.Find(name);
+        if (f.slot == kNone) {
+            f.slot = f.members.size();
+            f.members.emplace_back(std::move(name), Json());
+            if (f.members.size() > kIndexFrom) f.Index();
         }
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        reason = e.what();
+        return false;
+    }
+
+    bool tooDeep = false;
+    std::string reason;
+    Json result;
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr size_t kIndexFrom = 16;
+
+    struct Frame {
+        bool object = false;
+        std::vector<Json> items;                              // an array's elements
+        std::vector<std::pair<std::string, Json>> members;    // an object's, in text order
+        std::unordered_map<std::string, size_t> index;        // name to place, once large
+        size_t slot = kNone;
+
+        size_t Find(const std::string& name) const {
+            if (!index.empty()) {
+                auto it = index.find(name);
+                return it == index.end() ? kNone : it->second;
+            }
+            for (size_t i = 0; i < members.size(); ++i)
+                if (members[i].first == name) return i;
+            return kNone;
+        }
+        void Index() {
+            for (size_t i = index.size(); i < members.size(); ++i) index.emplace(members[i].first, i);
+        }
+        Json Take() {
+            if (!object) {
+                Json j = Json::array();
+                j.get_ref<Json::array_t&>() = std::move(items);
+                return j;
+            }
+            Json j = Json::object();
+            auto& map = j.get_ref<Json::object_t&>();
+            map.reserve(members.size());
+            for (auto& [k, v] : members) map.Container::emplace_back(std::move(k), std::move(v));
+            return j;
+        }
+    };
+
+    bool Open(bool object) {
+        if (open_.size() >= static_cast<size_t>(kMaxJsonDepth)) {
+            tooDeep = true;
+            return false;
+        }
+        open_.emplace_back();
+        open_.back().object = object;
+        return true;
+    }
+    bool Close() {
+        Json done = open_.back().Take();
+        open_.pop_back();
+        return Value(std::move(done));
+    }
+    bool Value(Json&& v) {
+        if (open_.empty()) {
+            result = std::move(v);
+            return true;
+        }
+        Frame& f = open_.back();
+        if (f.object) f.members[f.slot].second = std::move(v);
+        else f.items.push_back(std::move(v));
+        return true;
+    }
+
+    // Frames move when the stack grows; a copy instead would be a deep one.
+    static_assert(std::is_nothrow_move_constructible_v<Frame>);
+    std::vector<Frame> open_;
+};
+
+// None with the reason for text that does not read.
+std::optional<Json> ParseText(std::string_view text, std::string& reason, bool& tooDeep) {
+    Builder builder;
+    bool ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    tooDeep = builder.tooDeep;
+    if (tooDeep) {
+        reason = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
+    if (!ok) {
+        reason = builder.reason.empty() ? "malformed JSON" : builder.reason;
+        return std::nullopt;
+    }
+    return std::move(builder.result);
+}
+
+}  // namespace
+
+std::optional<Json> TryParseJson(std::string_view text, std::string* reason) {
+    std::string why;
+    bool tooDeep = false;
+    auto json = ParseText(text, why, tooDeep);
+    if (tooDeep) Log::Warning("JSON: " + why + "; not read");
+    if (!json && reason) *reason = why;
+    return json;
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
+    std::string reason;
+    bool tooDeep = false;
+    auto json = ParseText(text, reason, tooDeep);
+    if (!json) {
         std::string line = "JSON: cannot read";
         if (!what.empty()) line += " " + std::string(what);
         Log::Warning(line + ": " + reason);
-        return std::nullopt;
     }
     return json;
 }
 
-std::string DumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+namespace {
+
+// Whether a container inside `json` is nested deeper than the parser
+// accepts; walked without recursion, since the value may be deep.
+bool NestedTooDeep(const Json& json) {
+    std::vector<std::pair<const Json*, int>> todo{{&json, json.is_structured() ? 1 : 0}};
+    while (!todo.empty()) {
+        auto [value, depth] = todo.back();
+        todo.pop_back();
+        if (depth > kMaxJsonDepth) return true;
+        for (const auto& child : *value)
+            if (child.is_structured()) todo.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string DumpJson(const Json& json) {
+    // Writing recurses once per level: a value that could not have been read
+    // is not written either.
+    if (json.is_structured() && NestedTooDeep(json)) {
+        Log::Warning("JSON: a value nested deeper than " + std::to_string(kMaxJsonDepth) + " levels is written as null");
+        return "null";
+    }
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 void ReportNotAnObject(std::string_view what) {
     std::string line = "JSON: not an object";

@@ -31,10 +31,23 @@ namespace eng {
 // Objects keep the order of their members, as read and as built.
 using Json = nlohmann::ordered_json;
 
+// Containers nested deeper than this are refused: the text comes from files
+// and downloads, and deeper values would exhaust the stack where they are
+// copied or written back.
+inline constexpr int kMaxJsonDepth = 128;
+
 // Parses text; malformed text gives none and a console warning naming what
-// was being read (when `what` is not empty).
+// was being read (when `what` is not empty). Time is linear in the text's
+// size, also for objects with many members; a member named twice keeps its
+// first place and its last value.
 std::optional<Json> ParseJson(std::string_view text, std::string_view what = {});
+// The same without the console line for malformed text (the caller words its
+// own); the reason is stored when asked for. Text nested deeper than
+// kMaxJsonDepth is still reported on the console.
+std::optional<Json> TryParseJson(std::string_view text, std::string* reason = nullptr);
 // One line, no blanks; text that is not valid UTF-8 is replaced, not thrown.
+// A value nested deeper than kMaxJsonDepth is written as null, with a console
+// line.
 std::string DumpJson(const Json& json);
 // The warning for JSON that parsed but is not an object where a record was expected.
 void ReportNotAnObject(std::string_view what);

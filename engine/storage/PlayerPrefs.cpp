@@ -105,6 +105,8 @@ private:
 
     OpenResult TryOpen(const std::string& path, std::string& reason);
     bool MoveAside(const std::string& path, std::string& aside);
+    // Every row into `loaded`; `twice` when a key comes more than once.
+    bool ReadRows(ValueMap& loaded, bool& twice);
     void CloseDatabase();
     bool Exec(const char* sql, std::string* firstColumn = nullptr);
     int Step(sqlite3_stmt* stmt) {
@@ -120,6 +122,7 @@ private:
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
     int commitHook_ = 0, quitHook_ = 0;
     bool failing_ = false;
+    ValueMap salvaged_;  // what a damaged store still gave, for the new one
 };
 
 Store& S() {
@@ -179,10 +182,15 @@ Store::OpenResult Store::TryOpen(const std::string& path, std::string& reason) {
         Log::Warning("PlayerPrefs: the write-ahead journal is not available for " + path + "; using " + mode);
         if (!Exec("PRAGMA synchronous=FULL")) return fail("synchronous mode");
     }
+    // The full check, not the quick one: the store is small, and only the
+    // full check sees rows out of key order, which updates would miss.
     std::string check;
-    if (!Exec("PRAGMA quick_check", &check)) return fail("check");
+    if (!Exec("PRAGMA integrity_check", &check)) return fail("check");
     if (check != "ok") {
         reason = "check: " + check;
+        bool twice = false;
+        ValueMap readable;
+        if (ReadRows(readable, twice)) salvaged_ = std::move(readable);
         CloseDatabase();
         return OpenResult::Unreadable;
     }
@@ -190,14 +198,43 @@ Store::OpenResult Store::TryOpen(const std::string& path, std::string& reason) {
               "WITHOUT ROWID"))
         return fail("table");
 
-    Statement select;
-    if (select.Prepare(db_, "SELECT key, type, value FROM prefs") != SQLITE_OK) return fail("read");
     ValueMap loaded;
+    bool twice = false;
+    if (!ReadRows(loaded, twice)) return fail("read");
+    if (twice) {
+        // Rows out of key order can hide one another from updates: writes
+        // would miss them and a later open would read the old value.
+        reason = "a key is stored twice";
+        salvaged_ = std::move(loaded);
+        CloseDatabase();
+        return OpenResult::Unreadable;
+    }
+
+    if (begin_.Prepare(db_, "BEGIN IMMEDIATE") != SQLITE_OK || commit_.Prepare(db_, "COMMIT") != SQLITE_OK ||
+        rollback_.Prepare(db_, "ROLLBACK") != SQLITE_OK ||
+        upsert_.Prepare(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)") != SQLITE_OK ||
+        erase_.Prepare(db_, "DELETE FROM prefs WHERE key = ?1") != SQLITE_OK ||
+        eraseAll_.Prepare(db_, "DELETE FROM prefs") != SQLITE_OK)
+        return fail("prepare");
+
+    values = std::move(loaded);
+    path_ = path;
+    return OpenResult::Ok;
+}
+
+bool Store::ReadRows(ValueMap& loaded, bool& twice) {
+    Statement select;
+    if (select.Prepare(db_, "SELECT key, type, value FROM prefs") != SQLITE_OK) return false;
+    int rc;
     while ((rc = Step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* st = select.get();
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         if (!key) continue;
         std::string k(key, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        if (loaded.find(k) != loaded.end()) {
+            twice = true;
+            continue;  // the first row read is kept
+        }
         switch (static_cast<Kind>(sqlite3_column_int(st, 1))) {
             case Kind::Int: {
                 sqlite3_int64 v = sqlite3_column_int64(st, 2);
@@ -219,22 +256,7 @@ Store::OpenResult Store::TryOpen(const std::string& path, std::string& reason) {
                 break;  // a row this build does not know is left alone
         }
     }
-    if (rc != SQLITE_DONE) {
-        select.Reset();
-        return fail("read");
-    }
-    select.Reset();
-
-    if (begin_.Prepare(db_, "BEGIN IMMEDIATE") != SQLITE_OK || commit_.Prepare(db_, "COMMIT") != SQLITE_OK ||
-        rollback_.Prepare(db_, "ROLLBACK") != SQLITE_OK ||
-        upsert_.Prepare(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)") != SQLITE_OK ||
-        erase_.Prepare(db_, "DELETE FROM prefs WHERE key = ?1") != SQLITE_OK ||
-        eraseAll_.Prepare(db_, "DELETE FROM prefs") != SQLITE_OK)
-        return fail("prepare");
-
-    values = std::move(loaded);
-    path_ = path;
-    return OpenResult::Ok;
+    return rc == SQLITE_DONE;
 }
 
 bool Store::MoveAside(const std::string& path, std::string& aside) {
@@ -268,6 +290,7 @@ bool Store::Open(const std::string& path) {
     }
 
     std::string reason;
+    salvaged_.clear();
     OpenResult result = TryOpen(path, reason);
     if (result == OpenResult::Unreadable) {
         std::string aside;
@@ -278,8 +301,24 @@ bool Store::Open(const std::string& path) {
         }
         Log::Error("PlayerPrefs: " + path + " is unreadable (" + reason + "); it was moved to " + aside +
                    " and a new store was started");
+        ValueMap carried = std::move(salvaged_);
+        salvaged_.clear();
         result = TryOpen(path, reason);
+        if (result == OpenResult::Ok && !carried.empty()) {
+            // Written into the new store at once, so they last even if the
+            // program stops before anything else is saved.
+            for (const auto& [key, value] : carried) {
+                values.insert_or_assign(key, value);
+                dirty.insert(key);
+            }
+            if (Commit())
+                Log::Warning("PlayerPrefs: " + std::to_string(carried.size()) +
+                             " values read from the damaged store were written into the new one");
+            else
+                Log::Error("PlayerPrefs: the values read from the damaged store could not be written into the new one");
+        }
     }
+    salvaged_.clear();
     if (result != OpenResult::Ok) {
         Log::Error("PlayerPrefs: cannot open " + path + " (" + reason + "); values are kept in memory only");
         return false;

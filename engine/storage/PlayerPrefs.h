@@ -10,7 +10,9 @@
 //
 // A value keeps its type: reading a key stored as another type gives the
 // default. An unreadable database file is reported and moved aside, never
-// overwritten. Until a store is opened, values live in memory only.
+// overwritten; so is one that fails SQLite's full integrity check or holds a
+// key twice, and what could still be read from it is written into the new
+// store at once. Until a store is opened, values live in memory only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -96,18 +96,22 @@ std::optional<Range> PlainRange(std::string_view piece) {
     return Range{*from, *to, 0};
 }
 
-// Appends the range's numbers, unless there are too many of them.
-void AppendRange(const Range& r, std::string_view piece, std::vector<int>& out) {
+// Appends the range's numbers, unless there are too many of them; stops at
+// the list's cap and then says whether numbers were left out.
+bool AppendRange(const Range& r, std::string_view piece, std::vector<int>& out) {
     long long step = r.step > 0 ? r.step : 1;
     long long count = (static_cast<long long>(r.to) - r.from) / step + 1;
     if (count > VeltraSdkHelper::kMaxRangeEntries) {
         eng::Log::Warning("Int list range " + std::string(piece) + " has " + std::to_string(count) +
                           " entries, more than " + std::to_string(VeltraSdkHelper::kMaxRangeEntries) +
                           "; ignored");
-        return;
+        return false;
     }
-    out.reserve(out.size() + static_cast<size_t>(count));
-    for (long long n = r.from; n <= r.to; n += step) out.push_back(static_cast<int>(n));
+    for (long long n = r.from; n <= r.to; n += step) {
+        if (out.size() >= VeltraSdkHelper::kMaxListEntries) return true;
+        out.push_back(static_cast<int>(n));
+    }
+    return false;
 }
 
 }  // namespace
@@ -165,26 +169,37 @@ std::string VeltraSdkHelper::ToTrackingName(std::string_view text) {
     return out;
 }
 
-std::vector<int> VeltraSdkHelper::GetIntListFromRegex(std::string_view text) {
+namespace {
+
+std::vector<int> ParseIntList(std::string_view text) {
     std::vector<int> result;
-    std::string compact = RemoveWhiteSpace(text);
+    std::string compact = VeltraSdkHelper::RemoveWhiteSpace(text);
     std::string_view rest = compact;
-    while (true) {
+    bool cut = false;
+    while (!cut) {
         size_t comma = rest.find(',');
         std::string_view piece = rest.substr(0, comma);
         if (!piece.empty()) {
             if (auto n = NumberText::ParseInt32(piece)) {
-                result.push_back(*n);
+                if (result.size() < VeltraSdkHelper::kMaxListEntries) result.push_back(*n);
+                else cut = true;
             } else if (auto stepped = SteppedRange(piece)) {
-                AppendRange(*stepped, piece, result);
+                cut = AppendRange(*stepped, piece, result);
             } else if (auto plain = PlainRange(piece)) {
-                AppendRange(*plain, piece, result);
+                cut = AppendRange(*plain, piece, result);
             }
         }
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
+    if (cut)
+        eng::Log::Warning("Int list has more than " + std::to_string(VeltraSdkHelper::kMaxListEntries) +
+                          " entries; the rest is ignored");
     return result;
 }
+
+}  // namespace
+
+std::vector<int> VeltraSdkHelper::GetIntListFromRegex(std::string_view text) { return ParseIntList(text); }
 
 }  // namespace Veltra

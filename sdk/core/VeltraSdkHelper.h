@@ -71,9 +71,11 @@ public:
     // number, a range "[from-to]" or a stepped range "[from-to%step]"; blanks
     // anywhere are ignored and pieces that are none of these add nothing. A
     // range of more than kMaxRangeEntries numbers is refused with a console
-    // line and adds nothing.
+    // line and adds nothing. The whole list keeps its first kMaxListEntries
+    // numbers, with one console line for the rest.
     static std::vector<int> GetIntListFromRegex(std::string_view text);
     static constexpr long long kMaxRangeEntries = 10000;
+    static constexpr size_t kMaxListEntries = 10000;
 };
 
 }  // namespace Veltra

@@ -81,7 +81,7 @@ void BaseRemoteConfigDefault::SavePlayerPref(const VeltraFirebaseRemoteConfig& r
             if (auto v = remote.RemoteInt(key)) eng::PlayerPrefs::SetInt(PlayerPrefKey(), *v);
             return;
         case DataType::Float:
-            if (auto v = remote.RemoteDouble(key)) eng::PlayerPrefs::SetFloat(PlayerPrefKey(), static_cast<float>(*v));
+            if (auto v = remote.RemoteFloat(key)) eng::PlayerPrefs::SetFloat(PlayerPrefKey(), *v);
             return;
         case DataType::Boolean:
             if (auto v = remote.RemoteBool(key)) eng::PlayerPrefs::SetInt(PlayerPrefKey(), *v ? 1 : 0);

@@ -14,9 +14,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<eng::Json> Parse(std::string_view text) {
-    eng::Json json = eng::Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
+    return eng::TryParseJson(text);
 }
 
 }  // namespace Veltra::RemoteJson

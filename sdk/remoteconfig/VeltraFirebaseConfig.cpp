@@ -1,5 +1,7 @@
 #include "sdk/remoteconfig/VeltraFirebaseConfig.h"
 
+#include <map>
+
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "sdk/core/VeltraSdkHelper.h"
@@ -8,10 +10,20 @@ namespace Veltra {
 
 namespace {
 
+// The lists are asked for at every level's end, and their texts change only
+// with a fetch: each key keeps the list of the text it last read.
 std::vector<int> ListOf(RemoteConfigKey key, const std::string& defaultText) {
+    struct Kept {
+        std::string text;
+        std::vector<int> list;
+    };
+    static std::map<RemoteConfigKey, Kept> kept;
     std::string text = VeltraSdkHelper::GetString(key, defaultText);
     if (text.empty()) return {};
-    return VeltraSdkHelper::GetIntListFromRegex(text);
+    auto it = kept.find(key);
+    if (it == kept.end() || it->second.text != text)
+        it = kept.insert_or_assign(key, Kept{text, VeltraSdkHelper::GetIntListFromRegex(text)}).first;
+    return it->second.list;
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "sdk/remoteconfig/VeltraFirebaseRemoteConfig.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -213,6 +214,16 @@ std::optional<double> VeltraFirebaseRemoteConfig::RemoteDouble(std::string_view 
     return v;
 }
 
+std::optional<float> VeltraFirebaseRemoteConfig::RemoteFloat(std::string_view key) const {
+    auto v = RemoteDouble(key);
+    if (!v) return std::nullopt;
+    if (!(std::fabs(*v) <= std::numeric_limits<float>::max())) {
+        ReportUnreadable(key, GetValue(key).StringValue(), "a number in the float range");
+        return std::nullopt;
+    }
+    return static_cast<float>(*v);
+}
+
 std::optional<bool> VeltraFirebaseRemoteConfig::RemoteBool(std::string_view key) const {
     svc::ConfigValue value = GetValue(key);
     auto v = value.BooleanValue();
@@ -229,7 +240,7 @@ int VeltraFirebaseRemoteConfig::GetRemoteInt(std::string_view key, int defaultVa
 
 float VeltraFirebaseRemoteConfig::GetRemoteFloat(std::string_view key, float defaultValue) const {
     if (RemoteHasValue(key))
-        if (auto v = RemoteDouble(key)) return static_cast<float>(*v);
+        if (auto v = RemoteFloat(key)) return *v;
     if (const auto* entry = GetDefault(key)) return entry->GetDefaultFloat(true);
     return defaultValue;
 }

@@ -105,6 +105,9 @@ public:
     // what they have when the remote text is unusable.
     std::optional<int> RemoteInt(std::string_view key) const;
     std::optional<double> RemoteDouble(std::string_view key) const;
+    // A number in the float range; beyond it (1e300) it is reported, not
+    // read as an infinity.
+    std::optional<float> RemoteFloat(std::string_view key) const;
     std::optional<bool> RemoteBool(std::string_view key) const;
     // The service's record of the key, unconverted.
     svc::ConfigValue GetValue(std::string_view key) const;

@@ -41,9 +41,11 @@ bool PlayerPrefRemoteBool::Value() const {
 
 float PlayerPrefRemoteFloat::Value() const {
     if (RemoteValueAvailable(key)) {
-        auto remote = VeltraFirebase::remote.RemoteDouble(key);
-        if (remote && std::abs(*remote - eng::PlayerPrefs::GetFloat(key, value)) > 0.001)
-            eng::PlayerPrefs::SetFloat(key, static_cast<float>(*remote));
+        // Beyond the float range the remote value is refused, not stored as
+        // an infinity.
+        auto remote = VeltraFirebase::remote.RemoteFloat(key);
+        if (remote && std::abs(*remote - eng::PlayerPrefs::GetFloat(key, value)) > 0.001f)
+            eng::PlayerPrefs::SetFloat(key, *remote);
     }
     return eng::PlayerPrefs::GetFloat(key, value);
 }

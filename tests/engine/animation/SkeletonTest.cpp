@@ -95,6 +95,14 @@ TEST(SkeletonData, RejectsMalformedAssetsWithAConsoleLine) {
         {R"({"bones": [{"name": "hand", "parent": "arm"}, {"name": "arm"}]})", "not listed before it"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "listed twice"},
         {R"({"skins": [{"attachments": {}}]})", "a skin without a name"},
+        // Finite as a double, infinite as a float: the clip would never end.
+        {R"({"animations": {"Idle": {"duration": 1e39}}})", "is not a number"},
+        {R"({"bones": [{"name": "a", "x": -1e39}]})", "is not a number"},
+        {R"({"animations": {"Idle": {"duration": 1e-30}}})", "shorter than a microsecond"},
+        {R"({"animations": {"Idle": {"duration": 1, "events": [{"name": "Hit", "int": 1e10}]}}})",
+         "not a number in int range"},
+        {R"({"animations": {"Idle": {"duration": 1, "events": [{"name": "Hit", "int": -2147483649}]}}})",
+         "not a number in int range"},
     };
     Log::SetEcho(false);
     for (const auto& c : cases) {
@@ -154,6 +162,19 @@ TEST(AnimationState, LoopingAnimationCompletesEveryLoopAndRefiresEvents) {
     rec.log.clear();
     state.Update(1.0f);  // from 2.625 to 3.625: completion at 3.0, Smile at 3.5
     EXPECT_EQ(rec.log, (std::vector<std::string>{"complete:Idle", "event:Idle:Smile"}));
+}
+
+TEST(AnimationState, ALoopFarShorterThanAFrameStillCompletes) {
+    // Counting 1e-30 s loops in half a second overflowed the loop counter.
+    auto data = std::make_shared<SkeletonData>();
+    data->AddAnimation("Blink", 1e-30f);
+    AnimationState state(data);
+    Recorder rec;
+    rec.Attach(state);
+    state.SetAnimation(0, "Blink", true);
+    state.Update(0.5f);
+    state.Update(0.5f);
+    EXPECT_GE(rec.Count("complete:Blink"), 2);
 }
 
 TEST(AnimationState, EventsFireWithTheirValuesIncludingOneAtTimeZero) {

@@ -69,8 +69,9 @@ TEST_F(ClipTableTest, NamesLengthsAndFilesWhereTheyExist) {
 
 TEST_F(ClipTableTest, AMalformedTableLoadsNothingOfItAndSaysSo) {
     ASSERT_TRUE(AudioClips::LoadJson(R"({"keep": 1})", folder_.string()));
-    // Lengths beyond the float range are refused, not converted.
-    for (const char* bad : {"[1]", "{", R"({"x": "long"})", R"({"x": -1})", R"({"": 1})", R"({"x": 1e300})",
+    // Lengths beyond the float range are refused, not converted: 1e39 is
+    // finite as a double and would be a clip that never ends as a float.
+    for (const char* bad : {"[1]", "{", R"({"x": "long"})", R"({"x": -1})", R"({"": 1})", R"({"x": 1e300})", R"({"x": 1e39})",
                             R"({"ok": 2, "x": 3.5e38})", R"({"x": -1e300})"}) {
         Log::StartCapture();
         EXPECT_FALSE(AudioClips::LoadJson(bad, folder_.string())) << bad;

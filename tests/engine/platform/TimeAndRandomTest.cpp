@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <ctime>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Random.h"
+#include "support/ConsoleCapture.h"
 
 using eng::Clock;
 using eng::DateTime;
@@ -108,6 +111,44 @@ TEST(DateTime, FromPartsRejectsImpossibleDates) {
     EXPECT_FALSE(DateTime::FromParts(2026, 1, 1, -1));
     EXPECT_FALSE(DateTime::FromParts(2026, 1, 1, 0, 0, 0, 1000000));
     EXPECT_TRUE(DateTime::FromParts(2024, 2, 29));
+}
+
+// Spans and sums beyond the calendar are clamped to its ends with a console
+// line; a signed overflow was undefined and gave dates before 1970.
+TEST(DateTime, ArithmeticBeyondTheCalendarIsClampedWithALine) {
+    eng::test::ConsoleCapture log;
+    const DateTime last = DateTime::FromUnixMicroseconds(DateTime::kMaxMicroseconds);
+    const DateTime first = DateTime::FromUnixMicroseconds(DateTime::kMinMicroseconds);
+    EXPECT_EQ(last.ToString(), "9999-12-31T23:59:59");
+    EXPECT_EQ(first.ToString(), "0001-01-01T00:00:00");
+    const struct {
+        double seconds;
+        int64_t span;
+        DateTime sum;  // added to 2026-12-26
+    } cases[] = {
+        {9.2e12, TimeSpan::kMaxMicroseconds, last},
+        {1e13, TimeSpan::kMaxMicroseconds, last},
+        {-1e13, -TimeSpan::kMaxMicroseconds, first},
+        {1e300, TimeSpan::kMaxMicroseconds, last},
+        {-std::numeric_limits<double>::infinity(), -TimeSpan::kMaxMicroseconds, first},
+        {std::nan(""), 0, At(2026, 12, 26)},
+    };
+    for (const auto& c : cases) {
+        log.Restart();
+        const TimeSpan span = TimeSpan::FromSeconds(c.seconds);
+        EXPECT_EQ(span.microseconds, c.span) << c.seconds;
+        EXPECT_EQ(At(2026, 12, 26).Add(span), c.sum) << c.seconds;
+        EXPECT_EQ(At(2026, 12, 26).AddSeconds(c.seconds), c.sum) << c.seconds;
+        EXPECT_FALSE(eng::Log::Captured().empty()) << c.seconds;
+    }
+    EXPECT_EQ(TimeSpan::FromDays(1e9).microseconds, TimeSpan::kMaxMicroseconds);
+    // Sums that overflow 64 bits, and sums that stay inside.
+    EXPECT_EQ(last.Add({INT64_MAX}), last);
+    EXPECT_EQ(first.Add({INT64_MIN}), first);
+    log.Restart();
+    EXPECT_EQ(At(2026, 12, 26).AddDays(1), At(2026, 12, 27));
+    EXPECT_EQ(last.AddSeconds(-1).ToString(), "9999-12-31T23:59:58");
+    EXPECT_TRUE(eng::Log::Captured().empty());
 }
 
 class ClockTest : public ::testing::Test {

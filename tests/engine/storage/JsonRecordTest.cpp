@@ -240,4 +240,98 @@ TEST_F(JsonRecordTest, InfiniteFloatsAreWrittenAsNull) {
     EXPECT_EQ(back->TimeLoading, 4.0f) << "null is not a number: the default stays";
 }
 
+// An array holding an array ... `depth` levels deep around `inner`.
+std::string Nested(int depth, const std::string& inner = "") {
+    return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+}
+
+struct DepthCase {
+    const char* name;
+    std::string text;
+    bool reads;
+};
+
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
+
+class JsonDepthTest : public ::testing::TestWithParam<DepthCase> {
+protected:
+    eng::test::QuietLog log;
+};
+
+TEST_P(JsonDepthTest, TextNestedBeyondTheLimitIsRefusedWithALine) {
+    const DepthCase& c = GetParam();
+    auto json = eng::ParseJson(c.text, "prefs.json");
+    EXPECT_EQ(json.has_value(), c.reads);
+    EXPECT_EQ(eng::TryParseJson(c.text).has_value(), c.reads);
+    if (c.reads) {
+        EXPECT_EQ(eng::DumpJson(*json), c.text);
+    } else {
+        EXPECT_TRUE(eng::Log::Contains("nested deeper than 128 levels"));
+        Profile p;
+        p.Coin = 7;
+        EXPECT_FALSE(eng::OverwriteFromJson(std::string_view(c.text), p));
+        EXPECT_EQ(p.Coin, 7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, JsonDepthTest,
+    ::testing::Values(DepthCase{"AtTheLimit", Nested(128), true},
+                      DepthCase{"ObjectsAtTheLimit", R"({"a":)" + Nested(127, "1") + "}", true},
+                      DepthCase{"OneBeyond", Nested(129), false},
+                      // A member after a deep one made the parse copy the deep
+                      // value recursively, beyond the stack.
+                      DepthCase{"DeepRecord", R"({"x":)" + Nested(9700) + R"(,"Coin":1})", false},
+                      DepthCase{"DeepObjects", [] {
+                                    std::string t;
+                                    for (int i = 0; i < 20000; ++i) t += R"({"a":)";
+                                    return t + "1" + std::string(20000, '}');
+                                }(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JsonRecordTest, AValueBuiltDeeperThanTheLimitIsWrittenAsNull) {
+    eng::Json deep = 1;
+    for (int i = 0; i < 20000; ++i) {
+        eng::Json outer = eng::Json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    EXPECT_EQ(eng::DumpJson(deep), "null");
+    EXPECT_TRUE(eng::Log::Contains("nested deeper than 128 levels"));
+}
+
+TEST_F(JsonRecordTest, AMemberNamedTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    // Past the size where members are found by hash as well as before it;
+    // containers opened inside the object before the repeated names grow
+    // the parser's stack under the object's index.
+    const std::string nest = Nested(20, R"({"a":1})");
+    for (int members : {3, 40}) {
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += R"("k1":"again","nest":)" + nest + R"(,"k0":{"deep":[1,2]}})";
+        auto j = eng::ParseJson(text);
+        ASSERT_TRUE(j) << members;
+        ASSERT_EQ(j->size(), static_cast<size_t>(members) + 1);
+        EXPECT_EQ(eng::DumpJson(j->back()), nest) << "the nested member is last";
+        auto it = j->begin();
+        EXPECT_EQ(it.key(), "k0");
+        EXPECT_EQ(eng::DumpJson(it.value()), R"({"deep":[1,2]})");
+        ++it;
+        EXPECT_EQ(it.key(), "k1");
+        EXPECT_EQ(it.value(), "again");
+        EXPECT_EQ(j->at("k" + std::to_string(members - 1)), members - 1);
+    }
+}
+
+TEST_F(JsonRecordTest, MalformedTextNamesWhatAndWhere) {
+    EXPECT_FALSE(eng::ParseJson(R"({"Coin":1,})", "player record"));
+    EXPECT_TRUE(eng::Log::Contains("JSON: cannot read player record"));
+    EXPECT_TRUE(eng::Log::Contains("parse error"));
+    log.Restart();
+    std::string reason;
+    EXPECT_FALSE(eng::TryParseJson("[1,2", &reason));
+    EXPECT_NE(reason.find("parse error"), std::string::npos) << reason;
+    EXPECT_TRUE(eng::Log::Captured().empty()) << "the caller words its own line";
+}
+
 }  // namespace

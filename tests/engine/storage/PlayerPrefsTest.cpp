@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -417,6 +418,45 @@ TEST_F(PrefsTest, AStoreThatCannotBeOpenedFallsBackToMemoryWithoutTouchingIt) {
     EXPECT_TRUE(eng::File::DirectoryExists(db));
     PlayerPrefs::SetInt("x", 1);
     EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+}
+
+// Rows out of key order: the first two cell pointers of the table's only
+// leaf page swapped. SQLite's quick check passes such a file; an update then
+// misses the misplaced row and adds a second one, which the next open loses.
+TEST_F(PrefsTest, AStoreWithRowsOutOfOrderIsReplacedAndKeepsItsValuesAndLaterSaves) {
+    const std::string db = Db();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    PlayerPrefs::SetInt("Coin", 5);
+    PlayerPrefs::SetInt("Sticker", 30);
+    PlayerPrefs::SetString("Name", "cat");
+    PlayerPrefs::Close();
+    ASSERT_FALSE(eng::File::Exists(db + "-wal"));
+    {
+        auto bytes = eng::File::ReadAllBytes(db);
+        ASSERT_TRUE(bytes);
+        const size_t page = 4096;  // the table is the first one made: page 2
+        ASSERT_GE(bytes->size(), 2 * page);
+        ASSERT_EQ((*bytes)[page], 0x0a) << "a leaf page of a table without row ids";
+        ASSERT_GE((*bytes)[page + 4], 2) << "cells on the page";
+        std::swap_ranges(bytes->begin() + page + 8, bytes->begin() + page + 10, bytes->begin() + page + 10);
+        ASSERT_TRUE(eng::File::WriteAllBytes(db, *bytes));
+    }
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_TRUE(HasError("unreadable"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("Sticker"), 30);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "cat");
+
+    PlayerPrefs::SetInt("Sticker", 31);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    log.Restart();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_FALSE(HasError("unreadable")) << "the new store is sound";
+    EXPECT_EQ(PlayerPrefs::GetInt("Sticker"), 31) << "a save that succeeded is read back";
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "cat");
 }
 
 }  // namespace

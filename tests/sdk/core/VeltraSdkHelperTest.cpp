@@ -112,6 +112,27 @@ TEST_F(IntListRangeGuard, AcceptsExactlyTheLimit) {
     EXPECT_EQ(Count(eng::LogLevel::Warning), 2u);
 }
 
+TEST_F(IntListRangeGuard, TheWholeListStopsAtItsCapWithOneLine) {
+    // Each range reserved room for the whole list again, and nothing capped
+    // the sum of many allowed ranges.
+    std::string text = "7";
+    for (int i = 0; i < 3; ++i) text += ",[1-10000]";
+    text += ",8";
+    auto list = VeltraSdkHelper::GetIntListFromRegex(text);
+    ASSERT_EQ(list.size(), VeltraSdkHelper::kMaxListEntries);
+    EXPECT_EQ(list[0], 7);
+    EXPECT_EQ(list[1], 1);
+    EXPECT_EQ(list.back(), 9999);
+    EXPECT_EQ(Count(eng::LogLevel::Warning), 1u);
+    EXPECT_TRUE(eng::Log::Contains("more than 10000 entries"));
+
+    eng::Log::StopCapture();
+    eng::Log::StartCapture();
+    std::string exact = "[1-9999],5";
+    EXPECT_EQ(VeltraSdkHelper::GetIntListFromRegex(exact).size(), VeltraSdkHelper::kMaxListEntries);
+    EXPECT_TRUE(eng::Log::Captured().empty());
+}
+
 struct ParseCase {
     std::string input;
     std::vector<int> expected;

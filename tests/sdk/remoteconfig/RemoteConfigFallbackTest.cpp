@@ -242,6 +242,17 @@ TEST_F(RemoteConfigCacheTest, ATextThatDoesNotConvertGetsOneConsoleLinePerKeyAnd
     EXPECT_EQ(R().GetRemoteInt("other", 7), 2);
 }
 
+TEST_F(RemoteConfigCacheTest, ANumberBeyondTheFloatRangeIsNotReadAsAnInfinity) {
+    Start({FloatEntry("ratio", 0.5f), FloatEntry("scale", 2)});
+    eng::PlayerPrefs::SetFloat("remote_value_ratio", 0.75f);
+    service->Succeed({{"ratio", "1e300"}, {"scale", "-1e39"}});
+    EXPECT_EQ(R().GetRemoteFloat("ratio", 7), 0.75f) << "the cached copy answers and is kept";
+    EXPECT_EQ(R().GetRemoteFloat("scale", 7), 2.0f);
+    EXPECT_EQ(eng::PlayerPrefs::GetFloat("remote_value_ratio", -1), 0.75f);
+    EXPECT_EQ(LinesContaining("of ratio is not a number in the float range"), 1u);
+    EXPECT_EQ(R().GetRemoteDouble("ratio", 7), 1e300) << "as a double it reads";
+}
+
 TEST_F(RemoteConfigCacheTest, GettersBeforeInitializeDoNotFreezeTheDefaultsEmpty) {
     // A service reads remote values before the analytics service has started
     // remote configuration.

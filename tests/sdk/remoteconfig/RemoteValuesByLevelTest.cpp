@@ -68,7 +68,7 @@ struct MalformedCase {
     bool bySegment;  // read as a table by segment and level, else by level
     const char* text;
 };
-inline void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.text; }
+inline void PrintTo(const MalformedCase& c, std::ostream* os) { *os << std::string_view(c.text).substr(0, 80); }
 
 class MalformedByLevelTest : public ByLevelTest, public ::testing::WithParamInterface<MalformedCase> {};
 
@@ -87,6 +87,10 @@ TEST_P(MalformedByLevelTest, TextNotOfTheShapeAnswersTheDefaultWithOneConsoleLin
         << c.text;
 }
 
+// Values nested past the stack where a table copies them.
+const std::string kDeepByLevel = R"({"data": {"1": )" + std::string(20000, '[') + std::string(20000, ']') + "}}";
+const std::string kDeepBySegment = R"({"Organic": )" + kDeepByLevel + "}";
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, MalformedByLevelTest,
     ::testing::Values(MalformedCase{false, "not json"}, MalformedCase{false, R"({"data": {"1": 10})"},
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{true, "[1]"}, MalformedCase{true, R"({"Organic": 3})"},
                       MalformedCase{true, R"({"Organic": {"data": [1]}})"},
                       MalformedCase{true, R"({"Organic": {"data": {"x": 1}}})"},
-                      MalformedCase{true, R"({"IAA": {"data": {"1": 1}}, "Organic": "bad"})"}));
+                      MalformedCase{true, R"({"IAA": {"data": {"1": 1}}, "Organic": "bad"})"},
+                      MalformedCase{false, kDeepByLevel.c_str()}, MalformedCase{true, kDeepBySegment.c_str()}));
 
 TEST_F(ByLevelTest, TheShortFormTakesThePlayersClassicLevelAtEachCall) {
     Remote({{"gap", kInOrder}});

@@ -191,6 +191,33 @@ TEST_F(FileRemoteConfigTest, AThrottledAnswerRefusesLaterFetchesUntilItsEnd) {
     EXPECT_EQ(outcomes.back(), FetchOutcome::Completed);
 }
 
+TEST_F(FileRemoteConfigTest, AThrottleBeyondTheCalendarEndsAtItsLastDay) {
+    // 9.2e12 s overflowed the microseconds of the end time.
+    Write(R"({"latency": 1, "outcome": "throttled", "throttleSeconds": 9.2e12})");
+    Fetch();
+    At(1);
+    const eng::DateTime end = service->Info().throttledEndTime;
+    EXPECT_EQ(end.Year(), 9999);
+    EXPECT_GT(end, eng::Clock::UtcNow());
+    EXPECT_TRUE(eng::Log::Contains("clamped"));
+    Fetch();
+    service->Update();
+    EXPECT_EQ(outcomes, (std::vector<FetchOutcome>{FetchOutcome::Faulted, FetchOutcome::Faulted}));
+}
+
+TEST_F(FileRemoteConfigTest, AValueNestedTooDeepFailsTheFetchAndTheDefaultsAnswer) {
+    // Writing such a value back to text recursed past the stack.
+    const int depth = 20000;
+    Write(R"({"values": {"gap": 45, "deep": )" + std::string(depth, '[') + std::string(depth, ']') + "}}");
+    service->SetDefaultsAsync({{"gap", int64_t{30}}});
+    Fetch();
+    At(FileRemoteConfig::kDefaultLatency);
+    ASSERT_EQ(outcomes, std::vector<FetchOutcome>{FetchOutcome::Faulted});
+    service->ActivateAsync();
+    EXPECT_EQ(service->GetValue("gap").StringValue(), "30");
+    EXPECT_TRUE(eng::Log::Contains("nested deeper than"));
+}
+
 TEST_F(FileRemoteConfigTest, ACacheExpiryReusesARecentSuccessWithoutAskingTheServer) {
     Write(R"({"latency": 1, "values": {"gap": 45}})");
     Fetch();

@@ -1,0 +1,41 @@
+// Parsing outside input: JSON objects with many members (loading must grow
+// linearly with the text: 5 times the members, about 5 times the time) and
+// remote integer lists made of many ranges.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/JsonRecord.h"
+#include "sdk/core/VeltraSdkHelper.h"
+
+namespace {
+
+std::string ObjectOf(int members) {
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) {
+        if (i) text += ',';
+        text += "\"member" + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    return text + "}";
+}
+
+void BM_ParseObjectMembers(benchmark::State& state) {
+    const std::string text = ObjectOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(eng::ParseJson(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseObjectMembers)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_IntListOfRanges(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    std::string text;
+    for (int i = 0; i < state.range(0); ++i) text += (i ? ",[1-10000]" : "[1-10000]");
+    for (auto _ : state) benchmark::DoNotOptimize(Veltra::VeltraSdkHelper::GetIntListFromRegex(text));
+    eng::Log::SetEcho(true);
+}
+BENCHMARK(BM_IntListOfRanges)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
