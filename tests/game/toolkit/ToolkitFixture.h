@@ -14,7 +14,7 @@
 namespace toolkit_test {
 
 class ToolkitFixture : public eng::test::LevelFixture {
-protected:
+public:
     ToolkitFixture() {
         RegisterToolkitScenes();
         ResetRecords();

@@ -15,6 +15,16 @@
 #include "game/toolkit/AlphaSpriteRender.h"
 #include "game/toolkit/CollectLevel.h"
 #include "game/toolkit/DragDropActiveDrop.h"
+#include "game/toolkit/DragDropActiveTouch.h"
+#include "game/toolkit/DragDropChangeSprite.h"
+#include "game/toolkit/DragDropNormalActionEvent.h"
+#include "game/toolkit/DragDropNormalMultiObject.h"
+#include "game/toolkit/DragDropNormalOnRotate.h"
+#include "game/toolkit/DragDropOnObject.h"
+#include "game/toolkit/DragDropRequirementMultiObject.h"
+#include "game/toolkit/DragDropRequirmentActiveTouch.h"
+#include "game/toolkit/DragDropRequirmentOnObject.h"
+#include "game/toolkit/DragDropRequirmentOnObjectMultiPosition1.h"
 #include "game/toolkit/DragDropMultiDrop.h"
 #include "game/toolkit/DragDropNonDone.h"
 #include "game/toolkit/DragDropNormal.h"
@@ -289,6 +299,89 @@ void BuildUnevenChain(eng::Scene&) {
     brush->sizeDrops.push_back({1, 1});  // one size for two stages
 }
 
+// Row k of the variants scene: the item at x = -4, its target at x = 3.
+eng::Vector2 VariantAt(int row) { return {-4, 8.5f - 1.5f * static_cast<float>(row)}; }
+
+void BuildVariants(eng::Scene&) {
+    LevelControl* level = Level(true);
+    int row = 0;
+    auto item = [&]<class T>(T*, const std::string& name) {
+        const eng::Vector2 at = VariantAt(row++);
+        return DragItem<T>(level, name, at, Target(level, name + "Slot", {3, at.y}));
+    };
+    auto extra = [&](const std::string& name, bool visible) {
+        return Shown(level, name, {4.8f, VariantAt(row - 1).y}, visible);
+    };
+    auto event = [](int& counter) { return [&counter] { ++counter; }; };
+
+    auto* touch = item(static_cast<DragDropActiveTouch*>(nullptr), "Wake");
+    auto* bolt = TapItem<TouchItem>(level, "Bolt", {0.5f, VariantAt(row - 1).y});
+    bolt->touch->ActiveFalse();
+    touch->touchs = {bolt->touch};
+
+    auto* change = item(static_cast<DragDropChangeSprite*>(nullptr), "Paint");
+    change->sprRender = change->trfDrop->GetComponent<eng::SpriteRenderer>();
+    change->sprOn = eng::Placeholder::MakeSprite("painted", {1, 1});
+    change->trfActive = extra("PaintShown", false);
+    change->trfHide = Shown(level, "PaintHidden", {-1.5f, 9.2f}, true);
+    change->Events.AddListener(event(Recorded().variantEvents["Paint"]));
+
+    auto* action = item(static_cast<DragDropNormalActionEvent*>(nullptr), "Act");
+    action->EventDone.AddListener(event(Recorded().variantEvents["Act"]));
+
+    auto* normal = item(static_cast<DragDropNormal*>(nullptr), "Plain");
+    normal->IsChangeLayer = true;
+    normal->LayerFasle = 3;
+    normal->IsMoveBegin = true;
+    normal->EventDone.AddListener(event(Recorded().variantEvents["Plain"]));
+    normal->EventFail.AddListener(event(Recorded().variantFails["Plain"]));
+
+    auto* multi = item(static_cast<DragDropNormalMultiObject*>(nullptr), "Stack");
+    multi->listSprites = {multi->render, Make("StackTop", multi).At(0, 0.3f).Look({.size = {0.5f, 0.3f}}).sprite()};
+
+    auto* turn = item(static_cast<DragDropNormalOnRotate*>(nullptr), "Turn");
+    turn->rotate = 90;
+    turn->IsChangeLayer = true;
+    turn->EventDone.AddListener(event(Recorded().variantEvents["Turn"]));
+
+    auto* onObject = item(static_cast<DragDropOnObject*>(nullptr), "Show");
+    onObject->sprOn = extra("ShowShown", false);
+    onObject->ClickEvent.AddListener(event(Recorded().variantEvents["Show"]));
+
+    auto* key = TapItem<TouchItem>(level, "Switch", {0.5f, VariantAt(row).y});
+    auto* reqMulti = item(static_cast<DragDropRequirementMultiObject*>(nullptr), "Frame");
+    reqMulti->SetRequirement(key->touch.get());
+    reqMulti->listSprites = {reqMulti->render};
+    reqMulti->hideSpriteAfterDone = true;
+    reqMulti->spriteTargetDone = eng::Placeholder::MakeSprite("framed", {1, 1});
+
+    auto* reqTouch = item(static_cast<DragDropRequirmentActiveTouch*>(nullptr), "Plug");
+    reqTouch->touchRequirment = key->touch;
+    auto* nut = TapItem<TouchItem>(level, "Nut", {0.5f, VariantAt(row - 1).y});
+    nut->touch->ActiveFalse();
+    reqTouch->touchActive = {nut->touch};
+
+    auto* reqObject = item(static_cast<DragDropRequirmentOnObject*>(nullptr), "Hang");
+    reqObject->touchRequirments = {key->touch};
+    reqObject->rotate = 45;
+    reqObject->sprOn = {extra("HangShown", false)};
+    reqObject->sprHide = {Shown(level, "HangHidden", {1.5f, 9.2f}, true)};
+    reqObject->EventDone.AddListener(event(Recorded().variantEvents["Hang"]));
+
+    auto* reqSlot = item(static_cast<DragDropRequirmentOnObjectMultiPosition1*>(nullptr), "Pin");
+    const float y = VariantAt(row - 1).y;
+    auto shape = Make("PinShape", level).At(0, 0);
+    auto* slots = shape.Add<MultiPositionControl>();
+    slots->localPositions = {{3, y, 0}};
+    slots->rotates = {15};
+    shape.go()->SetActive(false);
+    reqSlot->touchRequirments = {key->touch};
+    reqSlot->multiPositionControl = slots;
+    reqSlot->IsShowShape = true;
+    reqSlot->delta = {0.25f, 0.5f, 0};
+    reqSlot->Events.AddListener(event(Recorded().variantEvents["Pin"]));
+}
+
 }  // namespace
 
 void RegisterToolkitScenes() {
@@ -302,6 +395,7 @@ void RegisterToolkitScenes() {
     SceneRegistry::Register(kTouchScene, SceneKind::TestFixture, BuildTouch);
     SceneRegistry::Register(kPiecesScene, SceneKind::TestFixture, BuildPieces);
     SceneRegistry::Register(kUnevenChainScene, SceneKind::TestFixture, BuildUnevenChain);
+    SceneRegistry::Register(kVariantsScene, SceneKind::TestFixture, BuildVariants);
 }
 
 }  // namespace toolkit_test

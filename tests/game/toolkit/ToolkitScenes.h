@@ -22,6 +22,10 @@
 //   settings do), the fading "Mist" and "Haze" (from half alpha) and the flag "Collect".
 // "Level936": the chain item "OddBrush" whose stage lists differ in length
 //   (two targets "OddStage1", "OddStage2", one size).
+// "Level937": one row per drag variant, the item at x = -4 and its target
+//   "<item>Slot" at x = 3 (see VariantsTest), with the requirement "Switch"
+//   and the bridges they wake, "Bolt" and "Nut".
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,7 @@ inline constexpr const char* kRequirementScene = "Level933";
 inline constexpr const char* kTouchScene = "Level934";
 inline constexpr const char* kPiecesScene = "Level935";
 inline constexpr const char* kUnevenChainScene = "Level936";
+inline constexpr const char* kVariantsScene = "Level937";
 
 // What the scenes' event lists record, reset by ResetRecords.
 struct Records {
@@ -47,6 +52,8 @@ struct Records {
     int bulbEvents = 0;  // "Bulb": eventDone
     int cupClicks = 0;   // "Cup": ClickEvent
     int pegClicks = 0;   // "Peg": ClickEvent
+    std::map<std::string, int> variantEvents;  // "Level937": each item's hit event list
+    std::map<std::string, int> variantFails;   // and its miss event list
 };
 Records& Recorded();
 void ResetRecords();
