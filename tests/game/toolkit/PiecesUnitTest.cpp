@@ -130,6 +130,33 @@ TEST_F(Pieces, TheDropRectangleIsInclusiveOnEveryEdgeAndNeverHitsNaN) {
     EXPECT_TRUE(item->RectOverlaps({1.5f, 0}, {1, 1}, {1, 0}, {1, 1}));
 }
 
+TEST_F(Pieces, TheFirstFrameRaisesASmallTargetToOneUnitAndKeepsTheOffset) {
+    StartLevel(kEdgeScene);
+    auto* item = Add<DragDropNormal>("Late");
+    item->sizeDrop = {0.5f, 3};
+    item->offsetDrop = {-0.25f, -4};
+    item->transform()->SetLocalEulerAngles({0, 0, -90});
+    rt.StepFrame();
+    EXPECT_EQ(item->sizeDrop, (eng::Vector2{1, 3}));
+    EXPECT_EQ(item->offsetDrop, (eng::Vector2{-0.25f, -4}));
+    EXPECT_NEAR(item->rotateBegin, 270, 1e-3f) << "its start angle in [0, 360)";
+}
+
+TEST_F(Pieces, UpdateReferencesFillsTheValuesFromTheItemsOwnParts) {
+    StartLevel(kEdgeScene);
+    auto* item = Object("EdgeTopHit")->GetComponent<DragDropNormal>();
+    item->render = nullptr;
+    item->touch = nullptr;
+    Object("EdgeTopHit")->GetComponent<eng::SpriteRenderer>()->SetSortingOrder(4);
+    item->UpdateReferences();
+    EXPECT_EQ(item->render.get(), Object("EdgeTopHit")->GetComponent<eng::SpriteRenderer>());
+    EXPECT_EQ(item->touch.get(), Object("EdgeTopHit")->GetComponent<TouchSpriteRenderer>());
+    EXPECT_EQ(item->LayerDrop, 4);
+    EXPECT_EQ(item->localPositionDrop, Object("EdgeTopHitSlot")->transform()->localPosition());
+    EXPECT_EQ(item->sizeDrop, (eng::Vector2{1, 1}));
+    EXPECT_EQ(item->offsetDrop, (eng::Vector2{-0.5f, -0.5f}));
+}
+
 TEST_F(Pieces, ATargetOnceFilledStaysFilledAndReadsItsSpritesOrderNow) {
     StartLevel(kEdgeScene);
     eng::GameObject* slot = Object("EdgeRightHitSlot");

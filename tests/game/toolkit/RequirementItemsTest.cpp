@@ -81,7 +81,10 @@ TEST_F(RequirementItems, ThePenFillsEachOfThreeDotsOnceAndSettlesAtTheThird) {
     EXPECT_TRUE(IsOpen("Pen"));
     EXPECT_EQ(Alpha("Dot3"), 0);
 
+    eng::test::ConsoleCapture console;
     DragAndSettle("Pen", onDot(3));
+    EXPECT_TRUE(eng::Log::Contains("[DragDropRequirement] check reference spriteNeedToChange and resultSprite if have"))
+        << "it has no sprite to change, and says so";
     EXPECT_FALSE(IsOpen("Pen"));
     EXPECT_FALSE(TouchOn("Pen"));
 }
