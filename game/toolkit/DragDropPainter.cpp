@@ -1,0 +1,3 @@
+#include "game/toolkit/DragDropPainter.h"
+
+void DragDropPainter::Start() { StartConcrete(false); }

@@ -1,0 +1,33 @@
+#include "game/toolkit/DropItemCount.h"
+
+#include <algorithm>
+
+#include "engine/animation/AnimationState.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/EmojiControl.h"
+#include "game/toolkit/DragDropActiveDrop.h"
+
+void DropItemCount::OnActive(DragDropActiveDrop* drag) {
+    auto it = std::find_if(drags.begin(), drags.end(), [drag](const auto& d) { return d.get() == drag; });
+    if (!drag || it == drags.end()) return;
+    drags.erase(it);
+    const size_t left = drags.size();
+    if (anim && (left == 6 || left == 0) && EmojiControl::Instance) EmojiControl::Instance->OnLove();
+    if (left > 0) return;
+    if (anim) {
+        if (anim->valid())
+            if (auto entry = anim->state().SetAnimation(0, "Idle_Full", true)) entry->timeScale = 1;
+        eng::Tween::MoveX(*transform(), 14.5f, 2.0f);
+    }
+    if (render) {
+        render->SetSprite(sprOn);
+        if (trfRenderOn) trfRenderOn->SetLocalScale({1, 1, 1});
+    }
+}
+
+void DropItemCount::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(drags);
+    remap.Remap(anim);
+    remap.Remap(render);
+    remap.Remap(trfRenderOn);
+}
