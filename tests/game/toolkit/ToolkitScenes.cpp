@@ -10,9 +10,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/ItemGame.h"
+#include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/SceneRegistry.h"
+#include "game/toolkit/DragDropAnyTarget.h"
+#include "game/toolkit/DragDropDecorLife.h"
+#include "game/toolkit/DragDropItem.h"
+#include "game/toolkit/DragDropScratch.h"
 #include "game/toolkit/ExtendedRubsheetManager.h"
+#include "game/toolkit/TransformTargetDrop.h"
 #include "game/toolkit/RubsheetManager.h"
 
 namespace toolkit_test {
@@ -84,12 +90,12 @@ struct CardSettings {
 
 // The level root with one task that never finishes, so the level stays in
 // play while the card is scratched.
-LevelControl* PlayingLevel(eng::Camera*& cam) {
+LevelControl* PlayingLevel(eng::Camera*& cam, bool idleTask = true, bool reduceLive = false) {
     using namespace ::kit;
     cam = GameCamera();
     Face();
-    LevelControl* level = LevelRoot({.TimePlay = 600}, cam);
-    Task<ItemGame>(level, Make("Idle", level).At(-6, 8).Look({.size = {0.5f, 0.5f}}).Box());
+    LevelControl* level = LevelRoot({.TimePlay = 600, .IsReduceLive = reduceLive}, cam);
+    if (idleTask) Task<ItemGame>(level, Make("Idle", level).At(-6, 8).Look({.size = {0.5f, 0.5f}}).Box());
     return level;
 }
 
@@ -165,6 +171,94 @@ void BuildFillStartCard(eng::Scene&) {
     manager->startAction = RubsheetAssetTalDev::ExtendedRubsheetManager::StartAction::Fill;
 }
 
+// A scrubbing tool "Sponge" below the erase card, clean at 0.9: it hides
+// "Dirt" and shows "Sparkle" when done. With `locked`, the bridge "Lid"
+// must be switched off first.
+eng::SceneBuilder ScratchToolScene(bool locked) {
+    return [locked](eng::Scene&) {
+        using namespace ::kit;
+        eng::Camera* cam = nullptr;
+        LevelControl* level = PlayingLevel(cam, false, locked);
+        Rubsheet* card = MakeCard(level, cam, {});
+        auto* tool = Task<DragDropScratch>(level, Make("Sponge", level).At(5, -6).Look({.size = {1, 1}, .order = 5}).Box());
+        tool->touch = TouchOf(tool);
+        tool->rubsheet = card;
+        tool->eraseProgress = card->GetComponent<EraseProgress>();
+        tool->progressClean = 0.9f;
+        tool->trfBegin = Make("SpongeDry", tool).go();
+        tool->trfDrag = Make("SpongeWet", tool).Hidden().go();
+        tool->trfScrath = Make("Dirt", level).At(0, 0, 1).go();
+        tool->trfEffect = Make("Sparkle", level).Hidden().go();
+        auto* counter = Make("Counter", level).Add<Level958_Counter>();
+        tool->EventClean.AddCall(*counter, &Level958_Counter::Done);
+        if (locked) {
+            auto lid = Make("Lid", level).At(-5, -6).Look({.size = {1, 1}}).Box();
+            tool->touchRequirment.emplace_back(lid.Add<TouchSpriteRenderer>());
+        }
+    };
+}
+
+// Two overlapping slots "SlotA" (order 5, upright) and "SlotB" (order 6,
+// at 30 degrees) half a unit apart; three items that may land in either.
+void BuildAnyTarget(eng::Scene&) {
+    using namespace ::kit;
+    eng::Camera* cam = nullptr;
+    LevelControl* level = PlayingLevel(cam, false);
+    auto* counter = Make("Counter", level).Add<Level958_Counter>();
+    auto slotA = Make("SlotA", level).At(0, 2).Look({.size = {1, 1}, .order = 5});
+    auto slotB = Make("SlotB", level).At(0.5f, 2).Rotate(30).Look({.size = {1, 1}, .order = 6});
+    auto* a = slotA.Add<TransformTargetDrop>();
+    auto* b = slotB.Add<TransformTargetDrop>();
+    for (int i = 0; i < 3; ++i) {
+        auto item = Make("Item" + std::to_string(i + 1), level).At(-3.0f + 3.0f * static_cast<float>(i), -5).Rotate(90)
+                        .Look({.size = {1, 1}, .order = 2}).Box();
+        auto* drag = Task<DragDropAnyTarget>(level, item);
+        drag->render = item.sprite();
+        drag->touch = TouchOf(drag);
+        drag->listTransTargetDrops = {a, b};
+        drag->UpdateReferences();
+        drag->LayerDrag = 20;
+        drag->onDoneEvent.AddCall(*counter, &Level958_Counter::Done);
+        drag->onFailEvent.AddCall(*counter, &Level958_Counter::Fail);
+    }
+    // A fourth task keeps the level open once the two slots are full.
+    Task<ItemGame>(level, Make("Idle", level).At(-6, 8).Look({.size = {0.5f, 0.5f}}).Box());
+}
+
+// "Plug" (DragDropItem) with a tall target "Socket" (1 x 4) behind the
+// bridge "Switch"; a win lights "Bulb" and wakes the bridge "Lamp".
+// "Star" (DragDropDecorLife) snaps onto (3, 3).
+void BuildDropItems(eng::Scene&) {
+    using namespace ::kit;
+    eng::Camera* cam = nullptr;
+    LevelControl* level = PlayingLevel(cam);
+    auto socket = Make("Socket", level).At(0, 0);
+    auto sw = Make("Switch", level).At(-5, 6).Look({.size = {1, 1}}).Box();
+    auto* swTouch = sw.Add<TouchSpriteRenderer>();
+    swTouch->eventOnMouseUp.Subscribe(*swTouch, &TouchSpriteRenderer::ActiveFalse);
+    auto lamp = Make("Lamp", level).At(5, 6).Look({.size = {1, 1}}).Box();
+    auto* lampTouch = lamp.Add<TouchSpriteRenderer>();
+    lampTouch->SetEnabled(false);
+    auto plugObject = Make("Plug", level).At(-3, -6).Look({.size = {1, 1}, .order = 1}).Box();
+    plugObject.Add<TouchSpriteRenderer>();
+    auto* plug = plugObject.Add<DragDropItem>();
+    plug->touch = TouchOf(plug);
+    plug->render = plugObject.sprite();
+    plug->trfDrop = socket.transform();
+    plug->sizeDrop = {1, 4};
+    plug->LayerDrop = 7;
+    plug->LayerDrag = 9;
+    plug->localPositionDrop = {0, 0};
+    plug->touchRequirment = swTouch;
+    plug->touchActive = {lampTouch};
+    plug->sprOn = Make("Bulb", level).Hidden().go();
+
+    auto* star = Task<DragDropDecorLife>(level, Make("Star", level).At(3, -6).Look({.size = {1, 1}}).Box());
+    star->posEnd = {3, 3, 0};
+    star->Layer = 4;
+    star->trfShadow = Make("StarShadow", level).At(3, 3).Hidden().go();
+}
+
 }  // namespace
 
 void RegisterToolkitScenes() {
@@ -181,6 +275,10 @@ void RegisterToolkitScenes() {
     add(kLowQualityCard, CardScene({.brush = 8, .quality = Rubsheet::Quality::Low}));
     add(kFillStartCard, BuildFillStartCard);
     add(kHugeBrushCard, CardScene({.brush = 32, .brushScale = {32, 32}}));
+    add(kScratchTool, ScratchToolScene(false));
+    add(kScratchToolLocked, ScratchToolScene(true));
+    add(kAnyTarget, BuildAnyTarget);
+    add(kDropItems, BuildDropItems);
 }
 
 }  // namespace toolkit_test

@@ -27,7 +27,8 @@ inline constexpr const char* kFillStartCard = "Level955";   // extended manager,
 inline constexpr const char* kHugeBrushCard = "Level956";   // brush 4 x the card
 inline constexpr const char* kScratchTool = "Level957";     // DragDropScratch, progressClean 0.9
 inline constexpr const char* kAnyTarget = "Level958";       // DragDropAnyTarget and two slots
-inline constexpr const char* kDrawerScene = "Level959";     // TextureDrawer bound to a drag
+inline constexpr const char* kScratchToolLocked = "Level959";  // the same behind the bridge "Lid"
+inline constexpr const char* kDropItems = "Level960";  // DragDropItem and DragDropDecorLife
 
 void RegisterToolkitScenes();
 
@@ -40,6 +41,14 @@ public:
     void Start() override;
     void OnProgress(float p) { values.push_back(p); }
     void OnCompleted(float) { ++completions; }
+};
+
+// Counts what a scene's event lists report.
+class Level958_Counter : public eng::Component {
+public:
+    int done = 0, fails = 0;
+    void Done() { ++done; }
+    void Fail() { ++fails; }
 };
 
 // A scratch tool as the level scripts arm one: closes the card's gate on its
