@@ -1,12 +1,17 @@
 // Scratch cards played through as a player would: the pointer over the card
 // and the clock, nothing else.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ToolkitScenes.h"
+#include "engine/render/Camera.h"
+#include "support/Screenshot.h"
 #include "engine/core/GameObject.h"
 #include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/Rubsheet.h"
@@ -194,6 +199,35 @@ TEST_F(ScratchCardPlay, ScratchTextureIsACopyOwnedByTheCaller) {
         watch = copy;
     }
     EXPECT_TRUE(watch.expired()) << "the card keeps no reference to the copy";
+}
+
+TEST_F(ScratchCardPlay, ScreenshotOfAHalfScratchedCardShowsThePictureOnlyOnItsUntouchedHalf) {
+    Start(kEraseCard);
+    std::vector<Vector2> path;
+    for (float y = -4.5f; y <= 4.5f; y += 0.5f) {
+        path.push_back({-5, y});
+        path.push_back({-0.5f, y});
+    }
+    input.DragPath(path, 4);
+    PlayInput();
+    ASSERT_EQ(MaskAt(*card, {-2, 0}), 255);
+    ASSERT_EQ(MaskAt(*card, {2, 0}), 0);
+
+    std::optional<eng::ImageData> shot = eng::test::CaptureScreen();
+    ASSERT_TRUE(shot);
+    auto pixelAt = [&](Vector2 world) {
+        const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
+    };
+    auto near = [](eng::Color32 a, eng::Color32 e) {
+        return std::abs(a.r - e.r) <= 8 && std::abs(a.g - e.g) <= 8 && std::abs(a.b - e.b) <= 8;
+    };
+    const eng::Color32 ground = eng::ToColor32(eng::Camera::main()->backgroundColor);
+    // The picture's texel under (2, 1) is (192, 160, 180).
+    EXPECT_TRUE(near(pixelAt({2, 1}), {192, 160, 180, 255})) << "the untouched half shows the picture";
+    EXPECT_TRUE(near(pixelAt({-2, 1}), ground)) << "the scratched half shows what is behind the card";
+    if (const char* dir = std::getenv("VELTRA_SHOT_DIR"))
+        EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/half_scratched_card.png"));
 }
 
 }  // namespace
