@@ -90,3 +90,10 @@ void DragDropAnyTarget::OnUp() {
         else sound->PutObject();
     }
 }
+
+void DragDropAnyTarget::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(listTransTargetDrops);
+    remap.Remap(render);
+    remap.Remap(touch);
+    remap.Remap(sprOn);
+}

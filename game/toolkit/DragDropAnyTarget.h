@@ -35,6 +35,7 @@ public:
     void UpdateReferences();
 
     void Start() override;
+    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

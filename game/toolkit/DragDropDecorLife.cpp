@@ -44,3 +44,9 @@ void DragDropDecorLife::OnUp() {
         eng::Tween::LocalRotateTo(*transform(), {0, 0, beginRotate}, 0.2f);
     }
 }
+
+void DragDropDecorLife::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(touch);
+    remap.Remap(render);
+    remap.Remap(trfShadow);
+}

@@ -20,6 +20,7 @@ public:
     float beginRotate = 0;  // the angle a miss turns back to
 
     void Start() override;
+    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -50,3 +50,12 @@ void DragDropItem::OnUp() {
         eng::Tween::RotateTo(t, {0, 0, rotateBegin}, 0.1f);
     }
 }
+
+void DragDropItem::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(trfDrop);
+    remap.Remap(render);
+    remap.Remap(touch);
+    remap.Remap(touchRequirment);
+    remap.Remap(touchActive);
+    remap.Remap(sprOn);
+}

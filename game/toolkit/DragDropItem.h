@@ -30,6 +30,7 @@ public:
     static bool RectOverlaps(eng::Vector2 origin1, eng::Vector2 size1, eng::Vector2 origin2, eng::Vector2 size2);
 
     void Start() override;
+    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -69,3 +69,15 @@ void DragDropScratch::OnUp() {
     gameObject()->SetActive(false);
     Done();
 }
+
+void DragDropScratch::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(touch);
+    remap.Remap(trfBegin);
+    remap.Remap(trfDrag);
+    remap.Remap(rubsheet);
+    remap.Remap(eraseProgress);
+    remap.Remap(trfScrath);
+    remap.Remap(trfEffect);
+    remap.Remap(touchRequirment);
+    remap.Remap(source);
+}

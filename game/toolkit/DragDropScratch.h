@@ -40,6 +40,7 @@ public:
     TouchSpriteRenderer* GetTouch() const { return touch.get(); }
 
     void Start() override;
+    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDestroy() override;
     void OnDown();
     void OnDrag();

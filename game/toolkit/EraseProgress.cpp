@@ -54,4 +54,8 @@ void EraseProgress::OnDestroy() {
     commandBuffer.Release();
 }
 
+void EraseProgress::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(Card);
+}
+
 }  // namespace RubsheetAsset

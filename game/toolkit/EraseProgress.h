@@ -41,6 +41,7 @@ public:
     float GetProgress() const { return currentProgress; }
 
     void Start() override;
+    void RemapRefs(const eng::RefRemap& remap) override;
     void Update() override;
     void OnDestroy() override;
 

@@ -223,4 +223,10 @@ void Rubsheet::OnScratchLine(eng::Vector2 start, eng::Vector2 end) {
     if (cardRenderer) cardRenderer->ScratchLine(start, end);
 }
 
+void Rubsheet::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(MainCamera);
+    remap.Remap(Surface);
+    remap.Remap(trfInput);
+}
+
 }  // namespace RubsheetAsset

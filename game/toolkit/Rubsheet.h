@@ -108,6 +108,7 @@ public:
     eng::Vector2 GetScratchPosition(eng::Vector2 screenPosition);
 
     void Start() override;
+    void RemapRefs(const eng::RefRemap& remap) override;
     void Update() override;
     void OnDestroy() override;
 

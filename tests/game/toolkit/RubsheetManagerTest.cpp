@@ -168,4 +168,23 @@ TEST_F(RubsheetManagerTest, ExtendedManagerClearActionKeepsADisabledCardsCleared
     EXPECT_FALSE(o.card->isFirstFrame);
 }
 
+TEST_F(RubsheetManagerTest, ACopiedCardScratchesItsOwnSurfaceWithItsOwnMask) {
+    auto o = Build<RubsheetManager>([](RubsheetManager& m, Objects&) {
+        m.RenderType = RubsheetManager::RubsheetRenderType::SpriteRenderer;
+    });
+    GameObject* holder = o.card->gameObject();
+    auto* meter = holder->AddComponent<EraseProgress>();
+    meter->Card = o.card;
+    rt.StepFrame();
+    GameObject* copy = eng::Instantiate(*holder);
+    rt.StepFrame();
+    auto* card2 = copy->GetComponent<Rubsheet>();
+    ASSERT_NE(card2, nullptr);
+    EXPECT_EQ(card2->Surface->gameObject()->name, "SpriteCard");
+    EXPECT_EQ(card2->Surface->parent(), copy->transform()) << "the copy's own card object";
+    EXPECT_EQ(copy->GetComponent<EraseProgress>()->Card.get(), card2);
+    ASSERT_NE(card2->RenderTexture, nullptr);
+    EXPECT_NE(card2->RenderTexture, o.card->RenderTexture);
+}
+
 }  // namespace
