@@ -78,4 +78,19 @@ TEST_F(PerspectiveCard, ACardSeenEdgeOnOrBehindTheCameraGivesTheOrigin) {
     EXPECT_EQ(card->GetScratchPosition({s.x, s.y}), Vector2(0, 0));
 }
 
+TEST_F(PerspectiveCard, SetScratchTextureCopiesAPictureIntoANewMaskAndShowsIt) {
+    eng::RenderTexturePtr before = card->RenderTexture;
+    auto given = eng::Texture2D::Create(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) given->SetPixel32(x, y, {static_cast<uint8_t>(x < 128 ? 255 : 0), 0, 0, 255});
+    card->SetScratchTexture(given);
+    ASSERT_NE(card->RenderTexture, nullptr);
+    EXPECT_NE(card->RenderTexture, before) << "the set-up ran again";
+    EXPECT_EQ(card->RenderTexture->Texel(10, 10).r, 255);
+    EXPECT_EQ(card->RenderTexture->Texel(200, 10).r, 0);
+    EXPECT_DOUBLE_EQ(card->RenderTexture->Coverage(), 0.5);
+    EXPECT_EQ(card->ScratchSurface->mainTexture(), given);
+    EXPECT_TRUE(card->IsScratched());
+}
+
 }  // namespace
