@@ -174,9 +174,15 @@ float VeltraAds::FirstRequestDelay(AdType adType) {
 void VeltraAds::RequestAd(const std::shared_ptr<AdUnit>& adUnit) {
     if (adUnit->lazyLoad) return;
     std::weak_ptr<AdUnit> weak = adUnit;
+    std::weak_ptr<int> alive = alive_;
     VeltraSdkUtils::DoActionDelay(
-        [weak] {
-            if (auto unit = weak.lock()) unit->RequestAds();
+        [this, weak, alive] {
+            auto unit = weak.lock();
+            if (!unit || !alive.lock()) return;
+            // A unit dropped meanwhile (a duplicate, a destroyed format) may
+            // still be held elsewhere; it must not start loading.
+            const auto& list = Units(unit->AdType());
+            if (std::find(list.begin(), list.end(), unit) != list.end()) unit->RequestAds();
         },
         FirstRequestDelay(adUnit->AdType()));
 }
