@@ -49,6 +49,14 @@ VeltraAds::~VeltraAds() {
     if (instance == this) instance = nullptr;
 }
 
+std::unique_ptr<VeltraService> VeltraAds::FromJson(const eng::Json& fields) {
+    auto ads = std::make_unique<VeltraAds>();
+    if (auto it = fields.find("testAds"); it != fields.end()) eng::jsonrec::Take(*it, ads->testAds);
+    if (auto it = fields.find("config"); it != fields.end() && !eng::OverwriteFromJson(*it, ads->config))
+        eng::Log::Warning("VeltraAds: the registry entry's \"config\" is not an object; the new values are used");
+    return ads;
+}
+
 // ---- start-up -----------------------------------------------------------------
 
 void VeltraAds::Initialize(InitializedCallback onInitialized) {

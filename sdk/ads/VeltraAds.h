@@ -76,6 +76,10 @@ public:
 
     VeltraAds();
     ~VeltraAds() override;
+    // The service an entry of the registry asset describes: "testAds" and
+    // "config" (a VeltraAdsConfig record); members it does not name keep
+    // their new values.
+    static std::unique_ptr<VeltraService> FromJson(const eng::Json& fields);
 
     VeltraServiceType ServiceType() const override { return VeltraServiceType::AdsService; }
     bool Ready() const override { return ready_; }
