@@ -107,6 +107,13 @@ public:
     int AdIdIndex() const { return adIdIndex; }
     void Settle(bool result) { InvokeAdClosedCallback(result); }
     void SetShowCallback(ShowCallback callback) { onAdClosedCallback = std::move(callback); }
+    // A faulty network adapter: the caller's callback called directly, twice.
+    void AnswerTwiceDirectly(bool first, bool second) {
+        ShowCallback callback = onAdClosedCallback;
+        if (!callback) return;
+        callback(first);
+        callback(second);
+    }
 
     Answer answer = Answer::Wait;
     std::vector<std::string> requests;

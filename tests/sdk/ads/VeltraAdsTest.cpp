@@ -336,6 +336,17 @@ TEST_F(ShowTest, TheCallbackAnswersOnceOnALaterFrame) {
     EXPECT_EQ(answers, Answers{true});
 }
 
+TEST_F(ShowTest, AUnitSettlingTwiceStillAnswersTheCallerOnce) {
+    auto unit = Loaded(MediationType::Max, AdType::Rewarded, "r", 1);
+    auto log = std::make_shared<VeltraLogVideoRewarded>();
+    log->placement = "revive";
+    EXPECT_TRUE(VeltraAds::ShowRewardedAds(Record(), log));
+    EXPECT_EQ(ads->AdShowPlacement().at(AdPlacement::Rewarded), "revive");
+    unit->AnswerTwiceDirectly(false, true);
+    StepFrames(1);
+    EXPECT_EQ(answers, Answers{false});
+}
+
 TEST_F(ShowTest, NothingReadyAnswersFalseOnceOnALaterFrame) {
     Unit(MediationType::Max, AdType::Rewarded, {"r"}, 1);
     EXPECT_FALSE(VeltraAds::ShowRewardedAds(Record()));
@@ -438,6 +449,15 @@ TEST_F(AdsTest, WithoutAServiceEveryShowAnswersFalse) {
     VeltraAds::HideAd(AdPlacement::Banner);
     StepFrames(1);
     EXPECT_EQ(answers, (Answers{false, false, false, false}));
+}
+
+TEST_F(AdsTest, TheStartUpAppOpenAdFollowsTheRemoteSwitchOnce) {
+    Remote("auto_show_app_open_ads", "false");
+    StartAds();
+    EXPECT_FALSE(VeltraAds::needShowAppOpenAds);
+    Remote("auto_show_app_open_ads", "true");
+    StartAds();
+    EXPECT_FALSE(VeltraAds::needShowAppOpenAds) << "an ad not owed stays not owed";
 }
 
 TEST_F(AdsTest, ConsentIsStoredAndReadAtStart) {
