@@ -202,4 +202,31 @@ std::vector<int> ParseIntList(std::string_view text) {
 
 std::vector<int> VeltraSdkHelper::GetIntListFromRegex(std::string_view text) { return ParseIntList(text); }
 
+AdsPlatform VeltraSdkHelper::ToAdsPlatform(AdsModule::MediationType mediation) {
+    switch (mediation) {
+        case AdsModule::MediationType::Max:
+            return AdsPlatform::applovinmax;
+        case AdsModule::MediationType::IronSource:
+            return AdsPlatform::ironsource;
+        default:
+            return AdsPlatform::googleadmob;
+    }
+}
+
+AdTypeLog VeltraSdkHelper::ToAdTypeLog(AdsModule::AdType type) {
+    using AdsModule::AdType;
+    switch (type) {
+        case AdType::Interstitial: return AdTypeLog::interstitial;
+        case AdType::Rewarded: return AdTypeLog::rewarded;
+        case AdType::Banner: return AdTypeLog::banner;
+        case AdType::LargeBanner: return AdTypeLog::native_banner;
+        case AdType::NativeAds: return AdTypeLog::native;
+        case AdType::AppOpenAd: return AdTypeLog::app_open;
+        case AdType::CollapsibleBanner: return AdTypeLog::collapsible_banner;
+        case AdType::MREC: return AdTypeLog::mrec;
+        case AdType::NativeAdsAdvanced: return AdTypeLog::native_advanced;
+        default: return AdTypeLog::undefined;
+    }
+}
+
 }  // namespace Veltra

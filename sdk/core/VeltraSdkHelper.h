@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/DateTime.h"
+#include "sdk/ads/AdType.h"
 #include "sdk/analytics/AdTypeLog.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/remoteconfig/RemoteConfigKey.h"
@@ -66,6 +67,13 @@ public:
     // becomes "_" and its lower case (AppOpen -> app_open, "NativeAd (Clone)"
     // -> native_ad, MREC -> m_r_e_c).
     static std::string ToTrackingName(std::string_view text);
+
+    // The analytics names of a mediation and of an ad format. A mediation
+    // other than Max and IronSource counts as Admob; a format without an
+    // analytics name (InterstitialVideo, values outside the enumeration) is
+    // undefined.
+    static AdsPlatform ToAdsPlatform(AdsModule::MediationType mediation);
+    static AdTypeLog ToAdTypeLog(AdsModule::AdType type);
 
     // The integer-list format of remote lists: pieces separated by ",", each a
     // number, a range "[from-to]" or a stepped range "[from-to%step]"; blanks

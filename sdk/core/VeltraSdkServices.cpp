@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "sdk/ads/VeltraAds.h"
 #include "sdk/core/VeltraDebugger.h"
 
 namespace Veltra {
@@ -13,6 +14,7 @@ namespace {
 std::map<std::string, VeltraSdkServices::ServiceFactory, std::less<>>& Factories() {
     static std::map<std::string, VeltraSdkServices::ServiceFactory, std::less<>> factories{
         {"VeltraFirebase", [](const eng::Json&) { return std::make_unique<VeltraFirebase>(); }},
+        {"VeltraAds", &AdsModule::VeltraAds::FromJson},
     };
     return factories;
 }
