@@ -108,7 +108,16 @@ void Transform::UpdateWorld() const {
     if (!dirty_) return;
     Affine local;
     float r[3][3];
-    RotationMatrix(localRotation_, r);
+    // Most objects of a 2D scene are not turned at all: the identity (with
+    // plain positive zeros, so every product below stays the same bits)
+    // needs no quaternion products.
+    const Quaternion& q = localRotation_;
+    if (q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && !std::signbit(q.x) && !std::signbit(q.y) &&
+        !std::signbit(q.z))
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) r[i][j] = i == j ? 1.0f : 0.0f;
+    else
+        RotationMatrix(localRotation_, r);
     for (int i = 0; i < 3; ++i) {
         local.m[i][0] = r[i][0] * localScale_.x;
         local.m[i][1] = r[i][1] * localScale_.y;
