@@ -2,6 +2,8 @@
 // sorting layers and orders, with a camera.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include "engine/kit/SceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -40,11 +42,18 @@ void BM_FlattenSprites(benchmark::State& state) {
     runtime.Step(1.0f / 60);
     eng::RenderList list;
     const eng::Camera* cam = eng::Camera::main();
+    list.Build(cam);  // the list at its size
+    long allocations = 0, builds = 0;
     for (auto _ : state) {
+        const long before = benchalloc::Count();
         list.Build(cam);
+        allocations += benchalloc::Count() - before;
+        ++builds;
         benchmark::DoNotOptimize(list.items().data());
     }
     state.counters["items"] = static_cast<double>(list.size());
+    // A steady frame allocates nothing: this stays 0.
+    state.counters["allocs_per_build"] = static_cast<double>(allocations) / static_cast<double>(builds);
 }
 BENCHMARK(BM_FlattenSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -58,14 +67,20 @@ void BM_FlattenMovingSprites(benchmark::State& state) {
     const eng::Camera* cam = eng::Camera::main();
     auto sprites = eng::FindObjectsByType<eng::SpriteRenderer>();
     float dx = 0.001f;
+    list.Build(cam);
+    long allocations = 0, builds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (auto* s : sprites) s->transform()->Translate({dx, 0, 0});
         dx = -dx;
         state.ResumeTiming();
+        const long before = benchalloc::Count();
         list.Build(cam);
+        allocations += benchalloc::Count() - before;
+        ++builds;
         benchmark::DoNotOptimize(list.items().data());
     }
+    state.counters["allocs_per_build"] = static_cast<double>(allocations) / static_cast<double>(builds);
 }
 BENCHMARK(BM_FlattenMovingSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

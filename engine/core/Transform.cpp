@@ -106,24 +106,37 @@ void Transform::MarkDirty() {
 
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
-    Affine local;
     float r[3][3];
-    RotationMatrix(localRotation_, r);
-    for (int i = 0; i < 3; ++i) {
-        local.m[i][0] = r[i][0] * localScale_.x;
-        local.m[i][1] = r[i][1] * localScale_.y;
-        local.m[i][2] = r[i][2] * localScale_.z;
-    }
-    local.m[0][3] = localPosition_.x;
-    local.m[1][3] = localPosition_.y;
-    local.m[2][3] = localPosition_.z;
+    // Most objects of a 2D scene are not turned at all: the identity (with
+    // plain positive zeros, so every product below stays the same bits)
+    // needs no quaternion products.
+    const Quaternion& q = localRotation_;
+    if (q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && !std::signbit(q.x) && !std::signbit(q.y) &&
+        !std::signbit(q.z))
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) r[i][j] = i == j ? 1.0f : 0.0f;
+    else
+        RotationMatrix(localRotation_, r);
+    auto fillLocal = [&](Affine& local) {
+        for (int i = 0; i < 3; ++i) {
+            local.m[i][0] = r[i][0] * localScale_.x;
+            local.m[i][1] = r[i][1] * localScale_.y;
+            local.m[i][2] = r[i][2] * localScale_.z;
+        }
+        local.m[0][3] = localPosition_.x;
+        local.m[1][3] = localPosition_.y;
+        local.m[2][3] = localPosition_.z;
+    };
     if (parent_) {
+        Affine local;
+        fillLocal(local);
         parent_->UpdateWorld();
         world_ = parent_->world_ * local;
         worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
         lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
     } else {
-        world_ = local;
+        // A root's local placement is its world placement: written in place.
+        fillLocal(world_);
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     }

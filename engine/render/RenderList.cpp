@@ -98,6 +98,9 @@ void SortingGroup::OnDisable() { RenderListBuilder::GroupEnabled(*this, false); 
 
 void RenderList::Clear() {
     items_.clear();
+    lastOrder_.clear();
+    lastSlot_.clear();
+    slotOf_.clear();
     world_.clear();
     order_.clear();
     overlay_.clear();
@@ -110,7 +113,17 @@ void RenderList::Clear() {
 }
 
 void RenderList::Build(const Camera* camera, bool withOverlay) {
-    Clear();
+    order_.clear();
+    slotOf_.clear();
+    overlay_.clear();
+    masks_.clear();
+    points_.clear();
+    pointSizes_.clear();
+    pointColors_.clear();
+    overlayBegin_ = 0;
+    inGroup_ = false;
+    // Last frame's world items stay where they are, to be overwritten in place.
+    items_.resize(lastSlot_.size());
     camera_ = camera;
     withOverlay_ = withOverlay;
     const int mask = camera ? camera->cullingMask : -1;
@@ -128,13 +141,13 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
                 groupSeq_ = RenderListBuilder::Seq(*g);
             }
         currentSeq_ = r->creationIndex();
-        const std::size_t first = world_.size();
+        const std::size_t first = slotOf_.size();
         r->Collect(*this);
         OrderFrom(first);
     }
     inGroup_ = false;
     currentSeq_ = ~uint64_t(0) >> 1;
-    const std::size_t fromSources = world_.size();
+    const std::size_t fromSources = slotOf_.size();
     for (const SourceEntry& s : std::vector<SourceEntry>(Sources())) s.fn(*this);
     OrderFrom(fromSources);
 
@@ -145,21 +158,28 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
         if (x.innerSeq != y.innerSeq) return x.innerSeq < y.innerSeq;
         return x.index < y.index;
     };
-    // Scenes change their draw order rarely: last frame's order, when it
-    // still holds, saves the sort (the order is total, so it is the same).
-    bool reused = false;
-    if (lastOrder_.size() == order_.size() && !order_.empty()) {
-        sorted_.clear();
-        for (uint32_t i : lastOrder_) sorted_.push_back(order_[i]);
-        reused = std::is_sorted(sorted_.begin(), sorted_.end(), before);
-        if (reused) order_.swap(sorted_);
+    // Scenes change their draw order rarely: each item was written where
+    // last frame's order put the item collected in its place, so when that
+    // order still holds (the order is total, so it is the one a sort would
+    // give) the items are in place already.
+    const std::size_t n = order_.size();
+    bool inPlace = n == lastSlot_.size();
+    for (std::size_t k = 1; inPlace && k < n; ++k)
+        inPlace = !before(order_[lastOrder_[k]], order_[lastOrder_[k - 1]]);
+    if (!inPlace) {
+        std::sort(order_.begin(), order_.end(), before);
+        world_.resize(n);
+        for (std::size_t k = 0; k < n; ++k) world_[k] = items_[slotOf_[order_[k].index]];
+        items_.swap(world_);
+        lastOrder_.resize(n);
+        lastSlot_.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            lastOrder_[k] = order_[k].index;
+            lastSlot_[order_[k].index] = static_cast<uint32_t>(k);
+        }
     }
-    if (!reused) std::sort(order_.begin(), order_.end(), before);
-    lastOrder_.resize(order_.size());
-    for (size_t k = 0; k < order_.size(); ++k) lastOrder_[k] = order_[k].index;
-    items_.reserve(order_.size() + overlay_.size());
-    for (const Pending& p : order_) items_.push_back(world_[p.index]);
-    overlayBegin_ = items_.size();
+    items_.resize(n);
+    overlayBegin_ = n;
     items_.insert(items_.end(), overlay_.begin(), overlay_.end());
 }
 
@@ -182,13 +202,30 @@ SortWord Word(int64_t key, float z) {
 
 }  // namespace
 
-void RenderList::AddWorld(const DrawItem& item) { world_.push_back(item); }
+void RenderList::AddWorld(const DrawItem& item) {
+    const DrawItem copy = item;  // `item` may live in this list, which may grow
+    NewWorld() = copy;
+}
 
-DrawItem& RenderList::NewWorld() { return world_.emplace_back(); }
+DrawItem& RenderList::NewWorld() {
+    const std::size_t k = slotOf_.size();
+    if (k < lastSlot_.size()) {
+        const uint32_t slot = lastSlot_[k];
+        slotOf_.push_back(slot);
+        // A plain copy of a blank item: cheaper than building a new one.
+        static const DrawItem kBlank{};
+        DrawItem& item = items_[slot];
+        item = kBlank;
+        return item;
+    }
+    // More items than last frame: the extra ones go after every slot in use.
+    slotOf_.push_back(static_cast<uint32_t>(items_.size()));
+    return items_.emplace_back();
+}
 
 void RenderList::OrderFrom(std::size_t first) {
-    for (std::size_t i = first; i < world_.size(); ++i) {
-        DrawItem& item = world_[i];
+    for (std::size_t i = first; i < slotOf_.size(); ++i) {
+        DrawItem& item = items_[slotOf_[i]];
         item.space = DrawSpace::World;
         Pending p;
         int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);

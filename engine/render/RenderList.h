@@ -103,13 +103,18 @@ private:
         uint32_t index;
     };
     friend struct RenderListBuilder;
-    // Sorting entries for the world items from `first` on, in the current
-    // sorting context.
+    // Sorting entries for the world items from `first` (in collection
+    // order) on, in the current sorting context.
     void OrderFrom(std::size_t first);
+    // World items are written straight into `items_`, each where the item
+    // collected in the same place last frame was drawn; while the draw
+    // order holds (the usual frame) nothing is moved or copied afterwards.
     std::vector<DrawItem> items_;
-    std::vector<DrawItem> world_;
-    std::vector<Pending> order_, sorted_;
-    std::vector<uint32_t> lastOrder_;  // world item indices in last frame's draw order
+    std::vector<DrawItem> world_;  // scratch for a re-sort
+    std::vector<Pending> order_;   // by collection order
+    std::vector<uint32_t> lastOrder_;  // collection index of each world item, in last frame's draw order
+    std::vector<uint32_t> lastSlot_;   // its inverse: where item k was drawn last frame
+    std::vector<uint32_t> slotOf_;     // where item k is written this frame
     std::vector<DrawItem> overlay_;
     std::vector<DrawItem> masks_;
     std::vector<Vector3> points_;

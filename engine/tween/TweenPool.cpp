@@ -218,6 +218,22 @@ bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
     return Same(s, gen);
 }
 
+bool TweenPool::Steady(TweenSlot& s, double pos) {
+    // The common frame of a started plain tween in the middle of its run,
+    // with no per-frame callback: Goto's work without its start, end and
+    // callback cases (each of which goes through Goto).
+    if (!s.started || s.isSequence || !s.driver || s.onUpdate) return false;
+    const double d = s.duration;
+    if (d <= kEps) return false;
+    if (s.loops >= 0 && pos >= d * std::max(1, s.loops) - kEps) return false;
+    const auto loop = static_cast<int64_t>(std::floor(pos / d));
+    double frac = std::clamp((pos - static_cast<double>(loop) * d) / d, 0.0, 1.0);
+    s.position = pos;
+    if (s.loopType == LoopType::Yoyo && (loop & 1)) frac = 1 - frac;
+    s.driver->Apply(Eased(s, frac));
+    return true;
+}
+
 bool TweenPool::SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward) {
     const uint32_t gen = s.generation;
     const bool yoyo = s.loopType == LoopType::Yoyo;
@@ -337,8 +353,10 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
         s.locked = true;
         s.elapsed += s.unscaled ? udt : sdt;
         if (s.elapsed + kEps < s.delay) continue;
+        const double pos = std::max(0.0, s.elapsed - s.delay);
+        if (Steady(s, pos)) continue;
         const uint32_t gen = s.generation;
-        Goto(s, std::max(0.0, s.elapsed - s.delay), true);
+        Goto(s, pos, true);
         if (Same(s, gen) && s.done) Retire(s);
     }
     --busy_;

@@ -26,7 +26,9 @@ struct SeqEntry {
 struct TweenSlot {
     enum class State : uint8_t { Free, Active, Dead };
 
-    // Hot data first: the per-frame update reads these.
+    // Hot data first, laid out so that a plain running tween's frame reads
+    // the first few cache lines only: its timing, its driver and (right after
+    // them) the driver's own storage.
     uint32_t generation = 1;
     uint32_t index = 0;
     State state = State::Free;
@@ -42,26 +44,29 @@ struct TweenSlot {
     Ease ease = kDefaultEase;
     float overshoot = kDefaultOvershoot;
     int loops = 1;
+    uint32_t parent = kNoSlot;
     double duration = 0;
     double delay = 0;
     double elapsed = 0;  // top-level tweens: seconds since creation, delay included
     double position = 0; // seconds since start, delay excluded
-    uint32_t parent = kNoSlot;
     TweenDriver* driver = nullptr;
+    ObjectId link;  // the object whose destruction ends the tween; none when unlinked
+    const void* target = nullptr;
+    TweenCallback onUpdate;
+
+    alignas(std::max_align_t) unsigned char storage[kDriverCapacity];
+
+    // Cold data: read when a tween starts, ends, or is a sequence.
     void* heapDriver = nullptr;  // set when the driver did not fit in `storage`
     std::size_t heapAlign = 0;
-    const void* target = nullptr;
-    ObjectId link;  // the object whose destruction ends the tween; none when unlinked
+    TweenCallback onStart, onComplete;
 
     // Sequences.
     int64_t seqLoop = 0;
     double lastStart = 0;
     std::vector<SeqEntry> entries;
 
-    TweenCallback onStart, onUpdate, onComplete;
     AnimationCurve curve;
-
-    alignas(std::max_align_t) unsigned char storage[kDriverCapacity];
 };
 
 class TweenPool {
@@ -96,6 +101,9 @@ private:
     // Moves a tween to `pos` seconds after its start. Returns false when the
     // tween was killed (or its sequence was) by a callback it ran.
     bool Goto(TweenSlot& s, double pos, bool callbacks);
+    // Moves a started plain tween that stays inside its run to `pos`; false
+    // (nothing done) when the tween needs Goto's full treatment.
+    bool Steady(TweenSlot& s, double pos);
     bool SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward);
     bool SeqForward(TweenSlot& s, double t);
     // Sets every started step to its value at `t`, running no callback.

@@ -20,7 +20,7 @@ template <class T>
 class ValueDriver final : public TweenDriver {
 public:
     ValueDriver(TweenGetter<T> get, TweenSetter<T> set, T from, T to)
-        : get_(std::move(get)), set_(std::move(set)), from_(from), to_(to) {}
+        : set_(std::move(set)), from_(from), to_(to), get_(std::move(get)) {}
     void Start(bool relative) override {
         if (get_) from_ = get_();
         if (relative) to_ = from_ + to_;
@@ -30,9 +30,10 @@ public:
     }
 
 private:
-    TweenGetter<T> get_;
+    // What each frame reads first; the getter is read once, at the start.
     TweenSetter<T> set_;
     T from_, to_;
+    TweenGetter<T> get_;
 };
 
 template <class T>

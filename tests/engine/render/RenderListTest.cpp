@@ -2,6 +2,7 @@
 // colour and placement.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,82 @@ TEST_F(RenderListTest, OrderFollowsChangesBetweenBuilds) {
     Make("d", "Default", 0);
     list.Build(nullptr);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"d", "c", "a"}));
+}
+
+// A list built frame after frame reuses its storage and last frame's order;
+// after every kind of change it must hold exactly what a new list would.
+TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
+    SpriteRenderer* a = Make("a", "Item", 0);
+    SpriteRenderer* b = Make("b", "Item", 1);
+    SpriteRenderer* c = Make("c", "Background", 2);
+    SpritePtr plain = a->sprite();
+    auto labelled = Square();
+    labelled->isPlaceholder = true;
+    labelled->label = "box";
+    int sourceItems = 0;
+    GameObject* uiObj = GameObject::Create("ui");
+    const Component* uiComp = uiObj->transform();
+    const int id = RenderList::AddSource([&sourceItems, uiComp](RenderList& l) {
+        for (int i = 0; i < sourceItems; ++i) {
+            DrawItem world;
+            world.kind = DrawKind::Image;
+            world.sortingOrder = i;
+            world.source = uiComp;
+            l.AddWorld(world);
+            DrawItem overlay = world;
+            l.AddOverlay(overlay);
+        }
+    });
+    struct Step {
+        const char* what;
+        std::function<void(RenderList&)> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [](RenderList&) {}},
+        {"an order changed", [&](RenderList&) { a->SetSortingOrder(9); }},
+        {"a renderer left", [&](RenderList&) { b->SetEnabled(false); }},
+        {"it came back with a new one", [&](RenderList&) {
+             b->SetEnabled(true);
+             Make("e", "Default", -3);
+         }},
+        {"a sprite became a labelled shape", [&](RenderList&) {
+             a->SetSprite(labelled);
+             c->flipX = true;
+             c->color = Color(0.5f, 0.5f, 0.5f, 1);
+         }},
+        {"it became a plain sprite again", [&](RenderList&) { a->SetSprite(plain); }},
+        {"a source adds items", [&](RenderList&) { sourceItems = 3; }},
+        {"a source adds fewer", [&](RenderList&) { sourceItems = 1; }},
+        {"a move that keeps the order", [&](RenderList&) { c->transform()->SetLocalPosition({4, 5, 0}); }},
+        {"the list was cleared", [](RenderList& l) { l.Clear(); }},
+        {"a renderer has nothing to draw", [&](RenderList&) { b->SetSprite(nullptr); }},
+    };
+    RenderList kept;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(kept);
+        kept.Build(nullptr);
+        RenderList fresh;
+        fresh.Build(nullptr);
+        ASSERT_EQ(kept.size(), fresh.size());
+        EXPECT_EQ(kept.overlayBegin(), fresh.overlayBegin());
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            SCOPED_TRACE(i);
+            const DrawItem& k = kept[i];
+            const DrawItem& f = fresh[i];
+            EXPECT_EQ(k.source, f.source);
+            EXPECT_EQ(k.kind, f.kind);
+            EXPECT_EQ(k.space, f.space);
+            EXPECT_EQ(k.text, f.text);
+            EXPECT_EQ(k.color, f.color);
+            EXPECT_EQ(k.flipX, f.flipX);
+            EXPECT_EQ(k.sortingOrder, f.sortingOrder);
+            EXPECT_EQ(k.sortingLayerValue, f.sortingLayerValue);
+            EXPECT_EQ(k.transform.Apply({1, 1}), f.transform.Apply({1, 1}));
+            EXPECT_EQ(k.texture, f.texture);
+        }
+    }
+    RenderList::RemoveSource(id);
 }
 
 TEST_F(RenderListTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
