@@ -31,8 +31,10 @@ public:
     // English text -> [English, Korean, Japanese, Vietnamese]; none until loaded.
     std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> Localize;
     LocalizeType TypeLocalize = LocalizeType::EN;
-    std::string fontEN = "DejaVu Sans";  // English
-    std::string font = "Noto Sans CJK";  // Korean, Japanese and Vietnamese
+    // Font asset names; empty is the default face list, whose Latin face
+    // covers English and Vietnamese and whose CJK face Korean and Japanese.
+    std::string fontEN;  // English
+    std::string font;    // Korean, Japanese and Vietnamese
 
     // The current language's text for the English `Key`, and its font in
     // `fontOut`; the key itself while the table is not loaded or has no row.

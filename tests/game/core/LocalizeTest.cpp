@@ -46,6 +46,8 @@ protected:
     LocalizeManager* Boot() {
         rt.BuildScene("Boot", [this](eng::Scene&) {
             manager_ = eng::GameObject::Create("Localize")->AddComponent<LocalizeManager>();
+            manager_->fontEN = "Latin";
+            manager_->font = "CJK";
         });
         return manager_;
     }
@@ -126,7 +128,7 @@ TEST_F(LocalizeTest, LookUpsByLanguageWithFontsDuplicatesAndMissingRows) {
         m->SetLocalizeType(c.type);
         std::string font;
         EXPECT_EQ(m->GetTextByKey(c.key, font), c.text) << c.key << " in " << static_cast<int>(c.type);
-        EXPECT_EQ(font, c.type == LocalizeType::EN ? m->fontEN : m->font);
+        EXPECT_EQ(font, c.type == LocalizeType::EN ? "Latin" : "CJK");
         EXPECT_EQ(eng::PlayerPrefs::GetInt("Localize"), static_cast<int>(c.type));
     }
 }
@@ -138,6 +140,8 @@ TEST_F(LocalizeTest, LocalisedTextFollowsTheLanguageAndLeavesWhenDisabled) {
     UITextLocalize* loc = nullptr;
     rt.BuildScene("Boot", [&](eng::Scene&) {
         manager_ = eng::GameObject::Create("Localize")->AddComponent<LocalizeManager>();
+        manager_->fontEN = "Latin";
+        manager_->font = "CJK";
         auto* go = eng::GameObject::Create("Label");
         text = go->AddComponent<eng::Text>();
         text->SetText("Text 0");
@@ -150,9 +154,10 @@ TEST_F(LocalizeTest, LocalisedTextFollowsTheLanguageAndLeavesWhenDisabled) {
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(text->text(), "Text 0!");
     EXPECT_EQ(outline->effectDistance, (eng::Vector2{4, -4}));
+    EXPECT_EQ(text->font, "Latin");
     manager_->SetLocalizeType(LocalizeType::VN);
     EXPECT_EQ(text->text(), "VN 0!");
-    EXPECT_EQ(text->font, manager_->font);
+    EXPECT_EQ(text->font, "CJK");
     EXPECT_EQ(outline->effectDistance, (eng::Vector2{2, -2}));
 
     loc->SetEnabled(false);
@@ -168,6 +173,7 @@ TEST_F(LocalizeTest, LoadingCaptionShowsTheWordOfTheLanguage) {
     eng::Text* caption = nullptr;
     rt.BuildScene("Boot", [&](eng::Scene&) {
         manager_ = eng::GameObject::Create("Localize")->AddComponent<LocalizeManager>();
+        manager_->font = "CJK";
         auto* go = eng::GameObject::Create("Caption");
         caption = go->AddComponent<eng::Text>();
         auto* loading = go->AddComponent<UILoadingLocalize>();
@@ -178,7 +184,7 @@ TEST_F(LocalizeTest, LoadingCaptionShowsTheWordOfTheLanguage) {
     EXPECT_EQ(caption->text(), "");  // waits 0.1 s first
     rt.StepSeconds(0.15f);
     EXPECT_EQ(caption->text(), "Đang tải...");
-    EXPECT_EQ(caption->font, manager_->font);
+    EXPECT_EQ(caption->font, "CJK");
     EXPECT_STREQ(UILoadingLocalize::LoadingWord(LocalizeType::KR), "로딩 중");
     EXPECT_STREQ(UILoadingLocalize::LoadingWord(LocalizeType::JP), "読み込み");
     EXPECT_STREQ(UILoadingLocalize::LoadingWord(LocalizeType::EN), "Loading");
