@@ -165,3 +165,33 @@ TEST_F(SpineAnimTest, MixAndMatchReplacesTheFirstPartAndWearsTheCombination) {
 }
 
 }  // namespace
+
+namespace {
+
+using SpineAnimUi = eng::test::RuntimeTest;
+
+TEST_F(SpineAnimUi, UiSkeletonIsUsedInsteadOfTheWorldOne) {
+    SpineAnim* spine = nullptr;
+    eng::SkeletonAnimation* world = nullptr;
+    eng::SkeletonGraphic* ui = nullptr;
+    rt.BuildScene([&](eng::Scene&) {
+        auto* go = eng::GameObject::Create("Hero");
+        world = go->AddComponent<eng::SkeletonAnimation>(Character());
+        ui = go->AddComponent<eng::SkeletonGraphic>(Character());
+        spine = go->AddComponent<SpineAnim>();
+        spine->bone = world;
+        spine->boneUI = ui;
+    });
+    rt.StepFrame();
+    int calls = 0;
+    EXPECT_FLOAT_EQ(spine->Play("Jump", false, 1, [&] { ++calls; }), 2.0f);
+    ASSERT_NE(ui->state().GetCurrent(0), nullptr);
+    EXPECT_EQ(ui->state().GetCurrent(0)->animationName(), "Jump");
+    EXPECT_EQ(world->state().GetCurrent(0), nullptr);
+    spine->SetSkinUI("hat");
+    EXPECT_EQ(ui->skeleton().skin().name(), "hat");
+    rt.StepSeconds(2.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
