@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/AnimationState.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/EmojiControl.h"
 #include "game/toolkit/DragDropActiveDrop.h"
@@ -15,8 +14,7 @@ void DropItemCount::OnActive(DragDropActiveDrop* drag) {
     if (anim && (left == 6 || left == 0) && EmojiControl::Instance) EmojiControl::Instance->OnLove();
     if (left > 0) return;
     if (anim) {
-        if (anim->valid())
-            if (auto entry = anim->state().SetAnimation(0, "Idle_Full", true)) entry->timeScale = 1;
+        anim->Play("Idle_Full", true, 1);
         eng::Tween::MoveX(*transform(), 14.5f, 2.0f);
     }
     if (render) {

@@ -4,19 +4,19 @@
 // animation with a slide to x = 14.5, and the full sprite).
 #include <vector>
 
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/SpineAnim.h"
 
 class DragDropActiveDrop;
 
 class DropItemCount : public eng::Component {
 public:
     std::vector<eng::Ref<DragDropActiveDrop>> drags;  // still to be dropped in
-    eng::Ref<eng::SkeletonAnimation> anim;             // optional
+    eng::Ref<SpineAnim> anim;                          // optional
     eng::Ref<eng::SpriteRenderer> render;              // optional
     eng::SpritePtr sprOn;                              // shown when full
     eng::Ref<eng::Transform> trfRenderOn;              // scaled to 1 when full

@@ -5,6 +5,7 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
+#include "game/core/SpineAnim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/Placeholder.h"
@@ -122,7 +123,9 @@ void BuildCount(eng::Scene&) {
     data->AddAnimation("Idle_Full", 1);
     auto box = Make("Box", level).At(0, -5).Look({.size = {2, 2}});
     auto* count = box.Add<DropItemCount>();
-    count->anim = box.Add<eng::SkeletonAnimation>(data);
+    auto* spine = box.Add<SpineAnim>();
+    spine->bone = box.Add<eng::SkeletonAnimation>(data);
+    count->anim = spine;
     count->render = box.sprite();
     count->sprOn = eng::Placeholder::MakeSprite("box-full", {2, 2});
     eng::Transform* full = Make("BoxFull", box).Look({.size = {1, 1}}).Scale(0);
