@@ -1,4 +1,5 @@
 #include "game/toolkit/FrameByFrame_Vek.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 void FrameByFrame_Vek::OnEnable() {
     if (gameObject()->activeInHierarchy()) routine_ = StartCoroutine(Play());
@@ -31,10 +32,8 @@ eng::Routine FrameByFrame_Vek::Play() {
             if (!isNLoop) co_return;
             continue;
         }
-        for (const auto& o : objShow)
-            if (o) o->SetActive(true);
-        for (const auto& o : objHide)
-            if (o) o->SetActive(false);
+        ObjectSwitch::SetAll(objShow, true);
+        ObjectSwitch::SetAll(objHide, false);
         gameObject()->SetActive(false);
         co_return;
     }

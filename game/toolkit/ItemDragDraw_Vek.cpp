@@ -6,6 +6,7 @@
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/Rubsheet.h"
 #include "game/toolkit/RubsheetManager.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 using RubsheetAsset::Rubsheet;
 
@@ -66,10 +67,8 @@ void ItemDragDraw_Vek::OnDrop() {
     isDone = true;
     SetColliderEnabled(false);
     if (itemStep) itemStep->IsDoneDrag();
-    for (const auto& o : ObjHideDones)
-        if (o) o->SetActive(false);
-    for (const auto& o : ObjShowDones)
-        if (o) o->SetActive(true);
+    ObjectSwitch::SetAll(ObjHideDones, false);
+    ObjectSwitch::SetAll(ObjShowDones, true);
     CountMove();
 }
 

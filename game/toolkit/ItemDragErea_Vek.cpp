@@ -8,6 +8,7 @@
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/Rubsheet.h"
 #include "game/toolkit/RubsheetManager.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 using RubsheetAsset::Rubsheet;
 
@@ -94,10 +95,8 @@ void ItemDragErea_Vek::OnDrop() {
         else itemStep->IsDone();
     }
     DoneEvent();
-    for (const auto& o : ObjHideDones)
-        if (o) o->SetActive(false);
-    for (const auto& o : ObjShowDones)
-        if (o) o->SetActive(true);
+    ObjectSwitch::SetAll(ObjHideDones, false);
+    ObjectSwitch::SetAll(ObjShowDones, true);
     if (scratManager)
         if (auto* manager = scratManager->GetComponent<RubsheetAsset::RubsheetManager>())
             if (manager->SpriteCard) manager->SpriteCard->SetActive(false);

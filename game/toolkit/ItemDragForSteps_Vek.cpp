@@ -7,6 +7,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 void ItemDragForSteps_Vek::OnStart() {
     ItemDrag_Vek::OnStart();
@@ -34,10 +35,8 @@ void ItemDragForSteps_Vek::OnDrop() {
         hit = std::sqrt(d.x * d.x + d.y * d.y) <= radius;
     }
     if (hit) {
-        for (const auto& o : ObjHides)
-            if (o) o->SetActive(false);
-        for (const auto& o : ObjShows)
-            if (o) o->SetActive(true);
+        ObjectSwitch::SetAll(ObjHides, false);
+        ObjectSwitch::SetAll(ObjShows, true);
         PlayFx(_clipDone);
         isDone = true;
         SetColliderEnabled(false);

@@ -6,13 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/toolkit/ItemForDrag_Vek.h"
 #include "game/toolkit/ItemStep.h"
-
-namespace {
-void SetAll(const std::vector<eng::Ref<eng::GameObject>>& list, bool on) {
-    for (const auto& o : list)
-        if (o) o->SetActive(on);
-}
-}  // namespace
+#include "game/toolkit/ObjectSwitch.h"
 
 void ItemDragToItem_Vek::TouchTargets() {
     if (!InStep()) return;
@@ -54,11 +48,11 @@ void ItemDragToItem_Vek::OnDrop() {
 }
 
 eng::Routine ItemDragToItem_Vek::SwitchObjects() {
-    SetAll(itemHidesNowTime, false);
-    SetAll(itemNowShows, true);
+    ObjectSwitch::SetAll(itemHidesNowTime, false);
+    ObjectSwitch::SetAll(itemNowShows, true);
     co_await eng::WaitForSeconds(timeDelay);
-    SetAll(itemHides, false);
-    SetAll(itemShows, true);
+    ObjectSwitch::SetAll(itemHides, false);
+    ObjectSwitch::SetAll(itemShows, true);
 }
 
 void ItemDragToItem_Vek::RemapRefs(const eng::RefRemap& remap) {

@@ -11,13 +11,7 @@
 #include "game/core/SoundManager.h"
 #include "game/toolkit/ItemDrop_Vek.h"
 #include "game/toolkit/StepManager.h"
-
-namespace {
-void SetAll(const std::vector<eng::Ref<eng::GameObject>>& list, bool on) {
-    for (const auto& o : list)
-        if (o) o->SetActive(on);
-}
-}  // namespace
+#include "game/toolkit/ObjectSwitch.h"
 
 void ItemDrag_Vek::Awake() { col = GetComponent<eng::Collider2D>(); }
 
@@ -77,8 +71,8 @@ void ItemDrag_Vek::OnActive() { SetColliderEnabled(true); }
 void ItemDrag_Vek::ShowTouch(bool held) {
     if (ObjOnTouch) ObjOnTouch->SetActive(held);
     if (ObjOffTouch) ObjOffTouch->SetActive(!held);
-    SetAll(ObjOnTouchs, held);
-    SetAll(ObjOffTouchs, !held);
+    ObjectSwitch::SetAll(ObjOnTouchs, held);
+    ObjectSwitch::SetAll(ObjOffTouchs, !held);
 }
 
 void ItemDrag_Vek::FollowPointer() {
@@ -159,8 +153,8 @@ void ItemDrag_Vek::Error() {
 }
 
 void ItemDrag_Vek::DoneEvent() {
-    SetAll(itemHides, false);
-    SetAll(itemShows, true);
+    ObjectSwitch::SetAll(itemHides, false);
+    ObjectSwitch::SetAll(itemShows, true);
     for (auto& list : EventDones) list.Invoke();
 }
 

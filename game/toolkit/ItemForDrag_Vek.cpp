@@ -1,4 +1,5 @@
 #include "game/toolkit/ItemForDrag_Vek.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 #include "game/core/SoundManager.h"
 
@@ -6,10 +7,8 @@ void ItemForDrag_Vek::Done() {
     isDone = true;
     if (ObjActive) ObjActive->SetActive(isOnActive);
     if (ObjOff) ObjOff->SetActive(!isOnActive);
-    for (const auto& o : ObjActives)
-        if (o) o->SetActive(true);
-    for (const auto& o : ObjOffs)
-        if (o) o->SetActive(false);
+    ObjectSwitch::SetAll(ObjActives, true);
+    ObjectSwitch::SetAll(ObjOffs, false);
     if (sopundPut)
         if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(sopundPut);
 }

@@ -1,4 +1,5 @@
 #include "game/toolkit/ItemRotate.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,10 +17,8 @@ void ItemRotate::OnRotate() {
 }
 
 void ItemRotate::Arrived() {
-    for (const auto& o : ObjActives)
-        if (o) o->SetActive(true);
-    for (const auto& o : ObjHides)
-        if (o) o->SetActive(false);
+    ObjectSwitch::SetAll(ObjActives, true);
+    ObjectSwitch::SetAll(ObjHides, false);
     for (auto& list : EventDones) list.Invoke();
     if (soundDone)
         if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(soundDone);

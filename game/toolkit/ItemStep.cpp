@@ -6,6 +6,7 @@
 #include "game/toolkit/ItemDrop_Vek.h"
 #include "game/toolkit/ItemMove_Vek.h"
 #include "game/toolkit/StepManager.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 void ItemStep::Init(int i) {
     index = i;
@@ -58,10 +59,8 @@ void ItemStep::Finish(bool delayedReport) {
     if (temMove_On) temMove_On->OnActive();
     if (temMove_Off) temMove_Off->OffActive();
     if (EmojiControl* face = EmojiControl::Instance.get(); face && StepManager::isEmojiDone) face->OnLove();
-    for (const auto& o : itemHides)
-        if (o) o->SetActive(false);
-    for (const auto& o : itemShows)
-        if (o) o->SetActive(true);
+    ObjectSwitch::SetAll(itemHides, false);
+    ObjectSwitch::SetAll(itemShows, true);
     for (auto& list : EventDones) list.Invoke();
     StepManager* manager = StepManager::Instance.get();
     const bool last = !manager || manager->Next();

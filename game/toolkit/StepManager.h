@@ -17,17 +17,15 @@
 class ItemStep;
 
 class StepManager : public SceneInstance<StepManager> {
+    // The start values of the statics below.
+    static void ResetStatics();
+
 public:
     static inline int index = 0;                 // the current step
     static inline bool isEmoji = false;          // wrong-step presses make the face angry
     static inline bool isEmojiDone = false;      // a finished step shows praise
     static inline float delayTimeComplete = 0;   // wait before the last step reports
-    static inline const int staticsTeardown = eng::AtTeardown([] {
-        index = 0;
-        isEmoji = false;
-        isEmojiDone = false;
-        delayTimeComplete = 0;
-    });
+    static inline const int staticsTeardown = eng::AtTeardown([] { ResetStatics(); });
 
     std::vector<eng::Ref<ItemStep>> itemSteps;  // play order; at least one
     bool isActiveEmoji = false;
@@ -49,8 +47,5 @@ public:
 
 protected:
     void InitAwake() override;
-
-private:
-    static void ResetStatics();
 
 };

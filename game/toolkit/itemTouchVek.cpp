@@ -1,6 +1,7 @@
 #include "game/toolkit/itemTouchVek.h"
 
 #include "game/toolkit/ItemStep.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 void itemTouchVek::OnDrop() {
     if (isDone || !InStep()) return;
@@ -8,10 +9,8 @@ void itemTouchVek::OnDrop() {
     SetColliderEnabled(false);
     if (itemStep) itemStep->IsDoneDrag();
     PlayFx(_clipDone);
-    for (const auto& o : ObjHides)
-        if (o) o->SetActive(false);
-    for (const auto& o : ObjShows)
-        if (o) o->SetActive(true);
+    ObjectSwitch::SetAll(ObjHides, false);
+    ObjectSwitch::SetAll(ObjShows, true);
     for (auto& list : EventDones) list.Invoke();
     for (auto& list : EventDone1s) list.Invoke();
 }

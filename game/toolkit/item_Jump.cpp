@@ -1,4 +1,5 @@
 #include "game/toolkit/item_Jump.h"
+#include "game/toolkit/ObjectSwitch.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -31,10 +32,8 @@ void item_Jump::FirstLanding() {
 }
 
 void item_Jump::Landed() {
-    for (const auto& o : ObjActives)
-        if (o) o->SetActive(true);
-    for (const auto& o : ObjHides)
-        if (o) o->SetActive(false);
+    ObjectSwitch::SetAll(ObjActives, true);
+    ObjectSwitch::SetAll(ObjHides, false);
     for (auto& list : EventDones) list.Invoke();
 }
 

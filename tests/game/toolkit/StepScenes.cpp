@@ -12,7 +12,11 @@
 #include "game/levels/SceneRegistry.h"
 #include "game/toolkit/FrameByFrame_Vek.h"
 #include "game/toolkit/ItemDragErea_Vek.h"
+#include "game/toolkit/ItemDragForSteps_Vek.h"
+#include "game/toolkit/ItemDragToItem_Vek.h"
+#include "game/toolkit/ItemDrag_Touch_Vek.h"
 #include "game/toolkit/ItemDrag_Vek.h"
+#include "game/toolkit/ItemForDrag_Vek.h"
 #include "game/toolkit/ItemDrop_Vek.h"
 #include "game/toolkit/ItemRotate.h"
 #include "game/toolkit/ItemStep.h"
@@ -105,6 +109,33 @@ void BuildDropSteps(eng::Scene&) {
     AddSlot(basket, s.level, "Basket", {-4, 4});
 }
 
+ItemForDrag_Vek* AddTarget(LevelControl* level, const std::string& name, eng::Vector2 at) {
+    auto* target = Make(name, level).At(at).Look({.size = {0.5f, 0.5f}}).Add<ItemForDrag_Vek>();
+    target->isOnActive = true;
+    target->ObjActive = Make(name + "Clean", level).At(at).Hidden().go();
+    return target;
+}
+
+void BuildVariantSteps(eng::Scene&) {
+    StepLevel s = MakeStepLevel();
+    ItemStep* pass = AddStep(s, "StepPass");
+    AddItem<ItemDrag_Touch_Vek>(pass, s.level, "Ticket", {-6, -7});
+    AddSlot(pass, s.level, "Gate", {-6, 0});
+
+    ItemStep* unlock = AddStep(s, "StepUnlock");
+    auto* key = AddItem<ItemDragForSteps_Vek>(unlock, s.level, "Key", {0, -7});
+    key->itemStep = unlock;
+    key->ObjTarget = Make("Lock", s.level).At(3, 3).go();
+    key->radius = 0.5f;
+    key->ObjShows = {Make("Open", s.level).Hidden().go()};
+
+    ItemStep* clean = AddStep(s, "StepClean");
+    auto* brush = AddItem<ItemDragToItem_Vek>(clean, s.level, "Brush", {6, -7});
+    brush->itemStep = clean;
+    brush->radius = 0.5f;
+    brush->itemForDrag_Veks = {AddTarget(s.level, "Spot1", {6, 0}), AddTarget(s.level, "Spot2", {6, 4})};
+}
+
 eng::SpritePtr Frame(int i) {
     auto t = eng::Texture2D::Create(4, 4);
     t->name = "Frame" + std::to_string(i);
@@ -166,6 +197,7 @@ void RegisterStepScenes() {
     SceneRegistry::Register(kStepScene, SceneKind::TestFixture, BuildStepScene);
     SceneRegistry::Register(kDropSteps, SceneKind::TestFixture, BuildDropSteps);
     SceneRegistry::Register(kAnimators, SceneKind::TestFixture, BuildAnimators);
+    SceneRegistry::Register(kVariantSteps, SceneKind::TestFixture, BuildVariantSteps);
 }
 
 }  // namespace toolkit_test

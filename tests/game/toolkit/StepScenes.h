@@ -19,6 +19,11 @@ inline constexpr const char* kDropSteps = "Level971";
 // "Blink".
 inline constexpr const char* kAnimators = "Level972";
 
+// Three variant steps: "Ticket" passes through "Gate" and is released beyond
+// it; "Key" is dropped within 0.5 of "Lock" (a miss stays where released);
+// "Brush" touches "Spot1" and "Spot2" with its own position as tip.
+inline constexpr const char* kVariantSteps = "Level973";
+
 void RegisterStepScenes();
 
 // Notes the face's praise setting as the scene's objects wake, before any

@@ -185,6 +185,40 @@ TEST_F(StepPlay, TheFaceSettingOfOneSceneDoesNotCarryIntoTheNext) {
     EXPECT_EQ(StepManager::index, 0);
 }
 
+TEST_F(StepPlay, VariantStepsPassThroughDropNearATargetAndTouchTargets) {
+    StartLevel(kVariantSteps);
+    // Released while still over the gate: home, nothing counted.
+    DragTo("Ticket", At("Gate"));
+    rt.StepSeconds(0.3f);
+    EXPECT_LT(Near(At("Ticket"), {-6, -7}), 1e-3f);
+    EXPECT_EQ(StepManager::index, 0);
+    // Through the gate and out the other side: counted, and off to the right.
+    input.PressObject("Ticket").MoveTo({-6, -3}).Wait(5).MoveTo({-6, 0}).Wait(5).MoveTo({-6, 4}).Wait(10).ReleaseAt({-6, 4});
+    PlayInput();
+    EXPECT_EQ(StepManager::index, 1);
+    rt.StepSeconds(0.3f);
+    EXPECT_LT(Near(At("Ticket"), {14, -7}), 1e-3f) << "20 units right of its home";
+
+    // A miss leaves the key where it was released, as its new home.
+    DragTo("Key", {1, 1});
+    rt.StepSeconds(0.3f);
+    EXPECT_LT(Near(At("Key"), {1, 1}), 0.05f);
+    EXPECT_EQ(StepManager::index, 1);
+    DragTo("Key", {3.2f, 3.2f});
+    EXPECT_TRUE(Shown("Open"));
+    EXPECT_EQ(StepManager::index, 2);
+
+    // One target touched is not enough; both finish the step.
+    DragTo("Brush", {6, 0});
+    EXPECT_TRUE(Shown("Spot1Clean"));
+    EXPECT_FALSE(Shown("Spot2Clean"));
+    EXPECT_EQ(StepManager::index, 2);
+    DragAlong("Brush", {At("Brush"), {6, 4}}, 10);
+    EXPECT_TRUE(Shown("Spot2Clean"));
+    EXPECT_EQ(StepManager::index, 3);
+    EXPECT_TRUE(PlayUntilWon(3));
+}
+
 // ---- the scene animators ----
 
 const eng::Sprite* FrameOf(eng::GameObject* go) { return go->GetComponent<eng::SpriteRenderer>()->sprite().get(); }
