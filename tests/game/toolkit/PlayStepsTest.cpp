@@ -99,6 +99,20 @@ TEST_F(StepPlay, AHalfScrubbedCardSendsTheToolHomeAndKeepsTheStepOpen) {
     EXPECT_TRUE(Get("Eraser")->GetComponent<ItemDragErea_Vek>()->enabled());
 }
 
+TEST_F(StepPlay, AnEraseToolOfALaterStepNeverOpensTheSurface) {
+    StartLevel(kStepScene);
+    auto* card = Get("Card")->GetComponent<RubsheetAsset::Rubsheet>();
+    input.PressObject("Eraser").MoveTo({-3, 0}).Wait(3);
+    PlayInput();
+    EXPECT_FALSE(card->InputEnabled);
+    input.MoveTo({3, 0}).Wait(3).ReleaseAt({3, 0});
+    PlayInput();
+    rt.StepSeconds(0.3f);
+    EXPECT_EQ(card->RenderTexture->Coverage(), 0.0);
+    EXPECT_LT(Near(At("Eraser"), {5, -7}), 1e-3f) << "home again";
+    EXPECT_EQ(StepManager::index, 0);
+}
+
 TEST_F(StepPlay, ALaterStepsItemAngersTheFaceAndStaysWhereItWasReleased) {
     StartLevel(kDropSteps);
     input.PressObject("Lemon").Wait(1);
@@ -216,6 +230,36 @@ TEST_F(StepPlay, VariantStepsPassThroughDropNearATargetAndTouchTargets) {
     DragAlong("Brush", {At("Brush"), {6, 4}}, 10);
     EXPECT_TRUE(Shown("Spot2Clean"));
     EXPECT_EQ(StepManager::index, 3);
+    EXPECT_TRUE(PlayUntilWon(3));
+}
+
+TEST_F(StepPlay, PagedStepsShowOnePageAtATimeAndAFinishedPageSlidesAway) {
+    StartLevel(kPagedSteps);
+    EXPECT_TRUE(Shown("PageA"));
+    EXPECT_FALSE(Shown("PageB"));
+
+    // A miss: straight home, the face angry, and in front of the page's stack.
+    DragTo("Peg", {1, 1});
+    EXPECT_LT(Near(At("Peg"), {-3, -6}), 1e-3f) << "home at once, no tween";
+    EXPECT_TRUE(EmojiControl::Instance->IsAngry);
+    EXPECT_FLOAT_EQ(Get("Other")->transform()->localPosition().z, -0.01f);
+    EXPECT_FLOAT_EQ(Get("Peg")->transform()->localPosition().z, -0.02f);
+    EXPECT_EQ(StepManager::index, 0);
+
+    DragTo("Peg", {3.2f, 3.2f});
+    EXPECT_EQ(StepManager::index, 1);
+    EXPECT_TRUE(Shown("PageB"));
+    EXPECT_TRUE(Shown("PageA")) << "a finished page stays on while it slides";
+    rt.StepSeconds(0.3f);
+    EXPECT_NEAR(Get("PageA")->transform()->localPosition().x, -400, 1e-3f);
+    EXPECT_NEAR(Get("PanelIn")->transform()->localPosition().x, -20, 1e-3f) << "the panels wait 0.5 s";
+    rt.StepSeconds(0.5f);
+    EXPECT_LT(Get("PanelIn")->transform()->localPosition().magnitude(), 1e-3f);
+    EXPECT_NEAR(Get("PanelOut")->transform()->localPosition().x, -20, 1e-3f);
+    EXPECT_NEAR(Get("PanelOut")->transform()->localPosition().y, 3, 1e-3f);
+
+    input.TapObject("Knob");
+    PlayInput();
     EXPECT_TRUE(PlayUntilWon(3));
 }
 

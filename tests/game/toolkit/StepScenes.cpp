@@ -17,6 +17,7 @@
 #include "game/toolkit/ItemDrag_Touch_Vek.h"
 #include "game/toolkit/ItemDrag_Vek.h"
 #include "game/toolkit/ItemForDrag_Vek.h"
+#include "game/toolkit/ItemMove_Vek.h"
 #include "game/toolkit/ItemDrop_Vek.h"
 #include "game/toolkit/ItemRotate.h"
 #include "game/toolkit/ItemStep.h"
@@ -136,6 +137,29 @@ void BuildVariantSteps(eng::Scene&) {
     brush->itemForDrag_Veks = {AddTarget(s.level, "Spot1", {6, 0}), AddTarget(s.level, "Spot2", {6, 4})};
 }
 
+void BuildPagedSteps(eng::Scene&) {
+    StepLevel s = MakeStepLevel();
+    s.manager->isStepByStep = true;
+    s.manager->isActiveEmojiDone = true;
+    ItemStep* pageA = AddStep(s, "PageA");
+    auto* peg = Make("Peg", pageA).At(-3, -6).Look({.size = {1, 1}, .order = 3}).Box()
+                    .Body(eng::RigidbodyType2D::Kinematic).Add<ItemDragForSteps_Vek>();
+    pageA->itemDrag_Veks.emplace_back(peg);
+    peg->itemStep = pageA;
+    peg->ObjTarget = Make("Hole", pageA).At(3, 3).go();
+    peg->radius = 0.5f;
+    peg->isReturnPoint = true;
+    peg->isEmoji = true;
+    pageA->items = {peg->gameObject(), Make("Other", pageA).At(0, 6).go()};
+    pageA->temMove_On = Make("PanelIn", s.level).At(-20, 5).Add<ItemMove_Vek>();
+    pageA->temMove_Off = Make("PanelOut", s.level).At(0, 3).Add<ItemMove_Vek>();
+
+    ItemStep* pageB = AddStep(s, "PageB");
+    auto* knob = Make("Knob", pageB).At(0, -6).Look({.size = {1, 1}, .order = 3}).Box().Add<itemTouchVek>();
+    pageB->itemDrag_Veks.emplace_back(knob);
+    knob->itemStep = pageB;
+}
+
 eng::SpritePtr Frame(int i) {
     auto t = eng::Texture2D::Create(4, 4);
     t->name = "Frame" + std::to_string(i);
@@ -198,6 +222,7 @@ void RegisterStepScenes() {
     SceneRegistry::Register(kDropSteps, SceneKind::TestFixture, BuildDropSteps);
     SceneRegistry::Register(kAnimators, SceneKind::TestFixture, BuildAnimators);
     SceneRegistry::Register(kVariantSteps, SceneKind::TestFixture, BuildVariantSteps);
+    SceneRegistry::Register(kPagedSteps, SceneKind::TestFixture, BuildPagedSteps);
 }
 
 }  // namespace toolkit_test

@@ -24,6 +24,12 @@ inline constexpr const char* kAnimators = "Level972";
 // "Brush" touches "Spot1" and "Spot2" with its own position as tip.
 inline constexpr const char* kVariantSteps = "Level973";
 
+// Steps shown one at a time: page "PageA" holds "Peg" (dropped within 0.5
+// of "Hole", sent straight home on a miss, stacked in front of "Other"), and
+// slides "PanelIn" in and "PanelOut" out when done; page "PageB" holds the
+// tap item "Knob".
+inline constexpr const char* kPagedSteps = "Level974";
+
 void RegisterStepScenes();
 
 // Notes the face's praise setting as the scene's objects wake, before any
