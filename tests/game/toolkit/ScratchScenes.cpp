@@ -80,24 +80,7 @@ eng::Texture2DPtr SolidBrush(int size) {
     return t;
 }
 
-struct CardSettings {
-    int brush = 32;
-    Rubsheet::Quality quality = Rubsheet::Quality::High;
-    Vector3 offset{0, 0, 0};
-    bool pinned = false;
-    Vector2 brushScale{1, 1};
-};
-
-// The level root with one task that never finishes, so the level stays in
-// play while the card is scratched.
-LevelControl* PlayingLevel(eng::Camera*& cam, bool idleTask = true, bool reduceLive = false) {
-    using namespace ::kit;
-    cam = GameCamera();
-    Face();
-    LevelControl* level = LevelRoot({.TimePlay = 600, .IsReduceLive = reduceLive}, cam);
-    if (idleTask) Task<ItemGame>(level, Make("Idle", level).At(-6, 8).Look({.size = {0.5f, 0.5f}}).Box());
-    return level;
-}
+}  // namespace
 
 // The card object "Card" with its surface sprite, the card, its meter and
 // the progress log; materials made here as a manager would.
@@ -128,6 +111,19 @@ Rubsheet* MakeCard(LevelControl* level, eng::Camera* cam, const CardSettings& s)
     meter->Card = sheet;
     card.Add<Level950_ProgressLog>()->meter = meter;
     return sheet;
+}
+
+namespace {
+
+// The level root with one task that never finishes, so the level stays in
+// play while the card is scratched.
+LevelControl* PlayingLevel(eng::Camera*& cam, bool idleTask = true, bool reduceLive = false) {
+    using namespace ::kit;
+    cam = GameCamera();
+    Face();
+    LevelControl* level = LevelRoot({.TimePlay = 600, .IsReduceLive = reduceLive}, cam);
+    if (idleTask) Task<ItemGame>(level, Make("Idle", level).At(-6, 8).Look({.size = {0.5f, 0.5f}}).Box());
+    return level;
 }
 
 eng::SceneBuilder CardScene(CardSettings s) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/core/LevelControl.h"
 #include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/Rubsheet.h"
 
@@ -31,6 +32,18 @@ inline constexpr const char* kScratchToolLocked = "Level959";  // the same behin
 inline constexpr const char* kDropItems = "Level960";  // DragDropItem and DragDropDecorLife
 
 void RegisterScratchScenes();
+
+struct CardSettings {
+    int brush = 32;
+    RubsheetAsset::Rubsheet::Quality quality = RubsheetAsset::Rubsheet::Quality::High;
+    eng::Vector3 offset{0, 0, 0};
+    bool pinned = false;
+    eng::Vector2 brushScale{1, 1};
+};
+
+// The card object "Card" under the level: its surface sprite, the card, its
+// meter and a progress log; the card's materials made as a manager would.
+RubsheetAsset::Rubsheet* MakeCard(LevelControl* level, eng::Camera* cam, const CardSettings& s);
 
 // Keeps every fraction the card's meter reports and counts completions.
 class Level950_ProgressLog : public eng::Component {

@@ -1,0 +1,123 @@
+#include "game/toolkit/ItemDragErea_Vek.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/toolkit/EraseProgress.h"
+#include "game/toolkit/ItemStep.h"
+#include "game/toolkit/Rubsheet.h"
+#include "game/toolkit/RubsheetManager.h"
+#include "game/toolkit/ObjectSwitch.h"
+
+using RubsheetAsset::Rubsheet;
+
+void ItemDragErea_Vek::SetGate(bool open) {
+    if (rubsheet) rubsheet->InputEnabled = open;
+}
+
+void ItemDragErea_Vek::SetUpSurface(bool startRoutine) {
+    SetGate(false);
+    // One subscription for the tool's life: a second would only store the
+    // same fraction twice.
+    if (eraseProgress && !progressToken_)
+        progressToken_ = eraseProgress->OnProgress.Subscribe(*this, [this](float p) { OnProgress(p); });
+    if (startRoutine && gameObject()->activeInHierarchy()) StartCoroutine(ArmSurface());
+}
+
+eng::Routine ItemDragErea_Vek::ArmSurface() {
+    co_await eng::NextFrame{};
+    if (rubsheet) {
+        rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
+        rubsheet->ClearInstantly();
+    }
+    if (eraseProgress) eraseProgress->UpdateProgress();
+}
+
+void ItemDragErea_Vek::Mirror(bool mirrored) {
+    transform()->SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
+    if (rubsheet) rubsheet->offset = mirrored ? eng::Vector3{-_Offset.x, _Offset.y, _Offset.z} : _Offset;
+}
+
+void ItemDragErea_Vek::OffActive() {
+    const float x = transform()->position().x;
+    if (x <= 0) {
+        if (timeFlipX > 1) Mirror(false);
+        else timeFlipX += eng::Time::deltaTime();
+    } else {
+        if (timeFlipX < -1) Mirror(true);
+        else timeFlipX -= eng::Time::deltaTime();
+    }
+    if (rubsheet) _Offset = rubsheet->offset;
+    ItemDrag_Vek::OffActive();
+    if (scratManager && scratManager->activeInHierarchy()) SetUpSurface(true);
+    if (ObjActive) ObjActive->SetActive(false);
+}
+
+void ItemDragErea_Vek::OnActive() {
+    if (rubsheet) _Offset = rubsheet->offset;
+    ItemDrag_Vek::OnActive();
+    if (ObjHide) ObjHide->SetActive(false);
+    if (ObjActive) ObjActive->SetActive(true);
+    if (scratManager) scratManager->SetActive(true);
+    SetUpSurface(true);
+}
+
+void ItemDragErea_Vek::OnDrag() {
+    if (IsFlip) Mirror(transform()->position().x > 0);
+    ShowTouch(true);
+    if (isDone) return;
+    if (!isMove) {
+        if (ObjVfx) ObjVfx->SetActive(true);
+        if (InStep()) {
+            SetGate(true);
+            if (pointTool && rubsheet) rubsheet->offset = pointTool->transform()->position() - transform()->position();
+        }
+    }
+    FollowPointer();
+    isMove = true;
+}
+
+void ItemDragErea_Vek::OnDrop() {
+    if (IsFlip) Mirror(false);
+    ShowTouch(false);
+    if (!isMove) return;
+    if (ObjVfx) ObjVfx->SetActive(false);
+    SetGate(false);
+    isMove = false;
+    MoveHome();
+    eng::Tween::RotateTo(*transform(), {0, 0, 0}, 0.2f);
+    if (progress < clearProcess || !InStep()) return;
+    isDone = true;
+    SetColliderEnabled(false);
+    if (itemStep) {
+        if (isDoneDragArr) itemStep->IsDoneDrag();
+        else itemStep->IsDone();
+    }
+    DoneEvent();
+    ObjectSwitch::SetAll(ObjHideDones, false);
+    ObjectSwitch::SetAll(ObjShowDones, true);
+    if (scratManager)
+        if (auto* manager = scratManager->GetComponent<RubsheetAsset::RubsheetManager>())
+            if (manager->SpriteCard) manager->SpriteCard->SetActive(false);
+    CountMove();
+}
+
+void ItemDragErea_Vek::OnDestroy() {
+    if (eraseProgress && progressToken_) eraseProgress->OnProgress.Unsubscribe(progressToken_);
+    progressToken_ = 0;
+}
+
+void ItemDragErea_Vek::RemapRefs(const eng::RefRemap& remap) {
+    ItemDrag_Vek::RemapRefs(remap);
+    remap.Remap(ObjHide);
+    remap.Remap(ObjActive);
+    remap.Remap(scratManager);
+    remap.Remap(itemStep);
+    remap.Remap(rubsheet);
+    remap.Remap(eraseProgress);
+    remap.Remap(pointTool);
+    remap.Remap(ObjVfx);
+    remap.Remap(ObjHideDones);
+    remap.Remap(ObjShowDones);
+}

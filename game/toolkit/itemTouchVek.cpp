@@ -1,0 +1,23 @@
+#include "game/toolkit/itemTouchVek.h"
+
+#include "game/toolkit/ItemStep.h"
+#include "game/toolkit/ObjectSwitch.h"
+
+void itemTouchVek::OnDrop() {
+    if (isDone || !InStep()) return;
+    isDone = true;
+    SetColliderEnabled(false);
+    if (itemStep) itemStep->IsDoneDrag();
+    PlayFx(_clipDone);
+    ObjectSwitch::SetAll(ObjHides, false);
+    ObjectSwitch::SetAll(ObjShows, true);
+    for (auto& list : EventDones) list.Invoke();
+    for (auto& list : EventDone1s) list.Invoke();
+}
+
+void itemTouchVek::RemapRefs(const eng::RefRemap& remap) {
+    ItemDrag_Vek::RemapRefs(remap);
+    remap.Remap(itemStep);
+    remap.Remap(ObjHides);
+    remap.Remap(ObjShows);
+}
