@@ -279,7 +279,7 @@ TEST(Program, StoppedHeadlessRunWritesNoScreenshotAndFails) {
 }
 
 // A headless run plays into the audio driver the environment names, so a
-// check can record it; the demo plays nothing until it is touched.
+// check can record it: the boot's music reaches the recording.
 TEST(Program, HeadlessRunUsesTheAudioDriverItIsGiven) {
     TempFolder folder;
     auto env = kNoDisplay;
@@ -290,7 +290,7 @@ TEST(Program, HeadlessRunUsesTheAudioDriverItIsGiven) {
     std::ifstream in(folder / "out.raw", std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty()) << run.output;
-    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; }));
+    EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; })) << "nothing was heard";
 }
 
 TEST(Program, DataFolderAliasKeepsTheProgress) {
