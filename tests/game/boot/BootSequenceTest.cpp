@@ -62,6 +62,8 @@ void RegisterFixtureScenes() {
         SceneRegistry::Register("Level1", SceneKind::TestFixture, BuildFixtureLevel);
     if (!eng::SceneManager::IsRegistered("Level12"))
         SceneRegistry::Register("Level12", SceneKind::TestFixture, BuildFixtureLevel);
+    if (!eng::SceneManager::IsRegistered("SPCLV3"))
+        SceneRegistry::Register("SPCLV3", SceneKind::TestFixture, BuildFixtureLevel);
     SceneRegistry::Register(kBlocker, SceneKind::TestFixture, BuildBlocker);
 }
 
@@ -256,6 +258,70 @@ TEST_F(BootSequence, ThumbnailsLoadOutwardFromTheChosenLevel) {
     EXPECT_EQ(UIMainMenu::Instance->scrollUpdates - scrollsAtBoot, 51 + 1);  // plus the special loader's refresh
     EXPECT_TRUE(gm()->sprThumbs[0] && gm()->sprThumbs[99]);
     for (int n = 1; n <= kCount; ++n) eng::Resources::Unregister<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(n));
+}
+
+TEST_F(BootSequence, SpecialChoicePreloadsTheSpecialLevelAndThumbnailsStartAtItsIndex) {
+    std::vector<int> order;
+    for (int n = 1; n <= 20; ++n)
+        eng::Resources::Register<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(n), [&order, n] {
+            order.push_back(n - 1);
+            return eng::ImageData{};
+        });
+    PlayerPrefs::SetInt("ChooseLevel", 10002);
+    before = [] {
+        LevelManager::Instance->CountMaxLevel = 20;
+        LevelManager::Instance->CountMaxLevelSPC = 20;
+    };
+    BootUntilCallStart();
+    EXPECT_EQ(gm()->PreloadedSceneName(), "SPCLV3");
+    ASSERT_TRUE(rt.StepUntil([&order] { return order.size() >= 3; }, 600));
+    EXPECT_EQ(order[0], 2) << "the normal thumbnails start at the special index";
+    EXPECT_EQ(order[1], 1);
+    EXPECT_EQ(order[2], 3);
+    for (int n = 1; n <= 20; ++n) eng::Resources::Unregister<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(n));
+}
+
+// A stored choice between the normal and the special ranges names no scene
+// and would give a negative start index for the thumbnails: the boot falls
+// back to "Level1" and the thumbnails start inside the list.
+TEST_F(BootSequence, ChoiceOutsideBothRangesFallsBackToLevel1AndKeepsTheThumbnailsInRange) {
+    PlayerPrefs::SetInt("ChooseLevel", 7000);
+    before = [] {
+        LevelManager::Instance->CountMaxLevel = 10;
+        LevelManager::Instance->CountMaxLevelSPC = 4;
+    };
+    BootUntilCallStart();
+    EXPECT_EQ(gm()->PreloadedSceneName(), "Level1");
+    rt.StepSeconds(1.0f);
+    EXPECT_EQ(gm()->sprThumbs.size(), 10u);
+    EXPECT_EQ(rt.ErrorCount(), 0u);
+}
+
+// The program's --scene: the named level is preloaded in place of the
+// resumed one and plays without the splash, even on a later day.
+TEST_F(BootSequence, StartSceneIsEnteredAtOnceWhateverTheDay) {
+    StoreRecordWithStreak(Module::NowUtcText());
+    PlayerPrefs::SetInt("TheFirstOpenApp", 1);
+    eng::Clock::Advance(eng::TimeSpan::FromDays(3));
+    before = [] { GameManager::startScene = "Level12"; };
+    BootUntilCallStart();
+    EXPECT_EQ(gm()->PreloadedSceneName(), "Level12");
+    rt.StepSeconds(0.2f);
+    EXPECT_TRUE(gm()->IsInit);
+    EXPECT_EQ(rt.ActiveSceneName(), "Level12");
+    rt.StepSeconds(0.6f);
+    EXPECT_TRUE(WinStreakOpen()) << "the level plays";
+    EXPECT_FALSE(UIMainMenu::Instance->gameObject()->activeSelf());
+}
+
+TEST_F(BootSequence, LosingFocusSavesTheRecordAndComingBackDoesNothing) {
+    BootUntilCallStart();
+    GameConfig::Data.CountWinStreak = 4;
+    rt.runtime().NotifyFocus(false);
+    EXPECT_EQ(CustomFile<DataConfig>::Load("Config", "DataConfig")->CountWinStreak, 4);
+    GameConfig::Data.CountWinStreak = 6;
+    rt.runtime().NotifyFocus(true);
+    EXPECT_EQ(CustomFile<DataConfig>::Load("Config", "DataConfig")->CountWinStreak, 4);
 }
 
 }  // namespace
