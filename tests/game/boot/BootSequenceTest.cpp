@@ -285,16 +285,23 @@ TEST_F(BootSequence, SpecialChoicePreloadsTheSpecialLevelAndThumbnailsStartAtIts
 // and would give a negative start index for the thumbnails: the boot falls
 // back to "Level1" and the thumbnails start inside the list.
 TEST_F(BootSequence, ChoiceOutsideBothRangesFallsBackToLevel1AndKeepsTheThumbnailsInRange) {
-    PlayerPrefs::SetInt("ChooseLevel", 7000);
+    std::vector<int> order;
+    for (int n = 1; n <= 10; ++n)
+        eng::Resources::Register<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(n), [&order, n] {
+            order.push_back(n - 1);
+            return eng::ImageData{};
+        });
+    PlayerPrefs::SetInt("ChooseLevel", 7003);  // 7003 - 10000 = -2997
     before = [] {
         LevelManager::Instance->CountMaxLevel = 10;
         LevelManager::Instance->CountMaxLevelSPC = 4;
     };
     BootUntilCallStart();
     EXPECT_EQ(gm()->PreloadedSceneName(), "Level1");
-    rt.StepSeconds(1.0f);
-    EXPECT_EQ(gm()->sprThumbs.size(), 10u);
+    ASSERT_TRUE(rt.StepUntil([&order] { return order.size() == 10; }, 600)) << "every thumbnail is loaded";
+    EXPECT_EQ(order[0], 3) << "-2997 wraps to index 3 of 10";
     EXPECT_EQ(rt.ErrorCount(), 0u);
+    for (int n = 1; n <= 10; ++n) eng::Resources::Unregister<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(n));
 }
 
 // The program's --scene: the named level is preloaded in place of the
