@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/DemoScene.h"
 #include "engine/backend/sdl/DesktopHost.h"
 #include "engine/backend/sdl/DesktopOptions.h"
 #include "engine/core/Log.h"
@@ -65,7 +64,6 @@ int main(int argc, char** argv) {
     }
 
     RegisterAllScenes();
-    RegisterDemoScene();
     if (!ChooseScene(options.scene)) return 2;
     // A level asked for replaces the level the boot would resume; any other
     // scene is entered at once, over the boot's long-lived objects.
