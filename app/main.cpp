@@ -1,14 +1,14 @@
 // The desktop program: opens the game's screen in a window (or, with
-// --headless, offscreen), starts the boot scene or the one asked for, runs
-// frames until the window closes, and keeps the saved progress in the data
-// folder.
+// --headless, offscreen), starts in the boot scene, which starts the SDK and
+// then the game, runs frames until the window closes, and keeps the saved
+// progress in the data folder. --scene NAME boots the same way and then
+// enters that scene in place of the level the player would resume.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/DemoScene.h"
 #include "engine/backend/sdl/DesktopHost.h"
 #include "engine/backend/sdl/DesktopOptions.h"
 #include "engine/core/Log.h"
@@ -19,14 +19,12 @@
 #include "engine/platform/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/boot/BootScene.h"
+#include "game/core/GameManager.h"
 #include "game/levels/SceneRegistry.h"
-#include "sdk/core/VeltraSdkManager.h"
 
 namespace {
 
-// The boot scene holds the game's long-lived objects but shows nothing and
-// leads nowhere yet, so a start without --scene opens the demo until it does.
-constexpr const char* kDefaultScene = demo::kSceneName;
 // Simulated frames of a headless run.
 constexpr double kHeadlessFrameRate = 60;
 
@@ -36,25 +34,19 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return out.empty() ? "(none)" : out;
 }
 
-// The scene to start in, or empty (after saying why) when there is none.
-std::string ChooseScene(const std::string& asked) {
-    const std::vector<std::string> names = eng::SceneManager::RegisteredSceneNames();
-    if (!asked.empty()) {
-        if (eng::SceneManager::IsRegistered(asked)) return asked;
-        std::fprintf(stderr, "veltra: there is no scene named \"%s\". Registered scenes: %s\n", asked.c_str(),
-                     JoinNames(names).c_str());
-        return {};
+// The scene to enter after the boot: empty for the game's own start, the
+// name asked for when it is registered; false (after saying why) for an
+// unknown name.
+bool ChooseScene(const std::string& asked) {
+    if (asked.empty()) {
+        std::fprintf(stderr, "veltra: starting in \"%s\". Registered scenes: %s; enter one with --scene NAME.\n",
+                     kBootSceneName, JoinNames(eng::SceneManager::RegisteredSceneNames()).c_str());
+        return true;
     }
-    if (names.empty()) {
-        std::fprintf(stderr, "veltra: no scenes are registered\n");
-        return {};
-    }
-    const std::string start = eng::SceneManager::IsRegistered(kDefaultScene) ? kDefaultScene : names.front();
-    std::fprintf(stderr,
-                 "veltra: the boot scene shows nothing yet. Registered scenes: %s. Starting \"%s\"; "
-                 "choose one with --scene NAME.\n",
-                 JoinNames(names).c_str(), start.c_str());
-    return start;
+    if (eng::SceneManager::IsRegistered(asked)) return true;
+    std::fprintf(stderr, "veltra: there is no scene named \"%s\". Registered scenes: %s\n", asked.c_str(),
+                 JoinNames(eng::SceneManager::RegisteredSceneNames()).c_str());
+    return false;
 }
 
 }  // namespace
@@ -72,9 +64,13 @@ int main(int argc, char** argv) {
     }
 
     RegisterAllScenes();
-    RegisterDemoScene();
-    const std::string scene = ChooseScene(options.scene);
-    if (scene.empty()) return 2;
+    if (!ChooseScene(options.scene)) return 2;
+    // A level asked for replaces the level the boot would resume; any other
+    // scene is entered at once, over the boot's long-lived objects.
+    const std::string& scene = options.scene;
+    const bool enterLevel = !scene.empty() && scene != kBootSceneName && SceneRegistry::KindOf(scene).has_value() &&
+                            *SceneRegistry::KindOf(scene) != SceneKind::Boot;
+
 
     // A headless run stays in the engine's headless platform mode: it opens
     // no addresses and reads no system language, so its picture depends on
@@ -110,17 +106,17 @@ int main(int argc, char** argv) {
     }
 
     auto runtime = std::make_unique<eng::Runtime>();
+    if (enterLevel) GameManager::startScene = scene;
     // A player's game differs from run to run; a headless run repeats.
     if (!options.headless) eng::Random::SeedFromSystem();
     const eng::EventToken focusToken =
         eng::Application::focusChanged.Subscribe([&runtime](bool focused) { runtime->NotifyFocus(focused); });
     const eng::EventToken pauseToken =
         eng::Application::pauseChanged.Subscribe([&runtime](bool paused) { runtime->NotifyPause(paused); });
-    runtime->LoadSceneNow(scene);
-    // The SDK starts with the program: its host object outlives scene loads,
-    // so remote configuration and the start-up events ("app_loading",
-    // "my_first_open") reach the data folder whichever scene is shown.
-    Veltra::VeltraSdkManager::Initialize([] { eng::Log::Info("VeltraSDK: start-up complete"); });
+    // The boot scene's game manager starts the SDK on its first frame and
+    // boots the game when the SDK calls back.
+    runtime->LoadSceneNow(kBootSceneName);
+    if (!enterLevel && !scene.empty() && scene != kBootSceneName) runtime->LoadSceneNow(scene);
 
     int status = 0;
     bool interrupted = false;

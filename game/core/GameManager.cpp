@@ -2,13 +2,29 @@
 
 #include <string>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
+#include "game/core/ContentRecord.h"
+#include "game/core/CorVeltraTracking.h"
 #include "game/core/CustomFile.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameControl.h"
+#include "game/core/LevelControl.h"
+#include "game/core/LevelManager.h"
 #include "game/core/Module.h"
+#include "game/core/SoundManager.h"
+#include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/BandManager.h"
+#include "game/ui/Popup_Splash.h"
+#include "game/ui/UIControl.h"
+#include "game/ui/UIMainMenu.h"
+#include "sdk/analytics/VeltraFirebase.h"
+#include "sdk/core/VeltraSdkManager.h"
 
 namespace {
 
@@ -30,7 +46,217 @@ void CarryDaily(const std::string& storedDay, const V& storedValue, const V& res
     value = resetValue;
 }
 
+constexpr const char* kFallbackScene = "Level1";
+constexpr float kSplashFirstLaunch = 3.0f;
+constexpr float kSplashReturning = 6.0f;
+constexpr float kEnterLevelDelay = 0.5f;  // real time after the splash end
+constexpr float kTickPeriod = 1.0f;
+// "ChooseLevel" below this names a normal level; a special level is stored
+// as 10000 + its index.
+constexpr int kSpecialChoiceFrom = 5000;
+constexpr int kSpecialChoiceBase = 10000;
+
+// A remainder that is never negative, so a stored choice outside the usual
+// range still names an entry of the list.
+int Wrap(int value, int count) {
+    const int r = value % count;
+    return r < 0 ? r + count : r;
+}
+
+eng::SpritePtr LoadedSprite(const eng::ResourceRequestPtr<eng::ImageData>& request) {
+    return request && request->asset ? eng::Sprite::FromImage(request->asset) : nullptr;
+}
+
+void RefreshHomeList() {
+    if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
+}
+
+// Loads each numbered picture of `prefix` in turn and appends those found.
+eng::Routine LoadFoundPictures(std::string prefix, int count, std::vector<eng::SpritePtr>* into) {
+    for (int i = 0; i < count; ++i) {
+        auto request = eng::Resources::LoadAsync<eng::ImageData>(prefix + std::to_string(i + 1));
+        co_await std::static_pointer_cast<eng::AsyncOperation>(request);
+        if (eng::SpritePtr sprite = LoadedSprite(request)) into->push_back(std::move(sprite));
+    }
+}
+
+eng::Routine LoadHintModel(const char* path, HintModel* into) {
+    auto request = eng::Resources::LoadAsync<eng::Json>(path);
+    co_await std::static_pointer_cast<eng::AsyncOperation>(request);
+    if (auto record = ReadContentRecord<HintModel>(request->asset)) *into = std::move(*record);
+}
+
 }  // namespace
+
+void GameManager::Start() {
+    if (!bootOnStart) return;
+    eng::Ref<GameManager> self(this);
+    Veltra::VeltraSdkManager::Initialize([self] {
+        if (GameManager* gm = self.get()) gm->CallStart();
+    });
+}
+
+void GameManager::CallStart() {
+    IsShowMREC = false;
+    LoadingDataConfig();
+    VeltraCorvaneAdsManager::TimeGapInter = Module::NowUtcText();
+    PreloadLevel();
+    if (eng::PlayerPrefs::GetInt("Level0", 0) == 0) eng::PlayerPrefs::SetInt("Level0", 1);
+
+    LevelManager* lm = LevelManager::Instance.get();
+    const int countMax = lm ? lm->CountMaxLevel : 0;
+    const int countSpc = lm ? lm->CountMaxLevelSPC : 0;
+    const int countDecor = lm ? lm->CountMaxLevelDecor : 0;
+
+    // The thumbnails, outward from the level the player last chose.
+    auto thumbnails = [](GameManager* self, int count) -> eng::Routine {
+        co_await LoadHintModel("HintModel", &self->Hint);
+        co_await LoadHintModel("HintSPCModel", &self->HintSPC);
+        co_await LoadHintModel("HintDecorModel", &self->HintDecor);
+        self->sprThumbs.assign(static_cast<size_t>(count), nullptr);
+        co_await eng::NextFrame();
+        if (count <= 0) co_return;
+        int choice = eng::PlayerPrefs::GetInt("ChooseLevel", 0);
+        if (choice > kSpecialChoiceFrom) choice -= kSpecialChoiceBase;
+        const int start = Wrap(choice, count);
+        auto load = [](GameManager* gm, int index) -> eng::Routine {
+            if (index < 0 || index >= static_cast<int>(gm->sprThumbs.size()) || gm->sprThumbs[index]) co_return;
+            auto request = eng::Resources::LoadAsync<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(index + 1));
+            co_await std::static_pointer_cast<eng::AsyncOperation>(request);
+            if (index < static_cast<int>(gm->sprThumbs.size())) gm->sprThumbs[index] = LoadedSprite(request);
+        };
+        for (int down = start, up = start; down >= 0 || up < count; --down, ++up) {
+            co_await load(self, down);
+            if (up != down) co_await load(self, up);
+            RefreshHomeList();
+        }
+    };
+
+    const bool returning = eng::PlayerPrefs::GetInt("TheFirstOpenApp", 0) != 0;
+    if (returning) {
+        ShowSplash(kSplashReturning, false);
+        StartCoroutine(thumbnails(this, countMax));
+        CountStar();
+    } else {
+        eng::PlayerPrefs::SetInt("TheFirstOpenApp", 1);
+        ShowSplash(kSplashFirstLaunch, true);
+        StartCoroutine(thumbnails(this, countMax));
+    }
+
+    StartCoroutine([](GameManager* self, int count) -> eng::Routine {
+        self->sprThumbLongSPCs.clear();
+        co_await LoadFoundPictures("SPC/ThumbLongs/thumbspc_lv", count, &self->sprThumbLongSPCs);
+        co_await eng::NextFrame();
+        RefreshHomeList();
+        self->sprThumbSPCs.clear();
+        co_await LoadFoundPictures("SPC/Thumbs/thumb_lv", count, &self->sprThumbSPCs);
+    }(this, countSpc));
+    StartCoroutine([](GameManager* self, int count) -> eng::Routine {
+        self->sprThumbDecors.clear();
+        co_await LoadFoundPictures("Decor/Thumbs/thumb_lv", count, &self->sprThumbDecors);
+    }(this, countDecor));
+
+    InvokeRepeating([this] { eventCountDownTime.Invoke(); }, eng::Time::deltaTime(), kTickPeriod);
+    NewLevel = true;
+
+    // The remote tuning, once remote configuration has arrived; each value
+    // on its own, so one unreadable value leaves only itself unchanged.
+    StartCoroutine([](GameManager* self) -> eng::Routine {
+        while (!Veltra::VeltraFirebase::FirebaseRemoteReady) co_await self->wait;
+        const auto& remote = Veltra::VeltraFirebase::remote;
+        self->level_start_inter = remote.GetRemoteBool("level_start_inter", false);
+        MergeRemoteJson(remote.GetRemoteString("time_game_play", ""), self->TimeGamePlay);
+        self->remote_unlock_level = remote.GetRemoteInt("remote_unlock_level", 0);
+        self->win_reward_sticker = remote.GetRemoteInt("win_reward_sticker", 30);
+        self->level_unlock_winstreak = remote.GetRemoteInt("level_unlock_winstreak", 5);
+        CorVeltraTracking::SetDAYPLAYED();
+        CorVeltraTracking::SetRRDay();
+        MergeRemoteJson(remote.GetRemoteString("level_time_play_show_ad_break", ""), self->AdBreak);
+    }(this));
+}
+
+void GameManager::PreloadLevel() {
+    std::string name;
+    if (!startScene.empty()) {
+        name = startScene;
+    } else if (LevelManager* lm = LevelManager::Instance.get()) {
+        const int choice = eng::PlayerPrefs::GetInt("ChooseLevel", 0);
+        if (choice < kSpecialChoiceFrom) {
+            if (lm->CountMaxLevel > 0) name = "Level" + std::to_string(choice % lm->CountMaxLevel + 1);
+        } else if (lm->CountMaxLevelSPC > 0) {
+            name = "SPCLV" + std::to_string((choice - kSpecialChoiceBase) % lm->CountMaxLevelSPC + 1);
+        }
+    }
+    if (name.empty() || !eng::SceneManager::IsRegistered(name)) name = kFallbackScene;
+    preloadName_ = name;
+    preload_ = eng::SceneManager::LoadSceneAsync(name);
+    if (preload_) preload_->allowSceneActivation = false;
+}
+
+void GameManager::ShowSplash(float seconds, bool firstLaunch) {
+    eng::Ref<GameManager> self(this);
+    auto end = [self, firstLaunch] {
+        if (GameManager* gm = self.get()) gm->SplashEnd(firstLaunch);
+    };
+    // A scene asked for by name is entered without the splash.
+    if (!startScene.empty()) seconds = 0;
+    if (Popup_Splash* splash = Popup_Splash::Instance.get()) {
+        if (firstLaunch) splash->CallStart2(seconds, end);
+        else splash->CallStart(seconds, end);
+    } else {
+        eng::Tween::DelayedCall(seconds, end);
+    }
+}
+
+void GameManager::SplashEnd(bool firstLaunch) {
+    IsInit = true;
+    if (UIMainMenu* home = UIMainMenu::Instance.get()) {
+        home->OnHide();
+        home->OnUnlockLevel();
+    }
+    if (UIControl::Instance) UIControl::Instance->CallStart();
+    if (preload_) preload_->allowSceneActivation = true;
+    if (SoundManager::Instance) SoundManager::Instance->CallStart();
+    if (firstLaunch && UIMainMenu::Instance) UIMainMenu::Instance->IsShowSpin = true;
+
+    StartCoroutine([](GameManager* self, bool first) -> eng::Routine {
+        co_await eng::WaitForSecondsRealtime(kEnterLevelDelay);
+        // A preloaded scene that is late is waited for: acting before its
+        // level controller has started would play or hide no level.
+        if (!self->preload_) co_return;
+        co_await eng::WaitUntil([self] {
+            return self->preload_->isDone() && LevelManager::Instance && LevelManager::Instance->currentLevel;
+        });
+        LevelControl* level = LevelManager::Instance->currentLevel.get();
+        const bool playNow = first || !startScene.empty() || !Module::CheckNewDay(GameConfig::Data.StartGame);
+        if (playNow) {
+            level->CallStart();
+            co_return;
+        }
+        if (GameControl::Instance) GameControl::Instance->isGamePlay = false;
+        LevelManager::Instance->PendingGame = true;
+        if (GameControl::Instance) GameControl::Instance->GoToHome();
+    }(this, firstLaunch));
+}
+
+void GameManager::CountStar() {
+    StartCoroutine([](GameManager*) -> eng::Routine {
+        LevelManager* lm = LevelManager::Instance.get();
+        const int countMax = lm ? lm->CountMaxLevel : 0;
+        const int countSpc = lm ? lm->CountMaxLevelSPC : 0;
+        int total = 0;
+        for (int i = 0; i < countMax; ++i) {
+            if (eng::PlayerPrefs::GetInt("Level" + std::to_string(i), 0) != 0)
+                total += eng::PlayerPrefs::GetInt("StarLevel" + std::to_string(i), 0);
+            if (i % 10 == 0) co_await eng::NextFrame();
+        }
+        for (int i = 0; i < countSpc; ++i) {
+            total += eng::PlayerPrefs::GetInt("StarSPC" + std::to_string(i), 0);
+            if (i % 10 == 0) co_await eng::NextFrame();
+        }
+        if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateStar(total);
+    }(this));
+}
 
 void GameManager::InitAwake() {
     eng::DontDestroyOnLoad(gameObject());

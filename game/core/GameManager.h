@@ -5,11 +5,14 @@
 // the player record when the game boots and saves it when the app quits or
 // loses focus.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Teardown.h"
 #include "engine/render/Sprite.h"
 #include "game/core/AdBreakModel.h"
 #include "game/core/HintModel.h"
@@ -36,10 +39,37 @@ public:
     int remote_unlock_level = 0;
     eng::Event<> eventCountDownTime;  // the one-second tick
 
+    // The boot scene sets it: the first frame starts the SDK, which calls
+    // CallStart back. A bare GameManager (and the level tests' booted game)
+    // only holds the state.
+    bool bootOnStart = false;
+    // A scene to enter instead of the one the player last chose (the
+    // program's --scene): it is preloaded in its place, the splash is
+    // skipped and the scene plays whatever the day.
+    static inline std::string startScene;
+    static inline const int startSceneTeardown = eng::ResetAtTeardown(startScene);
+
     // Publishes the instance; the object survives scene loads.
     void InitAwake() override;
+    void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+
+    // The boot, once the SDK is ready: loads the player record, starts the
+    // interstitial gap clock, preloads the level scene with its activation
+    // held, shows the splash, starts the thumbnail loaders, the star count
+    // (returning players), the one-second tick and the remote tuning loader.
+    void CallStart();
+    // Counts the stars of every unlocked normal level and of every special
+    // level, a frame's pause every tenth level, and gives the total to the
+    // home screen.
+    void CountStar();
+
+    // The preloaded level scene; none before the boot or when no level
+    // scene could be loaded.
+    const eng::AsyncOperationPtr& PreloadedLevel() const { return preload_; }
+    // The scene the boot preloaded ("Level1" when the choice gave none).
+    const std::string& PreloadedSceneName() const { return preloadName_; }
 
     // Loads one thumbnail now: with IsDecor "Decor/Thumbs/thumb_lv" + (Index
     // + 1), else with IsSPC "SPC/Thumbs/thumb_lv" + (Index + 1); otherwise
@@ -55,4 +85,15 @@ public:
     // Saves the player record (once it has been loaded) and the music-mix
     // slots.
     void SaveData();
+
+private:
+    void PreloadLevel();
+    // The splash bar is full: the HUD shows, the preloaded scene activates,
+    // and 0.5 s later the level plays (or a returning player on a later day
+    // goes home).
+    void SplashEnd(bool firstLaunch);
+    void ShowSplash(float seconds, bool firstLaunch);
+
+    eng::AsyncOperationPtr preload_;
+    std::string preloadName_;
 };

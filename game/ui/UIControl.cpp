@@ -5,3 +5,5 @@
 bool UIControl::IsShowing() { return Instance && Instance->gameObject()->activeSelf(); }
 
 void UIControl::OnHide() { gameObject()->SetActive(false); }
+
+void UIControl::CallStart() { gameObject()->SetActive(true); }

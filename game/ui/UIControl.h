@@ -2,6 +2,8 @@
 // The in-level HUD, an object of the boot scene that is shown while a level
 // is played. Effects tied to play (clip effects, pick and put sounds) sound
 // only while its object is active.
+#include <string>
+
 #include "game/core/SceneInstance.h"
 
 class UIControl : public SceneInstance<UIControl> {
@@ -22,6 +24,11 @@ public:
     int addTimePulses = 0;
     void TriggerAddTime() { ++addTimePulses; }
     void ShowAdsHint() {}
+    // Shows the HUD.
+    void CallStart();
+    // A debug text of the HUD; nothing else reads it.
+    std::string debugText;
+    void SetTextaa(const std::string& text) { debugText = text; }
     // Hides the HUD.
     void OnHide();
 };

@@ -5,3 +5,5 @@
 void UIMainMenu::CallStart() { gameObject()->SetActive(true); }
 
 void UIMainMenu::ShowDecorLife() { decorView = true; }
+
+void UIMainMenu::OnHide() { gameObject()->SetActive(false); }

@@ -1,6 +1,7 @@
 // The built program, run as a person or a script would run it: a headless
-// run of the demo scene writes a screenshot of the right size showing the
-// scene; the command line's refusals say what to do.
+// run boots the game (the SDK starts, the progress is kept in the data
+// folder) and writes a screenshot of the right size; the command line's
+// refusals say what to do.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/DemoScene.h"
 #include "engine/render/Texture2D.h"
 
 extern char** environ;
@@ -136,68 +136,27 @@ struct SizeCase {
 
 class ProgramScreenshot : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(ProgramScreenshot, ShowsTheDemoScene) {
+TEST_P(ProgramScreenshot, BootsAndWritesTheScreenOfItsSize) {
     const SizeCase& c = GetParam();
     TempFolder folder;
     const std::string shot = folder / "screen.png";
-    std::vector<std::string> args{"--data-dir", folder / "data", "--scene", demo::kSceneName, "--headless", "2",
-                                  "--screenshot", shot};
+    std::vector<std::string> args{"--data-dir", folder / "data", "--headless", "2", "--screenshot", shot};
     args.insert(args.end(), c.windowArgs.begin(), c.windowArgs.end());
     RunResult run = RunProgram(args, kNoDisplay);
     ASSERT_FALSE(run.timedOut) << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("starting in \"Boot\""), std::string::npos) << run.output;
 
     eng::Texture2D png(1, 1);
     ASSERT_TRUE(ReadPng(shot, png)) << "not a PNG: " << shot;
-    ASSERT_EQ(png.width(), c.width);
-    ASSERT_EQ(png.height(), c.height);
+    EXPECT_EQ(png.width(), c.width);
+    EXPECT_EQ(png.height(), c.height);
     EXPECT_FALSE(fs::exists(shot + ".part"));
-
-    const float W = static_cast<float>(c.width), H = static_cast<float>(c.height);
-    const float pixelsPerUnit = H / (2 * demo::kOrthographicSize);
-    const float uiScale = H / 960;  // the canvas matches the screen's height
-    // Screen pixel (x, y from the top).
-    auto at = [&](float x, float yFromTop) {
-        const int px = static_cast<int>(x), py = static_cast<int>(yFromTop);
-        return png.GetPixel32(px, c.height - 1 - py);
-    };
-    auto world = [&](float wx, float wy) { return at(W / 2 + wx * pixelsPerUnit, H / 2 - wy * pixelsPerUnit); };
-    auto near = [](eng::Color32 got, const unsigned char rgb[3]) {
-        return std::abs(got.r - rgb[0]) <= 6 && std::abs(got.g - rgb[1]) <= 6 && std::abs(got.b - rgb[2]) <= 6;
-    };
-    auto str = [](eng::Color32 p) {
-        return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
-    };
-
-    for (auto [x, y] : {std::pair{3.0f, 3.0f}, {W - 4, H / 2}, {3, H - 4}})
-        EXPECT_TRUE(near(at(x, y), demo::kBackground)) << "background at " << x << "," << y << ": " << str(at(x, y));
-    for (const demo::Picture& p : demo::kPictures) {
-        // Above the label, inside the picture's rim.
-        const eng::Color32 got = world(p.x, p.y + p.height * 0.3f);
-        EXPECT_TRUE(near(got, p.rgb)) << p.name << ": " << str(got);
-    }
-    const float buttonY = H / 2 - demo::kButtonY * uiScale;
-    const eng::Color32 button = at(W / 2 - 110 * uiScale, buttonY - 30 * uiScale);
-    EXPECT_TRUE(near(button, demo::kButtonRgb)) << "button: " << str(button);
-
-    // The greeting: light letters in its band, none just below it.
-    auto light = [&](float y0, float y1) {
-        int n = 0;
-        for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
-            for (int x = 0; x < c.width; ++x) {
-                const eng::Color32 p = at(static_cast<float>(x), static_cast<float>(y));
-                if (p.r > 200 && p.g > 200 && p.b > 200) ++n;
-            }
-        return n;
-    };
-    const float greetingY = H / 2 - demo::kGreetingY * uiScale, half = demo::kGreetingHeight / 2 * uiScale;
-    EXPECT_GT(light(greetingY - half, greetingY + half), static_cast<int>(1500 * uiScale * uiScale));
-    EXPECT_EQ(light(greetingY + half + 6 * uiScale, buttonY - demo::kButtonHeight / 2 * uiScale - 4), 0);
 
     // The saved progress went to the data folder given.
     EXPECT_TRUE(fs::exists(folder / "data/prefs.sqlite")) << run.output;
 
-    // The SDK started with the program: its first-launch events are in the
+    // The boot started the SDK: its first-launch events are in the
     // analytics log of the same folder, in order.
     std::ifstream log(folder / "data/analytics.jsonl");
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -240,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandCase{"NoDisplayNamesTheHeadlessOption", {}, kNoDisplay, 1, "--headless"},
         CommandCase{"OffscreenDriverIsNoDisplay", {}, {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}}, 1, "--headless"},
-        CommandCase{"WithoutASceneListsTheScenes", {"--headless", "0.1"}, kNoDisplay, 0, "Registered scenes: Boot, Demo"},
+        CommandCase{"WithoutASceneListsTheScenes", {"--headless", "0.1"}, kNoDisplay, 0, "Registered scenes: Boot"},
         CommandCase{"UnknownSceneListsTheScenes", {"--scene", "Nope", "--headless", "0.1"}, kNoDisplay, 2,
-                    "Registered scenes: Boot, Demo"},
+                    "Registered scenes: Boot"},
         CommandCase{"UnknownOptionShowsTheUsage", {"--frobnicate"}, {}, 2, "Usage:"},
         CommandCase{"BadWindowSize", {"--window", "0x0"}, {}, 2, "--window"},
         CommandCase{"Help", {"--help"}, {}, 0, "--screenshot FILE.png"},
@@ -279,18 +238,18 @@ TEST(Program, StoppedHeadlessRunWritesNoScreenshotAndFails) {
 }
 
 // A headless run plays into the audio driver the environment names, so a
-// check can record it; the demo plays nothing until it is touched.
+// check can record it: the boot's music reaches the recording.
 TEST(Program, HeadlessRunUsesTheAudioDriverItIsGiven) {
     TempFolder folder;
     auto env = kNoDisplay;
     env.emplace_back("SDL_AUDIODRIVER", "disk");
     env.emplace_back("SDL_DISKAUDIOFILE", folder / "out.raw");
-    RunResult run = RunProgram({"--data-dir", folder / "data", "--scene", demo::kSceneName, "--headless", "0.5"}, env);
+    RunResult run = RunProgram({"--data-dir", folder / "data", "--headless", "0.5"}, env);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(folder / "out.raw", std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty()) << run.output;
-    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; }));
+    EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; })) << "nothing was heard";
 }
 
 TEST(Program, DataFolderAliasKeepsTheProgress) {

@@ -59,7 +59,11 @@ protected:
         auto check = [&](const AudioClipPtr& clip) {
             if (clip && (!AudioClips::Has(clip->name()) || AudioClips::Get(clip->name()) != clip)) strays.insert(clip->name());
         };
-        for (AudioSource* s : FindObjectsByType<AudioSource>(true)) check(s->clip);
+        // The scene's own sources: objects kept from an earlier scene (the
+        // boot's sound channels) hold clips of the table loaded before it.
+        if (Scene* active = SceneManager::GetActiveScene())
+            for (GameObject* root : active->GetRootGameObjects())
+                for (AudioSource* s : root->GetComponentsInChildren<AudioSource>(true)) check(s->clip);
         for (const AudioRecord& r : backend->records())
             if (!r.clip.empty() && !AudioClips::Has(r.clip)) strays.insert(r.clip);
         const auto& lines = rt.LogLines();

@@ -4,6 +4,7 @@
 #include "game/boot/BootScene.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameControl.h"
+#include "game/core/GameManager.h"
 #include "game/core/ItemGame.h"
 #include "game/core/LevelManager.h"
 #include "game/levels/SceneRegistry.h"
@@ -34,7 +35,12 @@ LevelFixture::LevelFixture() {
 
 LevelFixture::~LevelFixture() { ResetGameState(); }
 
-void LevelFixture::Boot() { ASSERT_TRUE(rt.LoadScene(kBootSceneName)); }
+void LevelFixture::Boot() {
+    ASSERT_TRUE(rt.LoadScene(kBootSceneName));
+    // The long-lived objects without the game's own start: the level under
+    // test is entered by the test, not by the boot's preload and splash.
+    if (GameManager::Instance) GameManager::Instance->bootOnStart = false;
+}
 
 void LevelFixture::LoadLevel(std::string_view scene) {
     ASSERT_TRUE(rt.LoadScene(scene)) << "no scene named " << scene;

@@ -1,11 +1,10 @@
 #pragma once
-// "Demo": a small scene the program can show before the game's own scenes
-// exist, and what the smoke test photographs: a background colour,
+// "Demo": a small scene for the drawing check of the desktop backend: a background colour,
 // placeholder pictures with labels that can be dragged with the mouse, a
 // line, a line of Korean, Japanese and Vietnamese text, and a button that
 // counts its taps and clicks.
 //
-// The numbers below place it; the smoke test finds things by them.
+// The numbers below place it; the check finds things by them.
 namespace demo {
 
 inline constexpr const char* kSceneName = "Demo";
