@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/DesktopHost.h"
 #include "engine/input/IPointerHandler.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
 #include "engine/input/PointerView.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
@@ -390,6 +391,53 @@ TEST_F(DesktopEvents, FrameTimeIsRealAndBounded) {
     const float next = host_->NextFrameTime();
     EXPECT_GE(next, 0.0f);
     EXPECT_LE(next, 0.1f);
+}
+
+// A window opened for a moment, as a screenshot does, hands the screen size
+// and touch support back as they were when it closes: later runtimes in the
+// same program must not go on reading the closed window's device (a touch
+// game stops seeing touches once touch reads as unsupported).
+class DesktopHostClosed : public test::RuntimeTest {
+protected:
+    void TearDown() override {
+        Screen::Reset();
+        InputFeed::SetTouchSupported(true);
+    }
+};
+
+TEST_F(DesktopHostClosed, HandsBackTheScreenAndTouchItTookOver) {
+    struct Case {
+        int width, height;
+        bool touch;
+        bool fingerWhileOpen;  // a finger makes the window report touch
+    };
+    for (const Case c : {Case{540, 960, true, false}, Case{300, 500, false, true}}) {
+        SCOPED_TRACE(c.touch ? "touch supported before" : "no touch before");
+        Screen::SetSize(c.width, c.height);
+        InputFeed::SetTouchSupported(c.touch);
+        DesktopHostSettings s;
+        s.width = 200;
+        s.height = 400;
+        s.headless = true;
+        s.sound = false;
+        std::string error;
+        std::unique_ptr<DesktopHost> host = DesktopHost::Open(s, error);
+        ASSERT_TRUE(host) << error;
+        ASSERT_EQ(Screen::Width(), 200);
+        if (c.fingerWhileOpen) {
+            DesktopHost::TestEvent e;
+            e.kind = Kind::TouchDown;
+            e.x = 50;
+            e.y = 50;
+            host->PostForTest(e);
+            host->PumpEvents();
+            ASSERT_TRUE(Input::TouchSupported());
+        }
+        host.reset();
+        EXPECT_EQ(Screen::Width(), c.width);
+        EXPECT_EQ(Screen::Height(), c.height);
+        EXPECT_EQ(Input::TouchSupported(), c.touch);
+    }
 }
 
 }  // namespace

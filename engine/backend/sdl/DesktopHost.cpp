@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/backend/sdl/FontSet.h"
@@ -74,7 +75,20 @@ struct DesktopHost::Impl {
     std::array<SDL_FingerID, Input::kMaxTouches> fingers{};
     std::array<bool, Input::kMaxTouches> fingerUsed{};
 
+    // What the engine said about the screen and touch before the window
+    // took them over: a closed window hands them back, so a window opened
+    // for a moment (a screenshot) leaves no device of its own behind.
+    struct Device {
+        int width = 0, height = 0;
+        bool touch = true;
+    };
+    std::optional<Device> before;
+
     ~Impl() {
+        if (before) {
+            Screen::SetSize(before->width, before->height);
+            InputFeed::SetTouchSupported(before->touch);
+        }
         if (audio && &Audio::Backend() == audio) Audio::SetBackend(nullptr);
         audio = nullptr;
         drawer.reset();
@@ -315,6 +329,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const DesktopHostSettings& settin
         error = std::string("cannot make the screen image (") + SDL_GetError() + ")";
         return nullptr;
     }
+    s.before = Impl::Device{Screen::Width(), Screen::Height(), Input::TouchSupported()};
     Screen::SetSize(settings.width, settings.height);
     Screen::SetSleepTimeout(Screen::SleepTimeout());
     InputFeed::SetTouchSupported(SDL_GetNumTouchDevices() > 0);

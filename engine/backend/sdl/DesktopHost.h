@@ -43,6 +43,8 @@ public:
     // engine's screen size. Null when it cannot; `error` then says why.
     // Without a display, the error says that there is none.
     static std::unique_ptr<DesktopHost> Open(const DesktopHostSettings& settings, std::string& error);
+    // Closing gives the engine back the screen size and touch support it
+    // had before Open, and takes its sound backend away.
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
