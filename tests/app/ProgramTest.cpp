@@ -244,6 +244,11 @@ TEST(Program, HeadlessRunUsesTheAudioDriverItIsGiven) {
     auto env = kNoDisplay;
     env.emplace_back("SDL_AUDIODRIVER", "disk");
     env.emplace_back("SDL_DISKAUDIOFILE", folder / "out.raw");
+    // The disk driver otherwise writes at the pace of real time, and a
+    // headless run is far faster than that: on a busy machine the run could
+    // end before the driver wrote any of the music. Unpaced, it mixes as
+    // fast as it can while the program runs.
+    env.emplace_back("SDL_DISKAUDIODELAY", "0");
     RunResult run = RunProgram({"--data-dir", folder / "data", "--headless", "0.5"}, env);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(folder / "out.raw", std::ios::binary);
