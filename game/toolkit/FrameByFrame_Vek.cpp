@@ -1,5 +1,5 @@
 #include "game/toolkit/FrameByFrame_Vek.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 void FrameByFrame_Vek::OnEnable() {
     if (gameObject()->activeInHierarchy()) routine_ = StartCoroutine(Play());
@@ -32,8 +32,8 @@ eng::Routine FrameByFrame_Vek::Play() {
             if (!isNLoop) co_return;
             continue;
         }
-        ObjectSwitch::SetAll(objShow, true);
-        ObjectSwitch::SetAll(objHide, false);
+        TouchList::SetActive(objShow, true);
+        TouchList::SetActive(objHide, false);
         gameObject()->SetActive(false);
         co_return;
     }

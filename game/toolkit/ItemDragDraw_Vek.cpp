@@ -6,7 +6,7 @@
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/Rubsheet.h"
 #include "game/toolkit/RubsheetManager.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 using RubsheetAsset::Rubsheet;
 
@@ -67,8 +67,8 @@ void ItemDragDraw_Vek::OnDrop() {
     isDone = true;
     SetColliderEnabled(false);
     if (itemStep) itemStep->IsDoneDrag();
-    ObjectSwitch::SetAll(ObjHideDones, false);
-    ObjectSwitch::SetAll(ObjShowDones, true);
+    TouchList::SetActive(ObjHideDones, false);
+    TouchList::SetActive(ObjShowDones, true);
     CountMove();
 }
 

@@ -8,7 +8,7 @@
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/Rubsheet.h"
 #include "game/toolkit/RubsheetManager.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 using RubsheetAsset::Rubsheet;
 
@@ -95,8 +95,8 @@ void ItemDragErea_Vek::OnDrop() {
         else itemStep->IsDone();
     }
     DoneEvent();
-    ObjectSwitch::SetAll(ObjHideDones, false);
-    ObjectSwitch::SetAll(ObjShowDones, true);
+    TouchList::SetActive(ObjHideDones, false);
+    TouchList::SetActive(ObjShowDones, true);
     if (scratManager)
         if (auto* manager = scratManager->GetComponent<RubsheetAsset::RubsheetManager>())
             if (manager->SpriteCard) manager->SpriteCard->SetActive(false);

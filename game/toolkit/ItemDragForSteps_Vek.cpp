@@ -7,7 +7,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 void ItemDragForSteps_Vek::OnStart() {
     ItemDrag_Vek::OnStart();
@@ -35,8 +35,8 @@ void ItemDragForSteps_Vek::OnDrop() {
         hit = std::sqrt(d.x * d.x + d.y * d.y) <= radius;
     }
     if (hit) {
-        ObjectSwitch::SetAll(ObjHides, false);
-        ObjectSwitch::SetAll(ObjShows, true);
+        TouchList::SetActive(ObjHides, false);
+        TouchList::SetActive(ObjShows, true);
         PlayFx(_clipDone);
         isDone = true;
         SetColliderEnabled(false);

@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/toolkit/ItemForDrag_Vek.h"
 #include "game/toolkit/ItemStep.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 void ItemDragToItem_Vek::TouchTargets() {
     if (!InStep()) return;
@@ -48,11 +48,11 @@ void ItemDragToItem_Vek::OnDrop() {
 }
 
 eng::Routine ItemDragToItem_Vek::SwitchObjects() {
-    ObjectSwitch::SetAll(itemHidesNowTime, false);
-    ObjectSwitch::SetAll(itemNowShows, true);
+    TouchList::SetActive(itemHidesNowTime, false);
+    TouchList::SetActive(itemNowShows, true);
     co_await eng::WaitForSeconds(timeDelay);
-    ObjectSwitch::SetAll(itemHides, false);
-    ObjectSwitch::SetAll(itemShows, true);
+    TouchList::SetActive(itemHides, false);
+    TouchList::SetActive(itemShows, true);
 }
 
 void ItemDragToItem_Vek::RemapRefs(const eng::RefRemap& remap) {

@@ -11,7 +11,7 @@
 #include "game/core/SoundManager.h"
 #include "game/toolkit/ItemDrop_Vek.h"
 #include "game/toolkit/StepManager.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 void ItemDrag_Vek::Awake() { col = GetComponent<eng::Collider2D>(); }
 
@@ -71,8 +71,8 @@ void ItemDrag_Vek::OnActive() { SetColliderEnabled(true); }
 void ItemDrag_Vek::ShowTouch(bool held) {
     if (ObjOnTouch) ObjOnTouch->SetActive(held);
     if (ObjOffTouch) ObjOffTouch->SetActive(!held);
-    ObjectSwitch::SetAll(ObjOnTouchs, held);
-    ObjectSwitch::SetAll(ObjOffTouchs, !held);
+    TouchList::SetActive(ObjOnTouchs, held);
+    TouchList::SetActive(ObjOffTouchs, !held);
 }
 
 void ItemDrag_Vek::FollowPointer() {
@@ -153,8 +153,8 @@ void ItemDrag_Vek::Error() {
 }
 
 void ItemDrag_Vek::DoneEvent() {
-    ObjectSwitch::SetAll(itemHides, false);
-    ObjectSwitch::SetAll(itemShows, true);
+    TouchList::SetActive(itemHides, false);
+    TouchList::SetActive(itemShows, true);
     for (auto& list : EventDones) list.Invoke();
 }
 

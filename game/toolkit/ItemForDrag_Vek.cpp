@@ -1,5 +1,5 @@
 #include "game/toolkit/ItemForDrag_Vek.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 #include "game/core/SoundManager.h"
 
@@ -7,8 +7,8 @@ void ItemForDrag_Vek::Done() {
     isDone = true;
     if (ObjActive) ObjActive->SetActive(isOnActive);
     if (ObjOff) ObjOff->SetActive(!isOnActive);
-    ObjectSwitch::SetAll(ObjActives, true);
-    ObjectSwitch::SetAll(ObjOffs, false);
+    TouchList::SetActive(ObjActives, true);
+    TouchList::SetActive(ObjOffs, false);
     if (sopundPut)
         if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(sopundPut);
 }

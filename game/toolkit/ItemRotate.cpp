@@ -1,5 +1,5 @@
 #include "game/toolkit/ItemRotate.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -17,8 +17,8 @@ void ItemRotate::OnRotate() {
 }
 
 void ItemRotate::Arrived() {
-    ObjectSwitch::SetAll(ObjActives, true);
-    ObjectSwitch::SetAll(ObjHides, false);
+    TouchList::SetActive(ObjActives, true);
+    TouchList::SetActive(ObjHides, false);
     for (auto& list : EventDones) list.Invoke();
     if (soundDone)
         if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(soundDone);

@@ -6,7 +6,7 @@
 #include "game/toolkit/ItemDrop_Vek.h"
 #include "game/toolkit/ItemMove_Vek.h"
 #include "game/toolkit/StepManager.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 void ItemStep::Init(int i) {
     index = i;
@@ -59,8 +59,8 @@ void ItemStep::Finish(bool delayedReport) {
     if (temMove_On) temMove_On->OnActive();
     if (temMove_Off) temMove_Off->OffActive();
     if (EmojiControl* face = EmojiControl::Instance.get(); face && StepManager::isEmojiDone) face->OnLove();
-    ObjectSwitch::SetAll(itemHides, false);
-    ObjectSwitch::SetAll(itemShows, true);
+    TouchList::SetActive(itemHides, false);
+    TouchList::SetActive(itemShows, true);
     for (auto& list : EventDones) list.Invoke();
     StepManager* manager = StepManager::Instance.get();
     const bool last = !manager || manager->Next();

@@ -1,7 +1,7 @@
 #include "game/toolkit/itemTouchVek.h"
 
 #include "game/toolkit/ItemStep.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 void itemTouchVek::OnDrop() {
     if (isDone || !InStep()) return;
@@ -9,8 +9,8 @@ void itemTouchVek::OnDrop() {
     SetColliderEnabled(false);
     if (itemStep) itemStep->IsDoneDrag();
     PlayFx(_clipDone);
-    ObjectSwitch::SetAll(ObjHides, false);
-    ObjectSwitch::SetAll(ObjShows, true);
+    TouchList::SetActive(ObjHides, false);
+    TouchList::SetActive(ObjShows, true);
     for (auto& list : EventDones) list.Invoke();
     for (auto& list : EventDone1s) list.Invoke();
 }

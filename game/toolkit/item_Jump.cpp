@@ -1,5 +1,5 @@
 #include "game/toolkit/item_Jump.h"
-#include "game/toolkit/ObjectSwitch.h"
+#include "game/toolkit/TouchList.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -32,8 +32,8 @@ void item_Jump::FirstLanding() {
 }
 
 void item_Jump::Landed() {
-    ObjectSwitch::SetAll(ObjActives, true);
-    ObjectSwitch::SetAll(ObjHides, false);
+    TouchList::SetActive(ObjActives, true);
+    TouchList::SetActive(ObjHides, false);
     for (auto& list : EventDones) list.Invoke();
 }
 

@@ -14,11 +14,6 @@ namespace Veltra::AdsModule {
 
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 int MillisecondsSince(float start) {
     return static_cast<int>((eng::Time::time() - start) * 1000.0f);
@@ -37,14 +32,14 @@ std::vector<std::string> AdUnit::ResolveAdIds(const AdUnitId& adUnitId) {
     const auto& remote = VeltraFirebase::remote;
     const std::string stem = ToString(Mediation()) + "_" + ToString(AdType());
 
-    auto byLevelList = remote.GetValueByLevel<std::vector<std::string>>(Lower("by_level_" + stem + "_ids"), {});
+    auto byLevelList = remote.GetValueByLevel<std::vector<std::string>>(VeltraSdkUtils::ToLowerAscii("by_level_" + stem + "_ids"), {});
     if (!byLevelList.empty()) return CleanAdIds(byLevelList);
 
     auto list = remote.GetRemoteConfig<std::vector<std::string>>(stem + "_ids", {});
     if (!list.empty()) return CleanAdIds(list);
 
     std::string single = remote.GetValueByLevel<std::string>(
-        Lower("by_level_" + stem + "_id"), remote.GetRemoteString(stem + "_id", adUnitId.id().value_or("")));
+        VeltraSdkUtils::ToLowerAscii("by_level_" + stem + "_id"), remote.GetRemoteString(stem + "_id", adUnitId.id().value_or("")));
     std::vector<std::string> ids;
     if (!single.empty()) ids.push_back(single);
     for (const auto& id : adUnitId.ids)

@@ -5,19 +5,15 @@
 
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/core/VeltraSdkHelper.h"
+#include "sdk/core/VeltraSdkUtils.h"
 
 namespace Veltra::AdsModule {
 
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string PairKey(const char* prefix, AdPlacement placement, AdPlacement other, const char* suffix = "") {
-    return Lower(std::string(prefix) + ToString(placement) + "_" + ToString(other) + suffix);
+    return VeltraSdkUtils::ToLowerAscii(std::string(prefix) + ToString(placement) + "_" + ToString(other) + suffix);
 }
 
 }  // namespace
@@ -69,21 +65,21 @@ MediationType VeltraAdsConfig::MediationForPlacement(AdPlacement placement) {
 }
 
 int VeltraAdsConfig::GetRemoteLevelStartShowAdsBySegment(AdPlacement placement) {
-    return VeltraFirebase::remote.GetValueBySegment<int>(Lower("flsa_" + ToString(placement) + "_segment"),
+    return VeltraFirebase::remote.GetValueBySegment<int>(VeltraSdkUtils::ToLowerAscii("flsa_" + ToString(placement) + "_segment"),
                                                          GetRemoteLevelStartShowAds(placement));
 }
 int VeltraAdsConfig::GetRemoteLevelStartShowAds(AdPlacement placement) {
-    return VeltraFirebase::remote.GetRemoteInt(Lower("level_start_show_" + ToString(placement)),
+    return VeltraFirebase::remote.GetRemoteInt(VeltraSdkUtils::ToLowerAscii("level_start_show_" + ToString(placement)),
                                                GetLevelStartShow(placement));
 }
 int VeltraAdsConfig::GetLevelStartShow(AdPlacement placement) { return levelStartShowAds.GetValueOrDefault(placement, 1); }
 
 int VeltraAdsConfig::GetRemoteDayStartShowAdsBySegment(AdPlacement placement) {
-    return VeltraFirebase::remote.GetValueBySegment<int>(Lower("fdsa_" + ToString(placement) + "_segment"),
+    return VeltraFirebase::remote.GetValueBySegment<int>(VeltraSdkUtils::ToLowerAscii("fdsa_" + ToString(placement) + "_segment"),
                                                          GetRemoteDayStartShowAds(placement));
 }
 int VeltraAdsConfig::GetRemoteDayStartShowAds(AdPlacement placement) {
-    return VeltraFirebase::remote.GetRemoteInt(Lower("day_start_show_" + ToString(placement)),
+    return VeltraFirebase::remote.GetRemoteInt(VeltraSdkUtils::ToLowerAscii("day_start_show_" + ToString(placement)),
                                                GetDayStartShow(placement));
 }
 int VeltraAdsConfig::GetDayStartShow(AdPlacement placement) { return dayStartShowAds.GetValueOrDefault(placement, 0); }

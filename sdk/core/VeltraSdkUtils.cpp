@@ -55,6 +55,12 @@ int VeltraSdkUtils::GetEpochDate(const std::array<int, 3>& dayMonthYear) {
     return GetEpochDate(*date);
 }
 
+std::string VeltraSdkUtils::ToLowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::string VeltraSdkUtils::ToString(std::span<const int> numbers) {
     std::string out;
     for (size_t i = 0; i < numbers.size(); ++i) {

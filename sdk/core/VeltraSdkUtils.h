@@ -30,6 +30,9 @@ public:
     // exist gives 0 and a console line.
     static int GetEpochDate(const std::array<int, 3>& dayMonthYear);
 
+    // The text with its ASCII capitals made small (remote keys are lower case).
+    static std::string ToLowerAscii(std::string text);
+
     // The numbers in decimal joined by "," with no blanks ("" for none).
     static std::string ToString(std::span<const int> numbers);
     // The reverse of ToString: blanks around a number and a sign are allowed.
