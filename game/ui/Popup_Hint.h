@@ -6,6 +6,7 @@ class Popup_Hint : public PlayPopup {
 public:
     Popup_Hint() : PlayPopup(&PopupRows::Hint) {}
     Popup_Hint(const Popup_Hint&) = default;
-    // Ends the hold, clears the popup-ad flag and closes the popup.
+    // Ends its hold (unless something else holds the level), clears the
+    // popup-ad flag and closes the popup.
     void AutoHide();
 };

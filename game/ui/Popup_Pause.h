@@ -6,7 +6,8 @@ class Popup_Pause : public PlayPopup {
 public:
     Popup_Pause() : PlayPopup(&PopupRows::Pause) {}
     Popup_Pause(const Popup_Pause&) = default;
-    // Ends the hold, clears the popup-ad flag and closes the popup (a task
-    // was reported or the level ended while it was open).
+    // A task was reported or the level ended while it was open: ends its
+    // hold (unless something else holds the level), clears the popup-ad
+    // flag and closes the popup.
     void AutoHide();
 };

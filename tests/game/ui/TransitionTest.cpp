@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/levels/SceneRegistry.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_WinStreak.h"
 #include "game/ui/UIControl.h"
@@ -153,6 +154,24 @@ TEST_F(Transition, WithNoLevelOfTheKindNothingStartsAndTheScreenStaysOpen) {
     EXPECT_TRUE(rt.LogContains("Level943 has no scene; nothing is loaded"));
     rt.StepSeconds(1);
     EXPECT_EQ(rt.ActiveSceneName(), "Level941");
+}
+
+// The boot's level counts reach the highest registered game level of each
+// kind; test scenes do not count.
+TEST_F(Transition, TheBootCountsReachTheHighestRegisteredLevelOfEachKind) {
+    static const bool registered = [] {
+        SceneRegistry::Register("Level948", SceneKind::Numbered, BuildOneTaskLevel);
+        SceneRegistry::Register("SPCLV947", SceneKind::Special, BuildOneTaskLevel);
+        SceneRegistry::Register("Decor946", SceneKind::Decor, BuildOneTaskLevel);
+        SceneRegistry::Register("Level949", SceneKind::TestFixture, BuildOneTaskLevel);
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(Popup_LoadScene::HighestRegisteredNumber("Level"), 948);
+    Boot();
+    EXPECT_EQ(LevelManager::Instance->CountMaxLevel, 948);
+    EXPECT_EQ(LevelManager::Instance->CountMaxLevelSPC, 947);
+    EXPECT_EQ(LevelManager::Instance->CountMaxLevelDecor, 946);
 }
 
 // ---- the next registered number ----
