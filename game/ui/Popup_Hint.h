@@ -1,9 +1,12 @@
 #pragma once
 // The hint popup, which holds play while it is up.
-#include "game/core/Dialog.h"
+#include "game/ui/PopupCycle.h"
 
-class Popup_Hint : public Dialog {
+class Popup_Hint : public PlayPopup {
 public:
-    // Ends the hold, clears the popup-ad flag and closes the popup.
+    Popup_Hint() : PlayPopup(&PopupRows::Hint) {}
+    Popup_Hint(const Popup_Hint&) = default;
+    // Ends its hold (unless something else holds the level), clears the
+    // popup-ad flag and closes the popup.
     void AutoHide();
 };

@@ -2,10 +2,10 @@
 
 #include "game/core/DialogManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/ui/LevelHold.h"
 
 void Popup_Pause::AutoHide() {
-    if (LevelManager::Instance) LevelManager::Instance->PendingGame = false;
+    LevelHold::Release(this);
     if (GameManager::Instance) GameManager::Instance->IsShowMREC = false;
     if (DialogManager::Instance) DialogManager::Instance->CloseDialog<Popup_Pause>();
 }

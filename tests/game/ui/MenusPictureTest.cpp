@@ -1,0 +1,65 @@
+// What a player sees of the level road, drawn headless: the HUD over a
+// level, the closed wipe, and the win popup. Set VELTRA_SHOTS to a folder
+// to keep the pictures (hud.png, wipe.png, win.png).
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MenusFixture.h"
+#include "engine/content/ImageData.h"
+#include "game/ui/Popup_LoadScene.h"
+#include "game/ui/Popup_Win.h"
+#include "game/ui/UIControl.h"
+#include "support/Screenshot.h"
+
+namespace menus {
+namespace {
+
+class Pictures : public Menus {
+protected:
+    std::optional<eng::ImageData> Shot(const char* file) {
+        if (const char* dir = std::getenv("VELTRA_SHOTS"))
+            EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/" + file));
+        return eng::test::CaptureScreen();
+    }
+    // The pixel at a point of the 540 x 960 canvas (origin at the centre).
+    static eng::Color32 At(const eng::ImageData& shot, float x, float y) {
+        return shot.At(static_cast<int>(270 + x), static_cast<int>(480 - y));
+    }
+    static bool Near(eng::Color32 a, eng::Color32 b) {
+        return std::abs(a.r - b.r) <= 10 && std::abs(a.g - b.g) <= 10 && std::abs(a.b - b.b) <= 10;
+    }
+};
+
+TEST_F(Pictures, TheHudTheWipeAndTheWinPopupAreDrawn) {
+    Play("Level941");
+    UIControl::Instance->CallStart();
+    UIControl::Instance->SetTime(42);
+    rt.StepFrames(2);
+    std::optional<eng::ImageData> hud = Shot("hud.png");
+    ASSERT_TRUE(hud);
+    const eng::Color32 ground = At(*hud, 0, 0);
+    EXPECT_FALSE(Near(At(*hud, 0, 425), ground)) << "the timer's plate at the top";
+    EXPECT_FALSE(Near(At(*hud, -175, -390), ground)) << "the hint button at the bottom left";
+
+    Popup_LoadScene::Instance->CallStart(940);
+    rt.StepSeconds(1.05f);
+    std::optional<eng::ImageData> wipe = Shot("wipe.png");
+    ASSERT_TRUE(wipe);
+    EXPECT_FALSE(Near(At(*wipe, 0, 0), ground)) << "the closed wipe covers the level";
+    EXPECT_TRUE(Near(At(*wipe, 0, 0), At(*wipe, -260, 470))) << "one cover from the centre to the corner";
+    ASSERT_TRUE(rt.StepUntil([] { return !Popup_LoadScene::Instance->gameObject()->activeSelf(); }, 600));
+
+    level()->itemGames.front()->Done();
+    rt.StepSeconds(2.5f);  // the popup and its fly-in
+    ASSERT_NE(Shown<Popup_Win>(), nullptr);
+    std::optional<eng::ImageData> win = Shot("win.png");
+    ASSERT_TRUE(win);
+    EXPECT_TRUE(Near(At(*win, -235, 0), eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f)))) << "the card";
+    EXPECT_FALSE(Near(At(*win, 0, -300), At(*win, -235, 0))) << "the next button on the card";
+}
+
+}  // namespace
+}  // namespace menus
