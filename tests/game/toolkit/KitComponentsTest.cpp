@@ -157,7 +157,7 @@ TEST_F(KitPlay, ASlowSeriesRestartsAtItsEighthMovementAndSevenQuickOnesFinishIt)
     EXPECT_EQ(Tally().shakes, 1);
 }
 
-TEST_F(KitPlay, DragFollowsTheFingerWithinItsBoundsAndAVanishingFingerEndsIt) {
+TEST_F(KitPlay, DragFollowsTheFingerWithinItsBoundsAndACancelledTouchEndsIt) {
     StartLevel(kKitShake);
     auto* shaker = Get("Shaker");
     input.Press({0, 0}).MoveTo({1, 1}).MoveTo({6, 3}).Wait(40);
