@@ -46,7 +46,7 @@ using namespace eng::kit;
 class KitChecks : public eng::test::LevelFixture {
 protected:
     KitChecks() { RegisterKitScenes(); }
-    Level940_Tally& Tally() const { return *rt.Find("Tally")->GetComponent<Level940_Tally>(); }
+    Level910_Tally& Tally() const { return *rt.Find("Tally")->GetComponent<Level910_Tally>(); }
     bool Visible(std::string_view name) const {
         eng::GameObject* go = rt.Find(name);
         return go && go->activeInHierarchy();

@@ -36,7 +36,7 @@ protected:
         EXPECT_NE(go, nullptr) << "no object named " << name;
         return go;
     }
-    Level940_Tally& Tally() const { return *Get("Tally")->GetComponent<Level940_Tally>(); }
+    Level910_Tally& Tally() const { return *Get("Tally")->GetComponent<Level910_Tally>(); }
     bool Visible(std::string_view name) const {
         eng::GameObject* go = rt.Find(name);
         return go && go->activeInHierarchy();

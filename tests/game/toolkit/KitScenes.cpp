@@ -26,7 +26,7 @@ struct KitLevel {
     eng::Camera* cam;
     LevelControl* level;
     LevelControllerBase* kit;
-    Level940_Tally* tally;
+    Level910_Tally* tally;
 };
 
 // A level that lists no task (so CompletedLevel wins it), its kit
@@ -38,7 +38,7 @@ KitLevel KitRoot() {
     LevelControl* level = LevelRoot({.TimePlay = 600}, cam);
     auto* kit = Make("Kit", level).Add<LevelControllerBase>();
     kit->cam = cam;
-    auto* tally = Make("Tally", level).Add<Level940_Tally>();
+    auto* tally = Make("Tally", level).Add<Level910_Tally>();
     return {cam, level, kit, tally};
 }
 
@@ -68,9 +68,9 @@ void BuildKitPlay(eng::Scene&) {
 
     sponge->endDragEvent.AddCall(*bucket, "CheckTriggerStatus");
     bucket->checkTriggerStatusSuccess.AddCall(*reveal, "ActiveObjectAtIndex", 0);
-    bucket->checkTriggerStatusSuccess.AddCall(*k.tally, &Level940_Tally::Reveal);
+    bucket->checkTriggerStatusSuccess.AddCall(*k.tally, &Level910_Tally::Reveal);
     progress->onScratchComplete.AddCall(*timer, "StartDelay");
-    progress->onScratchComplete.AddCall(*k.tally, &Level940_Tally::Scratched);
+    progress->onScratchComplete.AddCall(*k.tally, &Level910_Tally::Scratched);
     timer->onDelayComplete.AddCall(*k.kit, "CompletedLevel");
 }
 
@@ -78,15 +78,15 @@ void BuildKitShake(eng::Scene&) {
     KitLevel k = KitRoot();
     auto* shaker = Make("Shaker", k.level).Look({.size = {4, 4}}).Box().Add<DragDropComponent>();
     shaker->minMaxX = {-2, 2};
-    shaker->shakeEvent.AddCall(*k.tally, &Level940_Tally::Shake);
-    shaker->endDragEvent.AddCall(*k.tally, &Level940_Tally::Drop);
-    shaker->pointerDownEvent.AddCall(*k.tally, &Level940_Tally::Press);
+    shaker->shakeEvent.AddCall(*k.tally, &Level910_Tally::Shake);
+    shaker->endDragEvent.AddCall(*k.tally, &Level910_Tally::Drop);
+    shaker->pointerDownEvent.AddCall(*k.tally, &Level910_Tally::Press);
 }
 
 void BuildKitRotate(eng::Scene&) {
     KitLevel k = KitRoot();
     auto* dial = Make("Dial", k.level).Look({.size = {6, 6}}).Box().Add<RotateComponent>();
-    dial->rotateDone.AddCall(*k.tally, &Level940_Tally::Turn);
+    dial->rotateDone.AddCall(*k.tally, &Level910_Tally::Turn);
 }
 
 void BuildKitYoyo(eng::Scene&) {
