@@ -4,30 +4,18 @@
 // won through its two phase handlers, by simulated pointer and clock only.
 #include <gtest/gtest.h>
 
+#include "PlayedLevel.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
-#include "game/core/TouchSpriteRenderer.h"
-#include "support/LevelFixture.h"
 
 namespace {
 
-class Level11Play : public eng::test::LevelFixture {
+class Level11Play : public levels_test::PlayedLevel {
 protected:
     void SetUp() override { StartLevel("Level11"); }
 
-    bool TouchOn(const char* name) const {
-        auto* touch = rt.Get<TouchSpriteRenderer>(name);
-        return touch && touch->enabled();
-    }
-    bool Visible(const char* name) const {
-        eng::GameObject* go = rt.Find(name);
-        return go && go->activeInHierarchy();
-    }
-    eng::Vector3 Pos(const char* name) const { return rt.Find(name)->transform()->position(); }
-    float ContainerX() const { return rt.Find("Phases")->transform()->localPosition().x; }
     int Plays(const char* clip) const { return eng::NullAudioBackend::Installed()->CountPlays(clip); }
     bool Angry() const { return EmojiControl::Instance->IsAngry; }
 
@@ -48,17 +36,17 @@ TEST_F(Level11Play, WonThroughBothPhasesWithTheKettlePenaltyOnTheWay) {
     BoilWater();
     ASSERT_FALSE(TouchOn("Switch"));
     EXPECT_EQ(level()->GetCountItem(), 1) << "the kettle screen reported";
-    EXPECT_FLOAT_EQ(ContainerX(), -14.5f) << "the noodle cup is in view";
+    EXPECT_FLOAT_EQ(ScreensX(), -14.5f) << "the noodle cup is in view";
 
     // The boiled kettle over the closed cup: a life, and it goes home.
-    const eng::Vector3 home = Pos("HotKettle");
+    const eng::Vector2 home = At("HotKettle");
     EXPECT_FALSE(Angry());
     DragOnto("HotKettle", "CupMouth");
     rt.StepSeconds(0.4f);
     EXPECT_TRUE(Angry()) << "poured before the lid is off";
     EXPECT_TRUE(TouchOn("HotKettle"));
-    EXPECT_NEAR(Pos("HotKettle").x, home.x, 1e-3f);
-    EXPECT_NEAR(Pos("HotKettle").y, home.y, 1e-3f);
+    EXPECT_NEAR(At("HotKettle").x, home.x, 1e-3f);
+    EXPECT_NEAR(At("HotKettle").y, home.y, 1e-3f);
 
     // The soup packet cannot be taken while the lid is on.
     EXPECT_FALSE(rt.Get<eng::BoxCollider2D>("SoupPack")->enabled());

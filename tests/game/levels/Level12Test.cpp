@@ -3,26 +3,18 @@
 // through its two phase handlers, by simulated pointer and clock only.
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include <string>
+
+#include "PlayedLevel.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/TouchSpriteRenderer.h"
-#include "support/LevelFixture.h"
 
 namespace {
 
-class Level12Play : public eng::test::LevelFixture {
+class Level12Play : public levels_test::PlayedLevel {
 protected:
     void SetUp() override { StartLevel("Level12"); }
 
-    bool TouchOn(const char* name) const {
-        auto* touch = rt.Get<TouchSpriteRenderer>(name);
-        return touch && touch->enabled();
-    }
-    bool Visible(const char* name) const {
-        eng::GameObject* go = rt.Find(name);
-        return go && go->activeInHierarchy();
-    }
     bool DoorOpen() const {
         return Visible("DoorOpen") && Visible("CarpetInHouse") && !rt.Get<eng::SpriteRenderer>("Door")->enabled();
     }
@@ -31,10 +23,6 @@ protected:
     }
     eng::SpriteMaskInteraction CarpetMasking() const {
         return rt.Get<eng::SpriteRenderer>("Carpet")->maskInteraction;
-    }
-    eng::Vector2 At(const char* name) const {
-        const eng::Vector3 p = rt.Find(name)->transform()->position();
-        return {p.x, p.y};
     }
 };
 
@@ -68,7 +56,7 @@ TEST_F(Level12Play, WonThroughBothPhasesAndTheDoorOpensOnlyOnItsOwnTouch) {
     EXPECT_EQ(level()->GetCountItem(), 2) << "the front's task waits for the transition";
     rt.StepSeconds(1.5f);
     EXPECT_EQ(level()->GetCountItem(), 1);
-    EXPECT_FLOAT_EQ(rt.Find("Phases")->transform()->localPosition().x, -14.5f);
+    EXPECT_FLOAT_EQ(ScreensX(), -14.5f);
 
     for (const char* pet : {"Dog", "Cat"}) DragOnto(pet, (std::string(pet) + "Spot").c_str());
     EXPECT_FALSE(level()->IsWon());

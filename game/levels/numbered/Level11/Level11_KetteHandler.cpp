@@ -5,15 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
 
-void Level11_KetteHandler::Start() {
-    const eng::Vector3 p = transform()->localPosition();
-    posBegin = {p.x, p.y};
-    if (touch) {
-        touch->eventOnMouseDown.Subscribe(*this, &Level11_KetteHandler::OnDown);
-        touch->eventOnMouseDrag.Subscribe(*this, &Level11_KetteHandler::OnDrag);
-        touch->eventOnMouseUp.Subscribe(*this, &Level11_KetteHandler::OnUp);
-    }
-}
+void Level11_KetteHandler::Start() { Level11_Tool::Wire(*this); }
 
 void Level11_KetteHandler::Update() {
     if (trfSmoke && trfSmoke2) trfSmoke2->SetPosition(trfSmoke->position());

@@ -30,10 +30,12 @@ public:
     void Update() override;
     void RemapRefs(const eng::RefRemap& remap) override;
 
-private:
+    // The touch's press, drag and release.
     void OnDown();
     void OnDrag();
     void OnUp();
+
+private:
     void Pour();
     void Return();
 };

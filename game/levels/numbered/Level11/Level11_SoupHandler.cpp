@@ -7,15 +7,7 @@
 #include "game/levels/numbered/Level11/Level11_Tool.h"
 #include "game/toolkit/ItemSound.h"
 
-void Level11_SoupHandler::Start() {
-    const eng::Vector3 p = transform()->localPosition();
-    posBegin = {p.x, p.y};
-    if (touch) {
-        touch->eventOnMouseDown.Subscribe(*this, &Level11_SoupHandler::OnDown);
-        touch->eventOnMouseDrag.Subscribe(*this, &Level11_SoupHandler::OnDrag);
-        touch->eventOnMouseUp.Subscribe(*this, &Level11_SoupHandler::OnUp);
-    }
-}
+void Level11_SoupHandler::Start() { Level11_Tool::Wire(*this); }
 
 void Level11_SoupHandler::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(touch);

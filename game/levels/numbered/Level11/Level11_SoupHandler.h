@@ -29,9 +29,11 @@ public:
     void Start() override;
     void RemapRefs(const eng::RefRemap& remap) override;
 
-private:
+    // The touch's press, drag and release.
     void OnDown();
     void OnDrag();
     void OnUp();
+
+private:
     void SetOrder(int order) const;
 };

@@ -4,13 +4,22 @@
 // way, release shrinks it back, and the drop test compares world positions
 // against a fixed tolerance per tool, both sides inclusive.
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 
-namespace eng {
-class Transform;
-}
-
 namespace Level11_Tool {
+
+// A tool's first frame: its home is where it stands, and its touch's
+// press, drag and release go to its OnDown, OnDrag and OnUp.
+template <class Tool>
+void Wire(Tool& tool) {
+    const eng::Vector3 p = tool.transform()->localPosition();
+    tool.posBegin = {p.x, p.y};
+    if (!tool.touch) return;
+    tool.touch->eventOnMouseDown.Subscribe(tool, &Tool::OnDown);
+    tool.touch->eventOnMouseDrag.Subscribe(tool, &Tool::OnDrag);
+    tool.touch->eventOnMouseUp.Subscribe(tool, &Tool::OnUp);
+}
 
 void Lift(eng::Transform& tool, const eng::AudioClipPtr& clipPick);
 void Follow(eng::Transform& tool);

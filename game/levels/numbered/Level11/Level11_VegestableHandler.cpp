@@ -5,15 +5,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
 
-void Level11_VegestableHandler::Start() {
-    const eng::Vector3 p = transform()->localPosition();
-    posBegin = {p.x, p.y};
-    if (touch) {
-        touch->eventOnMouseDown.Subscribe(*this, &Level11_VegestableHandler::OnDown);
-        touch->eventOnMouseDrag.Subscribe(*this, &Level11_VegestableHandler::OnDrag);
-        touch->eventOnMouseUp.Subscribe(*this, &Level11_VegestableHandler::OnUp);
-    }
-}
+void Level11_VegestableHandler::Start() { Level11_Tool::Wire(*this); }
 
 void Level11_VegestableHandler::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(touch);

@@ -6,15 +6,7 @@
 #include "game/levels/numbered/Level11/Level11_Tool.h"
 #include "game/toolkit/ItemSound.h"
 
-void Level11_WaterCup::Start() {
-    const eng::Vector3 p = transform()->localPosition();
-    posBegin = {p.x, p.y};
-    if (touch) {
-        touch->eventOnMouseDown.Subscribe(*this, &Level11_WaterCup::OnDown);
-        touch->eventOnMouseDrag.Subscribe(*this, &Level11_WaterCup::OnDrag);
-        touch->eventOnMouseUp.Subscribe(*this, &Level11_WaterCup::OnUp);
-    }
-}
+void Level11_WaterCup::Start() { Level11_Tool::Wire(*this); }
 
 void Level11_WaterCup::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(touch);
