@@ -50,8 +50,8 @@ Look Plain(eng::Vector2 size, Color color, int order, PlaceholderShape shape = P
 eng::Transform* Screen(eng::Transform* container, const std::string& name, int index) {
     auto root = Make(name, container).At(-kScreenSpacing * static_cast<float>(index), 0);
     root.Add<ItemGame>();
-    Make("Wall", root).At(0, 0).Look(Plain({10.8f, 19.2f}, kWall, -100));
-    Make("Counter", root).At(0, -6.2f).Look(Plain({10.8f, 7.0f}, kCounter, -90, PlaceholderShape::Rectangle));
+    Make("Wall", root).At(0, 0).Look(Plain({11.4f, 20.0f}, kWall, -100, PlaceholderShape::Rectangle));
+    Make("Counter", root).At(0, -6.2f).Look(Plain({11.4f, 7.2f}, kCounter, -90, PlaceholderShape::Rectangle));
     return root;
 }
 
@@ -197,7 +197,7 @@ void BuildLevel11(eng::Scene&) {
                          .Look({.size = {0.9f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(250, 245, 230), .label = "Egg", .order = 4})
                          .Box();
     auto* eggTouch = Touchable(eggObject);
-    eng::Transform* eggHalf = Make("EggHalf", eggObject).At(0, -0.2f).Look(Plain({0.6f, 0.4f}, Color::FromBytes(235, 225, 200), 4, PlaceholderShape::Ellipse));
+    eng::Transform* eggHalf = Make("EggHalf", eggObject).At(0, -0.4f).Look(Plain({0.5f, 0.3f}, Color::FromBytes(235, 225, 200), 4, PlaceholderShape::Ellipse));
     eng::Transform* eggSpot = Make("EggSpot", table).At(0, -0.3f);
     eng::Transform* friedEgg = Make("FriedEgg", table).At(-0.4f, -0.3f).Look(Plain({1.1f, 0.6f}, Color::FromBytes(255, 250, 240), -20, PlaceholderShape::Ellipse));
     Make("Yolk", friedEgg).Look(Plain({0.4f, 0.3f}, Color::FromBytes(255, 190, 40), -19, PlaceholderShape::Circle));

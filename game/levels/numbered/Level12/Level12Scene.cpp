@@ -64,8 +64,8 @@ void BuildLevel12(eng::Scene&) {
     // ---- screen 1: in front of the house ----
     auto outside = Make("Screen1_Outside", container).At(0, 0);
     outside.Add<ItemGame>();
-    Make("Sky", outside).Look(Plain({10.8f, 19.2f}, Color::FromBytes(170, 215, 245), -100));
-    Make("Ground", outside).At(0, -6.6f).Look(Plain({10.8f, 6.2f}, Color::FromBytes(120, 185, 90), -95));
+    Make("Sky", outside).Look(Plain({11.4f, 20.0f}, Color::FromBytes(170, 215, 245), -100));
+    Make("Ground", outside).At(0, -6.4f).Look(Plain({11.4f, 7.0f}, Color::FromBytes(120, 185, 90), -95));
     Make("House", outside).At(0, 0.4f).Look(Plain({8.4f, 7.0f}, Color::FromBytes(240, 210, 160), -90));
     Make("Roof", outside).At(0, 5.0f).Look(Plain({9.6f, 2.4f}, Color::FromBytes(190, 70, 60), -89));
     Make("Window", outside).At(-2.8f, 1.6f).Look(Plain({1.6f, 1.6f}, Color::FromBytes(150, 200, 240), -88));
@@ -76,7 +76,7 @@ void BuildLevel12(eng::Scene&) {
     Make("DoorLeaf", doorOpen).At(-1.9f, 0).Look(Plain({0.6f, 4.6f}, Color::FromBytes(150, 90, 50), -84));
     eng::Transform* carpetInHouse = Make("CarpetInHouse", outside).At(0, -2.4f).Look(Plain({2.0f, 0.5f}, Color::FromBytes(200, 60, 80), -80));
     auto doorObject = Make("Door", outside).At(0, -0.6f)
-                          .Look({.size = {2.6f, 4.6f}, .color = Color::FromBytes(150, 90, 50), .label = "Door", .order = -70})
+                          .Look({.size = {2.6f, 4.6f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(150, 90, 50), .label = "Door", .order = -70})
                           .Box();
     eng::Transform* lock = Make("Lock", outside).At(0.9f, -0.8f).Look(Plain({0.45f, 0.6f}, Color::FromBytes(230, 190, 60), -60, PlaceholderShape::RoundedRectangle));
 
@@ -115,8 +115,9 @@ void BuildLevel12(eng::Scene&) {
     // ---- screen 2: inside the house ----
     auto inside = Make("Screen2_Inside", container).At(-kScreenSpacing, 0);
     inside.Add<ItemGame>();
-    Make("RoomWall", inside).Look(Plain({10.8f, 19.2f}, Color::FromBytes(245, 230, 200), -100));
-    Make("Floor", inside).At(0, -6.4f).Look(Plain({10.8f, 6.6f}, Color::FromBytes(190, 140, 95), -95));
+    Make("RoomWall", inside).Look(Plain({11.4f, 20.0f}, Color::FromBytes(245, 230, 200), -100));
+    Make("Floor", inside).At(0, -6.4f).Look(Plain({11.4f, 6.8f}, Color::FromBytes(190, 140, 95), -95));
+    Make("RoomWindow", inside).At(0, 3.6f).Look(Plain({3.0f, 2.2f}, Color::FromBytes(150, 200, 240), -90));
     Make("RoomCarpet", inside).At(0, -4.6f)
         .Look({.size = {7.0f, 2.6f}, .color = Color::FromBytes(200, 60, 80), .label = "", .order = -80});
     struct Pet {
