@@ -56,6 +56,21 @@ TEST_F(MultiPhase, EachPhaseSlidesAfterTheWaitAndTheLastReportsAtOnce) {
     EXPECT_EQ(PhaseEventCounts(), (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(MultiPhase, AnInactiveHandlerOrADeactivatedSpriteFinishesNothing) {
+    StartLevel(kThreePhasesScene);
+    // Deactivating the sprite's object raises the notice but does not
+    // switch the sprite off.
+    Object("A")->SetActive(false);
+    EXPECT_EQ(Controller()->PhaseCount(), 0);
+    Object("A")->SetActive(true);
+    // A handler that is not active in the scene ignores its sprites.
+    Object("LevelControl/Phases/Phase1/Handler")->SetActive(false);
+    Tap("A");
+    EXPECT_FALSE(TouchOn("A"));
+    EXPECT_EQ(Controller()->PhaseCount(), 0);
+    EXPECT_TRUE(PhaseEventCounts().empty());
+}
+
 TEST_F(MultiPhase, TwoPhasesFinishingWithinOneWaitReportTheirOwnRoots) {
     StartLevel(kExtraPhaseScene);
     Tap("A");
