@@ -60,8 +60,7 @@ void RegisterFixtureScenes() {
     RegisterAllScenes();
     if (!eng::SceneManager::IsRegistered("Level1"))
         SceneRegistry::Register("Level1", SceneKind::TestFixture, BuildFixtureLevel);
-    if (!eng::SceneManager::IsRegistered("Level12"))
-        SceneRegistry::Register("Level12", SceneKind::TestFixture, BuildFixtureLevel);
+    // "Level12" (the resumed and the started level below) is the game's own.
     if (!eng::SceneManager::IsRegistered("SPCLV3"))
         SceneRegistry::Register("SPCLV3", SceneKind::TestFixture, BuildFixtureLevel);
     SceneRegistry::Register(kBlocker, SceneKind::TestFixture, BuildBlocker);

@@ -1,0 +1,42 @@
+#include "game/levels/numbered/Level11/Level11_WaterCup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/levels/numbered/Level11/Level11_Tool.h"
+#include "game/toolkit/ItemSound.h"
+
+void Level11_WaterCup::Start() { Level11_Tool::Wire(*this); }
+
+void Level11_WaterCup::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(touch);
+    remap.Remap(trfDrop);
+    remap.Remap(trfWater2);
+}
+
+void Level11_WaterCup::OnDown() { Level11_Tool::Lift(*transform(), clipPick); }
+
+void Level11_WaterCup::OnDrag() { Level11_Tool::Follow(*transform()); }
+
+void Level11_WaterCup::OnUp() {
+    Level11_Tool::Lower(*transform());
+    ItemSound::Put(clipPut);
+    if (!Level11_Tool::Within(*transform(), trfDrop.get(), kTolerance)) {
+        Level11_Tool::Home(*transform(), posBegin);
+        return;
+    }
+    Level11_Tool::CountMove();
+    if (touch) touch->ActiveFalse();
+    eng::Tween::LocalMoveTo(*transform(), {-3.047f, 3.438f, 0}, 0.5f).OnComplete([this] { Pour(); });
+}
+
+void Level11_WaterCup::Pour() {
+    if (trfWater2) trfWater2->SetTrigger("Action");
+    Level11_Tool::Play(clipWater);
+    eng::Tween::LocalRotateTo(*transform(), {0, 0, -60}, 0.5f);
+    eng::Tween::DelayedCall(Level11_Tool::Length(clipWater), [this] {
+        IsDone = true;
+        if (trfWater2) trfWater2->gameObject()->SetActive(false);
+        eng::Tween::MoveX(*transform(), -14.5f, 1.0f).OnComplete([this] { gameObject()->SetActive(false); });
+    }).SetLink(*this);
+}
