@@ -34,7 +34,7 @@ using eng::PlaceholderShape;
 std::shared_ptr<eng::SkeletonData> KidSkeleton() {
     auto data = std::make_shared<eng::SkeletonData>();
     data->name = "Kid";
-    data->AddAnimation("Idle", 1.0f);
+    data->AddAnimation("Thirsty", 1.0f);
     data->AddAnimation("Action", 1.2f);
     return data;
 }
@@ -175,7 +175,7 @@ void BuildLevel10(eng::Scene&) {
     // The kid waiting for the drink; it drinks ("Action") once the level is won.
     auto kid = Make("Kid", level).At(-3.3f, -1.0f);
     auto* skeleton = kid.Add<eng::SkeletonAnimation>(KidSkeleton());
-    skeleton->animationName = "Idle";
+    skeleton->animationName = "Thirsty";
     skeleton->loop = true;
     auto* kidLook = kid.Add<eng::SkeletonPlaceholder>();
     kidLook->size = {2.4f, 3.2f};

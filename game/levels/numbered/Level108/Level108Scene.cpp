@@ -40,7 +40,7 @@ void BuildLevel108(eng::Scene&) {
     Make("Level108_AllPhase", level).Add<Level108_AllPhase>();
 
     auto room = Make("Room", level);
-    Make("Floor", room).At(0, -4.6f).Look({.size = {10.8f, 7.6f}, .shape = eng::PlaceholderShape::Rectangle,
+    Make("Floor", room).At(0, -4.8f).Look({.size = {10.8f, 9.6f}, .shape = eng::PlaceholderShape::Rectangle,
                                            .color = eng::Color::FromBytes(176, 140, 104), .label = "", .order = -10});
     auto suitcase = Make("Suitcase", room).At(0, 3.2f).Look(
         {.size = {8.4f, 6.4f}, .color = eng::Color::FromBytes(70, 110, 160), .order = -8});
