@@ -41,7 +41,7 @@ std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin
 class Level105Play : public LevelPlay {
 protected:
     void SetUp() override {
-        StartLevel("Level105");
+        StartLevelWithHints("Level105");
         rt.StepSeconds(1.2f);  // the rubbing tools arm their surfaces
     }
     EmojiControl* face() const { return EmojiControl::Instance.get(); }
@@ -106,6 +106,7 @@ protected:
 
 TEST_F(Level105Play, TheWholeChainWinsTheLevel) {
     ASSERT_EQ(level()->GetCountItem(), 1);
+    EXPECT_TRUE(HintPicturesLoad(3));
 
     Swab();
     EXPECT_FALSE(Shown("DirtLayer")) << "the dirt is wiped off";

@@ -18,13 +18,14 @@ const std::vector<std::string> kItems = {"Towel", "Shirt", "Sunglasses", "Camera
 
 class Level108Play : public LevelPlay {
 protected:
-    void SetUp() override { StartLevel("Level108"); }
+    void SetUp() override { StartLevelWithHints("Level108"); }
     float Angle(const std::string& name) const { return Object(name)->transform()->localEulerAngles().z; }
     int Order(const std::string& name) const { return Object(name)->GetComponent<eng::SpriteRenderer>()->sortingOrder(); }
 };
 
 TEST_F(Level108Play, EachItemPackedIsATaskAndTheLastWins) {
     ASSERT_EQ(level()->GetCountItem(), static_cast<int>(kItems.size()));
+    EXPECT_TRUE(HintPicturesLoad(1));
     for (size_t i = 0; i < kItems.size(); ++i) {
         DragOnto(kItems[i], kItems[i] + "Spot");
         rt.StepSeconds(0.3f);

@@ -22,7 +22,7 @@ const eng::Vector2 kLidOff{-2.94f, -4.92f};
 
 class Level10Play : public LevelPlay {
 protected:
-    void SetUp() override { StartLevel("Level10"); }
+    void SetUp() override { StartLevelWithHints("Level10"); }
 
     EmojiControl* face() const { return EmojiControl::Instance.get(); }
     // The face's reactions ignore repeats for two seconds; wait them out so
@@ -64,6 +64,7 @@ protected:
 
 TEST_F(Level10Play, BlendsPoursAndDecoratesTheDrinkToWin) {
     ASSERT_EQ(level()->GetCountItem(), 3) << "the jug, the slice and the umbrella; never the controller";
+    EXPECT_TRUE(HintPicturesLoad(2));
 
     // An angry face on a closed lid: nothing goes in while it is on.
     ToggleLid();

@@ -23,7 +23,7 @@ class Level3Play : public LevelPlay, public ::testing::WithParamInterface<uint64
 protected:
     void SetUp() override {
         Module::SeedRandom(GetParam());
-        StartLevel("Level3");
+        StartLevelWithHints("Level3");
     }
     bool Touchable(const std::string& name) const {
         return Object(name)->GetComponent<TouchSpriteRenderer>()->enabled();
@@ -79,6 +79,7 @@ TEST_P(Level3Play, ItemsFallInThenArePackedAndTheLidShuts) {
     EXPECT_EQ(level()->GetCountItem(), 1) << "the box reports once the lid is down";
     EXPECT_TRUE(PlayUntilWon(0.5f));
     EXPECT_NEAR(LidLocal().y, 1.23f, 1e-3f);
+    EXPECT_TRUE(HintPicturesLoad(1));
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

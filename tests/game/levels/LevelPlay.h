@@ -8,7 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/ContentRecord.h"
 #include "game/core/DialogManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/HintModel.h"
 #include "game/ui/Popup_Win.h"
 #include "support/LevelFixture.h"
 
@@ -16,6 +19,14 @@ namespace levels_test {
 
 class LevelPlay : public eng::test::LevelFixture {
 protected:
+    // The level entered with the hint records the boot's preload would have
+    // read (the fixture's boot skips the preload).
+    void StartLevelWithHints(std::string_view scene) {
+        Boot();
+        if (GameManager* gm = GameManager::Instance.get())
+            if (auto hints = LoadContentRecord<HintModel>("HintModel")) gm->Hint = *hints;
+        LoadLevel(scene);
+    }
     eng::GameObject* Object(std::string_view name) const {
         eng::GameObject* go = rt.Find(name);
         EXPECT_NE(go, nullptr) << "no object named " << name;
@@ -34,6 +45,19 @@ protected:
     // Drags the object to a world point and holds it there a few frames, so
     // it ends on the point (it follows the finger 0.9 of the way per frame).
     void DragTo(std::string_view name, eng::Vector2 to) { DragAlong(name, {to, to}, 6); }
+
+    // After StartLevelWithHints: the level's hint pictures arrive (one per
+    // hint of its record), each a picture, within 1.5 s of the start.
+    ::testing::AssertionResult HintPicturesLoad(size_t count) {
+        LevelControl* lc = level();
+        if (!lc) return ::testing::AssertionFailure() << "no level";
+        rt.StepUntil([&] { return lc->SprHints.size() >= count; }, 90);
+        if (lc->SprHints.size() != count)
+            return ::testing::AssertionFailure() << lc->SprHints.size() << " hint pictures, not " << count;
+        for (size_t i = 0; i < count; ++i)
+            if (!lc->SprHints[i]) return ::testing::AssertionFailure() << "hint picture " << i + 1 << " is missing";
+        return ::testing::AssertionSuccess();
+    }
 
     Popup_Win* WinPopup() const {
         if (!DialogManager::Instance) return nullptr;
