@@ -64,9 +64,10 @@ eng::Texture2DPtr Brush() {
 
 // A rubbing surface: a layer object (what hides when it is finished) at
 // `at`, holding the card with its meter and its manager. The brush is about
-// `brushWorld` units wide on it.
+// `brushWorld` units wide on it. A surface that starts wiped away carries no
+// caption, which would show over what lies beneath it.
 Rubsheet* Surface(eng::kit::ObjectBuilder& parent, eng::Camera* cam, const std::string& name, Vector2 at,
-                  Vector2 size, Color color, int order, float brushWorld) {
+                  Vector2 size, Color color, int order, float brushWorld, Rubsheet::ScratchMode mode) {
     using namespace kit;
     auto layer = Make(name + "Layer", parent).At(at);
     auto card = Make(name, layer);
@@ -78,7 +79,9 @@ Rubsheet* Surface(eng::kit::ObjectBuilder& parent, eng::Camera* cam, const std::
     auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
     manager->MainCamera = cam;
     manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
-    manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite(name, size, PlaceholderShape::Rectangle, color);
+    const bool startsWiped = mode == Rubsheet::ScratchMode::Restore;
+    manager->ScratchSurfaceSprite =
+        eng::Placeholder::MakeSprite(startsWiped ? "" : name, size, PlaceholderShape::Rectangle, color);
     manager->EraseTexture = Brush();
     const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / size.x;
     const float scale = brushWorld * texelsPerUnit / 64.0f;
@@ -152,8 +155,10 @@ void BuildLevel105(eng::Scene&) {
                                       .color = Color::FromBytes(236, 80, 140), .label = "", .order = 3});
         nails.push_back(parts);
     }
-    Rubsheet* dirt = Surface(hand, cam, "Dirt", OnHand({0.6f, -2.0f}), {3.6f, 2.4f}, Color::FromBytes(130, 110, 80), 4, 1.0f);
-    Rubsheet* polish = Surface(hand, cam, "Polish", OnHand({0.8f, 3.3f}), {5.4f, 1.0f}, Color::FromBytes(200, 30, 60), 4, 1.0f);
+    Rubsheet* dirt = Surface(hand, cam, "Dirt", OnHand({0.6f, -2.0f}), {3.6f, 2.4f}, Color::FromBytes(130, 110, 80), 4, 1.0f,
+                            Rubsheet::ScratchMode::Erase);
+    Rubsheet* polish = Surface(hand, cam, "Polish", OnHand({0.8f, 3.3f}), {5.4f, 1.0f}, Color::FromBytes(200, 30, 60), 4, 1.0f,
+                              Rubsheet::ScratchMode::Erase);
 
     // ---- the swab, on the table from the start ----
     auto swabObject = Make("Swab", level).At(-3.6f, -6.8f)
@@ -280,8 +285,9 @@ void BuildLevel105(eng::Scene&) {
     phase->trfCream = creamTray.transform();
     const Vector2 patch{Level105_CreamBush::kSurfacePlace.x, Level105_CreamBush::kSurfacePlace.y};
     auto dry = Make("DrySkin", creamTray).At(patch)
-                   .Look({.size = {2.6f, 2.0f}, .color = Color::FromBytes(200, 170, 150), .label = "dry", .order = 3});
-    Rubsheet* cream = Surface(creamTray, cam, "Cream", patch, {2.6f, 2.0f}, Color::FromBytes(255, 250, 240), 4, 0.9f);
+                   .Look({.size = {2.6f, 2.0f}, .color = Color::FromBytes(200, 170, 150), .label = "dry skin", .order = 3});
+    Rubsheet* cream = Surface(creamTray, cam, "Cream", patch, {2.6f, 2.0f}, Color::FromBytes(255, 250, 240), 4, 0.9f,
+                               Rubsheet::ScratchMode::Restore);
     auto clean = Make("CleanGlow", creamTray).At(patch).Hidden()
                      .Look({.size = {2.8f, 2.2f}, .shape = PlaceholderShape::Ellipse,
                             .color = Color::FromBytes(255, 240, 250), .label = "smooth!", .order = 5});
