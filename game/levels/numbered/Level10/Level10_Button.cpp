@@ -1,0 +1,56 @@
+#include "game/levels/numbered/Level10/Level10_Button.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/SoundManager.h"
+#include "game/levels/numbered/Level10/Level10_Lig.h"
+#include "game/levels/numbered/Level10/Level10_Places.h"
+
+namespace {
+bool Active(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
+}  // namespace
+
+void Level10_Button::Start() {
+    touch = GetComponent<TouchSpriteRenderer>();
+    if (touch) touch->eventOnMouseDown.Subscribe(*this, &Level10_Button::OnDown);
+}
+
+bool Level10_Button::Ready() const {
+    return lig && lig->IsCloseLig() && Active(trfMilk) && Active(trfSugar) && Active(trfOrange);
+}
+
+void Level10_Button::OnDown() {
+    if (!Ready()) {
+        Level10::Angry();
+        return;
+    }
+    if (touch) touch->ActiveFalse();
+    if (trfObject) trfObject->SetActive(false);
+    if (trfBlender) trfBlender->SetActive(true);
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    eng::Tween::DelayedCall(kBlendSeconds, [this] {
+        if (boxBlender) boxBlender->SetEnabled(true);
+        Level10::Love();
+    }).SetLink(*this);
+}
+
+void Level10_Button::OnEnd() {
+    eng::Tween::DelayedCall(kEndDelay, [this] {
+        if (trfWater) trfWater->SetActive(false);
+        if (trfCup) trfCup->SetActive(false);
+        if (anim) anim->Play("Action", true, 1, [] {});
+    }).SetLink(*this);
+}
+
+void Level10_Button::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(lig);
+    remap.Remap(trfMilk);
+    remap.Remap(trfSugar);
+    remap.Remap(trfOrange);
+    remap.Remap(trfObject);
+    remap.Remap(trfBlender);
+    remap.Remap(boxBlender);
+    remap.Remap(trfWater);
+    remap.Remap(trfCup);
+    remap.Remap(anim);
+    remap.Remap(touch);
+}

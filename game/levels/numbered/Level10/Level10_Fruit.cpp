@@ -1,0 +1,36 @@
+#include "game/levels/numbered/Level10/Level10_Fruit.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/levels/numbered/Level10/Level10_Places.h"
+#include "game/toolkit/DragFollow.h"
+
+void Level10_Fruit::Start() {
+    posBegin = transform()->localPosition();
+    touch = GetComponent<TouchSpriteRenderer>();
+    if (touch) {
+        touch->eventOnMouseDown.Subscribe(*this, &Level10_Fruit::OnDown);
+        touch->eventOnMouseDrag.Subscribe(*this, &Level10_Fruit::OnDrag);
+        touch->eventOnMouseUp.Subscribe(*this, &Level10_Fruit::OnUp);
+    }
+}
+
+void Level10_Fruit::OnDown() {
+    Level10::Pick();
+    if (trfFruit) trfFruit->SetActive(true);
+}
+
+void Level10_Fruit::OnDrag() { DragFollow::TowardPointer(*transform()); }
+
+void Level10_Fruit::OnUp() {
+    Level10::Put();
+    Level10::Angry();
+    eng::Tween::LocalMoveTo(*transform(), posBegin, Level10::kMove).OnComplete([this] {
+        if (trfFruit) trfFruit->SetActive(false);
+    }).SetLink(*this);
+}
+
+void Level10_Fruit::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(trfFruit);
+    remap.Remap(touch);
+}

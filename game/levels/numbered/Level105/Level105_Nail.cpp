@@ -1,0 +1,62 @@
+#include "game/levels/numbered/Level105/Level105_Nail.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/SoundManager.h"
+#include "game/levels/numbered/Level105/Level105_AllPhase.h"
+#include "game/toolkit/DragFollow.h"
+
+namespace {
+void Show(const eng::Ref<eng::Transform>& t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void Level105_Nail::Start() {
+    posBegin = transform()->localPosition();
+    touch = GetComponent<TouchSpriteRenderer>();
+    render = GetComponent<eng::SpriteRenderer>();
+    if (touch) {
+        touch->eventOnMouseDown.Subscribe(*this, &Level105_Nail::OnDown);
+        touch->eventOnMouseDrag.Subscribe(*this, &Level105_Nail::OnDrag);
+        touch->eventOnMouseUp.Subscribe(*this, &Level105_Nail::OnUp);
+    }
+}
+
+void Level105_Nail::OnDown() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    if (render) render->SetSortingOrder(2);
+}
+
+void Level105_Nail::OnDrag() { DragFollow::TowardPointer(*transform()); }
+
+void Level105_Nail::OnUp() {
+    if (render) render->SetSortingOrder(0);
+    const bool gelOn = trfGel && trfGel->gameObject()->activeSelf();
+    if (!gelOn) {
+        Level105_AllPhase::Angry();
+    } else if (trfNail) {
+        const eng::Vector3 p = transform()->position();
+        const eng::Vector3 spot = trfNail->position();
+        if (std::abs(p.x - spot.x) <= kReach.x && std::abs(p.y - spot.y) <= kReach.y) {
+            if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+            Show(trfNail, true);
+            Show(trfNailOld, false);
+            Show(trfGel, false);
+            gameObject()->SetActive(false);
+            if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->CheckNail(this);
+            return;
+        }
+    }
+    eng::Tween::LocalMoveTo(*transform(), posBegin, 0.2f);
+}
+
+void Level105_Nail::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(trfNail);
+    remap.Remap(trfNailOld);
+    remap.Remap(trfGel);
+    remap.Remap(touch);
+    remap.Remap(render);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// How the level's hand tools find what they work on: the first entry of a
+// list (in list order) whose position lies within a box around a point.
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+
+namespace Level105 {
+
+// The index of the first live entry within |dx| <= half.x and |dy| <= half.y
+// of `point` (world), or -1.
+template <class T>
+int FirstInReach(const std::vector<eng::Ref<T>>& list, const eng::Vector3& point, eng::Vector2 half) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        T* entry = list[i].get();
+        if (!entry) continue;
+        const eng::Vector3 p = entry->transform()->position();
+        if (std::abs(p.x - point.x) <= half.x && std::abs(p.y - point.y) <= half.y) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The tool's working point: its tip when it has one, else itself.
+inline eng::Vector3 TipOf(const eng::Ref<eng::Transform>& tip, const eng::Transform& tool) {
+    return tip ? tip->position() : tool.position();
+}
+
+}  // namespace Level105

@@ -1,0 +1,56 @@
+#include "game/levels/numbered/Level108/Level108_DragDrop.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/LevelControl.h"
+#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/ItemSound.h"
+
+void Level108_DragDrop::Start() {
+    touch = GetComponent<TouchSpriteRenderer>();
+    render = GetComponent<eng::SpriteRenderer>();
+    rotateBegin = DragFollow::Angle360(transform()->localEulerAngles().z);
+    if (touch) {
+        touch->eventOnMouseDown.Subscribe(*this, &Level108_DragDrop::OnDown);
+        touch->eventOnMouseDrag.Subscribe(*this, &Level108_DragDrop::OnDrag);
+        touch->eventOnMouseUp.Subscribe(*this, &Level108_DragDrop::OnUp);
+    }
+}
+
+void Level108_DragDrop::OnDown() {
+    eng::Transform& t = *transform();
+    eng::Tween::ScaleTo(t, 1.1f, 0.2f);
+    eng::Tween::LocalRotateTo(t, {0, 0, 0}, 0.2f);
+    ItemSound::Pick(nullptr);
+    if (render) render->SetSortingOrder(2);
+    if (LevelControl* level = LevelControl::Instance.get()) {
+        const eng::Vector3 p = t.position();
+        t.SetPosition({p.x, p.y, level->CurrentZ});
+        level->CurrentZ -= 0.01f;
+    }
+}
+
+void Level108_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+
+void Level108_DragDrop::OnUp() {
+    eng::Transform& t = *transform();
+    const eng::Vector3 p = t.localPosition();
+    if (std::abs(p.x - posDrop.x) <= kReach && std::abs(p.y - posDrop.y) <= kReach) {
+        eng::Tween::LocalMoveTo(t, posDrop, 0.2f);
+        if (render) render->SetSortingOrder(LayerDrop);
+        if (touch) touch->ActiveFalse();
+        Done();
+    } else {
+        if (render) render->SetSortingOrder(0);
+        eng::Tween::LocalRotateTo(t, {0, 0, rotateBegin}, 0.2f);
+    }
+    ItemSound::Put(nullptr);
+    eng::Tween::ScaleTo(t, 1.0f, 0.2f);
+}
+
+void Level108_DragDrop::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(touch);
+    remap.Remap(render);
+}

@@ -1,0 +1,54 @@
+#include "game/levels/numbered/Level3/Level107New_DragDrop.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/LevelControl.h"
+#include "game/levels/numbered/Level3/Level107New_AllPhase.h"
+#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/ItemSound.h"
+
+void Level107New_DragDrop::Start() {
+    touch = GetComponent<TouchSpriteRenderer>();
+    render = GetComponent<eng::SpriteRenderer>();
+    if (touch) {
+        touch->eventOnMouseDown.Subscribe(*this, &Level107New_DragDrop::OnDown);
+        touch->eventOnMouseDrag.Subscribe(*this, &Level107New_DragDrop::OnDrag);
+        touch->eventOnMouseUp.Subscribe(*this, &Level107New_DragDrop::OnUp);
+    }
+}
+
+void Level107New_DragDrop::OnDown() {
+    eng::Transform& t = *transform();
+    eng::Tween::ScaleTo(t, 1.1f, 0.2f);
+    ItemSound::Pick(nullptr);
+    if (render) render->SetSortingOrder(2);
+    if (LevelControl* level = LevelControl::Instance.get()) {
+        const eng::Vector3 p = t.position();
+        t.SetPosition({p.x, p.y, level->CurrentZ});
+        level->CurrentZ -= 0.01f;
+    }
+}
+
+void Level107New_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+
+void Level107New_DragDrop::OnUp() {
+    eng::Transform& t = *transform();
+    const eng::Vector3 p = t.localPosition();
+    if (std::abs(p.x - posDrop.x) <= kReach && std::abs(p.y - posDrop.y) <= kReach) {
+        eng::Tween::LocalMoveTo(t, posDrop, 0.2f);
+        if (render) render->SetSortingOrder(-1);
+        if (touch) touch->ActiveFalse();
+        if (Level107New_AllPhase* phase = Level107New_AllPhase::Instance.get()) phase->CheckEnd(touch.get());
+    } else if (render) {
+        render->SetSortingOrder(0);
+    }
+    ItemSound::Put(nullptr);
+    eng::Tween::ScaleTo(t, 1.0f, 0.2f);
+}
+
+void Level107New_DragDrop::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(touch);
+    remap.Remap(render);
+}

@@ -1,0 +1,77 @@
+// Level 3: the toys drop onto the floor in a heap; the player packs each
+// onto its marked spot in the open box, then the lid slides over and shuts.
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/render/Camera.h"
+#include "game/kit/LevelKit.h"
+#include "game/levels/SceneRegistry.h"
+#include "game/levels/numbered/Level3/Level107New_AllPhase.h"
+#include "game/levels/numbered/Level3/Level107New_DragDrop.h"
+
+namespace {
+
+struct Item {
+    const char* name;
+    eng::Vector2 size;
+    eng::PlaceholderShape shape;
+    eng::Vector2 spot;  // world place in the box
+};
+
+// The floor the items drop onto: they land within 1.5 of its middle, and
+// start 14 above it, out of sight.
+constexpr eng::Vector2 kFloor{0, -3.4f};
+// The box: its lid closes 1.23 above the box object, where the box's body is.
+constexpr eng::Vector2 kBox{0, 1.77f};
+
+const std::vector<Item> kItems = {
+    {"Sweater", {3.0f, 2.2f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 4.4f}},
+    {"Book", {2.0f, 2.4f}, eng::PlaceholderShape::Rectangle, {2.2f, 4.3f}},
+    {"Shoes", {2.6f, 1.4f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 1.5f}},
+    {"Ball", {1.5f, 1.5f}, eng::PlaceholderShape::Circle, {0.6f, 1.6f}},
+    {"Teddy", {1.6f, 2.0f}, eng::PlaceholderShape::Ellipse, {2.7f, 1.6f}},
+};
+
+void BuildLevel3(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    cam->backgroundColor = eng::Color::FromBytes(200, 224, 236);
+    Face();
+    LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = false}, cam);
+
+    Make("Carpet", level).At(0, -5.2f).Look({.size = {10.8f, 8.8f}, .shape = eng::PlaceholderShape::Rectangle,
+                                            .color = eng::Color::FromBytes(150, 180, 120), .label = "", .order = -10});
+    auto box = Make("Box", level).At(kBox);
+    Make("BoxBody", box).At(0, Level107New_AllPhase::kLidDownY)
+        .Look({.size = {7.6f, 5.6f}, .color = eng::Color::FromBytes(176, 128, 80), .order = -8});
+    Make("BoxInside", box).At(0, Level107New_AllPhase::kLidDownY)
+        .Look({.size = {7.1f, 5.1f}, .color = eng::Color::FromBytes(222, 190, 150), .label = "", .order = -7});
+    auto lid = Make("BoxCover", box).At(-11, 2.6f)
+                   .Look({.size = {7.8f, 5.8f}, .color = eng::Color::FromBytes(150, 104, 60), .label = "Lid", .order = 5});
+
+    auto* phase = Make("Level107New_AllPhase", level).Add<Level107New_AllPhase>();
+    level->itemGames.emplace_back(phase);
+    phase->trfBoxCover = lid.transform();
+    phase->clipThrow2 = eng::AudioClips::Get("put_object_soft");
+    phase->clipWood = eng::AudioClips::Get("put_object");
+
+    auto floor = Make("Floor", level).At(kFloor);
+    for (const Item& item : kItems) {
+        const std::string name = item.name;
+        Make(name + "Spot", level).At(item.spot).Look(
+            {.size = item.size, .shape = item.shape, .color = eng::Color(0.86f, 0.76f, 0.62f, 1), .label = name,
+             .order = -6});
+        auto object = Make(name, floor).At(0, Level107New_AllPhase::kDropHeight)
+                          .Look({.size = item.size, .shape = item.shape}).Box();
+        auto* touch = object.Add<TouchSpriteRenderer>();
+        auto* drag = object.Add<Level107New_DragDrop>();
+        drag->posDrop = {item.spot.x - kFloor.x, item.spot.y - kFloor.y, 0};
+        touch->ActiveFalse();  // switched on when it lands
+        phase->touchCheckes.emplace_back(touch);
+    }
+}
+
+}  // namespace
+
+void RegisterScenes_Level3() { SceneRegistry::Register("Level3", SceneKind::Numbered, BuildLevel3); }

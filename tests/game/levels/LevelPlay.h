@@ -1,0 +1,78 @@
+#pragma once
+// What the level play-through tests share: where an object is, and the end
+// of a won level as the player sees it (the level manager took the win, so
+// play is over and held, and the win popup opens).
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/ContentRecord.h"
+#include "game/core/DialogManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/HintModel.h"
+#include "game/ui/Popup_Win.h"
+#include "support/LevelFixture.h"
+
+namespace levels_test {
+
+class LevelPlay : public eng::test::LevelFixture {
+protected:
+    // The level entered with the hint records the boot's preload would have
+    // read (the fixture's boot skips the preload).
+    void StartLevelWithHints(std::string_view scene) {
+        Boot();
+        if (GameManager* gm = GameManager::Instance.get())
+            if (auto hints = LoadContentRecord<HintModel>("HintModel")) gm->Hint = *hints;
+        LoadLevel(scene);
+    }
+    eng::GameObject* Object(std::string_view name) const {
+        eng::GameObject* go = rt.Find(name);
+        EXPECT_NE(go, nullptr) << "no object named " << name;
+        return go;
+    }
+    eng::Vector2 At(std::string_view name) const {
+        eng::GameObject* go = Object(name);
+        if (!go) return {0, 0};
+        const eng::Vector3 p = go->transform()->position();
+        return {p.x, p.y};
+    }
+    bool Shown(std::string_view name) const {
+        eng::GameObject* go = rt.Find(name);
+        return go && go->activeInHierarchy();
+    }
+    // Drags the object to a world point and holds it there a few frames, so
+    // it ends on the point (it follows the finger 0.9 of the way per frame).
+    void DragTo(std::string_view name, eng::Vector2 to) { DragAlong(name, {to, to}, 6); }
+
+    // After StartLevelWithHints: the level's hint pictures arrive (one per
+    // hint of its record), each a picture, within 1.5 s of the start.
+    ::testing::AssertionResult HintPicturesLoad(size_t count) {
+        LevelControl* lc = level();
+        if (!lc) return ::testing::AssertionFailure() << "no level";
+        rt.StepUntil([&] { return lc->SprHints.size() >= count; }, 90);
+        if (lc->SprHints.size() != count)
+            return ::testing::AssertionFailure() << lc->SprHints.size() << " hint pictures, not " << count;
+        for (size_t i = 0; i < count; ++i)
+            if (!lc->SprHints[i]) return ::testing::AssertionFailure() << "hint picture " << i + 1 << " is missing";
+        return ::testing::AssertionSuccess();
+    }
+
+    Popup_Win* WinPopup() const {
+        if (!DialogManager::Instance) return nullptr;
+        Popup_Win* popup = DialogManager::Instance->GetDialog<Popup_Win>();
+        return popup && popup->gameObject()->activeSelf() ? popup : nullptr;
+    }
+    // After PlayUntilWon: the win reached the level manager and the win
+    // popup opens within `seconds`.
+    ::testing::AssertionResult WinPopupOpens(float seconds) {
+        if (IsGamePlay() || !PendingGame())
+            return ::testing::AssertionFailure() << "the level manager did not take the win";
+        if (!rt.StepUntil([this] { return WinPopup() != nullptr; }, static_cast<int>(seconds * 60)))
+            return ::testing::AssertionFailure() << "no win popup within " << seconds << " s";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+}  // namespace levels_test
