@@ -58,8 +58,6 @@ void RegisterFixtureScenes() {
     if (done) return;
     done = true;
     RegisterAllScenes();
-    if (!eng::SceneManager::IsRegistered("Level1"))
-        SceneRegistry::Register("Level1", SceneKind::TestFixture, BuildFixtureLevel);
     if (!eng::SceneManager::IsRegistered("Level12"))
         SceneRegistry::Register("Level12", SceneKind::TestFixture, BuildFixtureLevel);
     if (!eng::SceneManager::IsRegistered("SPCLV3"))
@@ -120,6 +118,7 @@ TEST_F(BootSequence, FirstLaunchPreloadsLevel1AndPlaysItHalfASecondAfterAThreeSe
     StoreRecordWithStreak(Module::NowUtcText());
     BootUntilCallStart();
     EXPECT_EQ(gm()->PreloadedSceneName(), "Level1");
+    EXPECT_EQ(SceneRegistry::KindOf("Level1"), SceneKind::Numbered) << "the game's own first level";
     EXPECT_FALSE(gm()->PreloadedLevel()->allowSceneActivation) << "held until the splash ends";
     EXPECT_EQ(PlayerPrefs::GetInt("Level0", 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("TheFirstOpenApp", 0), 1);
