@@ -26,12 +26,13 @@ struct Item {
     const char* name;
     Vector2 start;  // local to the suitcase
     Vector2 place;  // its compartment, local to the suitcase
+    Color color;
 };
 const Item kItems[] = {
-    {"Shirt", {-3.9f, -7.4f}, {-2.05f, 0.6f}},
-    {"Camera", {-1.3f, -7.4f}, {2.05f, 0.6f}},
-    {"Shoes", {1.3f, -7.4f}, {-2.05f, -3.0f}},
-    {"Book", {3.9f, -7.4f}, {2.05f, -3.0f}},
+    {"Shirt", {-3.9f, -7.4f}, {-2.05f, 0.6f}, Color::FromBytes(98, 130, 230)},
+    {"Camera", {-1.3f, -7.4f}, {2.05f, 0.6f}, Color::FromBytes(90, 200, 150)},
+    {"Shoes", {1.3f, -7.4f}, {-2.05f, -3.0f}, Color::FromBytes(230, 100, 100)},
+    {"Book", {3.9f, -7.4f}, {2.05f, -3.0f}, Color::FromBytes(240, 180, 60)},
 };
 constexpr Vector2 kItemSize{2.4f, 2.0f};
 constexpr Vector2 kBaseAt{0, -1.2f};
@@ -54,7 +55,7 @@ void BuildLevel1(eng::Scene&) {
     // The suitcase itself: it shrinks onto the outro screen with what is in it.
     auto suitcase = Make("Suitcase", level);
     auto lid = Make("Lid", suitcase).At(0, 4.6f).Look({.size = {8.4f, 4.0f}, .color = kLeatherDark, .label = "", .order = -6});
-    Make("LidLining", lid).Look({.size = {7.6f, 3.2f}, .color = kLining, .label = "", .order = -5});
+    Make("LidLining", lid).Look({.size = {7.6f, 3.2f}, .color = kLining, .label = "Pack the suitcase", .order = -5});
     Make("Base", suitcase).At(kBaseAt).Look({.size = kBaseSize, .color = kLeather, .label = "", .order = -6});
     auto closing = Make("LidClosing", suitcase).At(kBaseAt);
     auto* closingRender = closing.Add<eng::SpriteRenderer>();
@@ -67,7 +68,7 @@ void BuildLevel1(eng::Scene&) {
         auto shadow = Make("Shadow" + n, suitcase).At(item.place).Look({.size = kItemSize, .color = Color::white(), .label = "", .order = -3});
         shadow.sprite()->color = Color(0, 0, 0, 0);
         shadow.Add<Level1a_Trick>();
-        auto object = Make(n, suitcase).At(item.start).Look({.size = kItemSize}).Box();
+        auto object = Make(n, suitcase).At(item.start).Look({.size = kItemSize, .color = item.color}).Box();
         auto* touch = object.Add<TouchSpriteRenderer>();
         object.Add<Level1a_DragDrop>()->posEnd = {item.place.x, item.place.y, 0};
         packing->touchDones.emplace_back(touch);
@@ -91,13 +92,13 @@ void BuildLevel1(eng::Scene&) {
     packing->renderDown = closingRender;
     for (int i = 0; i < 5; ++i) {
         const float h = kBaseSize.y * static_cast<float>(i + 1) / 5.0f;
-        packing->sprDowns.push_back(eng::Placeholder::MakeSprite("lid-closing-" + std::to_string(i), {kBaseSize.x, h},
+        packing->sprDowns.push_back(eng::Placeholder::MakeSprite("Lid", {kBaseSize.x, h},
                                                                  eng::PlaceholderShape::RoundedRectangle, kLeatherDark));
     }
     packing->renderSuitcase = rollingRender;
     packing->sprSuitcases = {
-        eng::Placeholder::MakeSprite("suitcase-shut", closedSize, eng::PlaceholderShape::RoundedRectangle, kLeatherDark),
-        eng::Placeholder::MakeSprite("suitcase-handle-up", {closedSize.x, closedSize.y * 1.25f},
+        eng::Placeholder::MakeSprite("Suitcase", closedSize, eng::PlaceholderShape::RoundedRectangle, kLeatherDark),
+        eng::Placeholder::MakeSprite("Suitcase", {closedSize.x, closedSize.y * 1.25f},
                                      eng::PlaceholderShape::RoundedRectangle, kLeatherDark),
     };
     rollingRender->SetSprite(packing->sprSuitcases.front());

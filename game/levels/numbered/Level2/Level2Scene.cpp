@@ -70,8 +70,10 @@ void BuildLevel2(eng::Scene&) {
     auto toaster = Make("Toaster", kitchen).At(-0.6f, 0.5f).Look({.size = {6.0f, 4.5f}, .color = Color::FromBytes(200, 60, 60), .order = 2});
     auto lever = Make("Lever", toaster).At(3.31f, 2.02f).Look({.size = {0.9f, 0.5f}, .color = Color::FromBytes(60, 60, 60), .label = "", .order = 3});
     phase->touchLever = lever.Add<TouchSpriteRenderer>();
+    for (int i = 0; i < 2; ++i)
+        Make("ToasterSlot" + std::to_string(i + 1), toaster).At(i == 0 ? -1.3f : 1.3f, 1.85f).Look({.size = {2.2f, 0.4f}, .color = Color::FromBytes(70, 30, 30), .label = "", .order = 3});
     Make("Plate", kitchen).At(2.6f, -5.6f).Look({.size = {4.8f, 3.0f}, .shape = eng::PlaceholderShape::Circle,
-                                                  .color = Color::FromBytes(250, 250, 250), .label = "", .order = 0});
+                                                  .color = Color::FromBytes(250, 250, 250), .label = "Plate", .order = 0});
     phase->sprBreadDone = eng::Placeholder::MakeSprite("Toast", {2.0f, 2.2f}, eng::PlaceholderShape::RoundedRectangle, kToast);
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
