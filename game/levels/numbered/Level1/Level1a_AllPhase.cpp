@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Teardown.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -15,7 +14,6 @@
 #include "game/core/TouchSpriteRenderer.h"
 
 namespace {
-const int kTeardown = eng::AtTeardown([] { Level1a_AllPhase::Instance.Reset(); });
 constexpr eng::Color kShadowOff{0, 0, 0, 0};
 
 float RemainingTime() { return LevelControl::Instance ? LevelControl::Instance->_TimePlay : 0; }
@@ -23,15 +21,6 @@ void PlayFx(const eng::AudioClipPtr& clip) {
     if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
 }
 }  // namespace
-
-void Level1a_AllPhase::Awake() {
-    (void)kTeardown;
-    Instance = this;
-}
-
-void Level1a_AllPhase::OnDestroy() {
-    if (Instance.get() == this) Instance.Reset();
-}
 
 void Level1a_AllPhase::Start() {
     Tricking = false;

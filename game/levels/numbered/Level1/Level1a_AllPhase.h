@@ -11,17 +11,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/ItemGame.h"
+#include "game/levels/LevelInstance.h"
 
 namespace eng {
 class SpriteRenderer;
 }
 class TouchSpriteRenderer;
 
-class Level1a_AllPhase : public ItemGame {
+class Level1a_AllPhase : public LevelInstance<Level1a_AllPhase> {
 public:
-    static inline eng::Ref<Level1a_AllPhase> Instance;
-
     std::vector<eng::Ref<TouchSpriteRenderer>> touchDones;  // still to place; item 0 is hinted
     eng::Ref<eng::Transform> trfDown;                      // the open lid
     eng::Ref<eng::SpriteRenderer> renderDown;              // the closing lid's frames
@@ -41,10 +39,8 @@ public:
     static constexpr float kIdleHint = 10;     // seconds of countdown without a touch
     static constexpr float kHintArming = 1.5f;  // no hint is timed before this
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnTouch();

@@ -4,7 +4,6 @@
 
 #include "Level1New_DragDrop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Teardown.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +11,6 @@
 #include "game/core/TouchSpriteRenderer.h"
 
 namespace {
-const int kTeardown = eng::AtTeardown([] { Level1New_AllPhase::Instance.Reset(); });
 
 using TouchList = std::vector<eng::Ref<TouchSpriteRenderer>>;
 void Remove(TouchList& list, TouchSpriteRenderer* touch) {
@@ -25,15 +23,6 @@ void PlayFx(const eng::AudioClipPtr& clip) {
     if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
 }
 }  // namespace
-
-void Level1New_AllPhase::Awake() {
-    (void)kTeardown;
-    Instance = this;
-}
-
-void Level1New_AllPhase::OnDestroy() {
-    if (Instance.get() == this) Instance.Reset();
-}
 
 void Level1New_AllPhase::Start() { TriggerTutorial(); }
 

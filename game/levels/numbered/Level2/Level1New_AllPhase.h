@@ -11,14 +11,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
-#include "game/core/ItemGame.h"
+#include "game/levels/LevelInstance.h"
 
 class TouchSpriteRenderer;
 
-class Level1New_AllPhase : public ItemGame {
+class Level1New_AllPhase : public LevelInstance<Level1New_AllPhase> {
 public:
-    static inline eng::Ref<Level1New_AllPhase> Instance;
-
     eng::Ref<eng::Transform> trfPhase1, trfPhase2, trfPhase3, trfOutro;
     std::vector<eng::Ref<TouchSpriteRenderer>> touchBreadToMachines;  // slices still to toast
     eng::Ref<TouchSpriteRenderer> touchLever;  // moved by the level, not the player
@@ -33,9 +31,7 @@ public:
     static constexpr float kSlide = 1.0f;   // seconds per slide
     static constexpr float kToastDrop = 2.75f;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void RemapRefs(const eng::RefRemap& remap) override;
 
     void BreadToMachine(TouchSpriteRenderer* touch);
