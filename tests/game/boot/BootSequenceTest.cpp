@@ -40,8 +40,8 @@ namespace {
 
 using eng::PlayerPrefs;
 
-// A plain level for this program only: the controller and a camera, so
-// "Level1" can be preloaded before the real first level exists.
+// A plain level for this program only: the controller and a camera, for the
+// special level the boot resumes (no special level exists in the game yet).
 void BuildFixtureLevel(eng::Scene&) {
     using namespace kit;
     eng::Camera* cam = GameCamera();
@@ -58,9 +58,7 @@ void RegisterFixtureScenes() {
     if (done) return;
     done = true;
     RegisterAllScenes();
-    if (!eng::SceneManager::IsRegistered("Level1"))
-        SceneRegistry::Register("Level1", SceneKind::TestFixture, BuildFixtureLevel);
-    // "Level12" (the resumed and the started level below) is the game's own.
+    // "Level1" and "Level12" (the resumed and the started levels below) are the game's own.
     if (!eng::SceneManager::IsRegistered("SPCLV3"))
         SceneRegistry::Register("SPCLV3", SceneKind::TestFixture, BuildFixtureLevel);
     SceneRegistry::Register(kBlocker, SceneKind::TestFixture, BuildBlocker);
@@ -119,6 +117,7 @@ TEST_F(BootSequence, FirstLaunchPreloadsLevel1AndPlaysItHalfASecondAfterAThreeSe
     StoreRecordWithStreak(Module::NowUtcText());
     BootUntilCallStart();
     EXPECT_EQ(gm()->PreloadedSceneName(), "Level1");
+    EXPECT_EQ(SceneRegistry::KindOf("Level1"), SceneKind::Numbered) << "the game's own first level";
     EXPECT_FALSE(gm()->PreloadedLevel()->allowSceneActivation) << "held until the splash ends";
     EXPECT_EQ(PlayerPrefs::GetInt("Level0", 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("TheFirstOpenApp", 0), 1);

@@ -1,0 +1,179 @@
+// "Level2": toast and sandwich. Screen 1: two slices of bread into the
+// toaster, the toast onto the plate. Screen 2: the sandwich stacked on the
+// board, one ingredient per dish. Screen 3: the sandwich, three vegetables
+// and the lid into the lunch box. Screens wait off to the left (x = -14.5)
+// and slide in as the one before leaves to the right. The screen is
+// 10.8 x 19.2 world units (540 x 960).
+#include <optional>
+#include <string>
+
+#include "Level1New_AllPhase.h"
+#include "Level1New_DragDrop.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/render/Placeholder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/kit/LevelKit.h"
+#include "game/levels/SceneRegistry.h"
+
+namespace {
+
+using namespace kit;
+using eng::Color;
+using eng::Vector2;
+
+constexpr float kWaiting = -14.5f;  // x of a screen or dish not yet shown
+const Color kBread = Color::FromBytes(240, 208, 150);
+const Color kToast = Color::FromBytes(190, 128, 62);
+
+ObjectBuilder Screen(LevelControl* level, const char* name, float x, Color backdrop) {
+    auto screen = Make(name, level).At(x, 0);
+    Make(std::string(name) + "Backdrop", screen).Look({.size = {10.8f, 19.2f}, .color = backdrop, .label = "", .order = -20});
+    return screen;
+}
+
+// A target: hidden until its item lands (or shows as a ghost while a
+// tutorial item is held), then it stands in for the item.
+eng::Transform* Marker(const ObjectBuilder& parent, const std::string& name, Vector2 at, Vector2 size, Color color,
+                       int order, const std::string& label) {
+    return Make(name, parent).At(at).Look({.size = size, .color = color, .label = label, .order = order}).Hidden();
+}
+
+// A movable item with its touch bridge; `shownAt` is its world place while
+// its screen and dish are in view, where a miss sends it back.
+Level1New_DragDrop* Mover(const ObjectBuilder& parent, const std::string& name, Vector2 at, Vector2 size,
+                          Vector2 shownAt, eng::Transform* end, int order, std::optional<Color> color = std::nullopt) {
+    auto object = Make(name, parent).At(at).Look({.size = size, .color = color, .order = order}).Box();
+    object.Add<TouchSpriteRenderer>();
+    auto* item = object.Add<Level1New_DragDrop>();
+    item->trfEnd = end;
+    item->posBegin = {shownAt.x, shownAt.y, 0};
+    return item;
+}
+
+ObjectBuilder Dish(const ObjectBuilder& screen, const char* name, float x, float y) {
+    auto dish = Make(name, screen).At(x, y);
+    Make(std::string(name) + "Plate", dish).Look({.size = {6.4f, 3.2f}, .shape = eng::PlaceholderShape::Circle,
+                                                  .color = Color::FromBytes(250, 250, 250), .label = "", .order = 0});
+    return dish;
+}
+
+void BuildLevel2(eng::Scene&) {
+    eng::Camera* cam = GameCamera();
+    Face();
+    LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
+    auto* phase = Make("Level1New_AllPhase", level).Add<Level1New_AllPhase>();
+    level->itemGames.emplace_back(phase);
+
+    // ---- screen 1: the toaster ----
+    auto kitchen = Screen(level, "Phase1", 0, Color::FromBytes(214, 236, 230));
+    Make("Counter", kitchen).At(0, -2.0f).Look({.size = {10.8f, 0.8f}, .color = Color::FromBytes(160, 120, 90), .label = "", .order = -10});
+    auto toaster = Make("Toaster", kitchen).At(-0.6f, 0.5f).Look({.size = {6.0f, 4.5f}, .color = Color::FromBytes(200, 60, 60), .order = 2});
+    auto lever = Make("Lever", toaster).At(3.31f, 2.02f).Look({.size = {0.9f, 0.5f}, .color = Color::FromBytes(60, 60, 60), .label = "", .order = 3});
+    phase->touchLever = lever.Add<TouchSpriteRenderer>();
+    for (int i = 0; i < 2; ++i)
+        Make("ToasterSlot" + std::to_string(i + 1), toaster).At(i == 0 ? -1.3f : 1.3f, 1.85f).Look({.size = {2.2f, 0.4f}, .color = Color::FromBytes(70, 30, 30), .label = "", .order = 3});
+    Make("Plate", kitchen).At(2.6f, -5.6f).Look({.size = {4.8f, 3.0f}, .shape = eng::PlaceholderShape::Circle,
+                                                  .color = Color::FromBytes(250, 250, 250), .label = "Plate", .order = 0});
+    phase->sprBreadDone = eng::Placeholder::MakeSprite("Toast", {2.0f, 2.2f}, eng::PlaceholderShape::RoundedRectangle, kToast);
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const float slot = i == 0 ? -1.3f : 1.3f;
+        eng::Transform* onPlate = Marker(kitchen, "PlateToast" + n, {1.5f + 2.2f * static_cast<float>(i), -5.5f},
+                                         {2.0f, 2.2f}, kToast, 4 + i, "Toast");
+        // The slice inside the toaster: the bread's target, then the toast.
+        auto* toast = Mover(toaster, "Toast" + n, {slot, 2.6f}, {2.0f, 2.2f}, {-0.6f + slot, 3.1f}, onPlate, 1, kBread);
+        toast->IsTutorial = true;
+        toast->gameObject()->SetActive(false);
+        auto* toastTouch = toast->GetComponent<TouchSpriteRenderer>();
+        toastTouch->ActiveFalse();
+        phase->touchMachineToBreads.emplace_back(toastTouch);
+
+        const Vector2 breadAt{-3.6f + 2.6f * static_cast<float>(i), -5.5f};
+        auto* bread = Mover(kitchen, "Bread" + n, breadAt, {2.0f, 2.2f}, breadAt, toast->transform(), 5, kBread);
+        bread->IsTutorial = true;
+        auto* breadTouch = bread->GetComponent<TouchSpriteRenderer>();
+        phase->touchBreadToMachines.emplace_back(breadTouch);
+
+        bread->eventDone.AddCall(*phase, &Level1New_AllPhase::BreadToMachine, breadTouch);
+        toast->eventDone.AddCall(*phase, &Level1New_AllPhase::MachineToBread, toastTouch);
+    }
+
+    // ---- screen 2: the sandwich, one dish after another ----
+    auto board = Screen(level, "Phase2", kWaiting, Color::FromBytes(244, 226, 200));
+    Make("Board", board).At(0, 3.2f).Look({.size = {8.4f, 6.0f}, .color = Color::FromBytes(205, 160, 110), .label = "", .order = -10});
+    Make("SandwichBase", board).At(0, 1.2f).Look({.size = {4.4f, 1.0f}, .color = kToast, .label = "Toast", .order = 1});
+    struct Layer {
+        const char* name;
+        Color color;
+        eng::Ref<eng::Transform> Level1New_AllPhase::*dish;
+        void (Level1New_AllPhase::*next)();
+    };
+    const Layer layers[] = {
+        {"Salad", Color::FromBytes(120, 200, 90), &Level1New_AllPhase::trfDiskSalad, &Level1New_AllPhase::ShowMeat},
+        {"Meat", Color::FromBytes(200, 90, 90), &Level1New_AllPhase::trfDiskMeat, &Level1New_AllPhase::ShowCheese},
+        {"Cheese", Color::FromBytes(250, 210, 70), &Level1New_AllPhase::trfDiskCheese, &Level1New_AllPhase::ShowTomato},
+        {"Tomato", Color::FromBytes(235, 70, 60), &Level1New_AllPhase::trfDiskTomato, &Level1New_AllPhase::ShowMayonnaise},
+        {"Mayonnaise", Color::FromBytes(252, 246, 220), &Level1New_AllPhase::trfMayonnaise, &Level1New_AllPhase::ShowBread},
+        {"TopBread", kToast, &Level1New_AllPhase::trfDiskBread, &Level1New_AllPhase::ShowPhase3},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const Layer& layer = layers[i];
+        const std::string n = layer.name;
+        const Vector2 size{4.4f, 1.0f};
+        eng::Transform* onStack =
+            Marker(board, "Stack" + n, {0, 1.8f + 0.6f * static_cast<float>(i)}, size, layer.color, 2 + i, n);
+        auto dish = Dish(board, ("Dish" + n).c_str(), i == 0 ? 0 : kWaiting, -5.2f);
+        auto* item = Mover(dish, n, {0, 0.1f}, size, {0, -5.1f}, onStack, 10, layer.color);
+        phase->*layer.dish = dish.transform();
+        item->eventDone.AddCall(*phase, layer.next);
+    }
+
+    // ---- screen 3: the lunch box ----
+    auto box = Screen(level, "Phase3", kWaiting, Color::FromBytes(222, 232, 250));
+    Make("LunchBox", box).At(0, 2.6f).Look({.size = {8.6f, 6.4f}, .color = Color::FromBytes(80, 160, 220), .label = "", .order = -10});
+    Make("SlotSandwich", box).At(-2.1f, 2.6f).Look({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .label = "", .order = -9});
+    Make("SlotVegetables", box).At(2.1f, 2.6f).Look({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .label = "", .order = -9});
+    eng::Transform* boxSandwich = Marker(box, "BoxSandwich", {-2.1f, 2.6f}, {3.2f, 4.6f}, kToast, 1, "Sandwich");
+    auto sandwichDish = Dish(box, "DishSandwich", 0, -5.2f);
+    auto* sandwich = Mover(sandwichDish, "Sandwich", {0, 0.4f}, {3.2f, 4.6f}, {0, -4.8f}, boxSandwich, 10, kToast);
+    sandwich->eventDone.AddCall(*phase, &Level1New_AllPhase::ShowVegeta);
+    phase->trfDiskSandwick = sandwichDish.transform();
+
+    auto vegetables = Dish(box, "DishVegetables", kWaiting, -5.2f);
+    phase->trfDiskVegeta = vegetables.transform();
+    const char* names[] = {"Carrot", "Broccoli", "Cucumber"};
+    const Color colors[] = {Color::FromBytes(245, 140, 40), Color::FromBytes(60, 150, 60), Color::FromBytes(120, 190, 90)};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = names[i];
+        const Vector2 size{2.4f, 1.3f};
+        eng::Transform* inBox = Marker(box, "Box" + n, {2.1f, 4.4f - 1.8f * static_cast<float>(i)}, size, colors[i], 1, n);
+        const float x = -2.0f + 2.0f * static_cast<float>(i);
+        auto* veg = Mover(vegetables, n, {x, i == 1 ? 0.6f : -0.2f}, size, {x, i == 1 ? -4.6f : -5.4f}, inBox, 10 + i, colors[i]);
+        auto* touch = veg->GetComponent<TouchSpriteRenderer>();
+        phase->touchVegetas.emplace_back(touch);
+        veg->eventDone.AddCall(*phase, &Level1New_AllPhase::ShowLib, touch);
+    }
+
+    auto lidDish = Dish(box, "DishLid", kWaiting, -5.2f);
+    phase->trfLib = lidDish.transform();
+    eng::Transform* lidOnBox = Marker(box, "BoxLid", {0, 2.6f}, {8.8f, 6.6f}, Color::FromBytes(40, 110, 180), 20, "Lid");
+    auto* lid = Mover(lidDish, "Lid", {0, 0.3f}, {5.6f, 2.4f}, {0, -4.9f}, lidOnBox, 10, Color::FromBytes(40, 110, 180));
+    lid->eventDone.AddCall(*phase, &Level1New_AllPhase::ShowOutro);
+
+    // ---- the outro ----
+    auto outro = Screen(level, "Outro", kWaiting, Color::FromBytes(255, 236, 170));
+    Make("LunchReady", outro).At(0, 1.5f).Look({.size = {8.0f, 5.6f}, .color = Color::FromBytes(40, 110, 180), .label = "Lunch is ready!", .order = 1});
+    Make("Smile", outro).At(0, -4.5f).Look({.size = {3.0f, 3.0f}, .shape = eng::PlaceholderShape::Circle,
+                                             .color = Color::FromBytes(255, 200, 60), .label = ":)", .order = 1});
+
+    phase->trfPhase1 = kitchen.transform();
+    phase->trfPhase2 = board.transform();
+    phase->trfPhase3 = box.transform();
+    phase->trfOutro = outro.transform();
+    phase->ting = eng::AudioClips::Get("soft_chime");
+    phase->happy = eng::AudioClips::Get("finish_sparkle");
+}
+
+}  // namespace
+
+void RegisterScenes_Level2() { SceneRegistry::Register("Level2", SceneKind::Numbered, BuildLevel2); }
