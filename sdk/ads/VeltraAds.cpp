@@ -217,16 +217,21 @@ float VeltraAds::FirstRequestDelay(AdType adType) {
 
 void VeltraAds::RequestAd(const std::shared_ptr<AdUnit>& adUnit) {
     if (adUnit->lazyLoad) return;
+    RequestAfterFirstDelay(adUnit, false);
+}
+
+void VeltraAds::RequestAfterFirstDelay(const std::shared_ptr<AdUnit>& adUnit, bool onlyWhenDestroyed) {
     std::weak_ptr<AdUnit> weak = adUnit;
     std::weak_ptr<int> alive = alive_;
     VeltraSdkUtils::DoActionDelay(
-        [this, weak, alive] {
+        [this, weak, alive, onlyWhenDestroyed] {
             auto unit = weak.lock();
             if (!unit || !alive.lock()) return;
             // A unit dropped meanwhile (a duplicate, a destroyed format) may
             // still be held elsewhere; it must not start loading.
             const auto& list = Units(unit->AdType());
-            if (std::find(list.begin(), list.end(), unit) != list.end()) unit->RequestAds();
+            if (std::find(list.begin(), list.end(), unit) == list.end()) return;
+            if (!onlyWhenDestroyed || unit->State() == AdState::Destroyed) unit->RequestAds();
         },
         FirstRequestDelay(adUnit->AdType()));
 }
@@ -340,23 +345,10 @@ void VeltraAds::ClearAds() {
             // A lazy unit that never started waits for the service, as before.
             const bool started = !unit->lazyLoad || unit->State() != AdState::NotStart;
             unit->DestroyAd();
-            if (started) RequestAgain(unit);
+            // Requested again unless something else did meanwhile.
+            if (started) RequestAfterFirstDelay(unit, true);
         }
     }
-}
-
-void VeltraAds::RequestAgain(const std::shared_ptr<AdUnit>& adUnit) {
-    std::weak_ptr<AdUnit> weak = adUnit;
-    std::weak_ptr<int> alive = alive_;
-    VeltraSdkUtils::DoActionDelay(
-        [this, weak, alive] {
-            auto unit = weak.lock();
-            if (!unit || !alive.lock()) return;
-            const auto& list = Units(unit->AdType());
-            if (std::find(list.begin(), list.end(), unit) == list.end()) return;
-            if (unit->State() == AdState::Destroyed) unit->RequestAds();
-        },
-        FirstRequestDelay(adUnit->AdType()));
 }
 
 // ---- gates ----------------------------------------------------------------------

@@ -173,8 +173,9 @@ private:
     void CheckShowAppOpenFallback(const std::string& placementLog, std::function<void()> onComplete);
     void CheckShowNativeFullScreenAfter(const char* countKey, const char* thresholdKey, const char* placementLog,
                                         Callback callback);
-    // Requests a unit whose ad was thrown away, after its format's delay.
-    void RequestAgain(const std::shared_ptr<AdUnit>& adUnit);
+    // Requests a unit after its format's first delay while it is still
+    // listed (and, when asked, only if its ad is still destroyed then).
+    void RequestAfterFirstDelay(const std::shared_ptr<AdUnit>& adUnit, bool onlyWhenDestroyed);
     void RequestAd(const std::shared_ptr<AdUnit>& adUnit);
     void RemoveDuplicateAdIdUnits(std::vector<std::shared_ptr<AdUnit>>& units, const AdUnit* incoming);
     void StartMediation(VeltraMediation* mediation);

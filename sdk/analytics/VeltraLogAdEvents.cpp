@@ -27,35 +27,32 @@ AdUnitLogFields AdUnitLogFields::Of(const AdsModule::AdUnit* adUnit) {
     return f;
 }
 
-VeltraLogLoadAd::VeltraLogLoadAd(bool loadSuccess, const AdsModule::AdUnit* adUnit, int retryCount, int timeToLoad)
-    : loadSuccess(loadSuccess), retryCount(retryCount), timeToLoad(timeToLoad) {
-    auto f = AdUnitLogFields::Of(adUnit);
-    adId = f.adId;
-    adFormat = f.adFormat;
-    adPlatform = f.adPlatform;
-    adSource = f.adSource;
+void AdUnitLogFields::AppendTo(std::vector<LogParameter>& list) const {
+    list.emplace_back("ad_id", adId);
+    list.emplace_back("ad_format", adFormat);
+    list.emplace_back("ad_platform", adPlatform);
+    list.emplace_back("ad_source", adSource);
 }
 
+VeltraLogLoadAd::VeltraLogLoadAd(bool loadSuccess, const AdsModule::AdUnit* adUnit, int retryCount, int timeToLoad)
+    : AdUnitLogFields(Of(adUnit)), loadSuccess(loadSuccess), retryCount(retryCount), timeToLoad(timeToLoad) {}
+
 std::vector<LogParameter> VeltraLogLoadAd::GetParameters() {
-    return {LogParameter("load_success", loadSuccess), LogParameter("ad_id", adId),
-            LogParameter("ad_format", adFormat),       LogParameter("ad_platform", adPlatform),
-            LogParameter("ad_source", adSource),       LogParameter("retry_count", retryCount),
-            LogParameter("time_to_load_ms", timeToLoad)};
+    std::vector<LogParameter> list{LogParameter("load_success", loadSuccess)};
+    AppendTo(list);
+    list.emplace_back("retry_count", retryCount);
+    list.emplace_back("time_to_load_ms", timeToLoad);
+    return list;
 }
 
 VeltraLogShowAd::VeltraLogShowAd(bool showSuccess, const AdsModule::AdUnit* adUnit, int timeToShow)
-    : showSuccess(showSuccess), timeToShow(timeToShow) {
-    auto f = AdUnitLogFields::Of(adUnit);
-    adId = f.adId;
-    adFormat = f.adFormat;
-    adPlatform = f.adPlatform;
-    adSource = f.adSource;
-}
+    : AdUnitLogFields(Of(adUnit)), showSuccess(showSuccess), timeToShow(timeToShow) {}
 
 std::vector<LogParameter> VeltraLogShowAd::GetParameters() {
-    return {LogParameter("show_success", showSuccess), LogParameter("ad_id", adId),
-            LogParameter("ad_format", adFormat),       LogParameter("ad_platform", adPlatform),
-            LogParameter("ad_source", adSource),       LogParameter("time_to_show_ms", timeToShow)};
+    std::vector<LogParameter> list{LogParameter("show_success", showSuccess)};
+    AppendTo(list);
+    list.emplace_back("time_to_show_ms", timeToShow);
+    return list;
 }
 
 std::vector<LogParameter> VeltraPaidAdClick::GetParameters() {

@@ -40,16 +40,19 @@ struct AdUnitLogFields {
     std::string adPlatform;
     std::string adSource;
     static AdUnitLogFields Of(const AdsModule::AdUnit* adUnit);
+
+protected:
+    // "ad_id", "ad_format", "ad_platform", "ad_source".
+    void AppendTo(std::vector<LogParameter>& list) const;
 };
 
-class VeltraLogLoadAd : public VeltraLogBase {
+class VeltraLogLoadAd : public VeltraLogBase, public AdUnitLogFields {
 public:
     VELTRA_LOG_EVENT(VeltraLogLoadAd, "ad_load")
     VeltraLogLoadAd() = default;
     VeltraLogLoadAd(bool loadSuccess, const AdsModule::AdUnit* adUnit, int retryCount, int timeToLoad);
 
     bool loadSuccess = false;
-    std::string adId, adFormat, adPlatform, adSource;
     int retryCount = 0;
     int timeToLoad = 0;
 
@@ -57,14 +60,13 @@ protected:
     std::vector<LogParameter> GetParameters() override;
 };
 
-class VeltraLogShowAd : public VeltraLogBase {
+class VeltraLogShowAd : public VeltraLogBase, public AdUnitLogFields {
 public:
     VELTRA_LOG_EVENT(VeltraLogShowAd, "ad_show")
     VeltraLogShowAd() = default;
     VeltraLogShowAd(bool showSuccess, const AdsModule::AdUnit* adUnit, int timeToShow);
 
     bool showSuccess = false;
-    std::string adId, adFormat, adPlatform, adSource;
     int timeToShow = 0;
 
 protected:

@@ -13,6 +13,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "services/InjectedInstance.h"
 #include "services/analytics/ServiceTask.h"
@@ -142,6 +143,11 @@ eng::GameObject* MakePanel(MaxAdFormat format, const std::string& id, double sec
     eng::DontDestroyOnLoad(root);
     eng::RectTransform* area = Root(canvas);
     const std::string caption = std::string(Title(format)) + "\n" + id + "\n(simulated)";
+    if (format == MaxAdFormat::Banner || format == MaxAdFormat::MRec) {
+        // The game's layout keeps no room for ad views: they are drawn over
+        // it and let the pointer through, so no game button goes dead.
+        root->AddComponent<eng::GraphicRaycaster>()->SetEnabled(false);
+    }
     switch (format) {
         case MaxAdFormat::Banner: {
             const Place strip{.pos = {0, 50}, .size = {540, 100}, .anchor = {0.5f, 0}};

@@ -505,6 +505,24 @@ TEST_F(MaxAdsTest, AUserDayAboveZeroOpensItsPlacementFromThatDay) {
     eng::Clock::Release();
 }
 
+TEST_F(MaxAdsTest, TheRegistryEntryListsTheMaxMediationWithItsUnits) {
+    const auto entry = eng::Json::parse(R"({"type": "VeltraAds", "mediations": [
+        {"type": "Max", "showDebugger": true,
+         "androidConfig": {"appId": "app", "adUnitIds": [{"ids": ["r"], "adType": 1, "priority": 2}]}},
+        {"type": "Nobody"}]})");
+    auto service = VeltraAds::FromJson(entry);
+    auto* parsed = dynamic_cast<VeltraAds*>(service.get());
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->mediations.size(), 1u);
+    auto* mediation = dynamic_cast<MaxMediation*>(parsed->mediations[0].get());
+    ASSERT_TRUE(mediation);
+    EXPECT_TRUE(mediation->showDebugger);
+    ASSERT_EQ(mediation->androidConfig.adUnitIds.size(), 1u);
+    EXPECT_EQ(mediation->androidConfig.adUnitIds[0].adType, AdType::Rewarded);
+    EXPECT_EQ(mediation->androidConfig.adUnitIds[0].priority, 2);
+    EXPECT_EQ(LinesContaining("names no known mediation"), 1u);
+}
+
 // ---- Max unit rules -------------------------------------------------------------
 
 TEST_F(MaxAdsTest, CallbacksAboutAnotherIdChangeNothing) {
@@ -534,6 +552,31 @@ TEST_F(MaxAdsTest, AClosedInterstitialIsDestroyedUntilItsRetryTwoSecondsLater) {
     EXPECT_EQ(NetworkCalls("load", svc::MaxAdFormat::Interstitial), loads);
     Step(1);
     EXPECT_EQ(NetworkCalls("load", svc::MaxAdFormat::Interstitial), loads + 1);
+}
+
+TEST_F(MaxAdsTest, LoadsAndShowsAreLoggedWithTheUnitsIdFormatPlatformAndSource) {
+    StartMax({AdType::Interstitial});
+    Step(8);
+    VeltraAds::ShowInterstitial({}, InterLog("x"));
+    StepFrames(2);
+    auto names = [](const svc::AnalyticsRecord& e) {
+        Lines out;
+        for (const auto& p : e.parameters) out.push_back(p.name + "=" + ParameterText(e, p.name));
+        return out;
+    };
+    ASSERT_FALSE(svc::Analytics::Events("ad_load").empty());
+    Lines load = names(svc::Analytics::Events("ad_load")[0]);
+    ASSERT_EQ(load.size(), 8u);
+    EXPECT_EQ(Lines(load.begin(), load.begin() + 6),
+              (Lines{"load_success=true", "ad_id=max-Interstitial", "ad_format=interstitial",
+                     "ad_platform=applovinmax", "ad_source=MaxBidding", "retry_count=0"}));
+    EXPECT_EQ(load[6].rfind("time_to_load_ms=", 0), 0u);
+    ASSERT_EQ(Count("ad_show"), 1u);
+    Lines show = names(svc::Analytics::Events("ad_show")[0]);
+    ASSERT_EQ(show.size(), 7u);
+    EXPECT_EQ(Lines(show.begin(), show.begin() + 5),
+              (Lines{"show_success=true", "ad_id=max-Interstitial", "ad_format=interstitial",
+                     "ad_platform=applovinmax", "ad_source=MaxBidding"}));
 }
 
 TEST_F(MaxAdsTest, APaidInterstitialReachesTheRevenueLog) {
