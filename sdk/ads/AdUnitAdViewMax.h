@@ -18,6 +18,9 @@ protected:
 
 class AdUnitBannerMax : public AdUnitAdViewMax, public IAdUnitBanner {
 public:
+    // A banner that shows itself before any show request logs as a banner,
+    // not under the first placement's name.
+    AdUnitBannerMax() { placement_ = AdPlacement::Banner; }
     AdsModule::AdType AdType() const override { return AdType::Banner; }
     void RequestAds() override;
     // A banner may be picked before it has loaded: Show answers by state.
@@ -32,6 +35,9 @@ protected:
 
 class AdUnitMRECMax : public AdUnitAdViewMax {
 public:
+    // Marked shown at its first load before any show request: its
+    // placement is the one that shows MRECs.
+    AdUnitMRECMax() { placement_ = AdPlacement::Native; }
     AdsModule::AdType AdType() const override { return AdType::MREC; }
     void Initialize(const AdUnitId& adUnitId) override;
     void RequestAds() override;

@@ -384,6 +384,16 @@ TEST_F(MaxAdsTest, ABannerShownBeforeItLoadsAnswersFalseAndShowsItselfOnLoad) {
     EXPECT_EQ(NetworkCalls("create", svc::MaxAdFormat::Banner), creates);
 }
 
+TEST_F(MaxAdsTest, ABannerThatShowsItselfLogsItsRevenueAsABanner) {
+    StartMax({AdType::Banner});
+    Step(4);
+    ASSERT_EQ(Unit(AdType::Banner)->State(), AdState::Showing);
+    ASSERT_EQ(Count("paid_ad_impression"), 1u);
+    EXPECT_EQ(ParameterText(svc::Analytics::Events("paid_ad_impression")[0], "ad_placement"), "banner");
+    EXPECT_EQ(Count("ad_duration"), 0u);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("paid_ad_impression_count", 0), 0);
+}
+
 TEST(MaxMrecPosition, APhoneOfDensityThreeGetsTheWorkedPosition) {
     svc::MaxRect at = AdUnitMRECMax::PositionFor(5, 1080, 1920, 1920, 3, false);
     EXPECT_FLOAT_EQ(at.x, 30);
