@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/ads/AdUnitFactory.h"
+#include "sdk/ads/MaxMediation.h"
 #include "sdk/analytics/VeltraFirebase.h"
+#include "sdk/analytics/VeltraLogAdEvents.h"
 #include "sdk/core/FuncExtensions.h"
 #include "sdk/core/VeltraSdkHelper.h"
 #include "sdk/core/VeltraSdkManager.h"
@@ -54,6 +56,16 @@ std::unique_ptr<VeltraService> VeltraAds::FromJson(const eng::Json& fields) {
     if (auto it = fields.find("testAds"); it != fields.end()) eng::jsonrec::Take(*it, ads->testAds);
     if (auto it = fields.find("config"); it != fields.end() && !eng::OverwriteFromJson(*it, ads->config))
         eng::Log::Warning("VeltraAds: the registry entry's \"config\" is not an object; the new values are used");
+    if (auto it = fields.find("mediations"); it != fields.end() && it->is_array()) {
+        for (const auto& entry : *it) {
+            auto type = entry.is_object() ? entry.find("type") : entry.end();
+            if (type != entry.end() && type->is_string() && type->get<std::string>() == "Max") {
+                ads->mediations.push_back(MaxMediation::FromJson(entry));
+                continue;
+            }
+            eng::Log::Warning("VeltraAds: a \"mediations\" entry names no known mediation; skipped");
+        }
+    }
     return ads;
 }
 
@@ -62,6 +74,8 @@ std::unique_ptr<VeltraService> VeltraAds::FromJson(const eng::Json& fields) {
 void VeltraAds::Initialize(InitializedCallback onInitialized) {
     instance = this;
     VeltraService::Initialize(std::move(onInitialized));
+    adsEvents = std::make_unique<VeltraAdsEvents>(this);
+    UserData::RefreshUserDay();
     consentReady = eng::PlayerPrefs::GetInt(ConsentReadyKey, 0) == 1;
     if (needShowAppOpenAds) needShowAppOpenAds = config.AutoShowAppOpenAds();
     std::weak_ptr<int> alive = alive_;
@@ -151,7 +165,29 @@ void VeltraAds::AddUnit(std::shared_ptr<AdUnit> adUnit, bool newUnit) {
     if (newUnit) RegisterAdUnit(adUnit);
 }
 
-void VeltraAds::RegisterAdUnit(const std::shared_ptr<AdUnit>& adUnit) { RequestAd(adUnit); }
+void VeltraAds::RegisterAdUnit(const std::shared_ptr<AdUnit>& adUnit) {
+    if (!adUnit) return;
+    if (adsEvents) {
+        // The handlers live as long as the service; a unit that outlives it
+        // finds them gone.
+        std::weak_ptr<int> alive = alive_;
+        VeltraAdsEvents* events = adsEvents.get();
+        auto hook = [alive, events](auto handler) {
+            return [alive, events, handler](const auto& data) {
+                if (alive.lock()) (events->*handler)(data);
+            };
+        };
+        adUnit->OnAdLoaded += hook(&VeltraAdsEvents::OnAdLoaded);
+        adUnit->OnAdLoadFailed += hook(&VeltraAdsEvents::OnAdFailedToLoad);
+        adUnit->OnAdOpened += hook(&VeltraAdsEvents::OnAdOpened);
+        adUnit->OnAdShowFailed += hook(&VeltraAdsEvents::OnAdFailedToShow);
+        adUnit->OnAdClosed += hook(&VeltraAdsEvents::OnAdClosed);
+        adUnit->OnAdClicked += hook(&VeltraAdsEvents::OnAdClicked);
+        adUnit->OnEarnedReward += hook(&VeltraAdsEvents::OnEarnedReward);
+        adUnit->OnAdPaid += hook(&VeltraAdsEvents::OnAdPaid);
+    }
+    RequestAd(adUnit);
+}
 
 void VeltraAds::RemoveDuplicateAdIdUnits(std::vector<std::shared_ptr<AdUnit>>& units, const AdUnit* incoming) {
     for (size_t i = units.size(); i-- > 0;) {
@@ -181,16 +217,21 @@ float VeltraAds::FirstRequestDelay(AdType adType) {
 
 void VeltraAds::RequestAd(const std::shared_ptr<AdUnit>& adUnit) {
     if (adUnit->lazyLoad) return;
+    RequestAfterFirstDelay(adUnit, false);
+}
+
+void VeltraAds::RequestAfterFirstDelay(const std::shared_ptr<AdUnit>& adUnit, bool onlyWhenDestroyed) {
     std::weak_ptr<AdUnit> weak = adUnit;
     std::weak_ptr<int> alive = alive_;
     VeltraSdkUtils::DoActionDelay(
-        [this, weak, alive] {
+        [this, weak, alive, onlyWhenDestroyed] {
             auto unit = weak.lock();
             if (!unit || !alive.lock()) return;
             // A unit dropped meanwhile (a duplicate, a destroyed format) may
             // still be held elsewhere; it must not start loading.
             const auto& list = Units(unit->AdType());
-            if (std::find(list.begin(), list.end(), unit) != list.end()) unit->RequestAds();
+            if (std::find(list.begin(), list.end(), unit) == list.end()) return;
+            if (!onlyWhenDestroyed || unit->State() == AdState::Destroyed) unit->RequestAds();
         },
         FirstRequestDelay(adUnit->AdType()));
 }
@@ -299,8 +340,15 @@ std::shared_ptr<AdUnit> VeltraAds::GetReadyUnit(AdType adType, AdPlacement place
 }
 
 void VeltraAds::ClearAds() {
-    for (auto& [type, units] : adUnits)
-        for (const auto& unit : std::vector(units)) unit->DestroyAd();
+    for (auto& [type, units] : adUnits) {
+        for (const auto& unit : std::vector(units)) {
+            // A lazy unit that never started waits for the service, as before.
+            const bool started = !unit->lazyLoad || unit->State() != AdState::NotStart;
+            unit->DestroyAd();
+            // Requested again unless something else did meanwhile.
+            if (started) RequestAfterFirstDelay(unit, true);
+        }
+    }
 }
 
 // ---- gates ----------------------------------------------------------------------
@@ -324,6 +372,7 @@ bool VeltraAds::CheckCanShow(AdPlacement placement) {
         default: break;
     }
     if (UserData::GetLevel() < config.GetRemoteLevelStartShowAdsBySegment(placement)) return false;
+    UserData::RefreshUserDay();
     if (UserData::UserDay.Value() < config.GetRemoteDayStartShowAdsBySegment(placement)) return false;
     return FuncExtensions::InvokeAnd(externConditionShowAds, placement);
 }
@@ -341,6 +390,15 @@ bool VeltraAds::PassTimeGap(AdPlacement placement, std::initializer_list<AdPlace
 
 bool VeltraAds::IsNoAds() { return UserData::IsNoads.BoolValue() || FuncExtensions::InvokeOr(externalNoAds); }
 
+void VeltraAds::SetNoAds(bool value) {
+    UserData::IsNoads.SetBoolValue(value);
+    OnNoAdsUpdate.Invoke(value);
+    if (!value) return;
+    DestroyAd(AdPlacement::Banner);
+    DestroyAd(AdPlacement::Native);
+    DestroyAd(AdPlacement::CollapsibleBanner);
+}
+
 // ---- the show road ----------------------------------------------------------
 
 bool VeltraAds::ShowRoad(AdPlacement placement, Callback callback, VeltraLogBase* log) {
@@ -352,14 +410,108 @@ bool VeltraAds::ShowRoad(AdPlacement placement, Callback callback, VeltraLogBase
             lastTimeShowAds[placement] = eng::Time::time();
             // The unit posts its result to the main thread; the guard keeps
             // the caller's answer to one.
-            unit->Show(placement, Once(std::move(callback)));
+            unit->Show(placement, WithAfterAdChain(placement, Once(std::move(callback))));
             if (log) log->Post(true);
             return true;
         }
+        if (adsEvents && adsEvents->lastAdLoadFailedData && adsEvents->lastAdLoadFailedData->adUnit)
+            std::make_shared<VeltraLogShowAd>(false, adsEvents->lastAdLoadFailedData->adUnit.get(), 0)->Post(false);
         ProgressLazyLoading(type);
     }
     Answer(callback, false);
     return false;
+}
+
+// ---- after-ad chains -------------------------------------------------------
+
+VeltraAds::Callback VeltraAds::WithAfterAdChain(AdPlacement placement, Callback callback) {
+    std::weak_ptr<int> alive = alive_;
+    if (placement == AdPlacement::Rewarded) {
+        return [this, alive, callback](bool earned) {
+            if (!earned || !alive.lock()) return callback(earned);
+            CheckShowAppOpenFallback("after_rewarded", [this, alive, callback] {
+                if (!alive.lock()) return callback(true);
+                CheckShowNativeFullScreenAfter(RewardedNativeCountKey, "by_level_show_native_advanced_after_rwd_segment",
+                                               "after_rewarded", [callback](bool) { callback(true); });
+            });
+        };
+    }
+    if (placement == AdPlacement::Interstitial) {
+        return [this, alive, callback](bool shown) {
+            if (!alive.lock()) return callback(shown);
+            CheckShowAppOpenFallback("after_interstitial", [this, alive, callback, shown] {
+                if (!alive.lock()) return callback(shown);
+                CheckShowNativeFullScreenAfter(InterstitialNativeCountKey,
+                                               "by_level_show_native_advanced_after_inter_segment",
+                                               "after_interstitial", [callback, shown](bool) { callback(shown); });
+            });
+        };
+    }
+    return callback;
+}
+
+void VeltraAds::CheckShowAppOpenFallback(const std::string& placementLog, std::function<void()> onComplete) {
+    if (!VeltraFirebase::remote.GetRemoteBool("show_app_open_fallback", false)) {
+        onComplete();
+        return;
+    }
+    ShowAd(AdPlacement::AppOpenFallback, placementLog, [onComplete](bool) { onComplete(); });
+}
+
+void VeltraAds::CheckShowNativeFullScreenAfter(const char* countKey, const char* thresholdKey,
+                                               const char* placementLog, Callback callback) {
+    const int count = eng::PlayerPrefs::GetInt(countKey, 0) + 1;
+    eng::PlayerPrefs::SetInt(countKey, count);
+    const int threshold = VeltraFirebase::remote.GetValueByLevelSegment<int>(thresholdKey, 0);
+    if (count < threshold) {
+        callback(true);
+        return;
+    }
+    // A refusal has answered the callback with false; the count stays, so
+    // the next ended ad tries again.
+    if (ShowAd(AdPlacement::NativeAdsFullScreen, placementLog, std::move(callback)))
+        eng::PlayerPrefs::SetInt(countKey, 0);
+}
+
+// ---- focus ----------------------------------------------------------------
+
+void VeltraAds::OnApplicationPause(bool pauseStatus) {
+    if (pauseStatus) lastTimeLostFocus = eng::Time::realtimeSinceStartup();
+}
+
+void VeltraAds::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        lastTimeLostFocus = eng::Time::realtimeSinceStartup();
+        return;
+    }
+    if (blockOnFocusAds) {
+        blockOnFocusAds = false;
+        return;
+    }
+    if (!Ready()) return;
+    if (VeltraFirebase::remote.GetRemoteBool("turn_off_focus_ads", false)) return;
+    const float away = eng::Time::realtimeSinceStartup() - lastTimeLostFocus;
+    if (VeltraFirebase::FirebaseRemoteReady &&
+        away > static_cast<float>(VeltraFirebase::remote.GetRemoteInt("seconds_to_dispose_ads", 999999))) {
+        ClearAds();
+        return;
+    }
+    if (eng::Time::time() < 5.0f) return;
+    if (away > static_cast<float>(VeltraFirebase::remote.GetRemoteInt("max_seconds_out_focus", 3600))) return;
+    if (away < static_cast<float>(VeltraFirebase::remote.GetRemoteInt("min_seconds_out_focus", 10))) return;
+    ShowAdsOnFocus();
+}
+
+void VeltraAds::ShowAdsOnFocus() {
+    std::weak_ptr<int> alive = alive_;
+    VeltraSdkUtils::DoActionDelay(
+        [this, alive] {
+            if (!alive.lock()) return;
+            auto log = std::make_shared<VeltraLogShowInterstitial>();
+            log->placement = "on_focus";
+            ShowRoad(AdPlacement::OnFocus, nullptr, log.get());
+        },
+        0.1f);
 }
 
 bool VeltraAds::ShowAd(AdPlacement adPlacement, const std::string& placementLog, Callback callback,
@@ -377,6 +529,7 @@ bool VeltraAds::ShowInterstitial(Callback callback, std::shared_ptr<VeltraLogSho
 
 bool VeltraAds::ShowRewardedAds(Callback callback, std::shared_ptr<VeltraLogVideoRewarded> log) {
     if (!instance) return Answer(callback, false), false;
+    if (instance->adsEvents) instance->adsEvents->rewardedVideoLog = log;
     instance->adShowPlacement[AdPlacement::Rewarded] = log ? log->placement : std::string();
     return instance->ShowRoad(AdPlacement::Rewarded, std::move(callback), nullptr);
 }

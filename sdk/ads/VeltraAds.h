@@ -27,6 +27,7 @@
 #include "sdk/ads/AdType.h"
 #include "sdk/ads/AdUnit.h"
 #include "sdk/ads/VeltraAdsConfig.h"
+#include "sdk/ads/VeltraAdsEvents.h"
 #include "sdk/ads/VeltraMediation.h"
 #include "sdk/analytics/VeltraLogBase.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
@@ -70,6 +71,9 @@ public:
     // A full-screen ad starts (true) or ends (false).
     static inline eng::Event<bool> OnFullScreenAd;
     static inline const int onFullScreenAdTeardown = eng::AtTeardown([] { OnFullScreenAd.Clear(); });
+    // The no-ads flag was written.
+    static inline eng::Event<bool> OnNoAdsUpdate;
+    static inline const int onNoAdsUpdateTeardown = eng::AtTeardown([] { OnNoAdsUpdate.Clear(); });
     // A full-screen ad of this placement closed.
     static inline eng::Event<AdPlacement> OnAdShowComplete;
     static inline const int onAdShowCompleteTeardown = eng::AtTeardown([] { OnAdShowComplete.Clear(); });
@@ -77,7 +81,8 @@ public:
     VeltraAds();
     ~VeltraAds() override;
     // The service an entry of the registry asset describes: "testAds" and
-    // "config" (a VeltraAdsConfig record); members it does not name keep
+    // "config" (a VeltraAdsConfig record) and "mediations" (entries such as
+    // {"type": "Max", ...}, see MaxMediation::FromJson); members it does not name keep
     // their new values.
     static std::unique_ptr<VeltraService> FromJson(const eng::Json& fields);
 
@@ -85,6 +90,11 @@ public:
     bool Ready() const override { return ready_; }
     void SetReady(bool ready) override { ready_ = ready; }
     void Initialize(InitializedCallback onInitialized) override;
+    // Leaving and coming back: a return after a while shows an on-focus ad,
+    // one after a very long absence throws the loaded ads away (and loads
+    // new ones). The game's time scale is left as the game set it.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool pauseStatus) override;
 
     // ---- the mediations' side ----
     virtual void InitializeMediations();
@@ -126,6 +136,9 @@ public:
     static bool CheckAdPlacement(const AdUnit* adUnit, AdPlacement placement);
     // The stored no-ads flag, or any host condition answering true.
     static bool IsNoAds();
+    // Stores the flag (only when it changes), tells OnNoAdsUpdate, and when
+    // set destroys the banner, MREC and collapsible-banner units for the run.
+    static void SetNoAds(bool value);
 
     // ---- what the service holds ----
     const std::vector<std::shared_ptr<AdUnit>>& Units(AdType adType) const;
@@ -137,8 +150,15 @@ public:
     std::shared_ptr<AdUnit> GetReadyUnit(AdType adType, AdPlacement placement);
     // Requests the first lazy unit of the format that never started.
     bool ProgressLazyLoading(AdType adType);
-    // Destroys every unit; the lists keep them.
+    // Destroys every unit's ad; the lists keep the units, and each one that
+    // had started loading is requested again after its format's first
+    // delay, so ads go on for the rest of the run.
     void ClearAds();
+    VeltraAdsEvents* AdsEvents() { return adsEvents.get(); }
+    float LastTimeLostFocus() const { return lastTimeLostFocus; }
+
+    static constexpr const char* InterstitialNativeCountKey = "VeltraAdsInterstitialCount";
+    static constexpr const char* RewardedNativeCountKey = "VeltraAdsRewardedCount";
     // The gates a placement passes before a unit is asked to show.
     bool CheckCanShow(AdPlacement placement);
 
@@ -147,6 +167,15 @@ public:
 
 private:
     bool ShowRoad(AdPlacement placement, Callback callback, VeltraLogBase* log);
+    // The caller's callback behind the after-ad chain of its placement.
+    Callback WithAfterAdChain(AdPlacement placement, Callback callback);
+    void ShowAdsOnFocus();
+    void CheckShowAppOpenFallback(const std::string& placementLog, std::function<void()> onComplete);
+    void CheckShowNativeFullScreenAfter(const char* countKey, const char* thresholdKey, const char* placementLog,
+                                        Callback callback);
+    // Requests a unit after its format's first delay while it is still
+    // listed (and, when asked, only if its ad is still destroyed then).
+    void RequestAfterFirstDelay(const std::shared_ptr<AdUnit>& adUnit, bool onlyWhenDestroyed);
     void RequestAd(const std::shared_ptr<AdUnit>& adUnit);
     void RemoveDuplicateAdIdUnits(std::vector<std::shared_ptr<AdUnit>>& units, const AdUnit* incoming);
     void StartMediation(VeltraMediation* mediation);
@@ -162,6 +191,8 @@ private:
     bool remoteFallbackSetup = false;
     std::map<AdPlacement, float> lastTimeShowAds;
     std::map<AdPlacement, std::string> adShowPlacement;
+    std::unique_ptr<VeltraAdsEvents> adsEvents;
+    float lastTimeLostFocus = 0;
     // The mediations started, and those of them that reported.
     std::vector<VeltraMediation*> started_;
     std::set<VeltraMediation*> reported_;

@@ -11,7 +11,17 @@ std::vector<VeltraAppsFlyer::SentEvent>& Sent() {
     (void)teardown;
     return sent;
 }
+std::vector<VeltraAppsFlyer::AdRevenue>& Revenues() {
+    static std::vector<VeltraAppsFlyer::AdRevenue> revenues;
+    static const int teardown = eng::AtTeardown([] { revenues.clear(); });
+    (void)teardown;
+    return revenues;
+}
 }  // namespace
+
+void VeltraAppsFlyer::LogAdRevenue(const AdRevenue& adRevenue) { Revenues().push_back(adRevenue); }
+
+const std::vector<VeltraAppsFlyer::AdRevenue>& VeltraAppsFlyer::AdRevenues() { return Revenues(); }
 
 void VeltraAppsFlyer::SendEvent(std::string_view eventName, const EventValues& eventValues) {
     Sent().push_back({std::string(eventName), eventValues});
@@ -21,6 +31,9 @@ void VeltraAppsFlyer::SendEvent(std::string_view eventName) { SendEvent(eventNam
 
 const std::vector<VeltraAppsFlyer::SentEvent>& VeltraAppsFlyer::SentEvents() { return Sent(); }
 
-void VeltraAppsFlyer::ClearSentEventsForTesting() { Sent().clear(); }
+void VeltraAppsFlyer::ClearSentEventsForTesting() {
+    Sent().clear();
+    Revenues().clear();
+}
 
 }  // namespace Veltra

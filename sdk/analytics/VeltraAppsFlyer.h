@@ -28,6 +28,20 @@ public:
     static void SendEvent(std::string_view eventName, const EventValues& eventValues);
     static void SendEvent(std::string_view eventName);
 
+    // One ad impression's revenue for the attribution service's ad-revenue
+    // call: the monetization network, the mediation network's code, the
+    // currency, the revenue and the extra values.
+    struct AdRevenue {
+        std::string monetizationNetwork;
+        int mediationNetwork = 0;
+        std::string currencyIso4217Code;
+        double eventRevenue = 0;
+        EventValues additionalParameters;
+        bool operator==(const AdRevenue&) const = default;
+    };
+    static void LogAdRevenue(const AdRevenue& adRevenue);
+    static const std::vector<AdRevenue>& AdRevenues();
+
     // The events handed over so far in this run, oldest first.
     static const std::vector<SentEvent>& SentEvents();
     static void ClearSentEventsForTesting();

@@ -1,5 +1,6 @@
 #include "sdk/analytics/VeltraTrackingHelper.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,46 @@ bool VeltraTrackingHelper::TryToPostQueues() {
                           " queued events; " + std::to_string(dropped) + " older ones were dropped before");
     dropped = 0;
     return true;
+}
+
+const std::vector<std::pair<std::string, std::string>>& VeltraTrackingHelper::mediationDict() {
+    static const std::vector<std::pair<std::string, std::string>> table = {
+        {"googleadmanager", "googleadmanager"}, {"admob", "admob"},         {"applovin", "applovinmax"},
+        {"max", "applovinmax"},                 {"fyber", "fyber"},         {"appodeal", "appodeal"},
+        {"inmobi", "inmobi"},                   {"vungle", "vungle"},       {"admost", "admost"},
+        {"topon", "topon"},                     {"tradplus", "tradplus"},   {"chartboost", "chartboost"},
+        {"facebook", "facebook"},               {"meta", "facebook"},       {"mintegral", "mintegral"},
+        {"mtg", "mintegral"},                   {"ironsource", "ironsource"}, {"unity", "unity"},
+        {"pangle", "pangle"},                   {"bytedance", "bytedance"}, {"bidmachine", "bidmachine"},
+        {"liftoff", "liftoff"},                 {"mytarget", "mytarget"},   {"smaato", "smaato"},
+        {"tapjoy", "tapjoy"},                   {"verve", "verve"},         {"yahoo", "yahoo"},
+        {"yandex", "yandex"},                   {"google", "admob"},
+    };
+    return table;
+}
+
+std::optional<std::string> VeltraTrackingHelper::FindNetworkName(std::string_view splitLower) {
+    for (const auto& [fragment, name] : mediationDict())
+        if (splitLower.find(fragment) != std::string_view::npos) return name;
+    return std::nullopt;
+}
+
+std::string VeltraTrackingHelper::GetNetworkName(std::string_view fullNetworkName, AdsPlatform platform) {
+    if (!fullNetworkName.empty()) {
+        std::string_view last = fullNetworkName;
+        if (size_t dot = last.rfind('.'); dot != std::string_view::npos) last = last.substr(dot + 1);
+        std::string lower(last);
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (auto name = FindNetworkName(lower)) return *name;
+    }
+    switch (platform) {
+        case AdsPlatform::applovinmax: return "applovinmax";
+        case AdsPlatform::googleadmob: return "admob";
+        case AdsPlatform::ironsource: return "ironsource";
+    }
+    // The mapping from mediations only ever gives the three platforms.
+    throw std::out_of_range("platform");
 }
 
 void VeltraTrackingHelper::ResetForTesting() {

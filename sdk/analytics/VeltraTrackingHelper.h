@@ -8,8 +8,14 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Teardown.h"
+#include "sdk/analytics/AdTypeLog.h"
 #include "sdk/analytics/VeltraLogBase.h"
 
 namespace Veltra {
@@ -28,6 +34,15 @@ public:
     // queue order (with its own attribution choice), empties the queue and
     // answers true. Otherwise answers false and leaves the queue as it is.
     static bool TryToPostQueues();
+
+    // The short network name of an adapter name (its text after the last
+    // "."), by the first row of mediationDict whose fragment it holds; the
+    // platform's own name when none does (applovinmax, admob, ironsource).
+    static std::string GetNetworkName(std::string_view fullNetworkName, AdsPlatform platform);
+    // The table lookup alone, for a lower-cased name.
+    static std::optional<std::string> FindNetworkName(std::string_view splitLower);
+    // Fragment of a lower-cased adapter name -> network name, searched in order.
+    static const std::vector<std::pair<std::string, std::string>>& mediationDict();
 
     // An empty queue, nothing dropped (tests).
     static void ResetForTesting();

@@ -1,5 +1,11 @@
 #include "sdk/settings/UserData.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/platform/Clock.h"
+#include "engine/storage/PlayerPrefs.h"
+
 namespace Veltra {
 
 std::string UserData::LevelKey(std::string_view mode) { return "veltra_sdk_" + std::string(mode) + "_level"; }
@@ -30,6 +36,19 @@ void UserData::ResetForTesting() {
     UserDay = PlayerPrefInt("userDay", 0);
     RewardedCount = PlayerPrefInt("RewardedCount", 0);
     InterstitialCount = PlayerPrefInt("InterstitialCount", 0);
+}
+
+}  // namespace Veltra
+
+namespace Veltra {
+
+void UserData::RefreshUserDay() {
+    constexpr int64_t kSecondsPerDay = 86400;
+    const int64_t seconds = eng::Clock::UtcNow().UnixSeconds();
+    const int today = static_cast<int>(seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay));
+    if (!eng::PlayerPrefs::HasKey(kFirstOpenDayKey)) eng::PlayerPrefs::SetInt(kFirstOpenDayKey, today);
+    const int day = std::max(0, today - eng::PlayerPrefs::GetInt(kFirstOpenDayKey, today));
+    if (UserDay.Value() != day) UserDay.SetValue(day);
 }
 
 }  // namespace Veltra

@@ -31,6 +31,13 @@ public:
     static inline PlayerPrefInt RewardedCount{"RewardedCount", 0};
     static inline PlayerPrefInt InterstitialCount{"InterstitialCount", 0};
 
+    // The user's day: whole UTC days since the install's first open, which
+    // is recorded (as a UTC day number under "userFirstOpenDay") the first
+    // time this runs. Written to UserDay only when it changes; a clock set
+    // back before the first open counts as day 0.
+    static void RefreshUserDay();
+    static constexpr const char* kFirstOpenDayKey = "userFirstOpenDay";
+
     // Forgets every cached value and callback, as at the start of a run (tests).
     static void ResetForTesting();
 

@@ -330,7 +330,9 @@ TEST_F(ShowTest, TheCallbackAnswersOnceOnALaterFrame) {
     unit->Close(true);
     unit->Close(false);
     EXPECT_TRUE(answers.empty()) << "never inside the call that settles";
-    StepFrames(1);
+    // The unit's answer, then the after-interstitial chain's refused
+    // full-screen native step, each a frame.
+    StepFrames(2);
     EXPECT_EQ(answers, Answers{true});
     StepFrames(3);
     EXPECT_EQ(answers, Answers{true});
