@@ -43,25 +43,6 @@ svc::JavaValue Take(const svc::JavaAnswer& answer) {
     return answer.value;
 }
 
-// A web request's answer, filled in on the main thread.
-struct Pending {
-    bool done = false;
-    svc::WebResponse response;
-};
-
-std::shared_ptr<Pending> Get(const std::string& address) {
-    auto pending = std::make_shared<Pending>();
-    svc::WebRequestsInstance().Get(address, [pending](const svc::WebResponse& r) {
-        pending->response = r;
-        pending->done = true;
-    });
-    return pending;
-}
-
-eng::Routine Wait(std::shared_ptr<Pending> pending) {
-    co_await eng::WaitUntil([pending] { return pending->done; });
-}
-
 // The analytics project the app's build was made for, through the Java
 // bridge: the default app instance's options' project id.
 std::string AppProjectId() {
@@ -84,12 +65,33 @@ std::string AnchorText(eng::Vector2 v) {
 
 }  // namespace
 
+// A web request's answer, filled in on the main thread.
+struct VeltraSdkInspector::Pending {
+    bool done = false;
+    svc::WebResponse response;
+};
+
+std::shared_ptr<VeltraSdkInspector::Pending> VeltraSdkInspector::Get(const std::string& address) {
+    auto pending = std::make_shared<Pending>();
+    svc::WebRequestsInstance().Get(address, [pending](const svc::WebResponse& r) {
+        pending->response = r;
+        pending->done = true;
+    });
+    return pending;
+}
+
+// What one validation keeps across its waits.
 struct VeltraSdkInspector::Job {
     Results results;
     std::function<void(Results)> done;
-    // The app's registered project, as the lookup answered (absent: none).
-    std::optional<std::string> lookedUp;
+    LibRequiredDataValidateResult row;  // the analytics-project row
+    std::optional<std::string> projectId;
+    std::shared_ptr<Pending> request;  // the request being waited for
 };
+
+std::function<bool()> VeltraSdkInspector::Answered(std::shared_ptr<Pending> pending) {
+    return [pending] { return pending->done; };
+}
 
 VeltraSdkInspector& VeltraSdkInspector::GetInstance() {
     std::lock_guard<std::mutex> lock(_sLock);
@@ -147,57 +149,67 @@ void VeltraSdkInspector::Validate(std::function<void(Results)> done) {
     RoutineRunner::Instance().StartCoroutine(ValidateRoutine(this, job));
 }
 
+// Locals live at the routine's outer scope and waits are plain WaitUntil
+// awaits: the frame keeps them across every suspension.
 eng::Routine VeltraSdkInspector::ValidateRoutine(VeltraSdkInspector* inspector, std::shared_ptr<Job> job) {
-    co_await GetFirebaseOptions(job);
+    job->row.Name = kProjectRowName;
+    job->projectId = AppProjectIdLogged();
+    if (job->projectId) {
+        const std::string address = ProjectLookupAddress();
+        LogInfo("GetGCPProjectOfApp url: " + address);
+        job->request = Get(address);
+        co_await eng::WaitUntil(Answered(job->request));
+        std::optional<std::string> registered = RegisteredProject(job->request->response);
+        job->row.IsValid = registered && *registered == *job->projectId;
+    }
+    job->results.push_back(job->row);
+
     if (!inspector->requiredData) {
-        auto list = Get(RequiredDataAddress());
-        co_await Wait(list);
-        if (list->response.Failed()) {
-            eng::Log::Error("Error: " + list->response.error);
-        } else {
-            std::string error;
-            inspector->requiredData = LibRequiredData::fromJSONArray(list->response.body, &error);
-            inspector->listError = inspector->requiredData ? std::string() : error;
-            if (!inspector->requiredData)
-                eng::Log::Error("VeltraSdkInspector: the required-library list cannot be read: " + error);
-        }
+        job->request = Get(RequiredDataAddress());
+        co_await eng::WaitUntil(Answered(job->request));
+        inspector->ReadList(job->request->response);
     }
     if (inspector->requiredData)
         for (const auto& lib : *inspector->requiredData) job->results.push_back(inspector->validateRequireLib(lib));
     if (job->done) job->done(std::move(job->results));
 }
 
-eng::Routine VeltraSdkInspector::GetFirebaseOptions(std::shared_ptr<Job> job) {
-    LibRequiredDataValidateResult row;
-    row.Name = kProjectRowName;
-    std::optional<std::string> projectId;
+void VeltraSdkInspector::ReadList(const svc::WebResponse& response) {
+    if (response.Failed()) {
+        eng::Log::Error("Error: " + response.error);
+        return;
+    }
+    std::string error;
+    requiredData = LibRequiredData::fromJSONArray(response.body, &error);
+    listError = requiredData ? std::string() : error;
+    if (!requiredData) eng::Log::Error("VeltraSdkInspector: the required-library list cannot be read: " + error);
+}
+
+std::optional<std::string> VeltraSdkInspector::AppProjectIdLogged() {
     try {
-        projectId = AppProjectId();
-        LogInfo("GetFirebaseOptions projectId : " + *projectId);
+        std::string id = AppProjectId();
+        LogInfo("GetFirebaseOptions projectId : " + id);
+        return id;
     } catch (const BridgeError& e) {
         LogInfo(std::string("GetFirebaseOptions err: ") + e.what());
+        return std::nullopt;
     }
-    if (projectId) {
-        const std::string address = ProjectLookupAddress();
-        LogInfo("GetGCPProjectOfApp url: " + address);
-        auto lookup = Get(address);
-        co_await Wait(lookup);
-        std::optional<std::string> registered;
-        if (lookup->response.Failed()) {
-            LogInfo("GetGCPProjectOfApp Get Error: " + lookup->response.error);
-        } else {
-            std::string reason;
-            auto json = eng::TryParseJson(lookup->response.body, &reason);
-            if (!json || !json->is_object()) {
-                LogInfo("GetGCPProjectOfApp err: " + (json ? std::string("the answer is not an object") : reason));
-                registered = std::string();
-            } else if (auto it = json->find("gcloud_proj_id"); it != json->end()) {
-                registered = it->is_string() ? it->get<std::string>() : eng::DumpJson(*it);
-            }
-        }
-        row.IsValid = registered && *registered == *projectId;
+}
+
+std::optional<std::string> VeltraSdkInspector::RegisteredProject(const svc::WebResponse& response) {
+    if (response.Failed()) {
+        LogInfo("GetGCPProjectOfApp Get Error: " + response.error);
+        return std::nullopt;
     }
-    job->results.push_back(std::move(row));
+    std::string reason;
+    auto json = eng::TryParseJson(response.body, &reason);
+    if (!json || !json->is_object()) {
+        LogInfo("GetGCPProjectOfApp err: " + (json ? std::string("the answer is not an object") : reason));
+        return std::string();
+    }
+    auto it = json->find("gcloud_proj_id");
+    if (it == json->end()) return std::nullopt;
+    return it->is_string() ? it->get<std::string>() : eng::DumpJson(*it);
 }
 
 LibRequiredDataValidateResult VeltraSdkInspector::validateRequireLib(const LibRequiredData& lib) {

@@ -24,6 +24,10 @@
 #include "engine/core/Teardown.h"
 #include "sdk/debug/LibRequiredData.h"
 
+namespace svc {
+struct WebResponse;
+}
+
 namespace eng {
 class GameObject;
 class RectTransform;
@@ -78,8 +82,17 @@ private:
     static bool Allowed();
 
     struct Job;
+    struct Pending;
+    static std::shared_ptr<Pending> Get(const std::string& address);
+    static std::function<bool()> Answered(std::shared_ptr<Pending> pending);
     static eng::Routine ValidateRoutine(VeltraSdkInspector* inspector, std::shared_ptr<Job> job);
-    static eng::Routine GetFirebaseOptions(std::shared_ptr<Job> job);
+    // The app's project id through the Java bridge, logged; none when the
+    // bridge fails.
+    static std::optional<std::string> AppProjectIdLogged();
+    // The project the lookup answered: none for a failed request or a
+    // missing key, empty for an answer that is not a JSON object.
+    static std::optional<std::string> RegisteredProject(const svc::WebResponse& response);
+    void ReadList(const svc::WebResponse& response);
     LibRequiredDataValidateResult validateRequireLib(const LibRequiredData& lib);
     bool IsClassesExistedFields(const std::vector<ClassRequireData>& classes);
     bool IsClassesNameExisted(const std::vector<std::string>& classesName);
