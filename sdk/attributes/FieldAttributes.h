@@ -97,35 +97,24 @@ public:
 // One enumeration by name or by BuiltInEnumType, and a label colour.
 class SingleEnumAttribute : public ArdisPropertyAttribute {
 public:
+    explicit SingleEnumAttribute(std::string enumTypeName, int32_t color = -1);
+    explicit SingleEnumAttribute(BuiltInEnumType enumTypeName, int32_t color = -1);
     std::optional<Veltra::EnumList> EnumList;
-
-protected:
-    SingleEnumAttribute(std::string enumTypeName, int32_t color);
-    SingleEnumAttribute(BuiltInEnumType enumTypeName, int32_t color);
 };
 
 class IndexAsEnumFlagAttribute : public SingleEnumAttribute {
 public:
-    explicit IndexAsEnumFlagAttribute(std::string enumTypeName, int32_t color = -1)
-        : SingleEnumAttribute(std::move(enumTypeName), color) {}
-    explicit IndexAsEnumFlagAttribute(BuiltInEnumType enumTypeName, int32_t color = -1)
-        : SingleEnumAttribute(enumTypeName, color) {}
+    using SingleEnumAttribute::SingleEnumAttribute;
 };
 
 class IntRxAsEnumFlagAttribute : public SingleEnumAttribute {
 public:
-    explicit IntRxAsEnumFlagAttribute(std::string enumTypeName, int32_t color = -1)
-        : SingleEnumAttribute(std::move(enumTypeName), color) {}
-    explicit IntRxAsEnumFlagAttribute(BuiltInEnumType enumTypeName, int32_t color = -1)
-        : SingleEnumAttribute(enumTypeName, color) {}
+    using SingleEnumAttribute::SingleEnumAttribute;
 };
 
 class IntRxAsEnumAttribute : public SingleEnumAttribute {
 public:
-    explicit IntRxAsEnumAttribute(std::string enumTypeName, int32_t color = -1)
-        : SingleEnumAttribute(std::move(enumTypeName), color) {}
-    explicit IntRxAsEnumAttribute(BuiltInEnumType enumTypeName, int32_t color = -1)
-        : SingleEnumAttribute(enumTypeName, color) {}
+    using SingleEnumAttribute::SingleEnumAttribute;
 };
 
 class IndexAsEnumFromPropertyAttribute : public ArdisPropertyAttribute {

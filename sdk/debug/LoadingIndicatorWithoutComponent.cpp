@@ -26,6 +26,8 @@ void LoadingIndicatorWithoutComponent::CreateLoadingIndicator() {
     canvasGo->AddComponent<eng::RectTransform>();
     auto* canvas = canvasGo->AddComponent<eng::Canvas>();
     canvas->renderMode = eng::RenderMode::ScreenSpaceOverlay;
+    // Above the game's canvases and the developer screens it covers a wait of.
+    canvas->sortingOrder = 31000;
     canvasGo->AddComponent<eng::CanvasScaler>();
     canvasGo->AddComponent<eng::GraphicRaycaster>();
     canvas->Refresh();

@@ -328,6 +328,8 @@ eng::GameObject* VeltraSdkInspector::BuildResultScreen(const Results& results, c
     auto* root = canvasGo->AddComponent<eng::RectTransform>();
     auto* canvas = canvasGo->AddComponent<eng::Canvas>();
     canvas->renderMode = eng::RenderMode::ScreenSpaceOverlay;
+    // Over the game, below the debug log's overlay and the spinner.
+    canvas->sortingOrder = 29000;
     auto* scaler = canvasGo->AddComponent<eng::CanvasScaler>();
     scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     canvasGo->AddComponent<eng::GraphicRaycaster>();

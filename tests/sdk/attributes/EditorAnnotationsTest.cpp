@@ -114,6 +114,12 @@ TEST(FieldAttributesTest, IndexAsEnumFillsOneSlotPerName) {
     EXPECT_TRUE(byNames.EnumList[0]->Found);
     EXPECT_FALSE(byNames.EnumList[1].has_value());
 
+    IntRxAsEnumAttribute single(BuiltInEnumType::RemoteConfigKey, 3);
+    EXPECT_EQ(single.LabelColor, 3);
+    ASSERT_TRUE(single.EnumList.has_value());
+    EXPECT_EQ(single.EnumList->TypeName(), "RemoteConfigKey");
+    EXPECT_TRUE(IndexAsEnumFlagAttribute("Veltra.DataType").EnumList->Found);
+
     IndexAsEnumAttribute disabled(std::string("Veltra.DataType"), true, 2);
     EXPECT_TRUE(disabled.Disable);
     EXPECT_FALSE(IndexAsEnumAttribute(BuiltInEnumType::Shortcut).Disable);

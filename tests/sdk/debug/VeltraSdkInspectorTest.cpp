@@ -67,6 +67,17 @@ protected:
         return out;
     }
 
+    // Opens the inspector and checks that the spinner ended on a screen
+    // with the analytics-project row alone: 180 + 80 pixels of content.
+    void ShowProjectRowOnly() {
+        VeltraSdkInspector::GetInstance().ShowInfo();
+        ASSERT_TRUE(rt.StepUntil([&] { return rt.Find("Canvas") != nullptr; }, 60));
+        rt.StepFrame();
+        EXPECT_EQ(rt.Find("LoadingCanvas"), nullptr);
+        EXPECT_NE(Item("Firebase Google Service"), nullptr);
+        EXPECT_FLOAT_EQ(rt.Get<eng::RectTransform>("Canvas/ScrollView/Viewport/Content")->sizeDelta().y, 260.0f);
+    }
+
     eng::RectTransform* Item(const std::string& name) {
         return rt.Get<eng::RectTransform>("Canvas/ScrollView/Viewport/Content/Item " + name);
     }
@@ -320,12 +331,7 @@ class InspectorBadList : public Inspector, public ::testing::WithParamInterface<
 
 TEST_P(InspectorBadList, EndsTheSpinnerAndShowsTheProjectRowWithTheError) {
     List(GetParam());
-    VeltraSdkInspector::GetInstance().ShowInfo();
-    ASSERT_TRUE(rt.StepUntil([&] { return rt.Find("Canvas") != nullptr; }, 60));
-    rt.StepFrame();
-    EXPECT_EQ(rt.Find("LoadingCanvas"), nullptr);
-    EXPECT_NE(Item("Firebase Google Service"), nullptr);
-    EXPECT_FLOAT_EQ(rt.Get<eng::RectTransform>("Canvas/ScrollView/Viewport/Content")->sizeDelta().y, 260.0f);
+    ShowProjectRowOnly();
     auto* error = rt.Get<eng::Text>("Canvas/ErrorText");
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->text().rfind("Required-library list: ", 0), 0u);
@@ -338,12 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, InspectorBadList,
                                            R"([{"name": "A", "classes": [{"name": "X", "methods": [3]}]}])"));
 
 TEST_F(Inspector, FailedDownloadShowsOnlyTheProjectRow) {
-    VeltraSdkInspector::GetInstance().ShowInfo();
-    ASSERT_TRUE(rt.StepUntil([&] { return rt.Find("Canvas") != nullptr; }, 60));
-    rt.StepFrame();
-    EXPECT_EQ(rt.Find("LoadingCanvas"), nullptr);
-    EXPECT_NE(Item("Firebase Google Service"), nullptr);
-    EXPECT_FLOAT_EQ(rt.Get<eng::RectTransform>("Canvas/ScrollView/Viewport/Content")->sizeDelta().y, 260.0f);
+    ShowProjectRowOnly();
+    EXPECT_EQ(rt.Find("Canvas/ErrorText"), nullptr);
     EXPECT_TRUE(rt.LogContains("Error: " + std::string(svc::WebRequests::kUnreachable)));
 }
 
