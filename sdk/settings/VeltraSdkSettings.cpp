@@ -55,6 +55,10 @@ VeltraSdkSettings VeltraSdkSettings::FromJson(const eng::Json& json) {
     TakeMember(json, "appID_IOS", settings.appID_IOS);
     TakeMember(json, "timeout", settings.timeout);
     TakeMember(json, "internetConnection", settings.internetConnection);
+    TakeMember(json, "developerTools", settings.developerTools);
+    TakeMember(json, "inspectorStorageHost", settings.inspectorStorageHost);
+    TakeMember(json, "inspectorStorageBucket", settings.inspectorStorageBucket);
+    TakeMember(json, "inspectorLookupService", settings.inspectorLookupService);
     if (auto it = json.find("logTypes"); it != json.end()) {
         if (it->is_array()) {
             settings.logTypes.clear();

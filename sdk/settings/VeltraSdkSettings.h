@@ -17,6 +17,14 @@ public:
     int timeout = 10;
     std::vector<VeltraDebugType> logTypes{VeltraDebugType::All};
     bool internetConnection = true;
+    // The developer tools (the on-screen event log, the SDK inspector) show
+    // ids and project facts: they open only in a build that turns this on.
+    bool developerTools = false;
+    // Where the SDK inspector downloads its list of required libraries
+    // (storage host and bucket) and looks the app's project up.
+    std::string inspectorStorageHost = "https://firebasestorage.googleapis.com";
+    std::string inspectorStorageBucket = "veltra-sdk.appspot.com";
+    std::string inspectorLookupService = "https://api.veltra.dev";
 
     // The settings with every member the JSON object names overwritten; a
     // member of the wrong kind keeps its default and is reported.

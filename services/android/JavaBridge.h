@@ -1,0 +1,92 @@
+#pragma once
+// The phone's Java bridge as the SDK sees it: look a class up by name, read
+// a static field, call a static method, call a method of an object the
+// bridge handed back. Every read and call may fail with the error the Java
+// side raised; the answer carries it.
+//
+// The stand-in is the default instance. A desktop is not an Android device,
+// so without settings no class exists. The settings file "java_bridge.json"
+// in the data folder (or SetClasses) says which classes exist and what
+// their members answer:
+//
+//   {"classes": {
+//      "com.applovin.sdk.AppLovinSdk": {
+//        "fields":  {"VERSION": "12.1.0"},
+//        "methods": {"getInstance": {"object": "com.applovin.sdk.AppLovinSdk"}}
+//      },
+//      "com.google.android.gms.ads.MobileAds": {}
+//   }}
+//
+// A member's value: a text, a bool, an integer, null, {"object": class} (an
+// object of that class, whose "methods" answer calls on it) or
+// {"error": message} (the read or call fails with that message). A member
+// the class does not list fails as the Java side would (no such field or
+// method); so does any member of a class that does not exist.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/JsonRecord.h"
+
+namespace svc {
+
+// A value the bridge hands back. An object is known by its class's name.
+struct JavaValue {
+    enum class Kind { Null, Bool, Int, Text, Object };
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    int32_t integer = 0;
+    std::string text;  // a text's value, or an object's class name
+
+    bool IsNull() const { return kind == Kind::Null; }
+};
+
+// A value, or the error the read or call raised.
+struct JavaAnswer {
+    JavaValue value;
+    std::string error;
+    bool Failed() const { return !error.empty(); }
+};
+
+class IJavaBridge {
+public:
+    virtual ~IJavaBridge() = default;
+    // Whether a class of that fully qualified name exists.
+    virtual bool FindClass(std::string_view className) = 0;
+    virtual JavaAnswer GetStatic(std::string_view className, std::string_view field) = 0;
+    // With `withActivity` the one argument is the app's current activity.
+    virtual JavaAnswer CallStatic(std::string_view className, std::string_view method, bool withActivity) = 0;
+    // A method without arguments of an object the bridge handed back.
+    virtual JavaAnswer Call(const JavaValue& object, std::string_view method) = 0;
+};
+
+// The instance the SDK talks to: the one set here, else the stand-in.
+IJavaBridge& JavaBridgeInstance();
+// Null goes back to the stand-in.
+void SetJavaBridgeInstance(std::shared_ptr<IJavaBridge> instance);
+
+// The stand-in, the default instance; its settings and records are static.
+class JavaBridge {
+public:
+    static bool FindClass(std::string_view className);
+    static JavaAnswer GetStatic(std::string_view className, std::string_view field);
+    static JavaAnswer CallStatic(std::string_view className, std::string_view method, bool withActivity);
+    static JavaAnswer Call(const JavaValue& object, std::string_view method);
+
+    // The classes in code, in the settings file's form (its "classes"
+    // object); none goes back to the file.
+    static void SetClasses(std::optional<eng::Json> classes);
+    // Every lookup, read and call since the last reset, in order:
+    // "class X", "field X.f", "static X.m()" (or "static X.m(activity)"),
+    // "call X.m()".
+    static const std::vector<std::string>& Requests();
+    // Settings back to the file's, no requests.
+    static void Reset();
+
+    static constexpr const char* kSettingsFileName = "java_bridge.json";
+};
+
+}  // namespace svc
