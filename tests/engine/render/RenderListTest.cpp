@@ -171,7 +171,9 @@ TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
          }},
         {"a shared material's colour changed", [&](RenderList&) { shared->SetColor(Color(1, 0, 0, 1)); }},
         {"a texture's pixels changed", [&](RenderList&) {
-             std::static_pointer_cast<Texture2D>(a->sprite()->texture())->Fill(Color::black());
+             auto texture = std::static_pointer_cast<Texture2D>(a->sprite()->texture());
+             texture->Fill(Color::black());
+             texture->Apply();
          }},
         {"a parent moved and turned", [&](RenderList&) {
              parent->transform()->SetLocalPosition({1, 2, 3});
