@@ -97,31 +97,46 @@ Transform::Transform(const Transform& other)
 
 // ---- world cache ----
 
+namespace {
+uint64_t gWorldChanges = 0;
+}  // namespace
+
+uint64_t Transform::worldChangeCount() { return gWorldChanges; }
+
 void Transform::MarkDirty() {
     // A dirty transform's whole subtree is dirty already.
     if (dirty_) return;
     dirty_ = true;
+    ++gWorldChanges;
     for (Transform* c : children_) c->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
-    float r[3][3];
-    // Most objects of a 2D scene are not turned at all: the identity (with
-    // plain positive zeros, so every product below stays the same bits)
-    // needs no quaternion products.
-    const Quaternion& q = localRotation_;
-    if (q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && !std::signbit(q.x) && !std::signbit(q.y) &&
-        !std::signbit(q.z))
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) r[i][j] = i == j ? 1.0f : 0.0f;
-    else
-        RotationMatrix(localRotation_, r);
+    if (localDirty_) {
+        float r[3][3];
+        // Most objects of a 2D scene are not turned at all: the identity (with
+        // plain positive zeros, so every product below stays the same bits)
+        // needs no quaternion products.
+        const Quaternion& q = localRotation_;
+        if (q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0 && !std::signbit(q.x) && !std::signbit(q.y) &&
+            !std::signbit(q.z))
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) r[i][j] = i == j ? 1.0f : 0.0f;
+        else
+            RotationMatrix(localRotation_, r);
+        for (int i = 0; i < 3; ++i) {
+            localLinear_[i][0] = r[i][0] * localScale_.x;
+            localLinear_[i][1] = r[i][1] * localScale_.y;
+            localLinear_[i][2] = r[i][2] * localScale_.z;
+        }
+        localDirty_ = false;
+    }
     auto fillLocal = [&](Affine& local) {
         for (int i = 0; i < 3; ++i) {
-            local.m[i][0] = r[i][0] * localScale_.x;
-            local.m[i][1] = r[i][1] * localScale_.y;
-            local.m[i][2] = r[i][2] * localScale_.z;
+            local.m[i][0] = localLinear_[i][0];
+            local.m[i][1] = localLinear_[i][1];
+            local.m[i][2] = localLinear_[i][2];
         }
         local.m[0][3] = localPosition_.x;
         local.m[1][3] = localPosition_.y;
@@ -132,26 +147,27 @@ void Transform::UpdateWorld() const {
         fillLocal(local);
         parent_->UpdateWorld();
         world_ = parent_->world_ * local;
-        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
-        lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
     } else {
         // A root's local placement is its world placement: written in place.
         fillLocal(world_);
-        worldRotation_ = localRotation_;
-        lossyScale_ = localScale_;
     }
     dirty_ = false;
+    rotationDirty_ = true;
     ++version_;
 }
 
-uint64_t Transform::worldVersion() const {
+void Transform::UpdateRotation() const {
     UpdateWorld();
-    return version_;
-}
-
-const float (&Transform::worldMatrix() const)[3][4] {
-    UpdateWorld();
-    return world_.m;
+    if (!rotationDirty_) return;
+    if (parent_) {
+        parent_->UpdateRotation();
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+        lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
+    } else {
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    rotationDirty_ = false;
 }
 
 // ---- local values ----
@@ -163,6 +179,7 @@ void Transform::SetLocalPosition(const Vector3& p) {
 
 void Transform::SetLocalRotationKeepHint(const Quaternion& q, const Vector3* eulerHint) {
     localRotation_ = q.normalized();
+    localDirty_ = true;
     if (eulerHint) {
         localEulerHint_ = NormalizedEuler(*eulerHint);
         eulerHintValid_ = true;
@@ -182,6 +199,7 @@ void Transform::SetLocalEulerAngles(const Vector3& deg) { SetLocalRotationKeepHi
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
+    localDirty_ = true;
     MarkDirty();
 }
 
@@ -195,7 +213,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
-    UpdateWorld();
+    UpdateRotation();
     return worldRotation_;
 }
 
@@ -235,7 +253,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    UpdateWorld();
+    UpdateRotation();
     return lossyScale_;
 }
 

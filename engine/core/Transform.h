@@ -95,11 +95,21 @@ public:
 
     // Bumped on every change of this transform's world placement; for caches
     // of other systems (renderers, colliders).
-    uint64_t worldVersion() const;
+    uint64_t worldVersion() const {
+        if (dirty_) UpdateWorld();
+        return version_;
+    }
+    // Grows whenever any transform's world placement may have changed since
+    // it was last read: while it holds, every worldVersion() holds too, so a
+    // cache of many placements can skip reading them.
+    static uint64_t worldChangeCount();
     // The world placement as the rows of a 3x4 matrix (world = M * (x, y, z, 1)),
     // read straight from the cache: for systems that read many placements a
     // frame.
-    const float (&worldMatrix() const)[3][4];
+    const float (&worldMatrix() const)[3][4] {
+        if (dirty_) UpdateWorld();
+        return world_.m;
+    }
 
     Transform();
     Transform(const Transform& other);
@@ -119,6 +129,10 @@ private:
 
     void MarkDirty();
     void UpdateWorld() const;
+    // World rotation and lossy scale: derived on demand, as most frames read
+    // only the matrix.
+    void UpdateRotation() const;
+    void MarkLocalDirty() { localDirty_ = true; }
     void SetLocalRotationKeepHint(const Quaternion& q, const Vector3* eulerHint);
     void RemoveFromParentList();
 
@@ -131,6 +145,11 @@ private:
     bool eulerHintValid_ = true;
 
     mutable bool dirty_ = true;
+    mutable bool rotationDirty_ = true;
+    // The local rotation and scale as a 3x3 matrix, rebuilt only when one of
+    // them changes (a move keeps it).
+    mutable bool localDirty_ = true;
+    mutable float localLinear_[3][3] = {};
     mutable Affine world_;
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_{1, 1, 1};

@@ -9,6 +9,12 @@ Material::Material(ShaderPtr shader) : shader_(shader ? std::move(shader) : Shad
 Material::Material(const Material& other)
     : std::enable_shared_from_this<Material>(), name(other.name), shader_(other.shader_), values_(other.values_) {}
 
+namespace {
+uint64_t gMaterialChanges = 0;
+}  // namespace
+
+uint64_t Material::changeCount() { return gMaterialChanges; }
+
 std::shared_ptr<Material> Material::Create(ShaderPtr shader) { return std::make_shared<Material>(std::move(shader)); }
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
@@ -40,6 +46,7 @@ void Material::SetShader(ShaderPtr shader) {
     if (!shader) return;
     shader_ = std::move(shader);
     ++version_;
+    ++gMaterialChanges;
 }
 
 Material::Value* Material::Find(std::string_view property) {
@@ -56,6 +63,7 @@ const Material::Value* Material::Find(std::string_view property) const {
 
 Material::Value& Material::Slot(std::string_view property, ShaderPropertyType type) {
     ++version_;
+    ++gMaterialChanges;
     if (Value* v = Find(property)) return *v;
     Value v;
     v.name = std::string(property);

@@ -68,6 +68,9 @@ public:
 
     // Grows with every change of a value, for caches of drawn effects.
     uint64_t version() const { return version_; }
+    // Grows with every change of any material's values: while it holds, no
+    // material's version() moved.
+    static uint64_t changeCount();
 
     // Names of every property with a value set on this material.
     std::vector<std::string> SetPropertyNames() const;

@@ -10,6 +10,10 @@
 #include "engine/render/RendererRegistry.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Material.h"
+#include <typeinfo>
 
 namespace eng {
 namespace {
@@ -100,87 +104,21 @@ void RenderList::Clear() {
     items_.clear();
     lastOrder_.clear();
     lastSlot_.clear();
-    slotOf_.clear();
     world_.clear();
     order_.clear();
+    sorted_.clear();
+    changed_.clear();
+    kept_.clear();
+    keys_.clear();
+    keptValid_ = false;
     overlay_.clear();
     masks_.clear();
     points_.clear();
     pointSizes_.clear();
     pointColors_.clear();
     overlayBegin_ = 0;
+    cursor_ = limit_ = 0;
     inGroup_ = false;
-}
-
-void RenderList::Build(const Camera* camera, bool withOverlay) {
-    order_.clear();
-    slotOf_.clear();
-    overlay_.clear();
-    masks_.clear();
-    points_.clear();
-    pointSizes_.clear();
-    pointColors_.clear();
-    overlayBegin_ = 0;
-    inGroup_ = false;
-    // Last frame's world items stay where they are, to be overwritten in place.
-    items_.resize(lastSlot_.size());
-    camera_ = camera;
-    withOverlay_ = withOverlay;
-    const int mask = camera ? camera->cullingMask : -1;
-    const bool groups = gActiveGroups > 0;
-    // The registry holds exactly the renderers that are enabled on objects
-    // active in the hierarchy (they join on OnEnable and leave on OnDisable).
-    for (Renderer* r : RendererRegistry::List()) {
-        if (mask != -1 && !(mask & (1 << (r->gameObject()->layer & 31)))) continue;
-        inGroup_ = false;
-        if (groups)
-            if (const SortingGroup* g = FindGroup(*r->transform())) {
-                inGroup_ = true;
-                groupKey_ = SortKey(SortingLayer::GetLayerValueFromID(g->sortingLayerID()), g->sortingOrder);
-                groupZ_ = g->transform()->position().z;
-                groupSeq_ = RenderListBuilder::Seq(*g);
-            }
-        currentSeq_ = r->creationIndex();
-        const std::size_t first = slotOf_.size();
-        r->Collect(*this);
-        OrderFrom(first);
-    }
-    inGroup_ = false;
-    currentSeq_ = ~uint64_t(0) >> 1;
-    const std::size_t fromSources = slotOf_.size();
-    for (const SourceEntry& s : std::vector<SourceEntry>(Sources())) s.fn(*this);
-    OrderFrom(fromSources);
-
-    auto before = [](const Pending& x, const Pending& y) {
-        if (x.outer != y.outer) return x.outer < y.outer;
-        if (x.outerSeq != y.outerSeq) return x.outerSeq < y.outerSeq;
-        if (x.inner != y.inner) return x.inner < y.inner;
-        if (x.innerSeq != y.innerSeq) return x.innerSeq < y.innerSeq;
-        return x.index < y.index;
-    };
-    // Scenes change their draw order rarely: each item was written where
-    // last frame's order put the item collected in its place, so when that
-    // order still holds (the order is total, so it is the one a sort would
-    // give) the items are in place already.
-    const std::size_t n = order_.size();
-    bool inPlace = n == lastSlot_.size();
-    for (std::size_t k = 1; inPlace && k < n; ++k)
-        inPlace = !before(order_[lastOrder_[k]], order_[lastOrder_[k - 1]]);
-    if (!inPlace) {
-        std::sort(order_.begin(), order_.end(), before);
-        world_.resize(n);
-        for (std::size_t k = 0; k < n; ++k) world_[k] = items_[slotOf_[order_[k].index]];
-        items_.swap(world_);
-        lastOrder_.resize(n);
-        lastSlot_.resize(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            lastOrder_[k] = order_[k].index;
-            lastSlot_[order_[k].index] = static_cast<uint32_t>(k);
-        }
-    }
-    items_.resize(n);
-    overlayBegin_ = n;
-    items_.insert(items_.end(), overlay_.begin(), overlay_.end());
 }
 
 namespace {
@@ -200,7 +138,264 @@ SortWord Word(int64_t key, float z) {
     return {static_cast<uint64_t>(key) ^ 0x8000000000000000ull, FarFirst(z)};
 }
 
+bool Culled(const Renderer& r, int mask) { return mask != -1 && !(mask & (1 << (r.gameObject()->layer & 31))); }
+
+// The public fields of a sprite that decide the kind of its item.
+uint8_t SpriteState(const Sprite* s) {
+    if (!s) return 0;
+    return static_cast<uint8_t>(1 | (s->isPlaceholder ? 2 : 0) | (s->label.empty() ? 0 : 4) |
+                                (static_cast<unsigned>(s->placeholderShape) << 3));
+}
+
+bool SameBits(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
+
 }  // namespace
+
+void RenderList::Build(const Camera* camera, bool withOverlay) {
+    camera_ = camera;
+    withOverlay_ = withOverlay;
+    const int mask = camera ? camera->cullingMask : -1;
+    const bool groups = gActiveGroups > 0;
+    // What every kept item is checked against, read before anything is
+    // collected: a change made while collecting shows next frame.
+    const uint64_t registry = RendererRegistry::Version(), layers = SortingLayer::version();
+    const uint64_t world = Transform::worldChangeCount(), materials = Material::changeCount(),
+                   textures = Texture::changeCount();
+    const bool kept = keptValid_ && !groups && mask == keptMask_ && registry == keptRegistry_ &&
+                      layers == keptLayers_ && keys_.size() == RendererRegistry::List().size();
+    auto begin = [this] {
+        changed_.clear();
+        overlay_.clear();
+        masks_.clear();
+        points_.clear();
+        pointSizes_.clear();
+        pointColors_.clear();
+        inGroup_ = false;
+        overflow_ = false;
+        // Last frame's world items stay where they are, to be overwritten in place.
+        items_.resize(lastSlot_.size());
+    };
+    begin();
+    bool changedOnly = false;
+    if (kept && BuildKept(mask)) {
+        changedOnly = true;
+    } else {
+        if (kept) begin();  // what the kept pass collected is collected again
+        BuildAll(mask, groups);
+    }
+    keptValid_ = !groups;
+    keptMask_ = mask;
+    keptRegistry_ = registry;
+    keptLayers_ = layers;
+    keptWorld_ = world;
+    keptMaterials_ = materials;
+    keptTextures_ = textures;
+    RunSources();
+    Finish(changedOnly);
+}
+
+void RenderList::BuildAll(int mask, bool groups) {
+    order_.clear();
+    cursor_ = 0;
+    limit_ = ~uint32_t(0);
+    // The registry holds exactly the renderers that are enabled on objects
+    // active in the hierarchy (they join on OnEnable and leave on OnDisable).
+    const auto& renderers = RendererRegistry::List();
+    kept_.resize(renderers.size());
+    keys_.resize(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
+        Kept& k = kept_[i];
+        k = Kept{};
+        keys_[i] = KeptKey{};
+        k.renderer = r;
+        k.first = cursor_;
+        if (Culled(*r, mask)) {
+            keys_[i].culled = true;
+            continue;
+        }
+        inGroup_ = false;
+        if (groups)
+            if (const SortingGroup* g = FindGroup(*r->transform())) {
+                inGroup_ = true;
+                groupKey_ = SortKey(SortingLayer::GetLayerValueFromID(g->sortingLayerID()), g->sortingOrder);
+                groupZ_ = g->transform()->position().z;
+                groupSeq_ = RenderListBuilder::Seq(*g);
+            }
+        currentSeq_ = r->creationIndex();
+        const std::size_t first = cursor_;
+        r->Collect(*this);
+        OrderFrom(first);
+        k.count = cursor_ - k.first;
+        Remember(i, *r);
+    }
+    inGroup_ = false;
+}
+
+void RenderList::Remember(std::size_t i, const Renderer& r) {
+    KeptKey& key = keys_[i];
+    Kept& k = kept_[i];
+    key.version = r.changeVersion_;
+    if (r.keep_ == Renderer::Keep::Unknown)
+        const_cast<Renderer&>(r).keep_ =
+            typeid(r) == typeid(SpriteRenderer) ? Renderer::Keep::Sprite : Renderer::Keep::Never;
+    key.sprite = r.keep_ == Renderer::Keep::Sprite;
+    if (!key.sprite) return;
+    const auto& s = static_cast<const SpriteRenderer&>(r);
+    k.world = r.transform()->worldVersion();
+    k.material = r.sharedMaterial().get();
+    k.materialVersion = k.material->version();
+    k.materialColor = k.material->color();
+    const Sprite* sprite = s.sprite().get();
+    const Texture* texture = sprite ? sprite->texture().get() : nullptr;
+    k.textureVersion = texture ? texture->version() : 0;
+    key.color = s.color;
+    key.flipX = s.flipX;
+    key.flipY = s.flipY;
+    key.mask = static_cast<uint8_t>(s.maskInteraction);
+    key.spriteState = SpriteState(sprite);
+}
+
+bool RenderList::BuildKept(int mask) {
+    // What moved anywhere since last frame: each kind of change that did not
+    // happen at all is not looked for.
+    const bool world = Transform::worldChangeCount() != keptWorld_;
+    const bool materials = Material::changeCount() != keptMaterials_;
+    const bool textures = Texture::changeCount() != keptTextures_;
+    const bool elsewhere = world || materials || textures;
+    const auto& renderers = RendererRegistry::List();
+    const std::size_t n = renderers.size();
+    const Renderer* const* list = renderers.data();
+    KeptKey* keys = keys_.data();
+    // Renderers often share a sprite: its fields are read once for a run.
+    const Sprite* lastSprite = nullptr;
+    uint8_t lastState = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Renderer* r = list[i];
+        KeptKey& key = keys[i];
+        if (mask != -1) {
+            if (Culled(*r, mask) != key.culled) return false;
+            if (key.culled) continue;
+        }
+        if (key.sprite && r->changeVersion_ == key.version) {
+            // A sprite whose setters were not used: compare what they do not cover.
+            const auto& s = static_cast<const SpriteRenderer&>(*r);
+            const Sprite* sprite = s.sprite().get();
+            if (sprite != lastSprite) {
+                lastSprite = sprite;
+                lastState = SpriteState(sprite);
+            }
+            bool same = lastState == key.spriteState && s.flipX == key.flipX && s.flipY == key.flipY &&
+                        static_cast<uint8_t>(s.maskInteraction) == key.mask;
+            if (same && !elsewhere) {
+                if (!SameBits(s.color, key.color)) {
+                    key.color = s.color;
+                    const Kept& k = kept_[i];
+                    if (k.count) items_[lastSlot_[k.first]].color = s.color * k.materialColor;
+                }
+                continue;
+            }
+            Kept& k = kept_[i];
+            if (same && materials && k.material->version() != k.materialVersion) same = false;
+            if (same && textures && sprite) {
+                const Texture* t = sprite->texture().get();
+                same = (t ? t->version() : 0) == k.textureVersion;
+            }
+            if (same) {
+                if (k.count == 0) continue;
+                DrawItem& item = items_[lastSlot_[k.first]];
+                if (world) {
+                    const Transform& t = *r->transform();
+                    const uint64_t v = t.worldVersion();
+                    if (v != k.world) {
+                        k.world = v;
+                        float z = 0;
+                        item.transform = WorldPlacement(t, &z);
+                        if (std::memcmp(&z, &item.z, sizeof z) != 0) {
+                            item.z = z;
+                            currentSeq_ = r->creationIndex();
+                            cursor_ = k.first + 1;
+                            OrderFrom(k.first);
+                        }
+                    }
+                }
+                if (!SameBits(s.color, key.color)) {
+                    key.color = s.color;
+                    item.color = s.color * k.materialColor;
+                }
+                continue;
+            }
+        }
+        // Collected again into its own items; a different count changes the
+        // list's shape.
+        const Kept& k = kept_[i];
+        cursor_ = k.first;
+        limit_ = k.first + k.count;
+        currentSeq_ = r->creationIndex();
+        r->Collect(*this);
+        if (overflow_ || cursor_ != limit_) return false;
+        OrderFrom(k.first);
+        Remember(i, *r);
+    }
+    cursor_ = sourcesFirst_;
+    return true;
+}
+
+void RenderList::RunSources() {
+    inGroup_ = false;
+    currentSeq_ = ~uint64_t(0) >> 1;
+    sourcesFirst_ = cursor_;
+    limit_ = ~uint32_t(0);
+    // A copy: a source may add or remove sources while it runs.
+    runSources_.clear();
+    for (const SourceEntry& e : Sources()) runSources_.push_back(e.fn);
+    for (const Source& fn : runSources_) fn(*this);
+    OrderFrom(sourcesFirst_);
+}
+
+void RenderList::Finish(bool changedOnly) {
+    auto before = [](const Pending& x, const Pending& y) {
+        if (x.outer != y.outer) return x.outer < y.outer;
+        if (x.outerSeq != y.outerSeq) return x.outerSeq < y.outerSeq;
+        if (x.inner != y.inner) return x.inner < y.inner;
+        if (x.innerSeq != y.innerSeq) return x.innerSeq < y.innerSeq;
+        return x.index < y.index;
+    };
+    const std::size_t n = cursor_;
+    order_.resize(n);
+    // Scenes change their draw order rarely: each item was written where
+    // last frame's order put the item collected in its place, so when that
+    // order still holds (the order is total, so it is the one a sort would
+    // give) the items are in place already. Last frame's order was sorted,
+    // so when only a few entries changed, only their neighbours need a look.
+    bool inPlace = n == lastSlot_.size();
+    if (inPlace && changedOnly && changed_.size() < n / 4) {
+        for (std::size_t c = 0; inPlace && c < changed_.size(); ++c) {
+            const uint32_t i = changed_[c], p = lastSlot_[i];
+            if (p > 0 && before(order_[i], order_[lastOrder_[p - 1]])) inPlace = false;
+            if (p + 1 < n && before(order_[lastOrder_[p + 1]], order_[i])) inPlace = false;
+        }
+    } else {
+        for (std::size_t k = 1; inPlace && k < n; ++k)
+            inPlace = !before(order_[lastOrder_[k]], order_[lastOrder_[k - 1]]);
+    }
+    if (!inPlace) {
+        sorted_.assign(order_.begin(), order_.end());
+        std::sort(sorted_.begin(), sorted_.end(), before);
+        world_.resize(n);
+        for (std::size_t k = 0; k < n; ++k) world_[k] = items_[SlotOf(sorted_[k].index)];
+        items_.swap(world_);
+        lastOrder_.resize(n);
+        lastSlot_.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            lastOrder_[k] = sorted_[k].index;
+            lastSlot_[sorted_[k].index] = static_cast<uint32_t>(k);
+        }
+    }
+    items_.resize(n);
+    overlayBegin_ = n;
+    items_.insert(items_.end(), overlay_.begin(), overlay_.end());
+}
 
 void RenderList::AddWorld(const DrawItem& item) {
     const DrawItem copy = item;  // `item` may live in this list, which may grow
@@ -208,24 +403,28 @@ void RenderList::AddWorld(const DrawItem& item) {
 }
 
 DrawItem& RenderList::NewWorld() {
-    const std::size_t k = slotOf_.size();
+    // A plain copy of a blank item: cheaper than building a new one.
+    static const DrawItem kBlank{};
+    if (cursor_ >= limit_) {
+        // More items than the renderer collected last frame: the list's
+        // shape changed and it is built afresh.
+        overflow_ = true;
+        spare_ = kBlank;
+        return spare_;
+    }
+    const std::size_t k = cursor_++;
     if (k < lastSlot_.size()) {
-        const uint32_t slot = lastSlot_[k];
-        slotOf_.push_back(slot);
-        // A plain copy of a blank item: cheaper than building a new one.
-        static const DrawItem kBlank{};
-        DrawItem& item = items_[slot];
+        DrawItem& item = items_[lastSlot_[k]];
         item = kBlank;
         return item;
     }
     // More items than last frame: the extra ones go after every slot in use.
-    slotOf_.push_back(static_cast<uint32_t>(items_.size()));
     return items_.emplace_back();
 }
 
 void RenderList::OrderFrom(std::size_t first) {
-    for (std::size_t i = first; i < slotOf_.size(); ++i) {
-        DrawItem& item = items_[slotOf_[i]];
+    for (std::size_t i = first; i < cursor_; ++i) {
+        DrawItem& item = items_[SlotOf(i)];
         item.space = DrawSpace::World;
         Pending p;
         int64_t key = SortKey(item.sortingLayerValue, item.sortingOrder);
@@ -235,7 +434,16 @@ void RenderList::OrderFrom(std::size_t first) {
             p = {Word(key, item.z), SortWord{0, 0}, currentSeq_, 0, 0};
         }
         p.index = static_cast<uint32_t>(i);
-        order_.push_back(p);
+        if (i < order_.size()) {
+            Pending& old = order_[i];
+            if (old.outer == p.outer && old.inner == p.inner && old.outerSeq == p.outerSeq &&
+                old.innerSeq == p.innerSeq && old.index == p.index)
+                continue;
+            old = p;
+        } else {
+            order_.push_back(p);
+        }
+        changed_.push_back(static_cast<uint32_t>(i));
     }
 }
 

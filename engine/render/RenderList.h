@@ -102,27 +102,73 @@ private:
         uint64_t outerSeq, innerSeq;
         uint32_t index;
     };
+    // What the list keeps of each renderer (in the registry's order) to
+    // tell next frame whether its items may stay as they are: what is read
+    // every frame, packed, and what is read when something changed.
+    struct KeptKey {
+        Color color;            // sprites: the renderer's own tint
+        uint32_t version = 0;   // the renderer's change version
+        bool sprite = false;    // kept as a sprite: compared, not collected
+        bool culled = false;
+        bool flipX = false, flipY = false;
+        uint8_t mask = 0;       // its mask interaction
+        uint8_t spriteState = 0;  // the sprite's public fields that shape the item
+    };
+    struct Kept {
+        const Renderer* renderer = nullptr;
+        const Material* material = nullptr;
+        uint64_t world = 0;  // its transform's world version
+        uint64_t materialVersion = 0;
+        uint64_t textureVersion = 0;
+        Color materialColor;
+        uint32_t first = 0, count = 0;  // its items, in collection order
+    };
     friend struct RenderListBuilder;
+    // Collects every renderer and source afresh.
+    void BuildAll(int mask, bool groups);
+    // Visits the renderers of last frame's list, collecting only those that
+    // changed; false (with nothing kept) when the list's shape changed.
+    bool BuildKept(int mask);
+    void RunSources();
+    void Finish(bool checkChangedOnly);
+    void Remember(std::size_t i, const Renderer& r);
     // Sorting entries for the world items from `first` (in collection
-    // order) on, in the current sorting context.
+    // order) to the cursor, in the current sorting context; entries that
+    // differ from the ones they replace are noted as changed.
     void OrderFrom(std::size_t first);
+    uint32_t SlotOf(std::size_t k) const { return k < lastSlot_.size() ? lastSlot_[k] : static_cast<uint32_t>(k); }
     // World items are written straight into `items_`, each where the item
-    // collected in the same place last frame was drawn; while the draw
-    // order holds (the usual frame) nothing is moved or copied afterwards.
+    // collected in the same place last frame was drawn (an item beyond last
+    // frame's count goes at its own index); while the draw order holds (the
+    // usual frame) nothing is moved or copied afterwards.
     std::vector<DrawItem> items_;
     std::vector<DrawItem> world_;  // scratch for a re-sort
     std::vector<Pending> order_;   // by collection order
+    std::vector<Pending> sorted_;  // scratch for a re-sort
     std::vector<uint32_t> lastOrder_;  // collection index of each world item, in last frame's draw order
     std::vector<uint32_t> lastSlot_;   // its inverse: where item k was drawn last frame
-    std::vector<uint32_t> slotOf_;     // where item k is written this frame
+    std::vector<uint32_t> changed_;    // collection indices whose sorting entry changed this frame
+    std::vector<KeptKey> keys_;
+    std::vector<Kept> kept_;
+    std::vector<Source> runSources_;  // this build's copy of the sources
     std::vector<DrawItem> overlay_;
     std::vector<DrawItem> masks_;
     std::vector<Vector3> points_;
     std::vector<float> pointSizes_;
     std::vector<Color> pointColors_;
+    DrawItem spare_;  // written by a renderer that adds more items than it did last frame
     std::size_t overlayBegin_ = 0;
     const Camera* camera_ = nullptr;
     bool withOverlay_ = true;
+    // The collection cursor: the next world item's collection index, and
+    // the end of the range a renderer collected again may fill.
+    uint32_t cursor_ = 0, limit_ = 0;
+    bool overflow_ = false;
+    uint32_t sourcesFirst_ = 0;
+    // The state the kept renderers were read in.
+    bool keptValid_ = false;
+    int keptMask_ = -1;
+    uint64_t keptRegistry_ = 0, keptLayers_ = 0, keptWorld_ = 0, keptMaterials_ = 0, keptTextures_ = 0;
     // Sorting context of the renderer being collected.
     int64_t groupKey_ = 0;
     float groupZ_ = 0;

@@ -21,8 +21,15 @@ std::vector<Renderer*>& RendererRegistry::List() {
     return list;
 }
 
+namespace {
+uint64_t gRegistryVersion = 0;
+}  // namespace
+
+uint64_t RendererRegistry::Version() { return gRegistryVersion; }
+
 void RendererRegistry::Add(Renderer* r) {
     if (r->registryIndex_ >= 0) return;
+    ++gRegistryVersion;
     auto& l = List();
     r->registryIndex_ = static_cast<int32_t>(l.size());
     l.push_back(r);
@@ -30,6 +37,7 @@ void RendererRegistry::Add(Renderer* r) {
 
 void RendererRegistry::Remove(Renderer* r) {
     if (r->registryIndex_ < 0) return;
+    ++gRegistryVersion;
     auto& l = List();
     size_t i = static_cast<size_t>(r->registryIndex_);
     l[i] = l.back();
@@ -65,15 +73,22 @@ Renderer::~Renderer() { RendererRegistry::Remove(this); }
 
 const std::string& Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerId_); }
 
-void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerId_ = SortingLayer::NameToID(name); }
+void Renderer::SetSortingLayerName(std::string_view name) {
+    sortingLayerId_ = SortingLayer::NameToID(name);
+    MarkDrawChanged();
+}
 
-void Renderer::SetSortingLayerID(int id) { sortingLayerId_ = id; }
+void Renderer::SetSortingLayerID(int id) {
+    sortingLayerId_ = id;
+    MarkDrawChanged();
+}
 
 const MaterialPtr& Renderer::sharedMaterial() const { return material_ ? material_ : Material::DefaultSprite(); }
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
     material_ = std::move(m);
     ownsMaterial_ = false;
+    MarkDrawChanged();
 }
 
 const MaterialPtr& Renderer::material() {
@@ -82,6 +97,7 @@ const MaterialPtr& Renderer::material() {
         copy->name = sharedMaterial()->name + " (Instance)";
         material_ = std::move(copy);
         ownsMaterial_ = true;
+        MarkDrawChanged();
     }
     return material_;
 }
@@ -89,6 +105,7 @@ const MaterialPtr& Renderer::material() {
 void Renderer::SetMaterial(MaterialPtr m) {
     material_ = std::move(m);
     ownsMaterial_ = material_ != nullptr;
+    MarkDrawChanged();
 }
 
 DrawItem Renderer::NewItem(DrawKind kind) const {

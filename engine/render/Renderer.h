@@ -28,7 +28,10 @@ public:
     int sortingLayerID() const { return sortingLayerId_; }
     void SetSortingLayerID(int id);
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        MarkDrawChanged();
+    }
 
     // ---- materials ----
     // The material drawn with; the default sprite material when none is set.
@@ -68,18 +71,27 @@ protected:
     // The same, written into an item the caller holds (one the render list
     // made in place, so it is not copied).
     void FillItem(DrawItem& item, DrawKind kind) const;
+    // Tells the render list that what this renderer draws changed through
+    // a setter (public fields are compared by the list itself).
+    void MarkDrawChanged() { ++changeVersion_; }
     // For renderers that act when they are enabled or disabled.
     virtual void OnRendererEnable() {}
     virtual void OnRendererDisable() {}
 
 private:
     friend struct RendererRegistry;
+    friend class RenderList;
+    // How the render list may keep this renderer's items across frames:
+    // unknown until its first collection, then by its exact type.
+    enum class Keep : uint8_t { Unknown, Never, Sprite };
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
     MaterialPtr material_;
     bool ownsMaterial_ = false;
     uint64_t creationIndex_ = 0;
     int32_t registryIndex_ = -1;
+    uint32_t changeVersion_ = 0;
+    Keep keep_ = Keep::Unknown;
 };
 
 }  // namespace eng

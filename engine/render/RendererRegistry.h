@@ -11,6 +11,8 @@ struct RendererRegistry {
     static std::vector<Renderer*>& List();
     static void Add(Renderer* r);
     static void Remove(Renderer* r);
+    // Grows whenever the list changes (a renderer joins or leaves).
+    static uint64_t Version();
 };
 
 }  // namespace eng

@@ -15,6 +15,8 @@ LayerTable& L() {
     return l;
 }
 
+uint64_t gLayerVersion = 0;
+
 }  // namespace
 
 void SortingLayer::SetLayers(const std::vector<std::string>& namesBottomFirst) {
@@ -32,6 +34,7 @@ void SortingLayer::SetLayers(const std::vector<std::string>& namesBottomFirst) {
     std::sort(rest.begin(), rest.end(), [&](int a, int b) { return l.value[a] < l.value[b]; });
     order.insert(order.end(), rest.begin(), rest.end());
     for (int place = 0; place < static_cast<int>(order.size()); ++place) l.value[order[place]] = place;
+    ++gLayerVersion;
 }
 
 int SortingLayer::NameToID(std::string_view name) {
@@ -42,6 +45,7 @@ int SortingLayer::NameToID(std::string_view name) {
     int top = *std::max_element(l.value.begin(), l.value.end());
     l.names.emplace_back(name);
     l.value.push_back(top + 1);
+    ++gLayerVersion;
     return static_cast<int>(l.names.size()) - 1;
 }
 
@@ -73,6 +77,11 @@ std::vector<std::string> SortingLayer::Layers() {
     return out;
 }
 
-void SortingLayer::Reset() { L() = {}; }
+void SortingLayer::Reset() {
+    L() = {};
+    ++gLayerVersion;
+}
+
+uint64_t SortingLayer::version() { return gLayerVersion; }
 
 }  // namespace eng

@@ -30,6 +30,9 @@ public:
     static std::vector<std::string> Layers();
     // Back to "Default" alone.
     static void Reset();
+    // Grows whenever a layer is added or the order changes, for caches of
+    // layer values.
+    static uint64_t version();
 };
 
 }  // namespace eng

@@ -6,7 +6,10 @@
 
 namespace eng {
 
-void SpriteRenderer::SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+void SpriteRenderer::SetSprite(SpritePtr s) {
+    sprite_ = std::move(s);
+    MarkDrawChanged();
+}
 
 void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
     if (mode != SpriteDrawMode::Simple && !sizeSet_ && sprite_) {
@@ -14,6 +17,7 @@ void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
         sizeSet_ = true;
     }
     drawMode_ = mode;
+    MarkDrawChanged();
 }
 
 Vector2 SpriteRenderer::size() const {
@@ -24,6 +28,7 @@ Vector2 SpriteRenderer::size() const {
 void SpriteRenderer::SetSize(Vector2 s) {
     size_ = s;
     sizeSet_ = true;
+    MarkDrawChanged();
 }
 
 Bounds SpriteRenderer::localBounds() const {

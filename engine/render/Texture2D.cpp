@@ -50,7 +50,7 @@ void Texture::Allocate(int width, int height, Color32 fill) {
     width_ = width;
     height_ = height;
     texels_.assign(static_cast<size_t>(width) * height, fill);
-    ++version_;
+    MarkChanged();
 }
 
 Color32 Texture::Texel(int x, int y) const {

@@ -47,6 +47,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     uint64_t version() const { return version_; }
+    // Grows with every change of any texture's version: while it holds, no
+    // texture's version() moved.
+    static uint64_t changeCount() { return changes_; }
     // Unique for every texture made while the program runs (never reused),
     // for caches keyed by texture.
     uint64_t uid() const { return uid_; }
@@ -63,7 +66,10 @@ public:
     Color Sample(float u, float v, FilterMode filter) const;
 
     // Marks the pixels as changed for the renderer.
-    void MarkChanged() { ++version_; }
+    void MarkChanged() {
+        ++version_;
+        ++changes_;
+    }
 
 protected:
     Texture() = default;
@@ -75,6 +81,7 @@ protected:
     std::vector<Color32> texels_;
     uint64_t version_ = 1;
     uint64_t uid_ = NextUid();
+    static inline uint64_t changes_ = 0;
     static uint64_t NextUid();
 
     friend class RenderTexture;

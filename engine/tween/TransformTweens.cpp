@@ -43,6 +43,11 @@ public:
     bool IsAlive() const override { return t_.IsAlive(); }
 
 protected:
+    // The target when alive and not waiting for its destruction.
+    Transform* Live() const {
+        Object* o = detail::Resolve(t_.id());
+        return o && !o->IsDestroying() ? static_cast<Transform*>(o) : nullptr;
+    }
     Ref<Transform> t_;
 };
 
@@ -56,8 +61,18 @@ public:
         if (relative) to_ = from_ + to_;
     }
     void Apply(float k) override {
-        Transform* t = t_.get();
-        if (!t) return;
+        if (Transform* t = t_.get()) ApplyTo(*t, k);
+    }
+    bool ApplyIfAlive(float k) override {
+        Transform* t = Live();
+        if (!t) return false;
+        ApplyTo(*t, k);
+        return true;
+    }
+
+private:
+    void ApplyTo(Transform& tr, float k) {
+        Transform* t = &tr;
         if (axes_ == kXYZ) {
             Write(*t, p_, Lerp(from_, to_, k));
             return;
@@ -69,7 +84,6 @@ public:
         Write(*t, p_, v);
     }
 
-private:
     Prop p_;
     uint8_t axes_;
     Vector3 from_, to_;

@@ -43,6 +43,14 @@ public:
     // Write the value at eased progress t: 0 is the start value, 1 the end
     // value, and overshooting eases go beyond both.
     virtual void Apply(float t) = 0;
+    // The usual frame of a running tween: IsAlive, then Apply when alive, in
+    // one call (a kind whose target is found through a handle can find it
+    // once). False, with nothing written, when the animated thing is gone.
+    virtual bool ApplyIfAlive(float t) {
+        if (!IsAlive()) return false;
+        Apply(t);
+        return true;
+    }
 };
 
 // Interpolation that is exact at both ends: t = 0 gives a, t = 1 gives b.

@@ -87,7 +87,13 @@ double TweenPool::FullLength(const TweenSlot& s) const {
 
 float TweenPool::Eased(const TweenSlot& s, double linear) const {
     const auto t = static_cast<float>(linear);
-    return s.useCurve ? s.curve.Evaluate(t) : EaseValue(s.ease, t, s.overshoot);
+    if (s.useCurve) return s.curve.Evaluate(t);
+    if (s.ease == Ease::OutQuad && t > 0 && t < 1) {
+        // The default ease, as EaseValue computes it, without the call.
+        const float u = 1 - t;
+        return 1 - u * u;
+    }
+    return EaseValue(s.ease, t, s.overshoot);
 }
 
 int TweenPool::ActiveCount() const {
@@ -218,20 +224,21 @@ bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
     return Same(s, gen);
 }
 
-bool TweenPool::Steady(TweenSlot& s, double pos) {
+int TweenPool::Steady(TweenSlot& s, double pos) {
     // The common frame of a started plain tween in the middle of its run,
     // with no per-frame callback: Goto's work without its start, end and
     // callback cases (each of which goes through Goto).
-    if (!s.started || s.isSequence || !s.driver || s.onUpdate) return false;
+    if (!s.started || s.isSequence || !s.driver || s.onUpdate) return 0;
     const double d = s.duration;
-    if (d <= kEps) return false;
-    if (s.loops >= 0 && pos >= d * std::max(1, s.loops) - kEps) return false;
-    const auto loop = static_cast<int64_t>(std::floor(pos / d));
+    if (d <= kEps) return 0;
+    if (s.loops >= 0 && pos >= d * std::max(1, s.loops) - kEps) return 0;
+    // pos / d is not negative here, so the truncation is its floor.
+    const auto loop = static_cast<int64_t>(pos / d);
     double frac = std::clamp((pos - static_cast<double>(loop) * d) / d, 0.0, 1.0);
-    s.position = pos;
     if (s.loopType == LoopType::Yoyo && (loop & 1)) frac = 1 - frac;
-    s.driver->Apply(Eased(s, frac));
-    return true;
+    if (!s.driver->ApplyIfAlive(Eased(s, frac))) return -1;
+    s.position = pos;
+    return 1;
 }
 
 bool TweenPool::SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward) {
@@ -345,16 +352,39 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
     for (std::size_t i = 0; i < n; ++i) {
         TweenSlot& s = At(active_[i]);
         if (s.state != State::Active || s.parent != kNoSlot) continue;
-        if (!Alive(s)) {
+        // A tween whose object or target is gone ends silently. The driver is
+        // asked together with its write on the usual frame, and apart
+        // otherwise.
+        if (s.link) {
+            const Object* o = eng::detail::Resolve(s.link);
+            if (!o || o->IsDestroying()) {
+                Retire(s);
+                continue;
+            }
+        }
+        if (s.paused) {
+            if (!DriverAlive(s)) Retire(s);
+            continue;
+        }
+        const double elapsed = s.elapsed + (s.unscaled ? udt : sdt);
+        if (elapsed + kEps < s.delay) {
+            if (DriverAlive(s)) {
+                s.locked = true;
+                s.elapsed = elapsed;
+            } else {
+                Retire(s);
+            }
+            continue;
+        }
+        s.locked = true;
+        s.elapsed = elapsed;
+        const double pos = std::max(0.0, elapsed - s.delay);
+        const int steady = Steady(s, pos);
+        if (steady > 0) continue;
+        if (steady < 0 || !DriverAlive(s)) {
             Retire(s);
             continue;
         }
-        if (s.paused) continue;
-        s.locked = true;
-        s.elapsed += s.unscaled ? udt : sdt;
-        if (s.elapsed + kEps < s.delay) continue;
-        const double pos = std::max(0.0, s.elapsed - s.delay);
-        if (Steady(s, pos)) continue;
         const uint32_t gen = s.generation;
         Goto(s, pos, true);
         if (Same(s, gen) && s.done) Retire(s);

@@ -101,9 +101,12 @@ private:
     // Moves a tween to `pos` seconds after its start. Returns false when the
     // tween was killed (or its sequence was) by a callback it ran.
     bool Goto(TweenSlot& s, double pos, bool callbacks);
-    // Moves a started plain tween that stays inside its run to `pos`; false
-    // (nothing done) when the tween needs Goto's full treatment.
-    bool Steady(TweenSlot& s, double pos);
+    // Moves a started plain tween that stays inside its run to `pos`: 1
+    // when done, 0 (nothing done) when the tween needs Goto's full
+    // treatment, -1 (nothing written) when its target is gone.
+    int Steady(TweenSlot& s, double pos);
+    // Alive as far as the driver can tell (the link is checked apart).
+    static bool DriverAlive(const TweenSlot& s) { return !s.driver || s.driver->IsAlive(); }
     bool SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward);
     bool SeqForward(TweenSlot& s, double t);
     // Sets every started step to its value at `t`, running no callback.

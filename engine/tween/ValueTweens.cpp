@@ -28,6 +28,10 @@ public:
     void Apply(float t) override {
         if (set_) set_(Lerp(from_, to_, t));
     }
+    bool ApplyIfAlive(float t) override {
+        Apply(t);
+        return true;
+    }
 
 private:
     // What each frame reads first; the getter is read once, at the start.

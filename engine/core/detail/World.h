@@ -227,6 +227,7 @@ struct ComponentAccess {
         dst.localScale_ = src.localScale_;
         dst.localEulerHint_ = src.localEulerHint_;
         dst.eulerHintValid_ = src.eulerHintValid_;
+        dst.MarkLocalDirty();
         dst.MarkDirty();
     }
     static void MarkDirty(Transform& t) { t.MarkDirty(); }

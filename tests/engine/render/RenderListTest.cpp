@@ -116,6 +116,10 @@ TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
     SpriteRenderer* b = Make("b", "Item", 1);
     SpriteRenderer* c = Make("c", "Background", 2);
     SpritePtr plain = a->sprite();
+    GameObject* parent = GameObject::Create("parent");
+    SpriteRenderer* child = Make("child", "Item", 1, 0.5f, parent->transform());
+    MaterialPtr shared = Material::Create("Sprites/Default");
+    c->SetSharedMaterial(shared);
     auto labelled = Square();
     labelled->isPlaceholder = true;
     labelled->label = "box";
@@ -154,8 +158,41 @@ TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
         {"a source adds items", [&](RenderList&) { sourceItems = 3; }},
         {"a source adds fewer", [&](RenderList&) { sourceItems = 1; }},
         {"a move that keeps the order", [&](RenderList&) { c->transform()->SetLocalPosition({4, 5, 0}); }},
+        // Public fields and shared assets change without telling the renderer.
+        {"only a public colour changed", [&](RenderList&) { c->color = Color(0.25f, 1, 0.5f, 0.75f); }},
+        {"flips and the mask interaction changed", [&](RenderList&) {
+             a->flipY = true;
+             c->flipX = false;
+             c->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+         }},
+        {"a shared sprite became a labelled shape", [&](RenderList&) {
+             c->sprite()->isPlaceholder = true;
+             c->sprite()->label = "tile";
+         }},
+        {"a shared material's colour changed", [&](RenderList&) { shared->SetColor(Color(1, 0, 0, 1)); }},
+        {"a texture's pixels changed", [&](RenderList&) {
+             auto texture = std::static_pointer_cast<Texture2D>(a->sprite()->texture());
+             texture->Fill(Color::black());
+             texture->Apply();
+         }},
+        {"a parent moved and turned", [&](RenderList&) {
+             parent->transform()->SetLocalPosition({1, 2, 3});
+             parent->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"a move that changes the order", [&](RenderList&) {
+             a->SetSortingOrder(1);
+             a->transform()->SetLocalPosition({0, 0, -5});
+         }},
+        {"moves and colours everywhere", [&](RenderList&) {
+             for (SpriteRenderer* r : {a, b, c, child}) {
+                 r->transform()->SetLocalPosition(r->transform()->localPosition() + Vector3(0.5f, 0, 0.25f));
+                 r->color.a = 0.5f;
+             }
+         }},
+        {"the layers were reordered", [](RenderList&) { SortingLayer::SetLayers({"Top", "Item", "Background"}); }},
         {"the list was cleared", [](RenderList& l) { l.Clear(); }},
         {"a renderer has nothing to draw", [&](RenderList&) { b->SetSprite(nullptr); }},
+        {"it draws again", [&](RenderList&) { b->SetSprite(plain); }},
     };
     RenderList kept;
     for (const Step& step : steps) {
@@ -176,6 +213,12 @@ TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
             EXPECT_EQ(k.text, f.text);
             EXPECT_EQ(k.color, f.color);
             EXPECT_EQ(k.flipX, f.flipX);
+            EXPECT_EQ(k.flipY, f.flipY);
+            EXPECT_EQ(k.maskInteraction, f.maskInteraction);
+            EXPECT_EQ(k.shape, f.shape);
+            EXPECT_EQ(k.material, f.material);
+            EXPECT_EQ(k.textureVersion, f.textureVersion);
+            EXPECT_EQ(k.z, f.z);
             EXPECT_EQ(k.sortingOrder, f.sortingOrder);
             EXPECT_EQ(k.sortingLayerValue, f.sortingLayerValue);
             EXPECT_EQ(k.transform.Apply({1, 1}), f.transform.Apply({1, 1}));
