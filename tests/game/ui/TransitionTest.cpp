@@ -118,7 +118,9 @@ TEST_P(Starts, LoadTheirSceneAndStoreTheirChoice) {
     c.start(load());
     EXPECT_EQ(load().sceneName, c.scene);
     EXPECT_EQ(PlayerPrefs::GetInt("ChooseLevel"), c.choice.value_or(7));
-    if (c.line) EXPECT_TRUE(rt.LogContains(c.line)) << c.line;
+    if (c.line) {
+        EXPECT_TRUE(rt.LogContains(c.line)) << c.line;
+    }
     ASSERT_TRUE(rt.StepUntil([&] { return rt.ActiveSceneName() == c.scene; }, 120));
     EXPECT_EQ(rt.ErrorCount(), 0u);
 }

@@ -169,7 +169,9 @@ TEST_P(StreakBadge, CountsTheWinAndPicksTheBadge) {
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(GameConfig::Data.CountWinStreak, c.after);
     EXPECT_EQ(win->imgWinStreak->gameObject()->activeSelf(), c.badge.has_value());
-    if (c.badge) EXPECT_EQ(win->imgWinStreak->sprite, win->sprWinStreaks[*c.badge]);
+    if (c.badge) {
+        EXPECT_EQ(win->imgWinStreak->sprite, win->sprWinStreaks[*c.badge]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streaks, StreakBadge,
