@@ -1,5 +1,6 @@
 #include "support/LevelFixture.h"
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/boot/BootScene.h"
 #include "game/core/DialogManager.h"
@@ -21,6 +22,8 @@ void LevelFixture::ResetGameState() {
     PhaseHandler::CheckTouchDisable.Clear();
     PhaseHandler::SetCurrentTouch.Clear();
     svc::Analytics::Reset();
+    // The sounds one test played are not the next test's.
+    if (eng::NullAudioBackend* audio = eng::NullAudioBackend::Installed()) audio->Clear();
 }
 
 LevelFixture::LevelFixture() {

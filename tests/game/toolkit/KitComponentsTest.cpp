@@ -63,12 +63,12 @@ TEST_F(KitPlay, SpongeInTheBucketUncoversTheCardAndScratchingItCleanWinsAfterThe
 
     // Dropped beside the bucket: the status check fails, the card stays hidden.
     DragOnto("Sponge", "Kit", 10);  // "Kit" sits at the origin: the bounds keep the sponge low
-    EXPECT_NEAR(Get("Sponge")->transform()->position().y, -6, 1e-3f) << "held inside its y bounds";
+    EXPECT_NEAR(Get("Sponge")->transform()->position().y, -5, 1e-3f) << "held inside its y bounds";
     EXPECT_FALSE(Visible("Card"));
     EXPECT_EQ(Tally().reveals, 0);
 
     // Into the bucket: the card shows.
-    input.PressObject("Sponge").MoveTo({3, -7}).Wait(10).ReleaseAt({3, -7});
+    input.PressObject("Sponge").MoveTo({3, -5.5f}).Wait(10).ReleaseAt({3, -5.5f});
     PlayInput();
     rt.StepFrames(3);
     EXPECT_EQ(Tally().reveals, 1);
@@ -88,7 +88,7 @@ TEST_F(KitPlay, SpongeInTheBucketUncoversTheCardAndScratchingItCleanWinsAfterThe
 
 TEST_F(KitPlay, TheCardDoesNotCompleteBelowItsPercent) {
     StartLevel(kKitPlay);
-    input.PressObject("Sponge").MoveTo({3, -7}).Wait(10).ReleaseAt({3, -7});
+    input.PressObject("Sponge").MoveTo({3, -5.5f}).Wait(10).ReleaseAt({3, -5.5f});
     PlayInput();
     rt.StepFrames(3);
     ASSERT_TRUE(Visible("Card"));

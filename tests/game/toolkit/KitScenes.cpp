@@ -56,11 +56,12 @@ void BuildKitPlay(eng::Scene&) {
     reveal->activeAtStart = false;
     reveal->objects = {card->gameObject()};
 
-    // The sponge stays on the bottom strip, below the card.
-    auto* sponge = Make("Sponge", k.level).At(-3, -7).Look({.size = {1.2f, 1.2f}, .order = 5}).Box()
+    // The sponge stays on a strip below the card, above the HUD's corner
+    // buttons (which would take a press meant for it).
+    auto* sponge = Make("Sponge", k.level).At(-3, -5.5f).Look({.size = {1.2f, 1.2f}, .order = 5}).Box()
                        .Body(eng::RigidbodyType2D::Kinematic).Add<DragDropComponent>();
-    sponge->minMaxY = {-8, -6};
-    auto* bucket = Make("Bucket", k.level).At(3, -7).Look({.size = {2, 2}, .order = 1}).Box().Trigger()
+    sponge->minMaxY = {-6.5f, -5};
+    auto* bucket = Make("Bucket", k.level).At(3, -5.5f).Look({.size = {2, 2}, .order = 1}).Box().Trigger()
                        .Add<CheckTriggerObject>();
     bucket->targetObject = sponge->transform();
     auto* timer = Make("Timer", k.level).Add<DelayCallAction>();
