@@ -188,7 +188,7 @@ TEST_F(Level105Play, ASwabReleasedHalfWayGoesBackAndKeepsTheRest) {
     EXPECT_TRUE(Shown("Swab"));
     EXPECT_TRUE(Shown("DirtLayer"));
     EXPECT_NEAR(At("Swab").x, -3.6f, 1e-3f);
-    EXPECT_NEAR(At("Swab").y, -6.8f, 1e-3f);
+    EXPECT_NEAR(At("Swab").y, -5.6f, 1e-3f);
     Swab();
     EXPECT_FALSE(Shown("DirtLayer")) << "the second rub finishes what the first began";
 }

@@ -29,10 +29,10 @@ struct Item {
     Color color;
 };
 const Item kItems[] = {
-    {"Shirt", {-3.9f, -7.4f}, {-2.05f, 0.6f}, Color::FromBytes(98, 130, 230)},
-    {"Camera", {-1.3f, -7.4f}, {2.05f, 0.6f}, Color::FromBytes(90, 200, 150)},
-    {"Shoes", {1.3f, -7.4f}, {-2.05f, -3.0f}, Color::FromBytes(230, 100, 100)},
-    {"Book", {3.9f, -7.4f}, {2.05f, -3.0f}, Color::FromBytes(240, 180, 60)},
+    {"Shirt", {-3.9f, -5.95f}, {-2.05f, 0.6f}, Color::FromBytes(98, 130, 230)},
+    {"Camera", {-1.3f, -5.95f}, {2.05f, 0.6f}, Color::FromBytes(90, 200, 150)},
+    {"Shoes", {1.3f, -5.95f}, {-2.05f, -3.0f}, Color::FromBytes(230, 100, 100)},
+    {"Book", {3.9f, -5.95f}, {2.05f, -3.0f}, Color::FromBytes(240, 180, 60)},
 };
 constexpr Vector2 kItemSize{2.4f, 2.0f};
 constexpr Vector2 kBaseAt{0, -1.2f};
@@ -50,7 +50,7 @@ void BuildLevel1(eng::Scene&) {
     // The room, which drops away once the suitcase is shut.
     auto room = Make("Phase1", level);
     Make("Floor", room).Look({.size = {10.8f, 19.2f}, .color = Color::FromBytes(246, 231, 204), .label = "", .order = -20});
-    Make("Rug", room).At(0, -7.4f).Look({.size = {10.4f, 2.8f}, .color = Color::FromBytes(214, 176, 140), .label = "", .order = -19});
+    Make("Rug", room).At(0, -6.0f).Look({.size = {10.4f, 2.4f}, .color = Color::FromBytes(214, 176, 140), .label = "", .order = -19});
 
     // The suitcase itself: it shrinks onto the outro screen with what is in it.
     auto suitcase = Make("Suitcase", level);

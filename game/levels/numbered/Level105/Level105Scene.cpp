@@ -161,7 +161,7 @@ void BuildLevel105(eng::Scene&) {
                               Rubsheet::ScratchMode::Erase);
 
     // ---- the swab, on the table from the start ----
-    auto swabObject = Make("Swab", level).At(-3.6f, -6.8f)
+    auto swabObject = Make("Swab", level).At(-3.6f, -5.6f)
                           .Look({.size = {0.5f, 2.2f}, .color = Color::white(), .order = 8}).Box();
     swabObject.Add<TouchSpriteRenderer>();
     auto* swab = swabObject.Add<Level105_CottonSwab>();
