@@ -8,13 +8,14 @@
 //
 // Awake and OnDestroy belong to the base, so no subclass can forget to
 // publish or withdraw itself; InitAwake and ReleaseDestroy are the
-// subclass's own steps.
+// subclass's own steps. `Base` is the component the class is otherwise: a
+// level's controller is also a task of the level (see LevelInstance).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Teardown.h"
 
-template <class T>
-class SceneInstance : public eng::Component {
+template <class T, class Base = eng::Component>
+class SceneInstance : public Base {
 public:
     static inline eng::Ref<T> Instance;
 
