@@ -134,7 +134,16 @@ command_lines = {
     "missing": "--scene",
 }
 
+ads_settings = {
+    "formats": '{"max": {"startLatency": 2, "default": {"latency": 0.5, "revenue": 0.01}, "rewarded": {"fill": 0.5, "showSeconds": 5}}}',
+    "out_of_range": '{"max": {"startLatency": -3, "density": 0, "default": {"fill": 7, "latency": -1, "errorCode": 1e300}}}',
+    "wrong_kinds": '{"max": {"start": "yes", "banner": [1, 2], "default": {"fill": "half", "network": 3}}}',
+    "not_object": '["max"]',
+    "empty": "",
+}
+
 TEXT_SEEDS = [
+    ("ads_settings", ".json", ads_settings),
     ("json_records", ".json", json_texts),
     ("remote_config_file", ".json", remote_files),
     ("remote_json", ".json", remote_values),

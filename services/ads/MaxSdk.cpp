@@ -376,18 +376,25 @@ std::string Text(const eng::Json& json, const char* key, const std::string& fall
     return it != json.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
+// A number of the file held to a range: a share beyond 0..1 or a negative
+// time would make the network answer in ways no real one can.
+double Clamped(const eng::Json& json, const char* key, double fallback, double lo, double hi) {
+    return std::clamp(Number(json, key, fallback), lo, hi);
+}
+
 MaxFormatSettings ReadFormat(const eng::Json& json, MaxFormatSettings f) {
     if (!json.is_object()) return f;
-    f.fill = Number(json, "fill", f.fill);
-    f.latency = Number(json, "latency", f.latency);
-    f.revenue = Number(json, "revenue", f.revenue);
+    constexpr double kDay = 86400;
+    f.fill = Clamped(json, "fill", f.fill, 0, 1);
+    f.latency = Clamped(json, "latency", f.latency, 0, kDay);
+    f.revenue = Clamped(json, "revenue", f.revenue, 0, 1e6);
     f.precision = Text(json, "precision", f.precision);
     f.network = Text(json, "network", f.network);
-    f.showSeconds = Number(json, "showSeconds", f.showSeconds);
+    f.showSeconds = Clamped(json, "showSeconds", f.showSeconds, 0, kDay);
     f.showFails = Flag(json, "showFails", f.showFails);
-    f.errorCode = static_cast<int>(Number(json, "errorCode", f.errorCode));
+    f.errorCode = static_cast<int>(Clamped(json, "errorCode", f.errorCode, -1e9, 1e9));
     f.errorMessage = Text(json, "errorMessage", f.errorMessage);
-    f.refreshSeconds = Number(json, "refreshSeconds", f.refreshSeconds);
+    f.refreshSeconds = Clamped(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
     return f;
 }
 
@@ -442,10 +449,10 @@ MaxSettings MaxSettings::FromFile(const std::string& path) {
     if (max == json->end() || !max->is_object()) return settings;
     const eng::Json& m = *max;
     settings.starts = Flag(m, "start", settings.starts);
-    settings.startLatency = Number(m, "startLatency", settings.startLatency);
+    settings.startLatency = Clamped(m, "startLatency", settings.startLatency, 0, 86400);
     settings.hasUserConsent = Flag(m, "hasUserConsent", settings.hasUserConsent);
     settings.tablet = Flag(m, "tablet", settings.tablet);
-    settings.density = static_cast<float>(Number(m, "density", settings.density));
+    settings.density = static_cast<float>(Clamped(m, "density", settings.density, 0.1, 10));
     settings.panels = Flag(m, "panels", settings.panels);
     MaxFormatSettings common;
     if (auto it = m.find("default"); it != m.end()) common = ReadFormat(*it, common);

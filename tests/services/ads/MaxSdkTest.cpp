@@ -59,6 +59,23 @@ TEST_F(MaxSdkTest, TheSettingsFileSetsTheAnswersPerFormatOverTheDefault) {
     EXPECT_EQ(svc::ConsentMessage::Settings().formResult, svc::ConsentStatus::Required);
 }
 
+TEST_F(MaxSdkTest, NumbersOutsideWhatANetworkCanAnswerAreHeldToTheirRange) {
+    Write(R"({"max": {"startLatency": -3, "density": 0,
+                      "default": {"fill": 7, "latency": -1, "showSeconds": -2, "refreshSeconds": -5,
+                                  "revenue": -0.5, "errorCode": 1e300}}})");
+    Start();
+    const svc::MaxSettings& s = svc::MaxSdk::Settings();
+    const svc::MaxFormatSettings& f = s.Format(svc::MaxAdFormat::Interstitial);
+    EXPECT_DOUBLE_EQ(s.startLatency, 0);
+    EXPECT_GT(s.density, 0) << "banner sizes divide by it";
+    EXPECT_DOUBLE_EQ(f.fill, 1);
+    EXPECT_DOUBLE_EQ(f.latency, 0);
+    EXPECT_DOUBLE_EQ(f.showSeconds, 0);
+    EXPECT_DOUBLE_EQ(f.refreshSeconds, 0);
+    EXPECT_DOUBLE_EQ(f.revenue, 0);
+    EXPECT_EQ(f.errorCode, 1000000000) << "a code too large for an int is held, not overflowed";
+}
+
 TEST_F(MaxSdkTest, AHalfFillAnswersEverySecondLoad) {
     Write(R"({"max": {"interstitial": {"fill": 0.5, "latency": 0.25}}})");
     Start();
