@@ -1,4 +1,4 @@
-#include "sdk/debug/InspectorAllowList.h"
+#include "sdk/debug/LibraryAllowList.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/core/VeltraSdkManager.h"
 #include "sdk/debug/OnScreenDebugLog.h"
-#include "sdk/debug/VeltraSdkInspector.h"
+#include "sdk/debug/VeltraSdkLibraryCheck.h"
 
 namespace Veltra {
 

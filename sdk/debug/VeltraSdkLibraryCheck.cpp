@@ -1,4 +1,4 @@
-#include "sdk/debug/VeltraSdkInspector.h"
+#include "sdk/debug/VeltraSdkLibraryCheck.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -20,7 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/VeltraSdkManager.h"
-#include "sdk/debug/InspectorAllowList.h"
+#include "sdk/debug/LibraryAllowList.h"
 #include "sdk/debug/LoadingIndicatorWithoutComponent.h"
 #include "sdk/debug/RoutineRunner.h"
 #include "sdk/debug/VeltraDebugView.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/debug/DebugToolsFixture.h"
 #include "sdk/debug/VeltraDebugView.h"
-#include "sdk/debug/VeltraSdkInspector.h"
+#include "sdk/debug/VeltraSdkLibraryCheck.h"
 
 namespace Veltra::Testing {
 namespace {
