@@ -319,3 +319,11 @@ eng::Routine LevelControl::LoadHints() {
         SprHints.push_back(request->asset ? eng::Sprite::FromImage(request->asset) : nullptr);
     }
 }
+
+void LevelControl::LiftToFront(eng::Transform& t) {
+    LevelControl* level = Instance.get();
+    if (!level) return;
+    const eng::Vector3 p = t.position();
+    t.SetPosition({p.x, p.y, level->CurrentZ});
+    level->CurrentZ -= 0.01f;
+}

@@ -33,6 +33,11 @@ class ItemGame;
 
 class LevelControl : public SceneInstance<LevelControl> {
 public:
+    // Moves an object the player picks up in front of everything picked up
+    // before it in this level (each lift takes the next z towards the
+    // camera); without a level nothing moves.
+    static void LiftToFront(eng::Transform& t);
+
     // ---- scene data and state ----
     float TimePlay = 0;     // the full time; replaced by the remote time at start
     float TimePlayIOS = 0;  // another platform's full time; not read
@@ -44,7 +49,7 @@ public:
     int Star = 3;
     std::optional<HintData> Hint;  // the level's hint record, once loaded
     float _TimePlay = 0;           // remaining seconds
-    float CurrentZ = -1;
+    float CurrentZ = -1;  // the z the next lifted object takes
     int Live = 5;
     int ContinueTimes = 0;
     int timeShowAdBreak = -100;  // counted seconds left before the ad break; -100: none

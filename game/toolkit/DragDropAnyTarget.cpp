@@ -40,11 +40,7 @@ void DragDropAnyTarget::OnDown() {
     eng::Transform& t = *transform();
     eng::Tween::ScaleTo(t, 1.1f, 0.1f);
     eng::Tween::RotateTo(t, {0, 0, 0}, 0.1f);
-    if (LevelControl* level = LevelControl::Instance.get()) {
-        eng::Vector3 p = t.position();
-        t.SetPosition({p.x, p.y, level->CurrentZ});
-        level->CurrentZ -= 0.01f;
-    }
+    LevelControl::LiftToFront(t);
     if (render) render->SetSortingOrder(LayerDrag);
     if (SoundManager* sound = SoundManager::Instance.get()) {
         if (clipPick) sound->PlayFx(clipPick);

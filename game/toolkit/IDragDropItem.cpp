@@ -59,11 +59,7 @@ void IDragDropItem::OnDown() {
     eng::Tween::KillTarget(t);
     eng::Tween::ScaleTo(*t, eng::Vector3{1.1f, 1.1f, 1.1f}, 0.2f);
     eng::Tween::RotateTo(*t, eng::Vector3{0, 0, 0}, 0.2f);
-    if (LevelControl* level = LevelControl::Instance.get()) {
-        const eng::Vector3 p = t->position();
-        t->SetPosition({p.x, p.y, level->CurrentZ});
-        level->CurrentZ -= 0.01f;
-    }
+    LevelControl::LiftToFront(*t);
     if (render) {
         render->SetSortingOrder(LayerDrag);
         render->SetSortingLayerName("Item");

@@ -27,11 +27,7 @@ void Level1a_DragDrop::OnDown() {
     if (SoundManager::Instance) SoundManager::Instance->PickObject();
     if (render) render->SetSortingOrder(kLayerHeld);
     eng::Tween::ScaleTo(*transform(), kLiftedScale, 0.2f);
-    if (LevelControl* level = LevelControl::Instance.get()) {
-        const eng::Vector3 p = transform()->position();
-        transform()->SetPosition({p.x, p.y, level->CurrentZ});
-        level->CurrentZ -= 0.01f;
-    }
+    LevelControl::LiftToFront(*transform());
 }
 
 void Level1a_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }

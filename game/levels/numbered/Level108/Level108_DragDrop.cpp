@@ -25,11 +25,7 @@ void Level108_DragDrop::OnDown() {
     eng::Tween::LocalRotateTo(t, {0, 0, 0}, 0.2f);
     ItemSound::Pick(nullptr);
     if (render) render->SetSortingOrder(2);
-    if (LevelControl* level = LevelControl::Instance.get()) {
-        const eng::Vector3 p = t.position();
-        t.SetPosition({p.x, p.y, level->CurrentZ});
-        level->CurrentZ -= 0.01f;
-    }
+    LevelControl::LiftToFront(t);
 }
 
 void Level108_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }

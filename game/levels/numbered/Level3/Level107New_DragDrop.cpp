@@ -24,11 +24,7 @@ void Level107New_DragDrop::OnDown() {
     eng::Tween::ScaleTo(t, 1.1f, 0.2f);
     ItemSound::Pick(nullptr);
     if (render) render->SetSortingOrder(2);
-    if (LevelControl* level = LevelControl::Instance.get()) {
-        const eng::Vector3 p = t.position();
-        t.SetPosition({p.x, p.y, level->CurrentZ});
-        level->CurrentZ -= 0.01f;
-    }
+    LevelControl::LiftToFront(t);
 }
 
 void Level107New_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
