@@ -51,10 +51,10 @@ constexpr float kSplashFirstLaunch = 3.0f;
 constexpr float kSplashReturning = 6.0f;
 constexpr float kEnterLevelDelay = 0.5f;  // real time after the splash end
 constexpr float kTickPeriod = 1.0f;
-// "ChooseLevel" below this names a normal level; a special level is stored
-// as 10000 + its index.
+// A stored choice below this names a normal level; a special level is
+// stored as LevelManager::kSpecialChoiceBase + its index.
 constexpr int kSpecialChoiceFrom = 5000;
-constexpr int kSpecialChoiceBase = 10000;
+constexpr int kSpecialChoiceBase = LevelManager::kSpecialChoiceBase;
 
 // A remainder that is never negative, so a stored choice outside the usual
 // range still names an entry of the list.
@@ -116,7 +116,7 @@ void GameManager::CallStart() {
         self->sprThumbs.assign(static_cast<size_t>(count), nullptr);
         co_await eng::NextFrame();
         if (count <= 0) co_return;
-        int choice = eng::PlayerPrefs::GetInt("ChooseLevel", 0);
+        int choice = eng::PlayerPrefs::GetInt(LevelManager::kChooseLevel, 0);
         if (choice > kSpecialChoiceFrom) choice -= kSpecialChoiceBase;
         const int start = Wrap(choice, count);
         auto load = [](GameManager* gm, int index) -> eng::Routine {
@@ -180,7 +180,7 @@ void GameManager::PreloadLevel() {
     if (!startScene.empty()) {
         name = startScene;
     } else if (LevelManager* lm = LevelManager::Instance.get()) {
-        const int choice = eng::PlayerPrefs::GetInt("ChooseLevel", 0);
+        const int choice = eng::PlayerPrefs::GetInt(LevelManager::kChooseLevel, 0);
         if (choice < kSpecialChoiceFrom) {
             if (lm->CountMaxLevel > 0) name = "Level" + std::to_string(choice % lm->CountMaxLevel + 1);
         } else if (lm->CountMaxLevelSPC > 0) {
@@ -246,12 +246,12 @@ void GameManager::CountStar() {
         const int countSpc = lm ? lm->CountMaxLevelSPC : 0;
         int total = 0;
         for (int i = 0; i < countMax; ++i) {
-            if (eng::PlayerPrefs::GetInt("Level" + std::to_string(i), 0) != 0)
-                total += eng::PlayerPrefs::GetInt("StarLevel" + std::to_string(i), 0);
+            if (eng::PlayerPrefs::GetInt(LevelManager::KeyLevel(i), 0) != 0)
+                total += eng::PlayerPrefs::GetInt(LevelManager::KeyStarLevel(i), 0);
             if (i % 10 == 0) co_await eng::NextFrame();
         }
         for (int i = 0; i < countSpc; ++i) {
-            total += eng::PlayerPrefs::GetInt("StarSPC" + std::to_string(i), 0);
+            total += eng::PlayerPrefs::GetInt(LevelManager::KeyStarSPC(i), 0);
             if (i % 10 == 0) co_await eng::NextFrame();
         }
         if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateStar(total);

@@ -73,6 +73,9 @@ public:
     static std::string KeyLevelJump(int i) { return "LevelJump" + std::to_string(i); }
     static constexpr const char* kNewLevel = "NewLevel";
     static constexpr const char* kChooseLevel = "ChooseLevel";
+    // "ChooseLevel" holds a numbered level's index, or this plus a special
+    // level's index.
+    static constexpr int kSpecialChoiceBase = 10000;
 
 private:
     // The progress writes shared by a win and a skip; returns levelNew.

@@ -88,10 +88,11 @@ bool VeltraCorvaneAdsManager::InterstitialWanted(const std::string& sceneName) {
     const auto& remote = Veltra::VeltraFirebase::remote;
     const int startLevel = remote.GetRemoteInt("start_level_show_interstitial", 3);
     const int gap = remote.GetRemoteInt("interstitial_time_gap", 30);
-    if (UIControl::Instance) UIControl::Instance->SetTextaa(std::to_string(SecondsSinceGapClock()));
+    const int since = SecondsSinceGapClock();
+    if (UIControl::Instance) UIControl::Instance->SetTextaa(std::to_string(since));
     if (n == kNeverInterstitialScene && !special) return false;
     if ((special ? kSpecialLevelValue : n) < startLevel) return false;
-    return SecondsSinceGapClock() >= gap;
+    return since >= gap;
 }
 
 void VeltraCorvaneAdsManager::ShowInterstitial(Action eventDone, std::shared_ptr<Veltra::VeltraLogShowInterstitial> log) {

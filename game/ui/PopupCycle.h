@@ -70,7 +70,7 @@ public:
     static void RegisterMethods(eng::MethodTable& m);
     void RemapRefs(const eng::RefRemap& remap) override;
 
-    // The registry's popup of that type, when one is showing.
+    // This popup's analytics rows; none when it posts nothing.
     const PopupAnalytics* analytics() const { return analytics_; }
 
 protected:
@@ -79,8 +79,9 @@ protected:
 
     // Shows the popup ad, stamps TimeSpent, posts the opening show-UI event.
     void OpenCycle();
-    // A leaving button: see above. With a placement, an interstitial is
-    // asked for on that placement (screen `screen`).
+    // A leaving button: see above. With `interstitial`, an interstitial is
+    // asked for on `placement` (screen `screen`) as the popup hides; the
+    // action runs when it has closed.
     void Leave(std::function<void()> action, ScreenTracking screen, const char* placement, const char* shortcut,
                bool interstitial);
     // Closes through the registry (the close action runs when armed), then

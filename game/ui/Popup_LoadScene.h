@@ -22,6 +22,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "game/core/LevelManager.h"
 #include "game/core/SceneInstance.h"
 
 class Popup_LoadScene : public SceneInstance<Popup_LoadScene> {
@@ -36,7 +37,7 @@ public:
     static constexpr float kWipeTime = 1;
     static constexpr float kHoldTime = 1;  // from activation to the opening
     static constexpr float kActivateAt = 0.9f;
-    static constexpr int kSpecialChoiceBase = 10000;
+    static constexpr int kSpecialChoiceBase = LevelManager::kSpecialChoiceBase;
 
     void InitAwake() override;
 
