@@ -2,6 +2,7 @@
 // engine's own headless renderer. Level folders use it for hint pictures
 // until real art exists:
 //   placeholder_picture OUT.png WIDTHxHEIGHT "Drag the shirt into the case"
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,7 +11,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/kit/SceneKit.h"
-#include "engine/ui/Text.h"
 
 int main(int argc, char** argv) {
     int width = 0, height = 0;
@@ -40,10 +40,8 @@ int main(int argc, char** argv) {
         const float margin = static_cast<float>(width) * 0.06f;
         MakeImage(root, "Card", {.pos = {0, 0}, .size = {width - 2 * margin, height - 2 * margin}},
                   eng::Color::FromBytes(236, 240, 241));
-        eng::Text* text = MakeText(root, "Caption", caption,
-                                   {.pos = {0, 0}, .size = {width - 4 * margin, height - 4 * margin}},
-                                   std::max(12, width / 14), eng::Color::FromBytes(44, 62, 80));
-        text->alignment = eng::TextAnchor::MiddleCenter;
+        MakeText(root, "Caption", caption, {.pos = {0, 0}, .size = {width - 4 * margin, height - 4 * margin}},
+                 std::max(12, width / 14), eng::Color::FromBytes(44, 62, 80));
     });
     auto runtime = std::make_unique<eng::Runtime>();
     runtime->LoadSceneNow("Picture");

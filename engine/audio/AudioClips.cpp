@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -74,11 +75,13 @@ std::vector<std::string> AudioClips::Names() {
 
 bool AudioClips::LoadJson(std::string_view text, const std::string& folder) {
     T().loaded = true;
-    const auto root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    // The one JSON reader: its depth guard holds for a hostile table too.
+    const std::optional<Json> parsed = TryParseJson(text);
+    if (!parsed || !parsed->is_object()) {
         Log::Error("Audio: the clip table is not a JSON object");
         return false;
     }
+    const Json& root = *parsed;
     std::map<std::string, AudioClipPtr, std::less<>> clips;
     for (auto it = root.begin(); it != root.end(); ++it) {
         // A length beyond the float range (1e300) is refused like any other

@@ -208,7 +208,6 @@ void RenderList::BuildAll(int mask, bool groups) {
         Kept& k = kept_[i];
         k = Kept{};
         keys_[i] = KeptKey{};
-        k.renderer = r;
         k.first = cursor_;
         if (Culled(*r, mask)) {
             keys_[i].culled = true;

@@ -115,7 +115,6 @@ private:
         uint8_t spriteState = 0;  // the sprite's public fields that shape the item
     };
     struct Kept {
-        const Renderer* renderer = nullptr;
         const Material* material = nullptr;
         uint64_t world = 0;  // its transform's world version
         uint64_t materialVersion = 0;

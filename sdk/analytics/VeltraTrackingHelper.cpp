@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/analytics/VeltraAnalyticTracker.h"
+#include "sdk/core/VeltraSdkUtils.h"
 
 namespace Veltra {
 
@@ -61,10 +62,7 @@ std::string VeltraTrackingHelper::GetNetworkName(std::string_view fullNetworkNam
     if (!fullNetworkName.empty()) {
         std::string_view last = fullNetworkName;
         if (size_t dot = last.rfind('.'); dot != std::string_view::npos) last = last.substr(dot + 1);
-        std::string lower(last);
-        for (char& c : lower)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (auto name = FindNetworkName(lower)) return *name;
+        if (auto name = FindNetworkName(VeltraSdkUtils::ToLowerAscii(std::string(last)))) return *name;
     }
     switch (platform) {
         case AdsPlatform::applovinmax: return "applovinmax";

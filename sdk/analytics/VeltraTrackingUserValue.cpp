@@ -39,10 +39,11 @@ std::vector<PindleIAAConfig> ReadPindle(const eng::Json& json) {
     for (const auto& item : json) {
         if (!item.is_object()) continue;
         PindleIAAConfig c;
-        if (auto it = item.find("pct"); it != item.end() && it->is_number()) c.pct = it->get<int>();
-        if (auto it = item.find("day"); it != item.end() && it->is_number()) c.day = it->get<int>();
-        if (auto it = item.find("threshold"); it != item.end() && it->is_number()) c.threshold = it->get<float>();
-        if (auto it = item.find("value_log"); it != item.end() && it->is_number()) c.value_log = it->get<float>();
+        // Numbers out of range for their field keep the default.
+        if (auto it = item.find("pct"); it != item.end()) eng::jsonrec::Take(*it, c.pct);
+        if (auto it = item.find("day"); it != item.end()) eng::jsonrec::Take(*it, c.day);
+        if (auto it = item.find("threshold"); it != item.end()) eng::jsonrec::Take(*it, c.threshold);
+        if (auto it = item.find("value_log"); it != item.end()) eng::jsonrec::Take(*it, c.value_log);
         list.push_back(std::move(c));
     }
     return list;
@@ -54,7 +55,7 @@ std::vector<int> ReadTargets(const char* key) {
     if (!json.is_array()) return fallback;
     std::vector<int> targets;
     for (const auto& v : json)
-        if (v.is_number_integer()) targets.push_back(v.get<int>());
+        if (int t = 0; v.is_number_integer() && eng::jsonrec::Take(v, t)) targets.push_back(t);
     return targets;
 }
 
