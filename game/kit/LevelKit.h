@@ -4,17 +4,17 @@
 // builder reads top to bottom like a scene file: one statement per object,
 // its values, then the wiring of its event lists:
 //
-//   void BuildLevel12(eng::Scene&) {
+//   void BuildLevelNN(eng::Scene&) {
 //       using namespace kit;
 //       eng::Camera* cam = GameCamera();
 //       Face();
 //       LevelControl* level = LevelRoot({.TimePlay = 60}, cam);
-//       auto* door = Task<Level12_Door>(level, Make("Door", level).At(0, 1).Look({.size = {2, 3}}).Box());
+//       auto* door = Task<LevelNN_Door>(level, Make("Door", level).At(0, 1).Look({.size = {2, 3}}).Box());
 //       auto* key = Make("Key", level).At(-2, -3).Look({.size = {0.6f, 0.6f}, .order = 2}).Box()
-//                       .Body(eng::RigidbodyType2D::Kinematic).Add<Level12_Key>();
+//                       .Body(eng::RigidbodyType2D::Kinematic).Add<LevelNN_Key>();
 //
-//       TouchOf(door)->eventOnMouseUp.Subscribe(*door, &Level12_Door::OnTap);
-//       level->EventDone.AddCall(*key, &Level12_Key::Hide);
+//       TouchOf(door)->eventOnMouseUp.Subscribe(*door, &LevelNN_Door::OnTap);
+//       level->EventDone.AddCall(*key, &LevelNN_Key::Hide);
 //   }
 #include <string>
 

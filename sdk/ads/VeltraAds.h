@@ -136,8 +136,8 @@ public:
     static bool CheckAdPlacement(const AdUnit* adUnit, AdPlacement placement);
     // The stored no-ads flag, or any host condition answering true.
     static bool IsNoAds();
-    // Stores the flag (only when it changes), tells OnNoAdsUpdate, and when
-    // set destroys the banner, MREC and collapsible-banner units for the run.
+    // Stores the flag, tells OnNoAdsUpdate (on every call), and when set
+    // destroys the banner, MREC and collapsible-banner units for the run.
     static void SetNoAds(bool value);
 
     // ---- what the service holds ----

@@ -4,9 +4,9 @@
 // memory (ready, no log file), then any registered level loaded by name and
 // played through with simulated input.
 //
-//   class Level12Play : public eng::test::LevelFixture {};
-//   TEST_F(Level12Play, Wins) {
-//       StartLevel("Level12");
+//   class LevelNNPlay : public eng::test::LevelFixture {};
+//   TEST_F(LevelNNPlay, Wins) {
+//       StartLevel("LevelNN");
 //       DragOnto("Key", "Door");
 //       Tap("Door");
 //       EXPECT_TRUE(PlayUntilWon(30));

@@ -28,10 +28,6 @@ protected:
         input.PressScreen(eng::RectTransformUtility::WorldToScreenPoint(*rect, centre)).Release();
         PlayInput();
     }
-    Popup_Win* ShownWinPopup() const {
-        auto* popup = DialogManager::Instance ? DialogManager::Instance->GetDialog<Popup_Win>() : nullptr;
-        return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
-    }
 };
 
 TEST_F(NewPlayerRoad, TheBootEntersLevel1AndItsWinLeadsOnToLevel2) {
@@ -50,9 +46,9 @@ TEST_F(NewPlayerRoad, TheBootEntersLevel1AndItsWinLeadsOnToLevel2) {
     for (const char* item : {"Camera", "Shoes", "Book"}) DragOnto(item, "Slot" + std::string(item));
     ASSERT_TRUE(PlayUntilWon(2));
 
-    ASSERT_TRUE(rt.StepUntil([&] { return ShownWinPopup() != nullptr; }, 10 * 60));
+    ASSERT_TRUE(rt.StepUntil([&] { return WinPopup() != nullptr; }, 10 * 60));
     rt.StepSeconds(2);  // the reward's fly-in
-    TapUi(ShownWinPopup()->btnNextLevel.get());
+    TapUi(WinPopup()->btnNextLevel.get());
     EXPECT_TRUE(rt.StepUntil([&] { return rt.ActiveSceneName() == "Level2" && IsGamePlay(); }, 15 * 60))
         << "Next ends in " << rt.ActiveSceneName();
 }
