@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/storage/Culture.h"
+#include "services/InjectedInstance.h"
 #include "services/remoteconfig/FileRemoteConfig.h"
 
 namespace svc {
@@ -31,12 +32,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Never destroyed: the file-backed instance unregisters its frame hook when
-// it goes, which must not happen after the hooks themselves are gone at exit.
-std::shared_ptr<IRemoteConfig>& Instance() {
-    static auto* instance = new std::shared_ptr<IRemoteConfig>();
-    return *instance;
-}
+// The one service slot, never destroyed: the file-backed default (made on
+// first use into the slot) unregisters its frame hook when it goes, which
+// must not happen after the hooks themselves are gone at exit.
+std::shared_ptr<IRemoteConfig>& Instance() { return InjectedInstance<IRemoteConfig>(); }
 
 }  // namespace
 
