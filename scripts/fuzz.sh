@@ -41,7 +41,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/seeds/*/; do targets+=("$(basename "$f")"); done
 fi
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j "${VELTRA_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 [ "$jobs" -gt 0 ] || jobs=${#targets[@]}
 mkdir -p "$out/logs" "$out/findings"

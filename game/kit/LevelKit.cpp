@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "game/core/CameraFit.h"
 #include "game/core/DialogManager.h"
 #include "game/core/EmojiControl.h"
@@ -11,6 +12,9 @@ namespace kit {
 eng::Camera* GameCamera(float orthographicSize) {
     eng::Camera* cam = MainCamera(orthographicSize);
     cam->gameObject()->AddComponent<CameraFit>()->cam = cam;
+    // Scene components that take pointer events through their colliders
+    // (click, drag and drop, rotate) hear nothing without one.
+    cam->gameObject()->AddComponent<eng::Physics2DRaycaster>();
     return cam;
 }
 

@@ -30,7 +30,8 @@ namespace kit {
 
 using namespace eng::kit;
 
-// The main camera of a level scene (orthographic size 9.6) with its CameraFit.
+// The main camera of a level scene (orthographic size 9.6) with its CameraFit
+// and the raycaster that gives scene colliders pointer events.
 eng::Camera* GameCamera(float orthographicSize = 9.6f);
 
 // The scene values of a level's controller.
