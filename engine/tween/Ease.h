@@ -2,11 +2,12 @@
 // Easing equations: each maps a tween's linear progress t in [0, 1] to eased
 // progress. Every built-in ease gives exactly 0 at t = 0 and exactly 1 at
 // t = 1, so a finished tween lands on its end value bit for bit.
+#include <cstdint>
 #include <string_view>
 
 namespace eng {
 
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,

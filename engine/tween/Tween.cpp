@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Time.h"
@@ -126,7 +127,11 @@ TweenHandle TweenHandle::OnStart(TweenCallback fn) const {
 }
 
 TweenHandle TweenHandle::OnUpdate(TweenCallback fn) const {
-    if (TweenSlot* s = Pool().Resolve(*this)) s->onUpdate = std::move(fn);
+    if (TweenSlot* s = Pool().Resolve(*this)) {
+        // Its frames now go the way that calls back.
+        if (fn) s->steadyUntil = -std::numeric_limits<double>::infinity();
+        s->onUpdate = std::move(fn);
+    }
     return *this;
 }
 
@@ -166,7 +171,7 @@ float TweenHandle::FullDuration() const {
 
 float TweenHandle::Elapsed() const {
     const TweenSlot* s = Pool().Resolve(*this);
-    return s ? static_cast<float>(s->position) : 0;
+    return s ? static_cast<float>(Pool().Position(*s)) : 0;
 }
 
 const void* TweenHandle::Target() const {

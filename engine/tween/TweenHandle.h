@@ -13,7 +13,7 @@ namespace eng {
 class AnimationCurve;
 class Object;
 
-enum class LoopType {
+enum class LoopType : uint8_t {
     Restart,  // every loop runs from the start value to the end value
     Yoyo,     // odd loops run back from the end value to the start value
 };

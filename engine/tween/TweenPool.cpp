@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +16,8 @@ constexpr double kEps = 1e-5;
 // A frame that crosses more loop ends than this (an endless loop far shorter
 // than the frame) skips the oldest ones.
 constexpr int64_t kMaxLoopsPerStep = 64;
+// How many tweens ahead the frame fetches slots.
+constexpr std::size_t kAhead = 8;
 
 using State = TweenSlot::State;
 
@@ -58,7 +61,7 @@ TweenSlot* TweenPool::Allocate(TweenHandle& out) {
     free_.pop_back();
     TweenSlot& s = At(idx);
     s.state = State::Active;
-    active_.push_back(idx);
+    active_.push_back(&s);
     out = TweenHandle(idx, s.generation);
     return &s;
 }
@@ -85,6 +88,13 @@ double TweenPool::FullLength(const TweenSlot& s) const {
     return s.duration * std::max(1, s.loops);
 }
 
+double TweenPool::Position(const TweenSlot& s) const {
+    if (s.parent != kNoSlot) return s.position;
+    // A top-level tween's frame moves only its elapsed time.
+    const double pos = std::max(0.0, s.elapsed - s.delay);
+    return s.loops < 0 ? pos : std::min(pos, FullLength(s));
+}
+
 float TweenPool::Eased(const TweenSlot& s, double linear) const {
     const auto t = static_cast<float>(linear);
     if (s.useCurve) return s.curve.Evaluate(t);
@@ -98,10 +108,8 @@ float TweenPool::Eased(const TweenSlot& s, double linear) const {
 
 int TweenPool::ActiveCount() const {
     int n = 0;
-    for (uint32_t idx : active_) {
-        const TweenSlot& s = const_cast<TweenPool*>(this)->At(idx);
-        if (s.state == State::Active && s.parent == kNoSlot) ++n;
-    }
+    for (const TweenSlot* s : active_)
+        if (s->state == State::Active && s->parent == kNoSlot) ++n;
     return n;
 }
 
@@ -139,11 +147,12 @@ void TweenPool::Recycle(TweenSlot& s) {
     // Reset every plain field; the containers above keep their storage.
     s.state = State::Free;
     s.started = s.done = s.paused = s.unscaled = s.relative = s.isSequence = s.locked = s.useCurve = false;
+    s.steadyUntil = -std::numeric_limits<double>::infinity();
     s.loopType = LoopType::Restart;
     s.ease = kDefaultEase;
     s.overshoot = kDefaultOvershoot;
     s.loops = 1;
-    s.duration = s.delay = s.elapsed = s.position = 0;
+    s.duration = s.invDuration = s.delay = s.elapsed = s.position = 0;
     s.parent = kNoSlot;
     s.driver = nullptr;
     s.heapDriver = nullptr;
@@ -161,14 +170,13 @@ void TweenPool::Compact() {
     if (!compactDue_) return;
     compactDue_ = false;
     std::size_t w = 0;
-    for (uint32_t idx : active_) {
-        TweenSlot& s = At(idx);
-        if (s.parent != kNoSlot) continue;  // a step of a sequence: its sequence owns it now
-        if (s.state == State::Dead) {
-            Recycle(s);
+    for (TweenSlot* s : active_) {
+        if (s->parent != kNoSlot) continue;  // a step of a sequence: its sequence owns it now
+        if (s->state == State::Dead) {
+            Recycle(*s);
             continue;
         }
-        active_[w++] = idx;
+        active_[w++] = s;
     }
     active_.resize(w);
 }
@@ -180,6 +188,7 @@ bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
     const uint32_t gen = s.generation;
     if (!s.started) {
         s.started = true;
+        OpenSteady(s);
         if (s.driver) s.driver->Start(s.relative);
         if (callbacks && !Fire(s, &TweenSlot::onStart)) return false;
     }
@@ -224,21 +233,25 @@ bool TweenPool::Goto(TweenSlot& s, double pos, bool callbacks) {
     return Same(s, gen);
 }
 
-int TweenPool::Steady(TweenSlot& s, double pos) {
+void TweenPool::OpenSteady(TweenSlot& s) {
+    const double d = s.duration;
+    if (s.isSequence || !s.driver || s.onUpdate || d <= kEps) return;
+    s.invDuration = 1 / d;
+    s.steadyUntil = s.loops < 0 ? std::numeric_limits<double>::infinity() : d * std::max(1, s.loops) - kEps;
+}
+
+inline int TweenPool::Steady(TweenSlot& s, double pos) {
     // The common frame of a started plain tween in the middle of its run,
     // with no per-frame callback: Goto's work without its start, end and
-    // callback cases (each of which goes through Goto).
-    if (!s.started || s.isSequence || !s.driver || s.onUpdate) return 0;
-    const double d = s.duration;
-    if (d <= kEps) return 0;
-    if (s.loops >= 0 && pos >= d * std::max(1, s.loops) - kEps) return 0;
-    // pos / d is not negative here, so the truncation is its floor.
-    const auto loop = static_cast<int64_t>(pos / d);
-    double frac = std::clamp((pos - static_cast<double>(loop) * d) / d, 0.0, 1.0);
+    // callback cases (each of which goes through Goto, as does every frame
+    // outside the steady window).
+    if (!(pos < s.steadyUntil)) return 0;
+    const double q = pos * s.invDuration;  // loops run so far
+    // q is not negative here, so the truncation is its floor.
+    const auto loop = static_cast<int64_t>(q);
+    double frac = std::min(q - static_cast<double>(loop), 1.0);
     if (s.loopType == LoopType::Yoyo && (loop & 1)) frac = 1 - frac;
-    if (!s.driver->ApplyIfAlive(Eased(s, frac))) return -1;
-    s.position = pos;
-    return 1;
+    return s.driver->ApplyIfAlive(Eased(s, frac)) ? 1 : -1;
 }
 
 bool TweenPool::SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward) {
@@ -349,8 +362,15 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
     const double sdt = std::max(0.0f, scaledDt), udt = std::max(0.0f, unscaledDt);
     // Tweens created by callbacks during this pass start on the next frame.
     const std::size_t n = active_.size();
+    TweenSlot* const* list = active_.data();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenSlot& s = At(active_[i]);
+        // The slots a few steps ahead are on their way while this one runs:
+        // its timing line and the driver's.
+        if (i + kAhead < n) {
+            __builtin_prefetch(list[i + kAhead]);
+            __builtin_prefetch(list[i + kAhead]->storage);
+        }
+        TweenSlot& s = *list[i];
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         // A tween whose object or target is gone ends silently. The driver is
         // asked together with its write on the usual frame, and apart
@@ -430,7 +450,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
     int count = 0;
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenSlot& s = At(active_[i]);
+        TweenSlot& s = *active_[i];
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         if (s.target == target) {
             if (complete) Complete(s);
@@ -445,7 +465,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
 }
 
 void TweenPool::KillAll() {
-    for (uint32_t idx : active_) Retire(At(idx));
+    for (TweenSlot* s : active_) Retire(*s);
     if (busy_ == 0) Compact();
 }
 

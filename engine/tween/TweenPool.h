@@ -1,7 +1,9 @@
 #pragma once
 // Internal to the tween library: the pooled tween slots and the update that
 // drives them. Not for game code; use Tween.h.
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,43 +25,53 @@ struct SeqEntry {
     bool fired = false;
 };
 
-struct TweenSlot {
+// One pooled tween. A running plain tween's frame reads the first cache
+// line (timing and flags) and the driver stored in the next ones; what a
+// tween needs only when it starts, ends, loops a sequence or calls back
+// lives after the driver. Slots are cache-line aligned so that this holds
+// for every slot of a chunk.
+struct alignas(64) TweenSlot {
     enum class State : uint8_t { Free, Active, Dead };
 
-    // Hot data first, laid out so that a plain running tween's frame reads
-    // the first few cache lines only: its timing, its driver and (right after
-    // them) the driver's own storage.
+    // Hot: one cache line.
     uint32_t generation = 1;
-    uint32_t index = 0;
-    State state = State::Free;
-    bool started = false;
-    bool done = false;    // reached its end (a step inside a sequence stays allocated)
-    bool paused = false;
-    bool unscaled = false;
-    bool relative = false;
-    bool isSequence = false;
-    bool locked = false;  // sequences: updated once, no more steps may be added
-    bool useCurve = false;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    float overshoot = kDefaultOvershoot;
-    int loops = 1;
     uint32_t parent = kNoSlot;
-    double duration = 0;
+    ObjectId link;  // the object whose destruction ends the tween; none when unlinked
+    // The steady window of a started plain tween without an update
+    // callback: the frame's short path runs while its position is below
+    // `steadyUntil` (its end less the end margin); -inf until it starts and
+    // for every other tween. `invDuration` spares that path a division.
+    double steadyUntil = -std::numeric_limits<double>::infinity();
+    double invDuration = 0;
     double delay = 0;
     double elapsed = 0;  // top-level tweens: seconds since creation, delay included
-    double position = 0; // seconds since start, delay excluded
     TweenDriver* driver = nullptr;
-    ObjectId link;  // the object whose destruction ends the tween; none when unlinked
+    int loops = 1;
+    State state = State::Free;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    bool started : 1 = false;
+    bool done : 1 = false;    // reached its end (a step inside a sequence stays allocated)
+    bool paused : 1 = false;
+    bool unscaled : 1 = false;
+    bool isSequence : 1 = false;
+    bool locked : 1 = false;  // sequences: updated once, no more steps may be added
+    bool useCurve : 1 = false;
+
+    alignas(64) unsigned char storage[kDriverCapacity];
+
+    // Cold data: read when a tween starts, ends, is a sequence or calls back.
+    uint32_t index = 0;
+    double duration = 0;
+    // Steps of a sequence: seconds since start, delay excluded (a top-level
+    // tween's follows from `elapsed`, see Position).
+    double position = 0;
+    float overshoot = kDefaultOvershoot;
+    bool relative = false;  // read once, when the tween starts
     const void* target = nullptr;
-    TweenCallback onUpdate;
-
-    alignas(std::max_align_t) unsigned char storage[kDriverCapacity];
-
-    // Cold data: read when a tween starts, ends, or is a sequence.
     void* heapDriver = nullptr;  // set when the driver did not fit in `storage`
     std::size_t heapAlign = 0;
-    TweenCallback onStart, onComplete;
+    TweenCallback onUpdate, onStart, onComplete;
 
     // Sequences.
     int64_t seqLoop = 0;
@@ -68,6 +80,7 @@ struct TweenSlot {
 
     AnimationCurve curve;
 };
+static_assert(offsetof(TweenSlot, storage) == 64, "a tween's timing and flags fit its first cache line");
 
 class TweenPool {
 public:
@@ -87,6 +100,7 @@ public:
 
     bool Alive(const TweenSlot& s) const;
     double FullLength(const TweenSlot& s) const;  // delay excluded; negative when endless
+    double Position(const TweenSlot& s) const;    // seconds since start, delay excluded
 
     int ActiveCount() const;
     std::size_t SlotCount() const { return chunks_.size() * kChunk; }
@@ -104,7 +118,9 @@ private:
     // Moves a started plain tween that stays inside its run to `pos`: 1
     // when done, 0 (nothing done) when the tween needs Goto's full
     // treatment, -1 (nothing written) when its target is gone.
-    int Steady(TweenSlot& s, double pos);
+    [[gnu::always_inline]] inline int Steady(TweenSlot& s, double pos);
+    // Opens the steady window of a tween that has just started.
+    static void OpenSteady(TweenSlot& s);
     // Alive as far as the driver can tell (the link is checked apart).
     static bool DriverAlive(const TweenSlot& s) { return !s.driver || s.driver->IsAlive(); }
     bool SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward);
@@ -120,7 +136,7 @@ private:
 
     std::vector<std::unique_ptr<TweenSlot[]>> chunks_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_;  // top-level tweens in creation order
+    std::vector<TweenSlot*> active_;  // top-level tweens in creation order (chunks never move)
     int busy_ = 0;  // > 0 while callbacks may run: slots are recycled only at 0
     bool compactDue_ = false;  // a tween ended or joined a sequence since the last compaction
 };

@@ -20,7 +20,7 @@ template <class T>
 class ValueDriver final : public TweenDriver {
 public:
     ValueDriver(TweenGetter<T> get, TweenSetter<T> set, T from, T to)
-        : set_(std::move(set)), from_(from), to_(to), get_(std::move(get)) {}
+        : from_(from), to_(to), set_(std::move(set)), get_(std::move(get)) {}
     void Start(bool relative) override {
         if (get_) from_ = get_();
         if (relative) to_ = from_ + to_;
@@ -34,9 +34,11 @@ public:
     }
 
 private:
-    // What each frame reads first; the getter is read once, at the start.
-    TweenSetter<T> set_;
+    // What each frame reads first: for a float, the two ends and the
+    // setter's call and captures share the driver's first cache line. The
+    // getter is read once, at the start.
     T from_, to_;
+    TweenSetter<T> set_;
     TweenGetter<T> get_;
 };
 

@@ -832,4 +832,30 @@ TEST(SmallFn, SmallCapturesStayInlineAndLargeOnesStillWork) {
     EXPECT_EQ(twice(21), 42);
 }
 
+// A running tween's frames take a short way while nothing calls back;
+// a callback given once it runs, the time it reports and a loop's turn
+// must come out as on the full way.
+TEST_F(TweenTest, ARunningTweenReportsItsTimeAndTakesACallbackGivenLate) {
+    Prop p;
+    TweenHandle h = PropTo(p, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo);
+    clock.Run(0.3f);
+    EXPECT_FLOAT_EQ(h.Elapsed(), 0);  // still waiting
+    clock.Run(0.5f);
+    EXPECT_NEAR(h.Elapsed(), 0.3f, 1e-4);
+    EXPECT_NEAR(p.value, 3, 1e-3);
+
+    int updates = 0;
+    h.OnUpdate([&] { ++updates; });
+    clock.Run(0.4f);
+    EXPECT_EQ(updates, 4);
+    EXPECT_NEAR(p.value, 7, 1e-3);
+    clock.Run(0.6f);  // past the turn, on the way back
+    EXPECT_NEAR(p.value, 7, 1e-3);
+    EXPECT_NEAR(h.Elapsed(), 1.3f, 1e-4);
+    EXPECT_EQ(updates, 10);
+    clock.Run(0.7f);
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_FLOAT_EQ(p.value, 0);
+}
+
 }  // namespace
