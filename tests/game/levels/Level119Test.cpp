@@ -45,6 +45,9 @@ std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin
 
 Vector2 Minus(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
 
+// The swab works 1.1 above the finger.
+std::vector<Vector2> CrustRows() { return Rows(Minus(kSpot, {0, 1.1f}), {2.2f, 1.8f}, 0.35f, 0.3f); }
+
 class Level119Play : public LevelPlay {
 protected:
     void SetUp() override {
@@ -84,7 +87,7 @@ protected:
         Settle();
     }
     void WipeCrust() {
-        DragAlong("Swab", Rows(Minus(kSpot, {0, 1.1f}), {2.2f, 1.8f}, 0.35f, 0.3f), 5);
+        DragAlong("Swab", CrustRows(), 5);
         Settle();
     }
     void PickLumps() {
@@ -248,7 +251,8 @@ TEST_F(Level119Play, TheBubbleShowsOneFeelingAtATimeAndDropsRequestsMeanwhile) {
     EXPECT_TRUE(Bubble());
     EXPECT_EQ(Feeling(), 3);
     rt.StepSeconds(1.0f);
-    WipeCrust();
+    DragAlong("Swab", CrustRows(), 5);
+    EXPECT_FALSE(Shown("CrustLayer"));
     EXPECT_TRUE(Bubble());
     EXPECT_GE(Feeling(), 2);
 }
@@ -323,13 +327,14 @@ TEST_F(Level119Play, AHalfWipedSpotShowsTheFluidOnlyWhereThePadWasNot) {
         const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
         return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
     };
-    const eng::Color32 wiped = pixelAt({-1.35f, kSpot.y});
-    const eng::Color32 left = pixelAt({1.35f, kSpot.y});
+    const eng::Color32 wiped = pixelAt({-1.35f, 1.7f});
+    const eng::Color32 left = pixelAt({1.35f, 1.7f});
     // The fluid is yellow (little blue); the skin under it is pink.
     EXPECT_GT(wiped.b, 150) << "skin where the pad went";
     EXPECT_LT(left.b, 130) << "fluid where it did not";
-    if (const char* dir = std::getenv("VELTRA_SHOT_DIR"))
+    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
         EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level119_half_wiped.png"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // holders, then two washing sets, each a shower that wets its pot, the
 // soap, the brush and the rinse, whose surfaces are painted on and washed
 // away with simulated drags. The level ends only once both pots are rinsed.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -121,21 +122,27 @@ TEST_F(Level125Play, ItemsLandInTheirHoldersAndTheWashingScreenFollows) {
     EXPECT_NEAR(Local("Towel").y, -6.5f, 1e-3f);
 
     // The glass takes the toothbrush straight in; the basket takes the towel
-    // over its rim first.
+    // over its rim first (above where it comes to rest).
+    auto highest = [&](const std::string& item) {
+        float top = -100;
+        for (int i = 0; i < 24; ++i) {
+            rt.StepFrame();
+            top = std::max(top, At(item).y - kShelf.y);  // on the shelf, also once in its holder
+        }
+        return top;
+    };
     DragTo("Toothbrush", ItemHolder(-3));
-    rt.StepSeconds(0.1f);
-    EXPECT_GT(Local("Toothbrush").y, -2.1f) << "straight down into the glass, not over a rim";
+    EXPECT_NEAR(highest("Toothbrush"), -1.7f, 1e-3f) << "straight down into the glass, not over a rim";
     DragTo("Towel", {ItemHolder(0).x + 0.95f, ItemHolder(0).y - 0.95f});
-    rt.StepSeconds(0.1f);
-    EXPECT_NEAR(Local("Towel").y, -1.53f, 0.05f) << "over the rim";
-    rt.StepSeconds(0.3f);
+    EXPECT_NEAR(highest("Towel"), -1.53f, 1e-3f) << "over the rim";
+    EXPECT_NEAR(At("Towel").y - kShelf.y, -2.0f, 1e-3f) << "then down to its rest";
     EXPECT_EQ(Object("Towel")->transform()->parent()->gameObject()->name, "Basket");
     EXPECT_EQ(Object("Toothbrush")->transform()->parent()->gameObject()->name, "Glass");
 
     DragTo("Soap", ItemHolder(3));
-    rt.StepSeconds(0.25f);
-    EXPECT_NEAR(At("Bag").x, 0, 1e-3f) << "the landing is not over yet";
-    rt.StepSeconds(1.1f);
+    rt.StepSeconds(1.25f);
+    EXPECT_NEAR(At("Bag").x, 0, 1e-3f) << "the landing takes 0.3 s, then a second more";
+    rt.StepSeconds(0.15f);
     EXPECT_GT(At("Bag").x, 0.1f) << "a second after the last landing the screens move";
     rt.StepSeconds(1.0f);
     EXPECT_NEAR(At("Bag").x, 14.5f, 1e-3f);
@@ -237,8 +244,9 @@ TEST_F(Level125Play, AHalfWetPotShowsItsWaterOnlyWhereTheShowerWent) {
     // The water is blue; the pot under it is a warm brown.
     EXPECT_GT(wet.b, wet.r + 40) << "water where the shower went";
     EXPECT_GT(dry.r, dry.b + 20) << "the bare pot elsewhere";
-    if (const char* dir = std::getenv("VELTRA_SHOT_DIR"))
+    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
         EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level125_half_wet.png"));
+    }
 }
 
 }  // namespace

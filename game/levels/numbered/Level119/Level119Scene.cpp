@@ -158,7 +158,7 @@ void BuildLevel119(eng::Scene&) {
     phase->trfIntro = intro.transform();
     Make("IntroRoom", intro).Look({.size = {10.8f, 12.8f}, .color = Color::FromBytes(250, 236, 226),
                                    .label = "Ouch, my ear!", .order = -20});
-    auto patient = Make("Patient", intro).At(0, -2.5f)
+    auto patient = Make("Patient", intro).At(0, -3.4f)
                        .Look({.size = {3.4f, 3.8f}, .shape = PlaceholderShape::Ellipse, .color = kSkin, .label = "",
                               .order = -19});
     auto* animator = patient.Add<eng::Animator>();
@@ -199,7 +199,7 @@ void BuildLevel119(eng::Scene&) {
 
     auto pus = Make("Pus", work).At(kSpot).Scale(0)
                    .Look({.size = {1.8f, 1.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 220, 120),
-                          .label = "", .order = -7});
+                          .label = "", .order = -1});
     phase->trfMu = pus.transform();
 
     // The first paper.
@@ -238,7 +238,7 @@ void BuildLevel119(eng::Scene&) {
     std::vector<eng::Ref<eng::SpriteRenderer>> wetSpots;
     for (size_t i = 0; i < std::size(kWetSpots); ++i) {
         const std::string n = std::to_string(i + 1);
-        eng::SpriteRenderer* wet = Spot(work, "Wet" + n, kWetSpots[i], 0.9f, Color::FromBytes(150, 210, 250), -6);
+        eng::SpriteRenderer* wet = Spot(work, "Wet" + n, kWetSpots[i], 0.9f, Color::FromBytes(150, 210, 250), -2);
         spray->posDrops.emplace_back(wet->transform());
         spray->posGoiys.emplace_back(Mark(work, "WetMark" + n, kWetSpots[i]));
         wetSpots.emplace_back(wet);
@@ -246,7 +246,7 @@ void BuildLevel119(eng::Scene&) {
     phase->trfBinhxit = sprayObject.transform();
 
     // The cotton pad and the fluid it wipes.
-    Rubsheet* fluid = Surface(work, cam, "Fluid", kSpot, {3.2f, 2.6f}, Color::FromBytes(226, 214, 110), -4, 1.1f);
+    Rubsheet* fluid = Surface(work, cam, "Fluid", kSpot, {3.2f, 2.6f}, Color::FromBytes(226, 214, 110), -5, 1.1f);
     auto padObject = Tool(work, "CottonPad", {1.6f, 1.2f}, Color::white(), PlaceholderShape::Ellipse);
     auto* pad = padObject.Add<Level119_Bong>();
     Wire(pad, fluid, "nail_file");
@@ -259,7 +259,7 @@ void BuildLevel119(eng::Scene&) {
     for (size_t i = 0; i < std::size(kFluidDrips); ++i) {
         auto drip = Make("Drip" + std::to_string(i + 1), work).At(kFluidDrips[i])
                         .Look({.size = {0.5f, 0.7f}, .shape = PlaceholderShape::Ellipse,
-                               .color = Color::FromBytes(226, 214, 110), .label = "", .order = -3});
+                               .color = Color::FromBytes(226, 214, 110), .label = "", .order = -4});
         pad->posDichs.emplace_back(drip.sprite());
     }
     phase->trfBong = padObject.transform();
@@ -267,8 +267,8 @@ void BuildLevel119(eng::Scene&) {
     // The swab and the crust round the dark spot.
     auto darkSpot = Make("DarkSpot", work).At(kSpot)
                         .Look({.size = {1.3f, 1.1f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(150, 60, 60),
-                               .label = "", .order = -5});
-    Rubsheet* crust = Surface(work, cam, "Crust", kSpot, {2.2f, 1.8f}, Color::FromBytes(120, 80, 50), -4, 0.8f, 1.1f);
+                               .label = "", .order = -7});
+    Rubsheet* crust = Surface(work, cam, "Crust", kSpot, {2.2f, 1.8f}, Color::FromBytes(120, 80, 50), -6, 0.8f, 1.1f);
     auto swabObject = Tool(work, "Swab", {0.45f, 2.4f}, Color::white());
     auto* swab = swabObject.Add<Level119_TamBong>();
     Wire(swab, crust, "nail_file");

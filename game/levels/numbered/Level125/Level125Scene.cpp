@@ -45,7 +45,7 @@ constexpr Vector2 kPotSize{3.4f, 3.8f};
 constexpr Vector2 kLayerSize{3.0f, 3.0f};
 constexpr float kToolY = -3.6f;
 constexpr float kToolStep = 1.4f;
-constexpr Vector2 kToolSize{1.1f, 1.8f};
+constexpr Vector2 kToolSize{1.2f, 1.9f};
 
 const Color kWater = Color::FromBytes(120, 190, 250);
 const Color kSoap = Color::FromBytes(140, 220, 140);
@@ -60,7 +60,7 @@ struct Item {
     Color color;
 };
 const Item kItems[] = {
-    {"Toothbrush", "Glass", -3.0f, {0.45f, 1.9f}, {-3.0f, -1.7f}, Color::FromBytes(90, 160, 240)},
+    {"Toothbrush", "Glass", -3.0f, {0.8f, 1.9f}, {-3.0f, -1.7f}, Color::FromBytes(90, 160, 240)},
     {"Towel", "Basket", 0.0f, {1.8f, 1.2f}, {0.0f, -2.0f}, Color::FromBytes(240, 120, 150)},
     {"Soap", "SoapDish", 3.0f, {1.2f, 0.8f}, {3.0f, -2.1f}, Color::FromBytes(250, 220, 100)},
 };
@@ -182,7 +182,9 @@ void BuildLevel125(eng::Scene&) {
     face->transform()->SetPosition({-4.2f, 5.4f, 0});
     LevelControl* level = LevelRoot({.TimePlay = 180, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level125_AllPhase", level).Add<Level125_AllPhase>();
+    // Listed once: the controller reports when both pots are rinsed.
     level->itemGames.emplace_back(phase);
+    phase->rinses = 2;
 
     // ---- unpacking ----
     auto bag = Make("Bag", level);
