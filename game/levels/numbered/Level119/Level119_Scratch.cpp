@@ -1,0 +1,212 @@
+#include "game/levels/numbered/Level119/Level119_Scratch.h"
+
+#include "engine/render/RenderTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/ColorsGame.h"
+#include "game/levels/numbered/Level119/Level119_AllPhase.h"
+
+namespace {
+
+constexpr eng::Vector3 kLayerPlace{0, 1.16f, 0};  // local, of a laid surface's parent
+constexpr float kFadeDelay = 0.5f;
+constexpr float kFade = 0.5f;
+
+// The first spot of the list within reach of the tip fades and leaves it.
+void WipeSpot(std::vector<eng::Ref<eng::SpriteRenderer>>& spots, const eng::Vector3& tip, eng::Vector2 reach) {
+    const int i = Level119_Tool::FirstInReach(spots, tip, reach);
+    if (i < 0) return;
+    if (eng::SpriteRenderer* spot = spots[static_cast<size_t>(i)].get()) eng::Tween::ColorTo(*spot, ColorsGame::colClear, kFade);
+    spots.erase(spots.begin() + i);
+}
+
+void Tint(const eng::Ref<eng::SpriteRenderer>& render, eng::Color base, float alpha) {
+    if (render) render->color = {base.r, base.g, base.b, alpha};
+}
+
+void Show(const eng::Ref<eng::Transform>& t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+// ---- shared ----
+
+void Level119_ScratchTool::Start() {
+    Level119_Tool::Start();
+    if (rubsheet) rubsheet->IsAction = false;
+    if (eraseProgress) progressToken_ = eraseProgress->OnProgress.Subscribe(*this, &Level119_ScratchTool::OnProgress);
+    eng::Tween::DelayedCall(kArmDelay, [this] { Arm(); }).SetLink(*this);
+}
+
+void Level119_ScratchTool::OnDestroy() {
+    if (progressToken_ && eraseProgress) eraseProgress->OnProgress.Unsubscribe(progressToken_);
+    progressToken_ = 0;
+}
+
+void Level119_ScratchTool::OnDown() {
+    if (rubsheet) rubsheet->IsAction = true;
+    Loop(source, true);
+    if (!IsFisrt) return;
+    IsFisrt = false;
+    FirstPress();
+}
+
+void Level119_ScratchTool::OnUp() {
+    if (rubsheet) rubsheet->IsAction = false;
+    Loop(source, false);
+    if (IsDone())
+        Finish();
+    else
+        GoHome();
+}
+
+void Level119_ScratchTool::Measure() {
+    if (!eraseProgress) return;
+    eraseProgress->UpdateProgress();
+    eraseProgress->ResetProgress();
+}
+
+void Level119_ScratchTool::ArmToWipe() {
+    if (!rubsheet) return;
+    rubsheet->SetMode(RubsheetAsset::Rubsheet::ScratchMode::Erase);
+    rubsheet->ClearInstantly();
+    Measure();
+}
+
+void Level119_ScratchTool::ArmToLay() {
+    if (!rubsheet) return;
+    if (eng::Transform* parent = rubsheet->transform()->parent()) parent->SetLocalPosition(kLayerPlace);
+    rubsheet->SetMode(RubsheetAsset::Rubsheet::ScratchMode::Restore);
+    rubsheet->FillInstantly();
+    Measure();
+}
+
+void Level119_ScratchTool::HideSurface() const {
+    if (!rubsheet) return;
+    if (eng::Transform* parent = rubsheet->transform()->parent()) parent->gameObject()->SetActive(false);
+}
+
+void Level119_ScratchTool::FadeOut(const eng::Ref<eng::SpriteRenderer>& render, std::function<void()> then) {
+    if (touch) touch->ActiveFalse();
+    Level119_AllPhase::SlideOut(eng::Ref<eng::Transform>(transform()));
+    eng::Tween::DelayedCall(kFadeDelay, [this, render, then = std::move(then)] {
+        auto end = [this, then] {
+            HideSurface();
+            then();
+        };
+        if (render)
+            eng::Tween::ColorTo(*render, ColorsGame::colClear, kFade).OnComplete(end).SetLink(*this);
+        else
+            end();
+    }).SetLink(*this);
+}
+
+void Level119_ScratchTool::RemapRefs(const eng::RefRemap& remap) {
+    Level119_Tool::RemapRefs(remap);
+    remap.Remap(rubsheet);
+    remap.Remap(eraseProgress);
+    remap.Remap(source);
+}
+
+// ---- cotton pad ----
+
+void Level119_Bong::FirstPress() { Level119_AllPhase::Emo(1); }
+
+void Level119_Bong::OnDrag() {
+    Level119_Tool::OnDrag();
+    Tint(renderBong, col, progress);
+    WipeSpot(posDichs, Tip(trfCenter), kReach);
+}
+
+void Level119_Bong::Finish() {
+    HideSurface();
+    if (touch) touch->ActiveFalse();
+    Level119_AllPhase::SlideOut(eng::Ref<eng::Transform>(transform()));
+    if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) Level119_AllPhase::SlideIn(phase->trfTamBong);
+    Level119_AllPhase::EmoHappy();
+}
+
+void Level119_Bong::RemapRefs(const eng::RefRemap& remap) {
+    Level119_ScratchTool::RemapRefs(remap);
+    remap.Remap(renderBong);
+    remap.Remap(posDichs);
+    remap.Remap(trfCenter);
+}
+
+// ---- cotton swab ----
+
+void Level119_TamBong::FirstPress() { Level119_AllPhase::Emo(3); }
+
+void Level119_TamBong::OnDrag() {
+    Level119_Tool::OnDrag();
+    Tint(renderBong1, col1, 2 * progress);
+}
+
+void Level119_TamBong::Finish() {
+    if (renderTham) eng::Tween::ColorTo(*renderTham, ColorsGame::colClear, kFade);
+    HideSurface();
+    if (touch) touch->ActiveFalse();
+    Level119_AllPhase::SlideOut(eng::Ref<eng::Transform>(transform()));
+    if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowNhip();
+    Level119_AllPhase::EmoHappy();
+}
+
+void Level119_TamBong::RemapRefs(const eng::RefRemap& remap) {
+    Level119_ScratchTool::RemapRefs(remap);
+    remap.Remap(renderBong1);
+    remap.Remap(renderTham);
+}
+
+// ---- mineral spray ----
+
+void Level119_XitKhoang::FirstPress() { Level119_AllPhase::EmoHappy(); }
+
+void Level119_XitKhoang::OnDown() {
+    Level119_ScratchTool::OnDown();
+    if (trfNap) trfNap->SetLocalPosition(kCapDown);
+    Show(trfWater, true);
+}
+
+void Level119_XitKhoang::OnUp() {
+    if (trfNap) trfNap->SetLocalPosition(kCapUp);
+    Show(trfWater, false);
+    Level119_ScratchTool::OnUp();
+}
+
+void Level119_XitKhoang::Finish() {
+    FadeOut(render, [] {
+        Level119_AllPhase::EmoHappy();
+        if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowTinhdau();
+    });
+}
+
+void Level119_XitKhoang::RemapRefs(const eng::RefRemap& remap) {
+    Level119_ScratchTool::RemapRefs(remap);
+    remap.Remap(render);
+    remap.Remap(trfWater);
+    remap.Remap(trfNap);
+}
+
+// ---- massage tool ----
+
+void Level119_Massage::FirstPress() { Level119_AllPhase::Emo(1); }
+
+void Level119_Massage::OnDrag() {
+    Level119_Tool::OnDrag();
+    WipeSpot(posDichs, Tip(trfCenter), kReach);
+}
+
+void Level119_Massage::Finish() {
+    FadeOut(render, [] {
+        Level119_AllPhase::Emo(5);
+        if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowKhuyen();
+    });
+}
+
+void Level119_Massage::RemapRefs(const eng::RefRemap& remap) {
+    Level119_ScratchTool::RemapRefs(remap);
+    remap.Remap(posDichs);
+    remap.Remap(trfCenter);
+    remap.Remap(render);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What every tool of the ear-care chain shares: its touch bridge, found
+// and subscribed on the first frame, the follow of the finger (0.9 of the
+// way, z kept), its way home to a fixed rest point of its screen, and the
+// reach tests of its tip against a spot, both axes inclusive.
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/core/TouchSpriteRenderer.h"
+
+class Level119_Tool : public eng::Component {
+public:
+    eng::Ref<TouchSpriteRenderer> touch;
+
+    static constexpr eng::Vector3 kRest{0, -5, 0};  // local, most tools
+
+    void Start() override;
+    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(touch); }
+
+    virtual void OnDown() {}
+    virtual void OnDrag();
+    virtual void OnUp() {}
+
+    // Within |dx| <= reach.x and |dy| <= reach.y of `spot`, in world terms.
+    static bool InReach(const eng::Vector3& point, const eng::Vector3& spot, eng::Vector2 reach) {
+        return std::abs(point.x - spot.x) <= reach.x && std::abs(point.y - spot.y) <= reach.y;
+    }
+    // The index of the first live entry of `list` within reach, or -1.
+    template <class T>
+    static int FirstInReach(const std::vector<eng::Ref<T>>& list, const eng::Vector3& point, eng::Vector2 reach) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (T* entry = list[i].get(); entry && InReach(point, entry->transform()->position(), reach))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+protected:
+    // The tool's working point: its tip when set, else itself.
+    eng::Vector3 Tip(const eng::Ref<eng::Transform>& tip) const {
+        return tip ? tip->position() : transform()->position();
+    }
+    eng::TweenHandle GoHome(const eng::Vector3& rest = kRest);
+    static void Pick();
+    static void Put();
+    // The tool's lasting sound, heard only with the player's sound on.
+    static void Loop(const eng::Ref<eng::AudioSource>& source, bool on);
+};

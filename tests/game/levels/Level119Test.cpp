@@ -1,0 +1,340 @@
+// Level 119 played by pointer: the ear-care chain of thirteen tools on one
+// spot, after the intro. Four of the tools rub scratch surfaces (two wipe a
+// layer away, two lay one on); the patient's bubble shows one feeling at a
+// time.
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "game/levels/numbered/Level119/Level119_Scratch.h"
+#include "LevelPlay.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+using eng::Vector2;
+using levels_test::LevelPlay;
+
+constexpr Vector2 kSpot{0, 2.2f};
+const Vector2 kWetSpots[] = {{-1.0f, 2.8f}, {1.0f, 2.4f}, {0.0f, 1.3f}};
+const Vector2 kLumps[] = {{-0.7f, 2.7f}, {0.8f, 2.0f}, {-0.2f, 1.4f}};
+const Vector2 kOilSpots[] = {{-0.8f, 2.8f}, {0.8f, 2.8f}, {-0.8f, 1.6f}, {0.8f, 1.6f}};
+// A dropper held is tilted 30 degrees clockwise: its tip, 1.1 above its
+// middle, then lies this far from it.
+const Vector2 kTiltedTip{1.1f * 0.5f, 1.1f * 0.8660254f};
+constexpr float kSprayReach = 4.6f;  // the mineral mist lands this far above the finger
+
+// A back-and-forth rub over a box, rows `step` apart, reaching `margin`
+// past every edge.
+std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin) {
+    std::vector<Vector2> path;
+    const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
+    bool forward = true;
+    for (float y = centre.y - size.y / 2 - margin + step / 2; y < centre.y + size.y / 2 + margin; y += step) {
+        path.push_back({forward ? left : right, y});
+        path.push_back({forward ? right : left, y});
+        forward = !forward;
+    }
+    return path;
+}
+
+Vector2 Minus(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+
+// The swab works 1.1 above the finger.
+std::vector<Vector2> CrustRows() { return Rows(Minus(kSpot, {0, 1.1f}), {2.2f, 1.8f}, 0.35f, 0.3f); }
+
+class Level119Play : public LevelPlay {
+protected:
+    void SetUp() override {
+        StartLevelWithHints("Level119");
+        // The intro starts after 1.5 s and plays 2.5 s; then the screens
+        // slide (1 s) and the jewel box comes in (1 s).
+        rt.StepSeconds(6.2f);
+    }
+    bool Bubble() const { return Shown("Bubble"); }
+    int Feeling() const {
+        for (int i = 0; i < 6; ++i)
+            if (Shown("Emo" + std::to_string(i))) return i;
+        return -1;
+    }
+    void Settle(float seconds = 1.2f) { rt.StepSeconds(seconds); }
+
+    void TakeOffEarring() {
+        DragTo("Earring", {0, -5.2f});
+        Settle(1.6f);
+    }
+    void WipePus() {
+        DragTo("Paper", kSpot);
+        Settle(2.4f);
+    }
+    void PullOut() {
+        DragAlong("Splinter", {{0, 2.5f}, {0, 4.4f}}, 6);
+        Settle();
+    }
+    void SprayWater() {
+        std::vector<Vector2> path;
+        for (Vector2 spot : kWetSpots) path.push_back(Minus(spot, {0, 4.3f}));
+        DragAlong("SprayBottle", path, 8);
+        Settle();
+    }
+    void WipeFluid() {
+        DragAlong("CottonPad", Rows(kSpot, {3.2f, 2.6f}, 0.5f, 0.4f), 5);
+        Settle();
+    }
+    void WipeCrust() {
+        DragAlong("Swab", CrustRows(), 5);
+        Settle();
+    }
+    void PickLumps() {
+        for (Vector2 lump : kLumps) {
+            DragTo("Tweezers", Minus(lump, {0, 1.6f}));
+            Settle(0.8f);
+        }
+        Settle();
+    }
+    void DropMedicine() {
+        DragAlong("Dropper", {Minus(kSpot, kTiltedTip)}, 16);
+        Settle(1.7f);
+    }
+    void DryWithPaper() {
+        DragTo("Paper2", kSpot);
+        Settle(2.4f);
+    }
+    // The mineral mist laid over the lower `share` of its patch.
+    void Mist(float share) {
+        const Vector2 size{3.4f, 3.0f * share};
+        const Vector2 centre{kSpot.x, kSpot.y - kSprayReach - 1.5f + size.y / 2};
+        DragAlong("MineralSpray", Rows(centre, size, 0.7f, 0.2f), 5);
+        rt.StepSeconds(0.3f);
+    }
+    void DropOil() {
+        std::vector<Vector2> path;
+        for (Vector2 spot : kOilSpots) path.push_back(Minus(spot, kTiltedTip));
+        DragAlong("OilDropper", path, 16);
+        Settle();
+    }
+    void Massage(float share = 1) {
+        const Vector2 size{2.6f, 2.4f * share};
+        const Vector2 centre{kSpot.x, kSpot.y - 0.9f - 1.2f + size.y / 2};
+        DragAlong("Roller", Rows(centre, size, 0.5f, share < 1 ? 0.1f : 0.4f), 5);
+        rt.StepSeconds(0.3f);
+    }
+    void PutBackEarring() {
+        DragTo("EarringBack", kSpot);
+        rt.StepSeconds(0.3f);
+    }
+    // Through the chain up to the mineral spray, which is then in place.
+    void UpToTheMineralSpray() {
+        TakeOffEarring();
+        WipePus();
+        PullOut();
+        SprayWater();
+        WipeFluid();
+        WipeCrust();
+        PickLumps();
+        DropMedicine();
+        DryWithPaper();
+    }
+    template <class T>
+    T* Tool(const std::string& name) const {
+        return Object(name)->GetComponent<T>();
+    }
+    Vector2 Local(const std::string& name) const {
+        const eng::Vector3 p = Object(name)->transform()->localPosition();
+        return {p.x, p.y};
+    }
+};
+
+TEST_F(Level119Play, TheWholeChainWinsTheLevel) {
+    ASSERT_EQ(level()->GetCountItem(), 1);
+    EXPECT_TRUE(HintPicturesLoad(2));
+    EXPECT_FALSE(Shown("Intro")) << "the intro has left";
+    EXPECT_NEAR(At("Phase1").x, 0, 1e-3f);
+    EXPECT_NEAR(At("JewelBox").x, 0, 1e-3f);
+
+    TakeOffEarring();
+    EXPECT_NEAR(At("JewelBox").x, 14.5f, 1e-3f) << "the box leaves with the earring";
+    EXPECT_EQ(Object("Earring")->transform()->parent()->gameObject()->name, "JewelBox");
+    EXPECT_NEAR(Object("Pus")->transform()->localScale().x, 1, 1e-3f);
+    EXPECT_NEAR(At("Paper").x, 0, 1e-3f);
+
+    WipePus();
+    EXPECT_FALSE(Shown("Pus"));
+    EXPECT_NEAR(At("Splinter").x, 0, 1e-3f);
+
+    PullOut();
+    EXPECT_FALSE(Shown("PullUp"));
+    EXPECT_NEAR(At("SprayBottle").x, 0, 1e-3f);
+
+    SprayWater();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(Object("Wet" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color.a, 1, 1e-3f);
+    EXPECT_NEAR(At("CottonPad").x, 0, 1e-3f);
+
+    WipeFluid();
+    EXPECT_FALSE(Shown("FluidLayer"));
+    WipeCrust();
+    EXPECT_FALSE(Shown("CrustLayer"));
+    EXPECT_NEAR(At("Tweezers").x, 0, 1e-3f);
+
+    PickLumps();
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Shown("Lump" + std::to_string(i)));
+    EXPECT_NEAR(At("MedicineBox").x, 0, 1e-3f);
+
+    const int phaseBefore = level()->Phase;
+    DropMedicine();
+    EXPECT_EQ(level()->Phase, phaseBefore + 1) << "the medicine advances the hint";
+    EXPECT_NEAR(At("Paper2").x, 0, 1e-3f);
+
+    DryWithPaper();
+    EXPECT_NEAR(Object("MedicineSpot")->GetComponent<eng::SpriteRenderer>()->color.a, 0, 1e-3f) << "dried";
+    EXPECT_NEAR(At("MineralSpray").x, 0, 1e-3f);
+
+    Mist(1);
+    Settle(2.2f);
+    EXPECT_FALSE(Shown("MistLayer"));
+    EXPECT_NEAR(At("OilBox").x, 0, 1e-3f);
+
+    DropOil();
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NEAR(Object("OilDrop" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color.a, 1, 1e-3f);
+    EXPECT_NEAR(Object("Oil")->transform()->localScale().y, 0, 1e-3f) << "the bottle is empty";
+    EXPECT_NEAR(At("Roller").x, 0, 1e-3f);
+
+    Massage();
+    Settle(2.3f);
+    EXPECT_FALSE(Shown("OilFilmLayer"));
+    EXPECT_NEAR(At("JewelBox2").x, 0, 1e-3f);
+    EXPECT_EQ(Object("EarringBack")->transform()->parent()->gameObject()->name, "Level119_AllPhase");
+
+    PutBackEarring();
+    EXPECT_TRUE(Shown("EarringOn"));
+    EXPECT_FALSE(Shown("EarringBack"));
+    EXPECT_EQ(level()->GetCountItem(), 1) << "the level reports once the box has left";
+    EXPECT_TRUE(PlayUntilWon(1.5f));
+    EXPECT_TRUE(Shown("CleanLook"));
+    EXPECT_TRUE(WinPopupOpens(3));
+}
+
+TEST_F(Level119Play, TheBubbleShowsOneFeelingAtATimeAndDropsRequestsMeanwhile) {
+    EXPECT_FALSE(Bubble());
+    DragTo("Earring", {0, -5.2f});
+    EXPECT_TRUE(Bubble());
+    EXPECT_EQ(Feeling(), 1) << "it hurts when the pus shows";
+    rt.StepSeconds(0.95f);
+    EXPECT_FALSE(Bubble()) << "one showing lasts 0.9 s";
+    EXPECT_EQ(Feeling(), -1);
+    rt.StepSeconds(0.7f);
+    WipePus();
+    PullOut();
+    SprayWater();
+    rt.StepSeconds(1.0f);
+    ASSERT_FALSE(Bubble());
+
+    // The pad's first press asks for "ouch"; wiped clean within 0.9 s, its
+    // happy bubble comes while that one shows and is dropped, not queued.
+    DragAlong("CottonPad", Rows(kSpot, {3.2f, 2.6f}, 0.5f, 0.4f), 2);
+    EXPECT_FALSE(Shown("FluidLayer")) << "wiped";
+    EXPECT_TRUE(Bubble());
+    EXPECT_EQ(Feeling(), 1);
+    EXPECT_TRUE(rt.StepUntil([&] { return !Bubble(); }, 60));
+    rt.StepSeconds(1.0f);
+    EXPECT_FALSE(Bubble()) << "the happy bubble asked for meanwhile never shows";
+
+    // Later requests show again; a happy one is any of the icons from 2 up.
+    DragAlong("Swab", {{0, 1.0f}}, 4);
+    EXPECT_TRUE(Bubble());
+    EXPECT_EQ(Feeling(), 3);
+    rt.StepSeconds(1.0f);
+    DragAlong("Swab", CrustRows(), 5);
+    EXPECT_FALSE(Shown("CrustLayer"));
+    EXPECT_TRUE(Bubble());
+    EXPECT_GE(Feeling(), 2);
+}
+
+TEST_F(Level119Play, ThePullOutRisesOnlyWithTheFingerAboveItsHighestPoint) {
+    TakeOffEarring();
+    WipePus();
+    const Vector2 start = Local("Splinter");
+    ASSERT_NEAR(start.x, 0, 1e-3f);
+    const Vector2 press{start.x, start.y};
+    input.Press(press).MoveTo({0, press.y - 1}).MoveTo({1, press.y - 1}).MoveTo({1, press.y - 0.2f});
+    PlayInput();
+    EXPECT_NEAR(Local("Splinter").y, start.y, 1e-4f) << "down and sideways do nothing";
+    input.MoveTo({1, press.y + 0.8f}).MoveTo({-1, press.y + 0.3f}).MoveTo({-1, press.y + 0.7f}).Release();
+    PlayInput();
+    EXPECT_NEAR(Local("Splinter").y, start.y + 0.8f, 1e-3f) << "only the climb above the highest point counts";
+    EXPECT_NEAR(Local("Splinter").x, start.x, 1e-4f) << "it comes out straight";
+    rt.StepSeconds(0.5f);
+    EXPECT_NEAR(Local("Splinter").y, start.y + 0.8f, 1e-3f) << "released low it stays where it is";
+    EXPECT_TRUE(Shown("PullUp"));
+
+    const Vector2 now = At("Splinter");
+    DragAlong("Splinter", {{now.x, now.y + 1.0f}, {now.x, now.y + 2.0f}}, 6);
+    EXPECT_FALSE(Shown("PullUp")) << "out";
+    Settle();
+    EXPECT_NEAR(At("SprayBottle").x, 0, 1e-3f);
+}
+
+TEST_F(Level119Play, TheMineralSprayIsDoneAtSixtyPercentAndTheMassageAtFive) {
+    UpToTheMineralSpray();
+    auto* spray = Tool<Level119_XitKhoang>("MineralSpray");
+    Mist(0.2f);
+    EXPECT_GT(spray->progress, 0.6f);
+    EXPECT_TRUE(Shown("MineralSpray"));
+    EXPECT_NEAR(Local("MineralSpray").y, -5, 1e-3f) << "short of the mark it goes back";
+    EXPECT_NEAR(Local("MineralSpray").x, 0, 1e-3f);
+
+    Mist(0.6f);
+    EXPECT_LE(spray->progress, 0.6f);
+    EXPECT_GT(spray->progress, 0.05f) << "well short of a full coat";
+    rt.StepSeconds(1.0f);
+    EXPECT_GT(Local("MineralSpray").x, 14) << "done: the spray has left";
+    Settle(1.2f);
+    EXPECT_FALSE(Shown("MistLayer"));
+    EXPECT_NEAR(At("OilBox").x, 0, 1e-3f);
+
+    DropOil();
+    auto* roller = Tool<Level119_Massage>("Roller");
+    Massage(0.6f);
+    EXPECT_LE(roller->progress, 0.6f);
+    EXPECT_GT(roller->progress, 0.05f);
+    EXPECT_NEAR(Local("Roller").y, -5, 1e-3f) << "the massage needs all but 5 %";
+    Massage();
+    EXPECT_LE(roller->progress, 0.05f);
+    Settle(2.3f);
+    EXPECT_FALSE(Shown("OilFilmLayer"));
+    EXPECT_NEAR(At("JewelBox2").x, 0, 1e-3f);
+}
+
+// Mid-chain the window shows the fluid only where the pad has not been.
+TEST_F(Level119Play, AHalfWipedSpotShowsTheFluidOnlyWhereThePadWasNot) {
+    TakeOffEarring();
+    WipePus();
+    PullOut();
+    SprayWater();
+    DragAlong("CottonPad", Rows({-1.05f, kSpot.y}, {1.3f, 2.6f}, 0.5f, 0.3f), 5);
+    rt.StepSeconds(0.3f);
+    ASSERT_TRUE(Shown("FluidLayer")) << "half wiped is not done";
+    std::optional<eng::ImageData> shot = eng::test::CaptureScreen();
+    ASSERT_TRUE(shot);
+    auto pixelAt = [&](Vector2 world) {
+        const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
+    };
+    const eng::Color32 wiped = pixelAt({-1.35f, 1.7f});
+    const eng::Color32 left = pixelAt({1.35f, 1.7f});
+    // The fluid is yellow (little blue); the skin under it is pink.
+    EXPECT_GT(wiped.b, 150) << "skin where the pad went";
+    EXPECT_LT(left.b, 130) << "fluid where it did not";
+    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
+        EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level119_half_wiped.png"));
+    }
+}
+
+}  // namespace
