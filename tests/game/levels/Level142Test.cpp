@@ -99,6 +99,10 @@ TEST_F(Level142Play, ARefusedMoveAStuckResetAndNineMovesWinEvenUnderThePausePopu
     auto* effect = rt.Get<eng::ParticleSystem>("StuckEffect");
     Move(3, 6);
     EXPECT_TRUE(effect->isPlaying() || effect->particleCount() > 0) << "the stuck effect plays";
+    EXPECT_EQ(Stack(6), (std::vector<Nut>{Nut::Green, Nut::Green})) << "the reset waits 0.75 s";
+    Tap("Tube1");
+    rt.StepSeconds(0.5f);
+    EXPECT_FALSE(Tube(1).IsChoose) << "a tap before the reset is ignored";
     EXPECT_EQ(Stack(3), (std::vector<Nut>{Nut::Blue, Nut::Blue, Nut::Green, Nut::Green}));
     EXPECT_TRUE(Stack(6).empty());
     EXPECT_EQ(Parent("Nut3_4"), Object("Tube3")->transform());
@@ -151,9 +155,10 @@ TEST_F(Level142Play, TapsOnAnEmptyTubeOnTheLiftedTubeAndDuringAMoveChangeNothing
     EXPECT_EQ(Stack(6), (std::vector<Nut>{Nut::Pink, Nut::Pink}));
     EXPECT_EQ(Stack(2), (std::vector<Nut>{Nut::Orange, Nut::Orange}));
     EXPECT_FALSE(Tube(1).IsChoose) << "the tap during the move lifted nothing";
-    EXPECT_EQ(Parent("Nut2_3"), Object("Tube6")->transform());
-    EXPECT_FLOAT_EQ(Local("Nut2_3").y, -1);
-    EXPECT_FLOAT_EQ(Local("Nut2_4").y, 0);
+    // The top nut goes first and lands at the bottom.
+    EXPECT_EQ(Parent("Nut2_4"), Object("Tube6")->transform());
+    EXPECT_FLOAT_EQ(Local("Nut2_4").y, -1);
+    EXPECT_FLOAT_EQ(Local("Nut2_3").y, 0);
 }
 
 TEST_F(Level142Play, AStuckBoardResetsEvenWhenADoneTubeSharesATopColourAndTheResetTubeTakesNutsAgain) {
