@@ -38,6 +38,9 @@ void BuildLevel140(eng::Scene&) {
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 120, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
 
+    Make("Title", level).At(0, 5.6f).Look({.size = {8.4f, 1.0f}, .color = Color::FromBytes(214, 200, 160),
+                                          .label = "Hook the fish with open mouths", .order = -12});
+
     // The pond turns; each fish sits on a holder that it keeps upright.
     Make("PondRim", level).At(kPond).Look({.size = {6.8f, 6.8f}, .shape = PlaceholderShape::Circle,
                                                            .color = Color::FromBytes(70, 120, 200), .label = "",
@@ -58,7 +61,7 @@ void BuildLevel140(eng::Scene&) {
         auto fishObject = Make("Fish" + n, holder);
         auto* fish = fishObject.Add<Level140_Fish>();
         fish->sprOn = eng::Placeholder::MakeSprite("open", kFishSize, PlaceholderShape::Ellipse, kFishColors[i]);
-        fish->sprOff = eng::Placeholder::MakeSprite("", kFishSize, PlaceholderShape::Ellipse, Shut(kFishColors[i]));
+        fish->sprOff = eng::Placeholder::MakeSprite("shut", kFishSize, PlaceholderShape::Ellipse, Shut(kFishColors[i]));
         fish->spr = eng::Placeholder::MakeSprite("", kFishSize, PlaceholderShape::RoundedRectangle, kFishColors[i]);
         auto* render = fishObject.Add<eng::SpriteRenderer>();
         render->SetSprite(fish->sprOff);
@@ -77,7 +80,7 @@ void BuildLevel140(eng::Scene&) {
                            .Look({.size = {0.3f, 3.0f}, .color = Color::FromBytes(150, 96, 50), .label = "", .order = 5});
     auto heldPicture = Make("RodHeld", rodObject).At(0, -0.6f).Hidden()
                            .Look({.size = {0.3f, 3.0f}, .color = Color::FromBytes(200, 120, 60), .label = "", .order = 5});
-    Make("Grip", rodObject).Look({.size = {1.0f, 0.8f}, .color = Color::FromBytes(110, 70, 40), .label = "Rod", .order = 6});
+    Make("Grip", rodObject).Look({.size = {1.0f, 0.8f}, .color = Color::FromBytes(110, 70, 40), .label = "Drag", .order = 6});
     auto hook = Make("Hook", rodObject).At(kHook)
                     .Look({.size = {0.45f, 0.45f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(80, 80, 90),
                            .label = "", .order = 7});

@@ -63,15 +63,15 @@ void BuildLevel153(eng::Scene&) {
                                            .color = Color::FromBytes(96, 64, 40), .label = "", .order = -9});
     Make("Winch", level).At(kPivot).Look({.size = {1.4f, 0.9f}, .color = Color::FromBytes(90, 90, 100),
                                          .label = "", .order = 3});
-    Make("TapHint", level).At(0, 3.6f).Look({.size = {4.6f, 0.6f}, .color = Color(1, 1, 1, 0.25f),
-                                            .label = "Tap to drop the claw", .order = -8});
+    Make("TapHint", level).At(0, -8.2f).Look({.size = {4.4f, 1.0f}, .color = Color(1, 1, 1, 0.3f),
+                                             .label = "Tap to drop the claw", .order = -8});
 
     auto catches = Make("Catches", level);
     for (const Catch& c : kCatches)
         Make(c.kind, catches).At(c.at).Look({.size = {c.radius * 2, c.radius * 2},
                                               .shape = std::string(c.kind) == "stone" ? PlaceholderShape::Ellipse
                                                                                       : PlaceholderShape::Circle,
-                                              .color = CatchColor(c.kind), .label = "", .order = 0})
+                                              .color = CatchColor(c.kind), .label = c.kind, .order = 0})
             .Circle(c.radius);
 
     // The rope: the pivot swings, the claw travels, the picture stretches.
