@@ -1,0 +1,116 @@
+#include "game/toolkit/LevelScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/kit/SceneKit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/DialogManager.h"
+#include "game/core/GameConfig.h"
+#include "game/core/ItemGame.h"
+#include "game/core/LevelControl.h"
+#include "game/core/Module.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/DragFollow.h"
+
+namespace LevelScript {
+
+void Follow(eng::Transform& t) { DragFollow::TowardPointer(t); }
+
+void Pick(eng::Transform& t, eng::SpriteRenderer* render, const PickSteps& steps) {
+    if (steps.sound && SoundManager::Instance) SoundManager::Instance->PickObject();
+    if (steps.order && render) render->SetSortingOrder(*steps.order);
+    if (steps.lift) LevelControl::LiftToFront(t);
+    if (steps.scale) eng::Tween::ScaleTo(t, *steps.scale, kStepTime);
+    if (steps.turnUpright) eng::Tween::LocalRotateTo(t, {0, 0, 0}, kStepTime);
+}
+
+bool HalfBoxHit(eng::Vector2 item, eng::Vector2 target, const TouchSpriteRenderer* touch) {
+    const eng::Vector2 size = touch && touch->GetBox() ? touch->GetBox()->size() : eng::Vector2{1, 1};
+    return ToleranceHit(item, target, size * 0.5f);
+}
+
+bool ToleranceHit(eng::Vector2 item, eng::Vector2 target, eng::Vector2 tolerance) {
+    return std::fabs(item.x - target.x) <= tolerance.x && std::fabs(item.y - target.y) <= tolerance.y;
+}
+
+void Hit(eng::Transform& t, TouchSpriteRenderer* touch, eng::Vector3 target, Space space,
+         eng::SpriteRenderer* render, std::optional<int> order, ItemGame* task) {
+    if (touch) touch->ActiveFalse();
+    if (space == Space::Local)
+        eng::Tween::LocalMoveTo(t, target, kStepTime);
+    else
+        eng::Tween::MoveTo(t, target, kStepTime);
+    if (order && render) render->SetSortingOrder(*order);
+    if (task) task->Done();
+}
+
+void MissBack(eng::Transform& t, eng::Vector3 posBegin, eng::SpriteRenderer* render, int order) {
+    eng::Tween::LocalMoveTo(t, posBegin, kStepTime);
+    if (render) render->SetSortingOrder(order);
+}
+
+void MissStay(eng::Transform& t, eng::SpriteRenderer* render, int order, float rotationZ) {
+    if (render) render->SetSortingOrder(order);
+    const eng::Vector3 e = t.localEulerAngles();
+    t.SetLocalEulerAngles({e.x, e.y, rotationZ});
+}
+
+TouchSpriteRenderer* FirstUnmet(const TouchList::Touches& touchRequirment) {
+    for (const auto& touch : touchRequirment)
+        if (!TouchList::IsOff(touch)) return touch.get();
+    return nullptr;
+}
+
+void ShowCount(eng::Text* txt, int count, std::string_view of) {
+    if (txt) txt->SetText(std::to_string(count) + std::string(of));
+}
+
+void FaceCamera(eng::Canvas* canvas) {
+    if (canvas && DialogManager::Instance) canvas->worldCamera = DialogManager::Instance->GetCamera();
+}
+
+Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& first, eng::Color color) {
+    eng::GameObject* go = eng::GameObject::Create("CounterCanvas");
+    auto* rect = go->AddComponent<eng::RectTransform>();
+    if (parent) go->transform()->SetParent(parent, false);
+    rect->SetSizeDelta({320, 110});
+    go->transform()->SetLocalPosition({at.x, at.y, 0});
+    go->transform()->SetLocalScale({0.01f, 0.01f, 1});
+    auto* canvas = go->AddComponent<eng::Canvas>();
+    canvas->renderMode = eng::RenderMode::WorldSpace;
+    canvas->sortingOrder = 20;
+    eng::Text* txt = eng::kit::MakeText(rect, "Counter", first, eng::kit::kStretch, 80, color);
+    return {canvas, txt};
+}
+
+}  // namespace LevelScript
+
+SoundVolumeFollower* SoundVolumeFollower::Follow(eng::Component& owner, eng::AudioSource* source) {
+    SoundVolumeFollower* follower = owner.GetComponent<SoundVolumeFollower>();
+    if (!follower) follower = owner.gameObject()->AddComponent<SoundVolumeFollower>();
+    follower->source = source;
+    follower->Apply();
+    return follower;
+}
+
+void SoundVolumeFollower::OnEnable() {
+    Unsubscribe();
+    token_ = Module::Event_SoundAction.Subscribe(*this, &SoundVolumeFollower::Apply);
+}
+
+void SoundVolumeFollower::Apply() {
+    if (source) source->volume = GameConfig::Data.VolumeSound ? 1.0f : 0.0f;
+}
+
+void SoundVolumeFollower::Unsubscribe() {
+    if (token_) Module::Event_SoundAction.Unsubscribe(token_);
+    token_ = {};
+}

@@ -1,0 +1,122 @@
+// "Level141", whack-a-mole, played with taps: the moles that are up are hit
+// until the counter reads 40 and the level is won; a mole going down, or
+// one serving no slot, takes no hit; and a board with fewer moles than
+// slots leaves the spare slot empty.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "LevelPlay.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/ui/Text.h"
+#include "game/core/MixAndMatchSkin.h"
+#include "game/core/Module.h"
+#include "game/core/SpineAnim.h"
+#include "game/kit/LevelKit.h"
+#include "game/levels/SceneRegistry.h"
+#include "game/levels/numbered/Level141/Level141_Hammer.h"
+#include "game/levels/numbered/Level141/Level141_Mole.h"
+
+namespace {
+
+using levels_test::LevelPlay;
+
+constexpr const char* kTwoMoles = "Level939";
+
+void BuildTwoMoles(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    Face();
+    LevelControl* level = LevelRoot({.TimePlay = 100}, cam);
+    auto* hammer = Make("Level141_Hammer", level).Add<Level141_Hammer>();
+    level->itemGames.emplace_back(hammer);
+    auto data = std::make_shared<eng::SkeletonData>();
+    for (const char* m : {"M1", "M2", "M3"})
+        for (const char* suffix : {"_Appear", "_Idle", "_Hit", "_Stun", "_Disappear", "_Idle_Hide"})
+            data->AddAnimation(std::string(m) + suffix, 0.3f);
+    for (int h = 1; h <= 2; ++h) {
+        auto hole = Make("Mole" + std::to_string(h), level).At(-3.0f + 6.0f * (h - 1), 0).Box(eng::Vector2{2, 2});
+        auto* skeleton = hole.Add<eng::SkeletonAnimation>(data);
+        hole.Add<SpineAnim>()->bone = skeleton;
+        hole.Add<MixAndMatchSkin>()->skeletonAnimation = skeleton;
+        auto* mole = hole.Add<Level141_Mole>();
+        mole->hammer = hammer;
+        hammer->anims.emplace_back(mole);
+    }
+}
+
+class Level141Play : public LevelPlay {
+protected:
+    static void SetUpTestSuite() { SceneRegistry::Register(kTwoMoles, SceneKind::TestFixture, BuildTwoMoles); }
+    void SetUp() override { Module::SeedRandom(141); }
+
+    Level141_Mole& Mole(int n) const { return *rt.Get<Level141_Mole>("Mole" + std::to_string(n)); }
+    std::string Counter() const { return rt.Get<eng::Text>("Counter")->text(); }
+    // The first hole whose mole can be hit now, or 0.
+    int UpMole(int holes) const {
+        for (int n = 1; n <= holes; ++n)
+            if (Mole(n).CanAttack) return n;
+        return 0;
+    }
+};
+
+TEST_F(Level141Play, FortyHitsOnMolesThatAreUpWinTheLevel) {
+    StartLevelWithHints("Level141");
+    ASSERT_TRUE(HintPicturesLoad(1));
+    EXPECT_EQ(Counter(), "0/40");
+    int hits = 0;
+    for (int frame = 0; frame < 200 * 60 && hits < 40; ++frame) {
+        if (const int n = UpMole(3)) {
+            Tap("Mole" + std::to_string(n));
+            ++hits;
+            EXPECT_FALSE(Mole(n).CanAttack) << "a hit mole cannot be hit again";
+            EXPECT_EQ(Counter(), std::to_string(hits) + "/40");
+        } else {
+            rt.StepFrame();
+        }
+    }
+    ASSERT_EQ(hits, 40);
+    ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    EXPECT_TRUE(WinPopupOpens(4));
+}
+
+TEST_F(Level141Play, TheSlotsFillAfterASecondAndAMoleGoingDownTakesNoHit) {
+    StartLevel("Level141");
+    rt.StepSeconds(0.9f);
+    EXPECT_EQ(UpMole(3), 0) << "nothing is up before the first second";
+    rt.StepSeconds(0.2f);
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Mole(n).CanAttack && Mole(n).IsCheck) << "mole " << n;
+    // Slot timers are 2 or 3 s; no mole is still up after 3.1 s, and those
+    // going down take no hit.
+    rt.StepSeconds(3.1f);
+    EXPECT_EQ(UpMole(3), 0);
+    for (int n = 1; n <= 3; ++n) {
+        Tap("Mole" + std::to_string(n));
+        EXPECT_EQ(Counter(), "0/40");
+    }
+    // Each mole is free 1 s after its hide and comes straight back up.
+    rt.StepSeconds(2.0f);
+    EXPECT_NE(UpMole(3), 0);
+}
+
+TEST_F(Level141Play, WithFewerMolesThanSlotsTheSpareSlotStaysEmptyAndTheOthersPlayOn) {
+    StartLevel(kTwoMoles);
+    rt.StepSeconds(1.1f);
+    auto* hammer = rt.Get<Level141_Hammer>("Level141_Hammer");
+    EXPECT_TRUE(Mole(1).CanAttack);
+    EXPECT_TRUE(Mole(2).CanAttack);
+    EXPECT_EQ(hammer->mole3.get(), nullptr);
+    Tap("Mole1");
+    Tap("Mole2");
+    EXPECT_EQ(hammer->Count, 2);
+    // Hit, stunned, down, and a second later up again in their slots.
+    rt.StepSeconds(3.0f);
+    EXPECT_NE(hammer->mole1.get(), nullptr);
+    EXPECT_NE(hammer->mole2.get(), nullptr);
+    EXPECT_EQ(hammer->mole3.get(), nullptr);
+    EXPECT_TRUE(Mole(1).CanAttack || Mole(2).CanAttack);
+}
+
+}  // namespace

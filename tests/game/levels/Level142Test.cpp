@@ -1,0 +1,184 @@
+// "Level142", the nut sort, played with taps: a refused move, a move into
+// the empty tube that leaves the board stuck and resets it, and the nine
+// moves that fill five tubes, the last one made while the pause popup is
+// open. And the stuck test on a small board with a colour in two tubes.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HudTaps.h"
+#include "LevelPlay.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/DialogManager.h"
+#include "game/kit/LevelKit.h"
+#include "game/levels/SceneRegistry.h"
+#include "game/levels/numbered/Level142/Level142_AllPhase.h"
+#include "game/levels/numbered/Level142/Level142_Coc.h"
+#include "game/levels/numbered/Level142/Level142_Nuts.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/UIControl.h"
+
+namespace {
+
+using levels_test::LevelPlay;
+using Nut = Level142_TypeNut;
+
+constexpr const char* kSmallBoard = "Level938";
+
+// Three tubes: green in two of them; the third only holds orange.
+void BuildSmallBoard(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    Face();
+    LevelControl* level = LevelRoot({.TimePlay = 100}, cam);
+    auto* board = Make("Level142_AllPhase", level).Add<Level142_AllPhase>();
+    level->itemGames.emplace_back(board);
+    const std::vector<Nut> stacks[] = {{Nut::Green, Nut::Green, Nut::Green},
+                                       {Nut::Pink, Nut::Green, Nut::Green},
+                                       {Nut::Orange}};
+    for (int t = 0; t < 3; ++t) {
+        const std::string n = std::to_string(t + 1);
+        auto tube = Make("Tube" + n, level).At(-3.0f + 3.0f * t, -1.0f).Box(eng::Vector2{2.4f, 5.6f});
+        auto* coc = tube.Add<Level142_Coc>();
+        coc->LayerCoc = 2;
+        for (size_t i = 0; i < stacks[t].size(); ++i) {
+            const float fi = static_cast<float>(i);
+            auto nut = Make("Nut" + n + "_" + std::to_string(i + 1), tube).At(0, fi - 1, 0.4f - 0.1f * fi)
+                           .Look({.size = {1.4f, 0.8f}});
+            auto* script = nut.Add<Level142_Nuts>();
+            script->TypeNut = stacks[t][i];
+            coc->Nuts.emplace_back(script);
+        }
+        board->cocs.emplace_back(coc);
+    }
+    board->effect = Make("Effect", level).Add<eng::ParticleSystem>();
+    board->effect->playOnAwake = false;
+}
+
+class Level142Play : public LevelPlay {
+protected:
+    static void SetUpTestSuite() { SceneRegistry::Register(kSmallBoard, SceneKind::TestFixture, BuildSmallBoard); }
+
+    Level142_Coc& Tube(int n) const { return *rt.Get<Level142_Coc>("Tube" + std::to_string(n)); }
+    // The colours of a tube, bottom first.
+    std::vector<Nut> Stack(int n) const {
+        std::vector<Nut> colours;
+        for (const auto& nut : Tube(n).Nuts) colours.push_back(nut->TypeNut);
+        return colours;
+    }
+    eng::Vector3 Local(const std::string& nut) const { return Object(nut)->transform()->localPosition(); }
+    eng::Transform* Parent(const std::string& nut) const { return Object(nut)->transform()->parent(); }
+    // Taps the source, then the target, and lets the move land.
+    void Move(int from, int to) {
+        Tap("Tube" + std::to_string(from));
+        rt.StepSeconds(0.3f);
+        Tap("Tube" + std::to_string(to));
+        rt.StepSeconds(1.2f);
+    }
+};
+
+TEST_F(Level142Play, ARefusedMoveAStuckResetAndNineMovesWinEvenUnderThePausePopup) {
+    StartLevelWithHints("Level142");
+    ASSERT_TRUE(HintPicturesLoad(1));
+
+    // Orange onto green is refused: the orange nut goes back down and
+    // nothing stays lifted.
+    Tap("Tube1");
+    rt.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(Local("Nut1_4").y, Level142_Coc::kLiftY);
+    Tap("Tube3");
+    rt.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(Local("Nut1_4").y, 2);
+    EXPECT_EQ(Stack(1), (std::vector<Nut>{Nut::Blue, Nut::Green, Nut::Orange, Nut::Orange}));
+    for (int t = 1; t <= 6; ++t) EXPECT_FALSE(Tube(t).IsChoose) << "tube " << t;
+
+    // The green pair into the empty tube leaves no move: the effect plays
+    // and the board goes back to its start.
+    auto* effect = rt.Get<eng::ParticleSystem>("StuckEffect");
+    Move(3, 6);
+    EXPECT_TRUE(effect->isPlaying() || effect->particleCount() > 0) << "the stuck effect plays";
+    EXPECT_EQ(Stack(6), (std::vector<Nut>{Nut::Green, Nut::Green})) << "the reset waits 0.75 s";
+    Tap("Tube1");
+    rt.StepSeconds(0.5f);
+    EXPECT_FALSE(Tube(1).IsChoose) << "a tap before the reset is ignored";
+    EXPECT_EQ(Stack(3), (std::vector<Nut>{Nut::Blue, Nut::Blue, Nut::Green, Nut::Green}));
+    EXPECT_TRUE(Stack(6).empty());
+    EXPECT_EQ(Parent("Nut3_4"), Object("Tube3")->transform());
+    EXPECT_FLOAT_EQ(Local("Nut3_4").y, 2);
+    EXPECT_NEAR(Local("Nut3_4").z, 0.1f, 1e-5f);
+    EXPECT_EQ(level()->MoveCount, 0);
+
+    const std::pair<int, int> kMoves[] = {{2, 6}, {1, 2}, {3, 1}, {4, 6}, {5, 4}, {5, 6}, {5, 3}, {1, 5}};
+    for (auto [from, to] : kMoves) Move(from, to);
+    EXPECT_EQ(level()->MoveCount, 4) << "four tubes are done";
+    EXPECT_TRUE(IsGamePlay());
+
+    // The last move is tapped while the pause popup holds the level: tubes
+    // take taps straight from their colliders, and the report still counts.
+    ASSERT_NE(UIControl::Instance, nullptr);
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+    PlayInput();
+    rt.StepSeconds(0.6f);
+    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+    ASSERT_TRUE(pause && pause->gameObject()->activeSelf()) << "the pause popup is up";
+    ASSERT_TRUE(PendingGame());
+    Move(1, 3);
+    EXPECT_EQ(Stack(3), (std::vector<Nut>(4, Nut::Blue)));
+    ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+    EXPECT_EQ(level()->MoveCount, 5);
+    EXPECT_TRUE(WinPopupOpens(4));
+}
+
+TEST_F(Level142Play, TapsOnAnEmptyTubeOnTheLiftedTubeAndDuringAMoveChangeNothing) {
+    StartLevel("Level142");
+    Tap("Tube6");
+    rt.StepSeconds(0.3f);
+    for (int t = 1; t <= 6; ++t) EXPECT_FALSE(Tube(t).IsChoose) << "an empty tube lifts nothing";
+
+    Tap("Tube2");
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(Tube(2).IsChoose);
+    Tap("Tube2");
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(Tube(2).IsChoose);
+    EXPECT_FLOAT_EQ(Local("Nut2_4").y, 2) << "the lifted nut is back down";
+
+    // The pink pair moves into the empty tube; a tap while it moves is ignored.
+    Tap("Tube2");
+    rt.StepSeconds(0.3f);
+    Tap("Tube6");
+    rt.StepFrames(3);
+    Tap("Tube1");
+    rt.StepSeconds(1.2f);
+    EXPECT_EQ(Stack(6), (std::vector<Nut>{Nut::Pink, Nut::Pink}));
+    EXPECT_EQ(Stack(2), (std::vector<Nut>{Nut::Orange, Nut::Orange}));
+    EXPECT_FALSE(Tube(1).IsChoose) << "the tap during the move lifted nothing";
+    // The top nut goes first and lands at the bottom.
+    EXPECT_EQ(Parent("Nut2_4"), Object("Tube6")->transform());
+    EXPECT_FLOAT_EQ(Local("Nut2_4").y, -1);
+    EXPECT_FLOAT_EQ(Local("Nut2_3").y, 0);
+}
+
+TEST_F(Level142Play, AStuckBoardResetsEvenWhenADoneTubeSharesATopColourAndTheResetTubeTakesNutsAgain) {
+    StartLevel(kSmallBoard);
+    // One green fits onto the three greens: that tube is done. What is left
+    // (pink-green and orange) has no move; the done tube's green is no move.
+    for (int round = 1; round <= 2; ++round) {
+        Tap("Tube2");
+        rt.StepSeconds(0.3f);
+        Tap("Tube1");
+        rt.StepSeconds(0.1f);
+        EXPECT_TRUE(Tube(1).IsDone) << "round " << round;
+        EXPECT_EQ(level()->MoveCount, round);
+        rt.StepSeconds(1.5f);
+        EXPECT_EQ(Stack(1), (std::vector<Nut>(3, Nut::Green))) << "round " << round << ": the board went back";
+        EXPECT_EQ(Stack(2), (std::vector<Nut>{Nut::Pink, Nut::Green, Nut::Green}));
+        EXPECT_EQ(Parent("Nut2_3"), Object("Tube2")->transform());
+        EXPECT_FLOAT_EQ(Local("Nut2_3").y, 1);
+        EXPECT_FALSE(Tube(1).IsDone) << "the restored tube holds three nuts and takes the green again";
+    }
+}
+
+}  // namespace
