@@ -32,7 +32,7 @@ eng::Vector2 Flat(const eng::Vector3& v) { return {v.x, v.y}; }
 bool Level120_Golf::InputOpen() { return GameControl::IsGamePlay() && !TouchSpriteRenderer::IsInputBlocked(); }
 
 void Level120_Golf::FixedUpdate() {
-    if (!IsPhase || !rid) return;
+    if (!IsPhase || IsDone || !rid) return;
     if (rid->speed() > limitVelocity) {
         IsActive = false;
         return;
@@ -60,7 +60,7 @@ void Level120_Golf::ShowAim(bool shown) const {
 }
 
 void Level120_Golf::Update() {
-    if (!IsPhase) return;
+    if (!IsPhase || IsDone) return;
     // A gesture that began under a closed gate, or was cut by one (a popup
     // opened mid-pull), stays dead until the finger lifts.
     const bool down = eng::Input::PrimaryDown(), held = eng::Input::PrimaryHeld(), up = eng::Input::PrimaryUp();
