@@ -79,7 +79,8 @@ TEST_F(Level120Play, APullAndReleaseSinksEachBallAndTheSecondHoleWins) {
     ASSERT_TRUE(rt.StepUntil([&] { return Golf(1)->IsDone; }, 8 * 60)) << "the ball drops into the first cup";
     rt.StepSeconds(0.6f);
     EXPECT_NEAR(Object("Ball1")->transform()->localScale().x, 0, 1e-4f);
-    EXPECT_NEAR(At("Ball1").x, cup1.x, 1e-3f);
+    EXPECT_NEAR(At("Ball1").x, At("Cup1").x, 1e-3f) << "it sank into the cup, which is leaving with its course";
+    EXPECT_NEAR(At("Ball1").y, At("Cup1").y, 1e-3f);
     EXPECT_FALSE(level()->IsWon()) << "the first ball hands over; it reports nothing";
     rt.StepSeconds(1.05f);
     EXPECT_NEAR(Object("Hole1")->transform()->localPosition().x, 14.5f, 1e-3f);

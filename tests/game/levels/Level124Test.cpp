@@ -2,6 +2,7 @@
 // numbered ball with a pocket and pulls back from the white ball until
 // every ball is pocketed, which wins; a pull past the stick's reach, and
 // the cue ball ignoring the pointer while the pause popup is up.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -51,12 +52,27 @@ protected:
         Vector2 dir;
         float straightness;
     };
+    // No ball on the table other than `a` and `b` lies across the segment.
+    bool Clear(Vector2 from, Vector2 to, int skip) const {
+        const Vector2 d = to - from;
+        const float length = d.magnitude();
+        for (int j = 0; j <= kBalls; ++j) {
+            if (j == skip || (j > 0 && !OnTable(j))) continue;
+            const Vector2 c = At(j == 0 ? "CueBall" : BallName(j));
+            if (Vector2::Distance(c, from) < 1e-3f) continue;
+            const float along = std::clamp(Vector2::Dot(c - from, d) / (length * length), 0.0f, 1.0f);
+            if (Vector2::Distance(c, from + d * along) < 2 * kBallRadius) return false;
+        }
+        return true;
+    }
+    // Straightness below -1 marks a shot blocked by another ball.
     Shot LineUp(int i, int p) const {
         const Vector2 cue = At("CueBall"), ball = At(BallName(i)), pocket = At("Pocket" + std::to_string(p));
         const Vector2 toPocket = (pocket - ball).normalized();
         const Vector2 contact = ball - toPocket * (2 * kBallRadius);
         const Vector2 dir = (contact - cue).normalized();
-        return {dir, Vector2::Dot(dir, toPocket)};
+        const bool open = Clear(cue, contact, i) && Clear(ball, pocket, i);
+        return {dir, open ? Vector2::Dot(dir, toPocket) : -1.5f};
     }
     Popup_Pause* PausePopup() const {
         auto* popup = DialogManager::Instance ? DialogManager::Instance->GetDialog<Popup_Pause>() : nullptr;
@@ -79,14 +95,17 @@ TEST_F(Level124Play, EveryNumberedBallPocketedWinsAtTheLast) {
     while (shots < 20 && !level()->IsWon()) {
         // The straightest cut among the balls left and the six pockets.
         Shot best{{0, 1}, -2};
+        bool left = false;
         for (int i = 1; i <= kBalls; ++i) {
             if (!OnTable(i)) continue;
+            left = true;
             for (int p = 1; p <= kPockets; ++p) {
                 const Shot s = LineUp(i, p);
                 if (s.straightness > best.straightness) best = s;
             }
         }
-        PullTo(At("CueBall") - best.dir * 2.4f);
+        if (!left) break;
+        PullTo(At("CueBall") - best.dir * 3.0f);
         ++shots;
         EXPECT_FALSE(Shown("Tut")) << "the first press hides the hand";
         ASSERT_TRUE(rt.StepUntil([&] { return TableStill(); }, 15 * 60)) << "the table comes to rest";
@@ -105,11 +124,17 @@ TEST_F(Level124Play, APullPastTheReachKeepsTheStickAtItAndStrikesAsHardAsTheReac
     input.PressObject("CueBall").MoveTo(cue + Vector2{0, -2.0f}).Wait(2);
     PlayInput();
     EXPECT_TRUE(Shown("Stick"));
-    EXPECT_NEAR(eng::Camera::main()->orthographicSize, rest + 0.3f * 2.0f, 0.02f) << "the view widens with the pull";
+    // Within reach the stick is on the finger and the view widens with the pull.
+    const float pulled = Vector2::Distance(At("Stick"), cue);
+    EXPECT_GT(pulled, 1.9f);
+    EXPECT_LT(pulled, 3.0f);
+    const float zoomed = eng::Camera::main()->orthographicSize;
+    EXPECT_NEAR(zoomed, rest + 0.3f * pulled, 1e-3f) << "the view widens with the pull";
     input.MoveTo(cue + Vector2{0, -4.5f}).Wait(2);
     PlayInput();
     EXPECT_NEAR(Vector2::Distance(At("Stick"), cue), 3.0f, 1e-3f) << "no further than the reach";
-    EXPECT_NEAR(eng::Camera::main()->orthographicSize, rest + 0.3f * 2.0f, 0.02f) << "the zoom holds past the reach";
+    EXPECT_NEAR(At("Stick").x, cue.x, 1e-3f) << "in the finger's direction";
+    EXPECT_NEAR(eng::Camera::main()->orthographicSize, zoomed, 1e-4f) << "the zoom holds past the reach";
     input.Release();
     PlayInput();
     EXPECT_TRUE(Cue()->IsAttacking);

@@ -43,7 +43,7 @@ Look Plain(Vector2 size, Color color, int order, PlaceholderShape shape = Placeh
 eng::Rigidbody2D* RollingBody(ObjectBuilder& ball) {
     auto* body = ball.go()->GetComponent<eng::Rigidbody2D>();
     body->SetGravityScale(0);
-    body->SetDrag(0.9f);
+    body->SetDrag(0.7f);
     body->SetAngularDrag(2);
     body->SetCollisionDetectionMode(eng::CollisionDetectionMode2D::Continuous);
     ball.go()->GetComponent<eng::CircleCollider2D>()->SetBounciness(0.9f);
@@ -148,7 +148,7 @@ void BuildLevel124(eng::Scene&) {
     auto* main = cue.Add<Level124_BallMain>();
     main->cam = cam;
     main->rid = cueBody;
-    main->force = 4;
+    main->force = 5;
     main->limitVelocity = 0.05f;
     main->maxDistance = 3;
     main->deltaScaleCamera = 0.3f;
