@@ -58,8 +58,8 @@ void BuildLevel128(eng::Scene&) {
     for (size_t b = 0; b < kBoards.size(); ++b) {
         const std::string id = std::to_string(b + 1);
         auto board = Make("Board" + id, level).At(b == 0 ? 0 : kWaiting, 0);
-        Make("Wall" + id, board).At(0, 1.6f)
-            .Look({.size = {9.4f, 8.6f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(150, 200, 230),
+        Make("Wall" + id, board).At(0, 1.4f)
+            .Look({.size = {9.4f, 8.0f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(150, 200, 230),
                    .label = "", .order = -10});
         Level128Pieces pieces;
         for (size_t i = 0; i < kBoards[b].size(); ++i) {

@@ -72,7 +72,7 @@ void BuildLevel130(eng::Scene&) {
                .color = Color::FromBytes(130, 90, 50), .label = "", .order = -6});
     auto faded = Make("FadedPainting", room).At(0, Level130_Brush::kSurfacePlace.y)
                      .Look({.size = kPaintingSize, .shape = PlaceholderShape::Rectangle,
-                            .color = Color::FromBytes(205, 200, 190), .label = "faded", .order = -5});
+                            .color = Color::FromBytes(205, 200, 190), .label = "faded picture", .order = -5});
     // The picture shown through its mask: wiped bare when the brush arms it,
     // painted back where the brush goes.
     auto paintingLayer = Make("PaintingLayer", room).At(0, kPaintingWaits);
@@ -85,8 +85,9 @@ void BuildLevel130(eng::Scene&) {
     auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
     manager->MainCamera = cam;
     manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
+    // No caption: it would show over the faded picture while this one is bare.
     manager->ScratchSurfaceSprite =
-        eng::Placeholder::MakeSprite("Sunset", kPaintingSize, PlaceholderShape::Rectangle, Color::FromBytes(250, 120, 60));
+        eng::Placeholder::MakeSprite("", kPaintingSize, PlaceholderShape::Rectangle, Color::FromBytes(250, 120, 60));
     manager->EraseTexture = BrushTip();
     const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / kPaintingSize.x;
     const float brushScale = kBrushWidth * texelsPerUnit / 64.0f;
