@@ -1,0 +1,17 @@
+#include "game/levels/numbered/Level130/Level130_AllPhase.h"
+
+#include <algorithm>
+
+#include "engine/tween/TransformTweens.h"
+#include "game/core/TouchSpriteRenderer.h"
+
+void Level130_AllPhase::EndDragDrop(TouchSpriteRenderer* touch) {
+    std::erase_if(touchDragDrop, [touch](const eng::Ref<TouchSpriteRenderer>& t) { return t.get() == touch; });
+    if (!touchDragDrop.empty() || !trfBrush) return;
+    eng::Tween::LocalMoveX(*trfBrush, 0, kSlideSeconds);
+}
+
+void Level130_AllPhase::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(touchDragDrop);
+    remap.Remap(trfBrush);
+}
