@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "sdk/analytics/VeltraAnalyticTracker.h"
 #include "sdk/core/VeltraSdkUtils.h"
+#include "services/attribution/AppsFlyerSdk.h"
 
 namespace Veltra {
 
@@ -76,6 +77,16 @@ std::string VeltraTrackingHelper::GetNetworkName(std::string_view fullNetworkNam
 void VeltraTrackingHelper::ResetForTesting() {
     queue.clear();
     dropped = 0;
+}
+
+void VeltraTrackingHelper::CrossAppPromotionClick(std::string_view appId, std::string_view campaign,
+                                                  const TextMap& parameters, eng::Component* go) {
+    svc::AppsFlyerSdkInstance().AttributeAndOpenStore(appId, campaign, parameters, go);
+}
+
+void VeltraTrackingHelper::CrossAppPromotionImpression(std::string_view promotedAppID, std::string_view campaign,
+                                                       const TextMap& parameters) {
+    svc::AppsFlyerSdkInstance().RecordCrossPromoteImpression(promotedAppID, campaign, parameters);
 }
 
 }  // namespace Veltra

@@ -18,6 +18,10 @@
 #include "sdk/analytics/AdTypeLog.h"
 #include "sdk/analytics/VeltraLogBase.h"
 
+namespace eng {
+class Component;
+}
+
 namespace Veltra {
 
 class VeltraTrackingHelper {
@@ -43,6 +47,14 @@ public:
     static std::optional<std::string> FindNetworkName(std::string_view splitLower);
     // Fragment of a lower-cased adapter name -> network name, searched in order.
     static const std::vector<std::pair<std::string, std::string>>& mediationDict();
+
+    // Cross-promotion through the attribution SDK: a click on a promoted app
+    // (recorded, and the app's store page opened; `go` is the component that
+    // runs the request) and an impression of one.
+    static void CrossAppPromotionClick(std::string_view appId, std::string_view campaign, const TextMap& parameters,
+                                       eng::Component* go);
+    static void CrossAppPromotionImpression(std::string_view promotedAppID, std::string_view campaign,
+                                            const TextMap& parameters);
 
     // An empty queue, nothing dropped (tests).
     static void ResetForTesting();

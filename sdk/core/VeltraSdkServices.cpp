@@ -5,7 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "sdk/ads/VeltraAds.h"
+#include "sdk/analytics/VeltraAppsFlyer.h"
 #include "sdk/core/VeltraDebugger.h"
+#include "sdk/personalization/VeltraOrvello.h"
+#include "sdk/social/VeltraFacebook.h"
 
 namespace Veltra {
 
@@ -15,6 +18,9 @@ std::map<std::string, VeltraSdkServices::ServiceFactory, std::less<>>& Factories
     static std::map<std::string, VeltraSdkServices::ServiceFactory, std::less<>> factories{
         {"VeltraFirebase", [](const eng::Json&) { return std::make_unique<VeltraFirebase>(); }},
         {"VeltraAds", &AdsModule::VeltraAds::FromJson},
+        {"VeltraAppsFlyer", &VeltraAppsFlyer::FromJson},
+        {"VeltraOrvello", &VeltraOrvello::FromJson},
+        {"VeltraFacebook", &VeltraFacebook::FromJson},
     };
     return factories;
 }

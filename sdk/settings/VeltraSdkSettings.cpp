@@ -59,6 +59,9 @@ VeltraSdkSettings VeltraSdkSettings::FromJson(const eng::Json& json) {
     TakeMember(json, "inspectorStorageHost", settings.inspectorStorageHost);
     TakeMember(json, "inspectorStorageBucket", settings.inspectorStorageBucket);
     TakeMember(json, "inspectorLookupService", settings.inspectorLookupService);
+    TakeMember(json, "appsFlyerDevKey", settings.appsFlyerDevKey);
+    TakeMember(json, "orvelloAndroidApiKey", settings.orvelloAndroidApiKey);
+    TakeMember(json, "orvelloIosApiKey", settings.orvelloIosApiKey);
     if (auto it = json.find("logTypes"); it != json.end()) {
         if (it->is_array()) {
             settings.logTypes.clear();

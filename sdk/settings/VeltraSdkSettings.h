@@ -25,6 +25,12 @@ public:
     std::string inspectorStorageHost = "https://firebasestorage.googleapis.com";
     std::string inspectorStorageBucket = "veltra-sdk.appspot.com";
     std::string inspectorLookupService = "https://api.veltra.dev";
+    // The app's keys for the attribution service and the personalisation
+    // service (Android and the other mobile platform). They are credentials:
+    // nothing writes them to the console or to analytics.
+    std::string appsFlyerDevKey;
+    std::string orvelloAndroidApiKey;
+    std::string orvelloIosApiKey;
 
     // The settings with every member the JSON object names overwritten; a
     // member of the wrong kind keeps its default and is reported.

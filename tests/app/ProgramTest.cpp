@@ -257,6 +257,33 @@ TEST(Program, HeadlessRunUsesTheAudioDriverItIsGiven) {
     EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; })) << "nothing was heard";
 }
 
+// The attribution stand-in delivers an organic install once analytics has
+// started; its one-time conversion event reaches the analytics log of the
+// first run only, and a second run on the same data folder adds none.
+TEST(Program, ConversionEventIsLoggedOnTheFirstRunOnly) {
+    TempFolder folder;
+    auto conversions = [&] {
+        std::ifstream log(folder / "data/analytics.jsonl");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        size_t count = 0;
+        for (size_t at = text.find("\"name\":\"af_conversion_data\""); at != std::string::npos;
+             at = text.find("\"name\":\"af_conversion_data\"", at + 1))
+            ++count;
+        return count;
+    };
+    // Remote values within half a second start analytics, and with it the
+    // attribution; its data comes 0.2 s later and is sent 3 s after that.
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data/remote_config.json") << R"({"latency": 0.5, "outcome": "success", "values": {}})";
+    std::ofstream(folder / "data/attribution_settings.json") << R"({"latency": 0.2})";
+    for (int run = 0; run < 2; ++run) {
+        RunResult result = RunProgram({"--data-dir", folder / "data", "--headless", "6"}, kNoDisplay);
+        ASSERT_FALSE(result.timedOut) << result.output;
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(conversions(), 1u) << "after run " << run + 1 << "\n" << result.output;
+    }
+}
+
 TEST(Program, DataFolderAliasKeepsTheProgress) {
     TempFolder folder;
     RunResult run = RunProgram({"--data-folder", folder / "saves", "--headless", "0.1"}, kNoDisplay);
