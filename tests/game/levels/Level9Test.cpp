@@ -86,7 +86,8 @@ protected:
         Sweep("PusherB", {{-2.6f, 1.5f}, {2.6f, 1.5f}}, 1.0f);
         rt.StepSeconds(2.1f);
     }
-    void ToScreen5() {
+    // Up to the screen-4 scissors, still to cut the body.
+    void ToScissors4() {
         Screen1();
         Screen2();
         Hammer();
@@ -94,6 +95,9 @@ protected:
         OpenShell();
         TakeOutInsides();
         PushA();
+    }
+    void ToScreen5() {
+        ToScissors4();
         CutBody();
         CutLegs();
         PushB();
@@ -189,13 +193,7 @@ TEST_F(Level9Play, ALegToolLetGoWithLegsLeftGoesHomeAndCountsNothing) {
 }
 
 TEST_F(Level9Play, TheScreen4ScissorsCutNoLegBeforeTheBody) {
-    Screen1();
-    Screen2();
-    Hammer();
-    ClearBits();
-    OpenShell();
-    TakeOutInsides();
-    PushA();
+    ToScissors4();
     const int moves = level()->MoveCount;
     // Over both legs, then let go below the body.
     Sweep("Scissors4", {{-2.6f, 2.6f}, {2.6f, 2.6f}, {0, -3.0f}}, 1.1f);
