@@ -18,25 +18,12 @@ namespace {
 
 using eng::Vector2;
 using levels_test::LevelPlay;
+using levels_test::Rows;
 
 constexpr float kFingerX[] = {-1.35f, 0.1f, 1.55f, 3.0f};
 constexpr float kNailY = 3.25f;
 constexpr float kLongNailY = 3.6f;
 const Vector2 kHandRest{-2.21f, 7.22f};
-
-// A back-and-forth rub over a box, rows `step` apart, reaching `margin`
-// past its sides.
-std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin) {
-    std::vector<Vector2> path;
-    const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
-    bool forward = true;
-    for (float y = centre.y - size.y / 2 + step / 2; y < centre.y + size.y / 2 + step / 2; y += step) {
-        path.push_back({forward ? left : right, y});
-        path.push_back({forward ? right : left, y});
-        forward = !forward;
-    }
-    return path;
-}
 
 class Level105Play : public LevelPlay {
 protected:

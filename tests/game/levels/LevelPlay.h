@@ -3,6 +3,7 @@
 // of a won level as the player sees it (the level manager took the win, so
 // play is over and held, and the win popup opens).
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,20 @@
 #include "support/LevelFixture.h"
 
 namespace levels_test {
+
+// A back-and-forth rub over a box: rows `step` apart from the bottom up,
+// each reaching `margin` past the box's sides.
+inline std::vector<eng::Vector2> Rows(eng::Vector2 centre, eng::Vector2 size, float step, float margin) {
+    std::vector<eng::Vector2> path;
+    const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
+    bool forward = true;
+    for (float y = centre.y - size.y / 2 + step / 2; y < centre.y + size.y / 2 + step / 2; y += step) {
+        path.push_back({forward ? left : right, y});
+        path.push_back({forward ? right : left, y});
+        forward = !forward;
+    }
+    return path;
+}
 
 class LevelPlay : public eng::test::LevelFixture {
 protected:

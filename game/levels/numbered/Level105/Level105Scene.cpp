@@ -13,9 +13,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
-#include "engine/render/Texture2D.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/ScratchSurface.h"
 #include "game/levels/SceneRegistry.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
 #include "game/levels/numbered/Level105/Level105_CottonDrag.h"
@@ -27,7 +27,7 @@
 #include "game/levels/numbered/Level105/Level105_NailDestroy.h"
 #include "game/levels/numbered/Level105/Level105_NailFile.h"
 #include "game/levels/numbered/Level105/Level105_Pliers.h"
-#include "game/toolkit/RubsheetManager.h"
+#include "game/toolkit/EraseProgress.h"
 
 namespace {
 
@@ -51,45 +51,12 @@ const Color kSkin = Color::FromBytes(240, 200, 170);
 
 Vector2 OnHand(Vector2 world) { return {world.x - kHand.x, world.y - kHand.y}; }
 
-eng::Texture2DPtr Brush() {
-    static eng::Texture2DPtr brush = [] {
-        auto t = eng::Texture2D::Create(64, 64);
-        t->name = "Level105Brush";
-        t->Fill(Color::white());
-        t->Apply();
-        return t;
-    }();
-    return brush;
-}
-
-// A rubbing surface: a layer object (what hides when it is finished) at
-// `at`, holding the card with its meter and its manager. The brush is about
-// `brushWorld` units wide on it. A surface that starts wiped away carries no
-// caption, which would show over what lies beneath it.
+// A rubbing surface whose tool works in `mode`; one painted on in Restore
+// mode starts wiped away.
 Rubsheet* Surface(eng::kit::ObjectBuilder& parent, eng::Camera* cam, const std::string& name, Vector2 at,
                   Vector2 size, Color color, int order, float brushWorld, Rubsheet::ScratchMode mode) {
-    using namespace kit;
-    auto layer = Make(name + "Layer", parent).At(at);
-    auto card = Make(name, layer);
-    auto* sprite = card.Add<eng::SpriteRenderer>();
-    sprite->SetSortingOrder(order);
-    auto* sheet = card.Add<Rubsheet>();
-    auto* meter = card.Add<RubsheetAsset::EraseProgress>();
-    meter->Card = sheet;
-    auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
-    manager->MainCamera = cam;
-    manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
-    const bool startsWiped = mode == Rubsheet::ScratchMode::Restore;
-    manager->ScratchSurfaceSprite =
-        eng::Placeholder::MakeSprite(startsWiped ? "" : name, size, PlaceholderShape::Rectangle, color);
-    manager->EraseTexture = Brush();
-    const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / size.x;
-    const float scale = brushWorld * texelsPerUnit / 64.0f;
-    manager->EraseTextureScale = {scale, scale};
-    manager->Card = sheet;
-    manager->Progress = meter;
-    manager->SpriteCard = card.go();
-    return sheet;
+    return kit::ScratchSurface(parent, cam, name, at, size, color, order, brushWorld,
+                               mode == Rubsheet::ScratchMode::Restore);
 }
 
 eng::AudioSource* RubSound(eng::GameObject* tool) {

@@ -1,0 +1,40 @@
+#include "Level107_Light.h"
+
+#include "Level107_AllPhase.h"
+#include "Level107_Switch.h"
+#include "engine/core/GameObject.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TouchSpriteRenderer.h"
+
+void Level107_Light::Released() {
+    if (Height() < kIn) return;
+    ShowFrame(0);
+    Level107_AllPhase::Love();
+    if (touch) touch->ActiveFalse();
+}
+
+bool Level107_Light::OnAction() {
+    const bool finished = touch && !touch->enabled();
+    if (Height() < kIn || !finished) return false;
+    if (anim) anim->SetEnabled(true);
+    if (switch107 && switch107->GetTouch()) switch107->GetTouch()->ActiveFalse();
+    return true;
+}
+
+void Level107_Light::OnNextStep() {
+    if (switch107) {
+        if (switch107->GetTouch()) switch107->GetTouch()->ActiveTrue();
+        switch107->OnOff();
+    }
+    for (const auto& shown : trfActives)
+        if (shown) shown->gameObject()->SetActive(true);
+    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+    if (Level107_AllPhase::Instance) Level107_AllPhase::Instance->OnNextPhase2();
+    gameObject()->SetActive(false);
+}
+
+void Level107_Light::RemapRefs(const eng::RefRemap& remap) {
+    Level107_Screwing::RemapRefs(remap);
+    remap.Remap(anim);
+    remap.Remap(trfActives);
+}
