@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "game/levels/SceneRegistry.h"
@@ -51,9 +52,16 @@ protected:
         EXPECT_TRUE(rt.LoadScene(scene));
         rt.StepFrames(10);
         for (Button* b : FindObjectsByType<Button>()) b->Press();
-        test::InputScript script;
-        for (Collider2D* c : FindObjectsByType<Collider2D>()) script.TapObject(*c->gameObject());
-        rt.StepUntil([&] { return script.Done(); }, 1000);
+        // One tap at a time: a tap may take other objects away (an item
+        // used up, a screen that leaves), and those are skipped.
+        std::vector<Ref<GameObject>> touchable;
+        for (Collider2D* c : FindObjectsByType<Collider2D>()) touchable.emplace_back(*c->gameObject());
+        for (const Ref<GameObject>& object : touchable) {
+            if (!object || !object->activeInHierarchy()) continue;
+            test::InputScript script;
+            script.TapObject(*object);
+            rt.StepUntil([&] { return script.Done(); }, 60);
+        }
         rt.StepFrames(2);
 
         auto check = [&](const AudioClipPtr& clip) {
