@@ -42,21 +42,23 @@ NativeAdvanceAdStandIn::~NativeAdvanceAdStandIn() {
     adstandin::DropPanel(panel_);
 }
 
-void NativeAdvanceAdStandIn::Post(const char* method, std::string arg, double seconds) {
+void NativeAdvanceAdStandIn::Later(double seconds, std::function<void(NativeAdvanceAdStandIn&)> step) {
     const int generation = S().generation;
     const int token = token_;
     const int number = number_;
-    std::string receiver = receiver_;
     DeliverOnMainThread(
-        [generation, token, number, receiver, method, arg = std::move(arg)] {
+        [generation, token, number, step = std::move(step)] {
             if (S().generation != generation) return;
             for (NativeAdvanceAdStandIn* object : S().live)
-                if (object->number_ == number && object->token_ == token && !object->destroyed_) {
-                    eng::SendMessageTo(receiver, method, arg);
-                    return;
-                }
+                if (object->number_ == number && object->token_ == token && !object->destroyed_) return step(*object);
         },
         seconds);
+}
+
+void NativeAdvanceAdStandIn::Post(const char* method, std::string arg, double seconds) {
+    Later(seconds, [method, arg = std::move(arg)](NativeAdvanceAdStandIn& object) {
+        eng::SendMessageTo(object.receiver_, method, arg);
+    });
 }
 
 JavaAnswer NativeAdvanceAdStandIn::Call(std::string_view method, const std::vector<JavaValue>& args) {
@@ -74,26 +76,16 @@ JavaAnswer NativeAdvanceAdStandIn::Call(std::string_view method, const std::vect
         if (loading_ || loaded_ || showing_) return Nothing();
         loading_ = true;
         ++token_;
-        const int generation = S().generation;
-        const int token = token_;
-        const int number = number_;
-        DeliverOnMainThread(
-            [generation, token, number] {
-                if (S().generation != generation) return;
-                for (NativeAdvanceAdStandIn* object : S().live) {
-                    if (object->number_ != number || object->token_ != token || object->destroyed_) continue;
-                    object->loading_ = false;
-                    if (adstandin::NextLoadFills(Native().fill, S().loadsAnswered)) {
-                        object->loaded_ = true;
-                        ++object->responses_;
-                        eng::SendMessageTo(object->receiver_, "OnNativeAdLoaded", "");
-                    } else {
-                        eng::SendMessageTo(object->receiver_, "OnNativeAdFailedToLoad", Native().errorMessage);
-                    }
-                    return;
-                }
-            },
-            Native().latency);
+        Later(Native().latency, [](NativeAdvanceAdStandIn& object) {
+            object.loading_ = false;
+            if (adstandin::NextLoadFills(Native().fill, S().loadsAnswered)) {
+                object.loaded_ = true;
+                ++object.responses_;
+                eng::SendMessageTo(object.receiver_, "OnNativeAdLoaded", "");
+            } else {
+                eng::SendMessageTo(object.receiver_, "OnNativeAdFailedToLoad", Native().errorMessage);
+            }
+        });
     } else if (method == "showAd") {
         if (!loaded_ || showing_) return Nothing();
         loaded_ = false;
@@ -105,16 +97,9 @@ JavaAnswer NativeAdvanceAdStandIn::Call(std::string_view method, const std::vect
                 panel_ = panel;
         Post("OnNativeAdShown", "", 0);
         Post("OnNativeAdPaid", std::to_string(Native().valueMicros) + "|" + Native().currency, 0);
-        const int generation = S().generation;
-        const int token = token_;
-        const int number = number_;
-        DeliverOnMainThread(
-            [generation, token, number] {
-                if (S().generation != generation) return;
-                for (NativeAdvanceAdStandIn* object : S().live)
-                    if (object->number_ == number && object->token_ == token && object->showing_) object->Close();
-            },
-            Native().showSeconds);
+        Later(Native().showSeconds, [](NativeAdvanceAdStandIn& object) {
+            if (object.showing_) object.Close();
+        });
     } else if (method == "dismissAd") {
         if (showing_) {
             showing_ = false;

@@ -8,6 +8,7 @@
 // showSeconds, and every callback is an engine message with one text to
 // the scene object named at "initialize", on the main thread, later than
 // the call.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     static void ClearRecords();
 
 private:
+    // Runs `step` on this object `seconds` from now, on the main thread,
+    // unless it was destroyed or has loaded or shown again meanwhile.
+    void Later(double seconds, std::function<void(NativeAdvanceAdStandIn&)> step);
     void Post(const char* method, std::string arg, double seconds);
     void Close();
 
