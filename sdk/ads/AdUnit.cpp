@@ -89,6 +89,56 @@ void AdUnit::RetryRequestAds() {
 
 void AdUnit::Teardown() { DestroyAd(); }
 
+void AdUnit::Post(std::function<void()> step) { VeltraSdkManager::MainThreadCall(std::move(step)); }
+
+void AdUnit::AnswerLater(const ShowCallback& callback, bool result) {
+    if (!callback) return;
+    VeltraSdkManager::MainThreadCall([callback, result] { callback(result); });
+}
+
+bool AdUnit::RequestInFlightOrReady() const {
+    return adState == AdState::Requesting || adState == AdState::Loaded || adState == AdState::Showing ||
+           adState == AdState::Hidden;
+}
+
+void AdUnit::CloseAndReload(bool result) {
+    adState = AdState::Closed;
+    RaiseOnMainThread(&AdUnit::OnAdClosed, AdClosedData(Self()));
+    InvokeAdClosedCallback(result);
+    DestroyAd();
+    adIdIndex = 0;
+    RetryRequestAds();
+}
+
+void AdUnit::FailShowAndReload(int errorCode) {
+    adState = AdState::Failed;
+    RaiseOnMainThread(&AdUnit::OnAdShowFailed, AdShowFailedData(Self(), errorCode));
+    InvokeAdClosedCallback(false);
+    DestroyAd();
+    adIdIndex = 0;
+    RetryRequestAds();
+}
+
+void AdUnit::BeginFullScreenShow(ShowCallback callback, bool afterLoading, std::function<void(AdUnit&)> present) {
+    onAdClosedCallback = std::move(callback);
+    adState = AdState::Showing;
+    if (!afterLoading) {
+        OnStartShowAd();
+        present(*this);
+        return;
+    }
+    VeltraAds::SetFullScreenAd(true);
+    const VeltraAdsConfig* config = VeltraAds::Config();
+    const float loading = config ? config->TimeShowLoading() : 0.0f;
+    std::weak_ptr<AdUnit> weak = weak_from_this();
+    VeltraSdkManager::DelayCall(loading, [weak, present = std::move(present)] {
+        auto unit = weak.lock();
+        if (!unit) return;
+        unit->OnStartShowAd();
+        present(*unit);
+    });
+}
+
 void AdUnit::OnStartRequestAd() { timeLoadAd = eng::Time::time(); }
 void AdUnit::OnStartShowAd() { timeShowAd = eng::Time::time(); }
 int AdUnit::TimeLoadAd() const { return MillisecondsSince(timeLoadAd); }

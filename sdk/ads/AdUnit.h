@@ -134,6 +134,28 @@ protected:
     // The record of this unit's events: the unit itself as a shared pointer.
     std::shared_ptr<AdUnit> Self() { return weak_from_this().lock(); }
 
+    // Raises one of the unit's events on the main thread, when it has a
+    // listener by then.
+    template <class T>
+    void RaiseOnMainThread(eng::Event<const T&> AdUnit::*event, T data);
+    // Answers a show callback on the main thread, never inside the call.
+    static void AnswerLater(const ShowCallback& callback, bool result);
+    // RequestAds' common gate: a request is in flight, or an ad is ready or
+    // on screen.
+    bool RequestInFlightOrReady() const;
+    // A full-screen show: keeps the callback, marks the unit Showing and
+    // calls `present` at once, or, with `afterLoading`, raises the
+    // full-screen flag and calls it after the configured loading time
+    // ("time_show_loading_ads"); the show time starts right before it.
+    void BeginFullScreenShow(ShowCallback callback, bool afterLoading, std::function<void(AdUnit&)> present);
+    // A shown ad closed: Closed, OnAdClosed, the show settled with `result`,
+    // the ad destroyed and a new one requested from the first id after the
+    // back-off.
+    void CloseAndReload(bool result);
+    // A show that failed to display: Failed, OnAdShowFailed with the code,
+    // the show settled false, then as after a close.
+    void FailShowAndReload(int errorCode);
+
     AdPlacement placement_ = AdPlacement::Interstitial;
     std::vector<std::string> adIds;
     int adIdIndex = 0;
@@ -141,7 +163,18 @@ protected:
     ShowCallback onAdClosedCallback;
 
 private:
+    static void Post(std::function<void()> step);
+
     bool retryPending_ = false;
 };
+
+template <class T>
+void AdUnit::RaiseOnMainThread(eng::Event<const T&> AdUnit::*event, T data) {
+    std::weak_ptr<AdUnit> weak = weak_from_this();
+    Post([weak, event, data = std::move(data)] {
+        auto unit = weak.lock();
+        if (unit && ((*unit).*event).HasListeners()) ((*unit).*event).Invoke(data);
+    });
+}
 
 }  // namespace Veltra::AdsModule

@@ -33,22 +33,9 @@ void AdUnitFullScreenMax::Show(AdPlacement placement, ShowCallback callback) {
         AnswerLater(callback, false);
         return;
     }
-    onAdClosedCallback = std::move(callback);
-    adState = AdState::Showing;
-    if (!ShowsAfterLoading()) {
-        OnStartShowAd();
-        svc::MaxSdkInstance().ShowAd(Format(), adId(), PlacementLabel());
-        return;
-    }
-    VeltraAds::SetFullScreenAd(true);
-    const VeltraAdsConfig* config = VeltraAds::Config();
-    const float loading = config ? config->TimeShowLoading() : 0.0f;
-    std::weak_ptr<AdUnit> weak = weak_from_this();
-    VeltraSdkManager::DelayCall(loading, [weak] {
-        auto unit = std::static_pointer_cast<AdUnitFullScreenMax>(weak.lock());
-        if (!unit) return;
-        unit->OnStartShowAd();
-        svc::MaxSdkInstance().ShowAd(unit->Format(), unit->adId(), unit->PlacementLabel());
+    BeginFullScreenShow(std::move(callback), ShowsAfterLoading(), [](AdUnit& self) {
+        auto& unit = static_cast<AdUnitFullScreenMax&>(self);
+        svc::MaxSdkInstance().ShowAd(unit.Format(), unit.adId(), unit.PlacementLabel());
     });
 }
 

@@ -45,25 +45,6 @@ void AdUnitMax::UnregisterCallbacks() {
     for (auto& remove : removers) remove();
 }
 
-template <class T>
-void AdUnitMax::RaiseOnMainThread(eng::Event<const T&> AdUnit::*event, T data) {
-    std::weak_ptr<AdUnit> weak = weak_from_this();
-    VeltraSdkManager::MainThreadCall([weak, event, data = std::move(data)] {
-        auto unit = weak.lock();
-        if (unit && ((*unit).*event).HasListeners()) ((*unit).*event).Invoke(data);
-    });
-}
-
-void AdUnitMax::AnswerLater(const ShowCallback& callback, bool result) {
-    if (!callback) return;
-    VeltraSdkManager::MainThreadCall([callback, result] { callback(result); });
-}
-
-bool AdUnitMax::RequestInFlightOrReady() const {
-    return adState == AdState::Requesting || adState == AdState::Loaded || adState == AdState::Showing ||
-           adState == AdState::Hidden;
-}
-
 void AdUnitMax::HandleOnAdLoaded(const std::string& id, const svc::MaxAdInfo& adInfo) {
     if (id != adId()) return;
     retryAttempt = 0;
@@ -90,12 +71,7 @@ void AdUnitMax::HandleAdClickedEvent(const std::string& adUnitId, const svc::Max
 void AdUnitMax::HandleOnAdFailedToShow(const std::string& id, const svc::MaxErrorInfo& errorInfo,
                                        const svc::MaxAdInfo&) {
     if (id != adId()) return;
-    adState = AdState::Failed;
-    RaiseOnMainThread(&AdUnit::OnAdShowFailed, AdShowFailedData(Self(), errorInfo.mediatedNetworkErrorCode));
-    InvokeAdClosedCallback(false);
-    DestroyAd();
-    adIdIndex = 0;
-    RetryRequestAds();
+    FailShowAndReload(errorInfo.mediatedNetworkErrorCode);
 }
 
 void AdUnitMax::HandleOnAdOpened(const std::string& id, const svc::MaxAdInfo&) {
@@ -105,19 +81,12 @@ void AdUnitMax::HandleOnAdOpened(const std::string& id, const svc::MaxAdInfo&) {
 
 void AdUnitMax::HandleOnAdClosed(const std::string& adUnitId, const svc::MaxAdInfo&) {
     if (adUnitId != adId()) return;
-    adState = AdState::Closed;
-    RaiseOnMainThread(&AdUnit::OnAdClosed, AdClosedData(Self()));
-    InvokeAdClosedCallback(AdClosedResult());
-    DestroyAd();
-    adIdIndex = 0;
-    RetryRequestAds();
+    CloseAndReload(AdClosedResult());
 }
 
 void AdUnitMax::HandleAdPaidEvent(const std::string& id, const svc::MaxAdInfo& adInfo) {
     if (id != adId()) return;
     RaiseOnMainThread(&AdUnit::OnAdPaid, AdPaidData(Self(), adInfo.revenue, adInfo.revenuePrecision, "USD"));
 }
-
-template void AdUnitMax::RaiseOnMainThread(eng::Event<const EarnedRewardData&> AdUnit::*, EarnedRewardData);
 
 }  // namespace Veltra::AdsModule

@@ -47,15 +47,6 @@ protected:
     virtual void HandleOnAdClosed(const std::string& adUnitId, const svc::MaxAdInfo& adInfo);
     void HandleAdPaidEvent(const std::string& id, const svc::MaxAdInfo& adInfo);
 
-    // Raises one of the unit's events on the main thread.
-    template <class T>
-    void RaiseOnMainThread(eng::Event<const T&> AdUnit::*event, T data);
-    // Answers a show callback on the main thread, never inside the call.
-    static void AnswerLater(const ShowCallback& callback, bool result);
-    // RequestAds' common gate: a request is in flight, or an ad is ready or
-    // on screen.
-    bool RequestInFlightOrReady() const;
-
     std::string registedId;
 
 private:

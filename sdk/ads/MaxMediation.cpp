@@ -6,9 +6,9 @@
 #include "sdk/ads/AdUnitFactory.h"
 #include "sdk/ads/AdUnitFullScreenMax.h"
 #include "sdk/ads/VeltraAds.h"
+#include "sdk/ads/admob/GDPRScript.h"
 #include "sdk/analytics/VeltraLogAdEvents.h"
 #include "sdk/core/VeltraSdkUtils.h"
-#include "services/ads/ConsentMessage.h"
 #include "services/ads/MaxSdk.h"
 
 namespace Veltra::AdsModule {
@@ -84,34 +84,7 @@ void MaxMediation::HandleInitCompleteAction() {
 }
 
 void MaxMediation::SettleConsent(std::function<void()> done) {
-    auto& consent = svc::ConsentMessageInstance();
-    auto settled = [done](svc::ConsentStatus status) {
-        if (status == svc::ConsentStatus::Obtained || status == svc::ConsentStatus::NotRequired)
-            VeltraAds::SetConsentReady(true);
-        else if (!VeltraAds::ConsentReady())
-            eng::Log::Warning("MaxMediation: consent is " + std::string(svc::ToString(status)) +
-                              "; ads are not requested until it is given");
-        done();
-    };
-    auto failed = [done](const char* step, const svc::ConsentError& error) {
-        eng::Log::Warning(std::string("MaxMediation: the consent message failed to ") + step + " (" +
-                          error.message + ")" +
-                          (VeltraAds::ConsentReady() ? "" : "; ads are not requested until consent is known"));
-        done();
-    };
-    consent.RequestConsentInfoUpdate(false, [settled, failed](std::optional<svc::ConsentError> error) {
-        if (error) return failed("update the consent information", *error);
-        auto& consent = svc::ConsentMessageInstance();
-        const svc::ConsentStatus status = consent.GetConsentStatus();
-        if (status != svc::ConsentStatus::Required || !consent.IsConsentFormAvailable()) return settled(status);
-        consent.LoadConsentForm([settled, failed](std::optional<svc::ConsentError> error) {
-            if (error) return failed("load its form", *error);
-            svc::ConsentMessageInstance().ShowConsentForm([settled, failed](std::optional<svc::ConsentError> error) {
-                if (error) return failed("show its form", *error);
-                settled(svc::ConsentMessageInstance().GetConsentStatus());
-            });
-        });
-    });
+    GDPRScript::Settle(svc::ConsentRequestParameters{}, "MaxMediation", std::move(done));
 }
 
 void MaxMediation::AfterConsent() {

@@ -8,6 +8,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/ads/AdUnitFactory.h"
 #include "sdk/ads/MaxMediation.h"
+#include "sdk/ads/admob/AdUnitNativeAdmob.h"
+#include "sdk/ads/admob/AdmobMediation.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/analytics/VeltraLogAdEvents.h"
 #include "sdk/core/FuncExtensions.h"
@@ -59,8 +61,13 @@ std::unique_ptr<VeltraService> VeltraAds::FromJson(const eng::Json& fields) {
     if (auto it = fields.find("mediations"); it != fields.end() && it->is_array()) {
         for (const auto& entry : *it) {
             auto type = entry.is_object() ? entry.find("type") : entry.end();
-            if (type != entry.end() && type->is_string() && type->get<std::string>() == "Max") {
+            const std::string name = type != entry.end() && type->is_string() ? type->get<std::string>() : "";
+            if (name == "Max") {
                 ads->mediations.push_back(MaxMediation::FromJson(entry));
+                continue;
+            }
+            if (name == "Admob") {
+                ads->mediations.push_back(AdmobMediation::FromJson(entry));
                 continue;
             }
             eng::Log::Warning("VeltraAds: a \"mediations\" entry names no known mediation; skipped");
@@ -117,6 +124,11 @@ void VeltraAds::InitializeMediations() {
         return;
     }
     for (VeltraMediation* m : toStart) StartMediation(m);
+}
+
+bool VeltraAds::IsMediationStarted(MediationType mediationType) const {
+    return std::any_of(started_.begin(), started_.end(),
+                       [mediationType](const VeltraMediation* m) { return m && m->GetMediationType() == mediationType; });
 }
 
 void VeltraAds::StartMediation(VeltraMediation* mediation) {
@@ -544,6 +556,18 @@ bool VeltraAds::ShowBanner(Callback callback, const std::string& placement) {
 
 bool VeltraAds::ShowNative(Callback callback, const std::string& placement) {
     return ShowAd(AdPlacement::Native, placement, std::move(callback));
+}
+
+bool VeltraAds::ShowNative(eng::GameObject* adObject, Callback callback) {
+    if (!instance || !adObject) return Answer(callback, false), false;
+    for (const auto& unit : instance->Units(AdType::NativeAds)) {
+        auto native = std::dynamic_pointer_cast<AdUnitNativeAdmob>(unit);
+        if (!native || !native->Ready()) continue;
+        native->ShowNativeAds(adObject, Once(std::move(callback)));
+        return true;
+    }
+    Answer(callback, false);
+    return false;
 }
 
 bool VeltraAds::ShowAdsBreak(Callback callback, std::shared_ptr<VeltraLogBase> log) {

@@ -35,6 +35,10 @@
 #include "sdk/core/MulticastFunc.h"
 #include "sdk/core/VeltraService.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace Veltra::AdsModule {
 
 class VeltraAds : public VeltraService {
@@ -82,7 +86,8 @@ public:
     ~VeltraAds() override;
     // The service an entry of the registry asset describes: "testAds" and
     // "config" (a VeltraAdsConfig record) and "mediations" (entries such as
-    // {"type": "Max", ...}, see MaxMediation::FromJson); members it does not name keep
+    // {"type": "Max", ...} and {"type": "Admob", ...}, see MaxMediation::FromJson
+    // and AdmobMediation::FromJson); members it does not name keep
     // their new values.
     static std::unique_ptr<VeltraService> FromJson(const eng::Json& fields);
 
@@ -106,6 +111,8 @@ public:
     virtual void OnMediationInitialized(VeltraMediation* mediation);
     // The last step of AddUnit for a unit added some other way.
     void RegisterAdUnit(const std::shared_ptr<AdUnit>& adUnit);
+    // Whether a mediation of the type was started by this service.
+    bool IsMediationStarted(MediationType mediationType) const;
 
     // Consent to request ads; stored under "ConsentReady".
     static bool ConsentReady();
@@ -119,6 +126,10 @@ public:
     static bool ShowRewardedAds(Callback callback, std::shared_ptr<VeltraLogVideoRewarded> log = nullptr);
     static bool ShowBanner(Callback callback, const std::string& placement);
     static bool ShowNative(Callback callback, const std::string& placement);
+    // Draws the first ready native unit that draws into a given panel (a
+    // scene object with a UI image and text) into `adObject`; the callback
+    // answers whether the ad is on screen.
+    static bool ShowNative(eng::GameObject* adObject, Callback callback);
     static bool ShowAdsBreak(Callback callback, std::shared_ptr<VeltraLogBase> log = nullptr);
     static bool ShowCollapsibleBanner(Callback callback, const std::string& placement);
     static bool IsAdsReady(AdPlacement placement);

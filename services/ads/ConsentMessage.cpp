@@ -20,6 +20,7 @@ struct State {
     ConsentStatus status = ConsentStatus::Unknown;
     bool formLoaded = false;
     std::vector<std::string> calls;
+    std::optional<ConsentRequestParameters> lastParameters;
     int generation = 0;
 };
 
@@ -51,8 +52,10 @@ std::optional<ConsentStatus> StatusFromName(std::string_view name) {
 
 class StandInConsentMessage final : public IConsentMessage {
 public:
-    void RequestConsentInfoUpdate(bool, std::function<void(std::optional<ConsentError>)> done) override {
+    void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                  std::function<void(std::optional<ConsentError>)> done) override {
         State& s = S();
+        s.lastParameters = parameters;
         if (!s.fromCode) s.inUse = ConsentSettings::FromFile(MaxSdk::SettingsPath());
         s.calls.push_back("update");
         if (Current().updateFails) return Answer(std::move(done), ConsentError{2, "consent information unavailable"});
@@ -129,9 +132,12 @@ const ConsentSettings& ConsentMessage::Settings() { return Current(); }
 
 const std::vector<std::string>& ConsentMessage::Calls() { return S().calls; }
 
+const std::optional<ConsentRequestParameters>& ConsentMessage::LastParameters() { return S().lastParameters; }
+
 void ConsentMessage::ClearRecords() {
     State& s = S();
     s.calls.clear();
+    s.lastParameters.reset();
     s.status = ConsentStatus::Unknown;
     s.formLoaded = false;
     ++s.generation;

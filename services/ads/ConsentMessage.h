@@ -27,12 +27,26 @@ struct ConsentError {
     std::string message;
 };
 
+// Where a debug request pretends the device is.
+enum class ConsentDebugGeography { Disabled, EEA, NotEEA };
+
+// Debug settings of a request: only test builds send them.
+struct ConsentDebugSettings {
+    ConsentDebugGeography geography = ConsentDebugGeography::Disabled;
+    std::vector<std::string> testDeviceHashedIds;
+};
+
+struct ConsentRequestParameters {
+    bool tagForUnderAgeOfConsent = false;
+    std::optional<ConsentDebugSettings> debugSettings;
+};
+
 class IConsentMessage {
 public:
     virtual ~IConsentMessage() = default;
 
     // Asks for this user's consent information; `done` gets an error or none.
-    virtual void RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent,
+    virtual void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
                                           std::function<void(std::optional<ConsentError>)> done) = 0;
     virtual ConsentStatus GetConsentStatus() const = 0;
     virtual bool IsConsentFormAvailable() const = 0;
@@ -66,6 +80,8 @@ public:
     static const ConsentSettings& Settings();
     // "update", "load_form", "show_form", in order.
     static const std::vector<std::string>& Calls();
+    // The parameters of the last information update.
+    static const std::optional<ConsentRequestParameters>& LastParameters();
     static void ClearRecords();
 };
 

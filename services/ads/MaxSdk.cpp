@@ -8,21 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/kit/SceneKit.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 #include "engine/storage/JsonRecord.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Text.h"
 #include "services/InjectedInstance.h"
+#include "services/ads/AdStandIn.h"
 #include "services/analytics/ServiceTask.h"
 
 namespace svc {
 
 namespace {
 
-constexpr int kPanelSortingOrder = 32000;  // above every canvas of the game
 constexpr int kDisplayFailedCode = -23;     // the network's "cannot show now"
 
 struct FullScreenAd {
@@ -100,12 +96,8 @@ MaxAdInfo InfoFor(MaxAdFormat format, const std::string& id, const std::string& 
     return info;
 }
 
-// The share `fill` spread evenly: the n-th load fills when the running
-// count of fills steps up at n.
 bool NextLoadFills(MaxAdFormat format) {
-    const double fill = std::clamp(Current().Format(format).fill, 0.0, 1.0);
-    long n = ++S().loadsAnswered[format];
-    return std::floor(static_cast<double>(n) * fill + 1e-9) > std::floor(static_cast<double>(n - 1) * fill + 1e-9);
+    return adstandin::NextLoadFills(Current().Format(format).fill, S().loadsAnswered[format]);
 }
 
 MaxErrorInfo NoFill(MaxAdFormat format) {
@@ -137,46 +129,19 @@ const char* Title(MaxAdFormat format) {
 
 eng::GameObject* MakePanel(MaxAdFormat format, const std::string& id, double seconds) {
     if (!Current().panels) return nullptr;
-    using namespace eng::kit;
-    eng::Canvas* canvas = MakeCanvas("MaxAdPanel", {.sortingOrder = kPanelSortingOrder, .scaleWithScreen = true});
-    eng::GameObject* root = canvas->gameObject();
-    eng::DontDestroyOnLoad(root);
-    eng::RectTransform* area = Root(canvas);
     const std::string caption = std::string(Title(format)) + "\n" + id + "\n(simulated)";
-    if (format == MaxAdFormat::Banner || format == MaxAdFormat::MRec) {
-        // The game's layout keeps no room for ad views: they are drawn over
-        // it and let the pointer through, so no game button goes dead.
-        root->AddComponent<eng::GraphicRaycaster>()->SetEnabled(false);
-    }
     switch (format) {
-        case MaxAdFormat::Banner: {
-            const Place strip{.pos = {0, 50}, .size = {540, 100}, .anchor = {0.5f, 0}};
-            MakeImage(area, "Banner", strip, eng::Color::FromBytes(40, 40, 48, 235));
-            MakeText(area, "Caption", std::string(Title(format)) + " (simulated)", strip, 24);
-            break;
-        }
-        case MaxAdFormat::MRec: {
-            const Place box{.pos = {0, 330}, .size = {450, 375}, .anchor = {0.5f, 0}};
-            MakeImage(area, "MREC", box, eng::Color::FromBytes(40, 40, 48, 235));
-            MakeText(area, "Caption", caption, box, 26);
-            break;
-        }
-        default: {
-            MakeImage(area, "Backdrop", kStretch, eng::Color::FromBytes(12, 12, 18, 240));
-            MakeText(area, "Caption", caption, {.pos = {0, 60}, .size = {500, 240}}, 36);
-            const long whole = std::lround(seconds);
-            MakeText(area, "Closes", "closes by itself in " + std::to_string(whole) + " s",
-                     {.pos = {0, -120}, .size = {500, 60}}, 26, eng::Color::FromBytes(200, 200, 210));
-            break;
-        }
+        case MaxAdFormat::Banner:
+            return adstandin::MakeBoxPanel("MaxAdPanel", std::string(Title(format)) + " (simulated)",
+                                           {.pos = {0, 50}, .size = {540, 100}, .anchor = {0.5f, 0}}, 24);
+        case MaxAdFormat::MRec:
+            return adstandin::MakeBoxPanel("MaxAdPanel", caption,
+                                           {.pos = {0, 330}, .size = {450, 375}, .anchor = {0.5f, 0}}, 26);
+        default: return adstandin::MakeFullScreenPanel("MaxAdPanel", caption, seconds);
     }
-    return root;
 }
 
-void DropPanel(eng::Ref<eng::GameObject>& panel) {
-    if (eng::GameObject* go = panel.get()) eng::Destroy(go);
-    panel = nullptr;
-}
+using adstandin::DropPanel;
 
 // ---- full-screen ads --------------------------------------------------------
 
@@ -361,26 +326,9 @@ public:
     }
 };
 
-double Number(const eng::Json& json, const char* key, double fallback) {
-    auto it = json.find(key);
-    return it != json.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-bool Flag(const eng::Json& json, const char* key, bool fallback) {
-    auto it = json.find(key);
-    return it != json.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-std::string Text(const eng::Json& json, const char* key, const std::string& fallback) {
-    auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-// A number of the file held to a range: a share beyond 0..1 or a negative
-// time would make the network answer in ways no real one can.
-double Clamped(const eng::Json& json, const char* key, double fallback, double lo, double hi) {
-    return std::clamp(Number(json, key, fallback), lo, hi);
-}
+using adstandin::Clamped;
+using adstandin::Flag;
+using adstandin::Text;
 
 MaxFormatSettings ReadFormat(const eng::Json& json, MaxFormatSettings f) {
     if (!json.is_object()) return f;

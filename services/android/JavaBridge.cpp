@@ -1,5 +1,6 @@
 #include "services/android/JavaBridge.h"
 
+#include <map>
 #include <utility>
 
 #include "engine/core/FrameHooks.h"
@@ -7,20 +8,32 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 #include "services/InjectedInstance.h"
+#include "services/ads/NativeAdvanceAdStandIn.h"
 
 namespace svc {
 
 namespace {
 
+std::map<std::string, JavaBridge::ObjectMaker> DesktopClasses() {
+    return {{NativeAdvanceAdStandIn::kClassName, [] { return std::make_shared<NativeAdvanceAdStandIn>(); }}};
+}
+
 struct State {
     std::optional<eng::Json> classes;
     std::vector<std::string> requests;
+    std::map<std::string, JavaBridge::ObjectMaker> objectClasses = DesktopClasses();
+    std::map<int32_t, std::shared_ptr<IJavaObject>> objects;
+    int32_t nextObject = 0;
 };
 
 State& S() {
     static State state;
-    // A new runtime is a new life of the app: nothing has been asked yet.
-    static const int resetHook = eng::FrameHooks::Add(eng::FramePhase::Reset, [](float) { state.requests.clear(); });
+    // A new runtime is a new life of the app: nothing has been asked yet,
+    // and no object lives.
+    static const int resetHook = eng::FrameHooks::Add(eng::FramePhase::Reset, [](float) {
+        state.requests.clear();
+        state.objects.clear();
+    });
     (void)resetHook;
     return state;
 }
@@ -78,7 +91,7 @@ JavaAnswer Member(std::string_view className, const char* table, std::string_vie
 
 bool JavaBridge::FindClass(std::string_view className) {
     S().requests.push_back("class " + std::string(className));
-    return Classes().contains(std::string(className));
+    return Classes().contains(std::string(className)) || S().objectClasses.contains(std::string(className));
 }
 
 JavaAnswer JavaBridge::GetStatic(std::string_view className, std::string_view field) {
@@ -93,9 +106,89 @@ JavaAnswer JavaBridge::CallStatic(std::string_view className, std::string_view m
 }
 
 JavaAnswer JavaBridge::Call(const JavaValue& object, std::string_view method) {
+    if (object.kind == JavaValue::Kind::Object && object.integer != 0) return CallWith(object, method, {});
     S().requests.push_back("call " + object.text + "." + std::string(method) + "()");
     if (object.kind != JavaValue::Kind::Object) return Fail("java.lang.NullPointerException");
     return Member(object.text, "methods", method, "java.lang.NoSuchMethodError");
+}
+
+JavaAnswer JavaBridge::NewObject(std::string_view className, const JavaValue&) {
+    State& s = S();
+    s.requests.push_back("new " + std::string(className) + "(activity)");
+    JavaAnswer answer;
+    answer.value.kind = JavaValue::Kind::Object;
+    answer.value.text = std::string(className);
+    if (auto maker = s.objectClasses.find(answer.value.text); maker != s.objectClasses.end()) {
+        answer.value.integer = ++s.nextObject;
+        s.objects[answer.value.integer] = maker->second();
+        return answer;
+    }
+    if (!Classes().contains(answer.value.text)) return Fail("java.lang.ClassNotFoundException: " + answer.value.text);
+    return answer;
+}
+
+JavaAnswer JavaBridge::CallWith(const JavaValue& object, std::string_view method, const std::vector<JavaValue>& args) {
+    State& s = S();
+    std::string described;
+    for (const auto& arg : args) described += (described.empty() ? "" : ", ") + arg.Describe();
+    if (object.kind != JavaValue::Kind::Object || object.integer == 0) {
+        s.requests.push_back("call " + object.text + "." + std::string(method) + "(" + described + ")");
+        if (object.kind != JavaValue::Kind::Object) return Fail("java.lang.NullPointerException");
+        return Member(object.text, "methods", method, "java.lang.NoSuchMethodError");
+    }
+    s.requests.push_back("call " + object.text + "#" + std::to_string(object.integer) + "." + std::string(method) +
+                         "(" + described + ")");
+    auto it = s.objects.find(object.integer);
+    if (it == s.objects.end()) return Fail("java.lang.NullPointerException");
+    // The object may be dropped while it answers.
+    std::shared_ptr<IJavaObject> target = it->second;
+    return target->Call(method, args);
+}
+
+void JavaBridge::SetObjectClass(const std::string& className, ObjectMaker maker) {
+    S().objectClasses[className] = std::move(maker);
+}
+
+void JavaBridge::RemoveObjectClass(const std::string& className) { S().objectClasses.erase(className); }
+
+JavaValue JavaValue::Of(std::string value) {
+    JavaValue v;
+    v.kind = Kind::Text;
+    v.text = std::move(value);
+    return v;
+}
+
+JavaValue JavaValue::Of(int32_t value) {
+    JavaValue v;
+    v.kind = Kind::Int;
+    v.integer = value;
+    return v;
+}
+
+JavaValue JavaValue::Of(float value) {
+    JavaValue v;
+    v.kind = Kind::Float;
+    v.real = value;
+    return v;
+}
+
+JavaValue JavaValue::Of(bool value) {
+    JavaValue v;
+    v.kind = Kind::Bool;
+    v.boolean = value;
+    return v;
+}
+
+std::string JavaValue::Describe() const {
+    switch (kind) {
+        case Kind::Null: return "null";
+        case Kind::Bool: return boolean ? "true" : "false";
+        case Kind::Int: return std::to_string(integer);
+        case Kind::Text: return eng::DumpJson(eng::Json(text));
+        case Kind::Object: return text;
+        case Kind::Float: return eng::DumpJson(eng::Json(real));
+    }
+    return "null";
 }
 
 void JavaBridge::SetClasses(std::optional<eng::Json> classes) { S().classes = std::move(classes); }
@@ -117,6 +210,13 @@ public:
     }
     JavaAnswer Call(const JavaValue& object, std::string_view method) override {
         return JavaBridge::Call(object, method);
+    }
+    JavaAnswer NewObject(std::string_view className, const JavaValue& activity) override {
+        return JavaBridge::NewObject(className, activity);
+    }
+    JavaAnswer CallWith(const JavaValue& object, std::string_view method,
+                        const std::vector<JavaValue>& args) override {
+        return JavaBridge::CallWith(object, method, args);
     }
 };
 

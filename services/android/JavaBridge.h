@@ -23,6 +23,7 @@
 // the class does not list fails as the Java side would (no such field or
 // method); so does any member of a class that does not exist.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,13 +36,21 @@ namespace svc {
 
 // A value the bridge hands back. An object is known by its class's name.
 struct JavaValue {
-    enum class Kind { Null, Bool, Int, Text, Object };
+    enum class Kind { Null, Bool, Int, Text, Object, Float };
     Kind kind = Kind::Null;
     bool boolean = false;
-    int32_t integer = 0;
-    std::string text;  // a text's value, or an object's class name
+    int32_t integer = 0;  // an int's value, or an object's instance number (0: a settings object)
+    std::string text;     // a text's value, or an object's class name
+    float real = 0;
 
     bool IsNull() const { return kind == Kind::Null; }
+
+    static JavaValue Of(std::string value);
+    static JavaValue Of(int32_t value);
+    static JavaValue Of(float value);
+    static JavaValue Of(bool value);
+    // How a call's argument is written in the request records.
+    std::string Describe() const;
 };
 
 // A value, or the error the read or call raised.
@@ -61,6 +70,19 @@ public:
     virtual JavaAnswer CallStatic(std::string_view className, std::string_view method, bool withActivity) = 0;
     // A method without arguments of an object the bridge handed back.
     virtual JavaAnswer Call(const JavaValue& object, std::string_view method) = 0;
+    // A new object of the class, its one constructor argument the activity.
+    virtual JavaAnswer NewObject(std::string_view className, const JavaValue& activity) = 0;
+    // A method with arguments (texts, ints, floats, bools) of an object.
+    virtual JavaAnswer CallWith(const JavaValue& object, std::string_view method,
+                                const std::vector<JavaValue>& args) = 0;
+};
+
+// A desktop object that stands in for an instance of an app class: it
+// answers the calls made on it in code rather than from settings.
+class IJavaObject {
+public:
+    virtual ~IJavaObject() = default;
+    virtual JavaAnswer Call(std::string_view method, const std::vector<JavaValue>& args) = 0;
 };
 
 // The instance the SDK talks to: the one set here, else the stand-in.
@@ -75,13 +97,23 @@ public:
     static JavaAnswer GetStatic(std::string_view className, std::string_view field);
     static JavaAnswer CallStatic(std::string_view className, std::string_view method, bool withActivity);
     static JavaAnswer Call(const JavaValue& object, std::string_view method);
+    static JavaAnswer NewObject(std::string_view className, const JavaValue& activity);
+    static JavaAnswer CallWith(const JavaValue& object, std::string_view method, const std::vector<JavaValue>& args);
+
+    // Classes whose objects answer in code. The desktop's own app classes
+    // (the second-generation native ad) are listed from the start; a test
+    // may add others or take them away.
+    using ObjectMaker = std::function<std::shared_ptr<IJavaObject>()>;
+    static void SetObjectClass(const std::string& className, ObjectMaker maker);
+    static void RemoveObjectClass(const std::string& className);
 
     // The classes in code, in the settings file's form (its "classes"
     // object); none goes back to the file.
     static void SetClasses(std::optional<eng::Json> classes);
     // Every lookup, read and call since the last reset, in order:
     // "class X", "field X.f", "static X.m()" (or "static X.m(activity)"),
-    // "call X.m()".
+    // "call X.m()", "new X(activity)", "call X#n.m(args)" for an object
+    // answering in code (n its instance number).
     static const std::vector<std::string>& Requests();
     // Settings back to the file's, no requests.
     static void Reset();

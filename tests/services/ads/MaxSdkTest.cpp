@@ -54,7 +54,7 @@ TEST_F(MaxSdkTest, TheSettingsFileSetsTheAnswersPerFormatOverTheDefault) {
     rt->StepSeconds(1);
     EXPECT_TRUE(started);
 
-    svc::ConsentMessageInstance().RequestConsentInfoUpdate(false, {});
+    svc::ConsentMessageInstance().RequestConsentInfoUpdate(svc::ConsentRequestParameters{}, {});
     EXPECT_EQ(svc::ConsentMessage::Settings().status, svc::ConsentStatus::Required);
     EXPECT_EQ(svc::ConsentMessage::Settings().formResult, svc::ConsentStatus::Required);
 }
