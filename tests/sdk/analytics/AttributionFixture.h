@@ -30,7 +30,8 @@ inline constexpr const char* kDevKey = "dEsKtOpAtTrIbUtIoN4k3y";
 class SetConsent final : public svc::IConsentMessage {
 public:
     svc::ConsentStatus status = svc::ConsentStatus::Unknown;
-    void RequestConsentInfoUpdate(bool, std::function<void(std::optional<svc::ConsentError>)>) override {}
+    void RequestConsentInfoUpdate(const svc::ConsentRequestParameters&,
+                                  std::function<void(std::optional<svc::ConsentError>)>) override {}
     svc::ConsentStatus GetConsentStatus() const override { return status; }
     bool IsConsentFormAvailable() const override { return false; }
     void LoadConsentForm(std::function<void(std::optional<svc::ConsentError>)>) override {}
