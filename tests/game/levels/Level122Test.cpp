@@ -91,10 +91,11 @@ protected:
         Drop(bottle, kGunMouth);
         rt.StepSeconds(1.0f);  // over the gun, tipped, poured
     }
-    // Near the right edge of the panel the finger is near the screen's edge
-    // (the spray lands 2.35 to the left of the gun), so the rows keep to
-    // the panel and the spray's width covers its edges.
-    void Spray() { Rub("Gun", Rows(0.6f, 0.05f, {-2.354f, 0.117f})); }
+    // The spray lands 2.35 to the left of the gun, so for the panel's right
+    // edge the finger is near the screen's: the rows stop short of the
+    // panel's sides and the spray's width covers them.
+    static constexpr float kSprayMargin = -0.2f;
+    void Spray(size_t rows = 100) { Rub("Gun", Rows(0.6f, kSprayMargin, {-2.354f, 0.117f}, rows)); }
     void ToThePaint() {
         FrontOfTheBag();
         CutThreads();
@@ -167,7 +168,7 @@ TEST_P(Level122Mix, TheTwoColoursMixInEitherOrder) {
     ToThePaint();
     // Before the mix the gun does nothing and goes home with the angry face.
     CalmFace();
-    Rub("Gun", Rows(0.6f, 0.05f, {-2.354f, 0.117f}, 2));
+    Spray(2);
     EXPECT_TRUE(face()->IsAngry);
     EXPECT_TRUE(Shown("PrimerLayer"));
     EXPECT_FALSE(Shown("Spray"));

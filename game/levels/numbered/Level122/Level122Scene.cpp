@@ -19,9 +19,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
-#include "engine/render/Texture2D.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
+#include "game/levels/ScratchLayer.h"
 #include "game/levels/SceneRegistry.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
 #include "game/levels/numbered/Level122/Level122_Brush.h"
@@ -33,7 +33,6 @@
 #include "game/levels/numbered/Level122/Level122_Scissors.h"
 #include "game/levels/numbered/Level122/Level122_Tape.h"
 #include "game/levels/numbered/Level122/Level122_Wash.h"
-#include "game/toolkit/RubsheetManager.h"
 #include "game/toolkit/components/CheckObjectActive.h"
 
 namespace {
@@ -42,8 +41,6 @@ using eng::Color;
 using eng::PlaceholderShape;
 using eng::Vector2;
 using eng::Vector3;
-using RubsheetAsset::EraseProgress;
-using RubsheetAsset::Rubsheet;
 
 constexpr float kWaiting = 14.5f;  // the close-up waits off to the right
 // The front of the bag, its holes and its tear.
@@ -78,47 +75,13 @@ constexpr int kBackdropOrder = -20;
 const Color kLeather = Color::FromBytes(150, 96, 60);
 const Color kNewColour = Color::FromBytes(214, 150, 70);
 
-eng::Texture2DPtr Brush() {
-    static eng::Texture2DPtr brush = [] {
-        auto t = eng::Texture2D::Create(kBrushTexels, kBrushTexels);
-        t->name = "Level122Brush";
-        t->Fill(Color::white());
-        t->Apply();
-        return t;
-    }();
-    return brush;
-}
+using ScratchLayer::Surface;
 
-struct Surface {
-    Rubsheet* sheet;
-    EraseProgress* meter;
-    eng::GameObject* layer;
-};
-
-// A layer of the panel: the layer object (what its tools place and hide)
-// at `layerAt` under `spot`, holding the card with its meter and manager,
-// its gate closed.
+// A layer of the close-up panel.
 Surface MakeSurface(eng::kit::ObjectBuilder& spot, eng::Camera* cam, const std::string& name, Vector3 layerAt,
                     Color color, int order, Vector2 brush, Vector3 tip) {
-    using namespace kit;
-    auto layer = Make(name + "Layer", spot).At(layerAt.x, layerAt.y, layerAt.z);
-    auto card = Make(name, layer);
-    card.Add<eng::SpriteRenderer>()->SetSortingOrder(order);
-    auto* sheet = card.Add<Rubsheet>();
-    sheet->IsAction = false;
-    sheet->offset = tip;
-    auto* meter = card.Add<EraseProgress>();
-    meter->Card = sheet;
-    auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
-    manager->MainCamera = cam;
-    manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
-    manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite("", kPanelSize, PlaceholderShape::Rectangle, color);
-    manager->EraseTexture = Brush();
-    manager->EraseTextureScale = brush;
-    manager->Card = sheet;
-    manager->Progress = meter;
-    manager->SpriteCard = card.go();
-    return {sheet, meter, layer.go()};
+    return ScratchLayer::Make(spot, cam, name, layerAt, kPanelSize, color, order,
+                              ScratchLayer::SquareBrush(kBrushTexels), brush, tip);
 }
 
 // A spot under `parent` that puts a child's local `rest` at world `at`.

@@ -17,8 +17,8 @@ void Level122_Brush::Gate(bool open) {
 }
 
 void Level122_Brush::Finish() {
-    HideParent(rubsheet.get());
-    HideParent(rubsheetDirty.get());
+    ScratchLayer::HideLayer(rubsheet.get());
+    ScratchLayer::HideLayer(rubsheetDirty.get());
     Level122_AllPhase::Love();
     TouchOff();
     eng::Tween::LocalMoveTo(*transform(), Rest(), kBackSeconds).OnComplete([this] {

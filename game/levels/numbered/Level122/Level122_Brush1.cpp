@@ -4,7 +4,7 @@
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
 
 void Level122_Brush1::SetUpStart() {
-    PlaceParent(rubsheet.get(), kLayerPlace);
+    ScratchLayer::PlaceLayer(rubsheet.get(), kLayerPlace);
     Arm(rubsheet.get(), eraseProgress.get(), kBrush, kTip, Rubsheet::ScratchMode::Restore, true);
 }
 

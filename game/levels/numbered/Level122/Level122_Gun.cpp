@@ -46,7 +46,7 @@ void Level122_Gun::Raise(bool held) const {
 void Level122_Gun::Effect(bool on) { Show(trfWater, on); }
 
 void Level122_Gun::Finish() {
-    HideParent(rubsheet.get());
+    ScratchLayer::HideLayer(rubsheet.get());
     Level122_AllPhase::Love();
     TouchOff();
     Level122_AllPhase::SlideOut(*transform());

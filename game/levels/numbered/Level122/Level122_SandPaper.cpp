@@ -3,17 +3,11 @@
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
 
 void Level122_SandPaper::SetUpStart() {
-    if (!rubsheet) return;
-    rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
-    rubsheet->ClearInstantly();
-    if (eraseProgress) {
-        eraseProgress->UpdateProgress();
-        eraseProgress->ResetProgress();
-    }
+    ScratchLayer::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
 }
 
 void Level122_SandPaper::Finish() {
-    HideParent(rubsheet.get());
+    ScratchLayer::HideLayer(rubsheet.get());
     Level122_AllPhase::Love();
     TouchOff();
     Level122_AllPhase::SlideOut(*transform());

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameConfig.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
 
 void Level122_ScratchTool::Start() {
@@ -21,46 +20,18 @@ void Level122_ScratchTool::OnDestroy() {
 
 void Level122_ScratchTool::Arm(Rubsheet* sheet, Meter* meter, eng::Vector2 brush, eng::Vector3 tip,
                                Rubsheet::ScratchMode mode, bool filled) {
-    if (!sheet) return;
-    sheet->BrushScale = brush;
-    sheet->offset = tip;
-    sheet->SetMode(mode);
-    if (filled)
-        sheet->FillInstantly();
-    else
-        sheet->ClearInstantly();
-    if (meter) {
-        meter->UpdateProgress();
-        meter->ResetProgress();
-    }
-}
-
-void Level122_ScratchTool::PlaceParent(Rubsheet* sheet, eng::Vector3 local) {
-    if (!sheet) return;
-    if (eng::Transform* parent = sheet->transform()->parent()) parent->SetLocalPosition(local);
-}
-
-void Level122_ScratchTool::HideParent(Rubsheet* sheet) {
-    if (!sheet) return;
-    if (eng::Transform* parent = sheet->transform()->parent()) parent->gameObject()->SetActive(false);
+    ScratchLayer::SetUp(sheet, brush, tip);
+    ScratchLayer::Arm(sheet, meter, mode, filled);
 }
 
 void Level122_ScratchTool::Gate(bool open) {
     if (rubsheet) rubsheet->IsAction = open;
 }
 
-void Level122_ScratchTool::Sound(bool on) const {
-    if (!source || !GameConfig::Data.VolumeSound) return;
-    if (on)
-        source->Play();
-    else
-        source->Stop();
-}
-
 void Level122_ScratchTool::OnDown() {
     Raise(true);
     if (!Ready()) return;
-    Sound(true);
+    ScratchLayer::Sound(source.get(), true);
     Gate(true);
     Effect(true);
 }
@@ -73,7 +44,7 @@ void Level122_ScratchTool::OnUp() {
         return;
     }
     Gate(false);
-    Sound(false);
+    ScratchLayer::Sound(source.get(), false);
     Effect(false);
     if (Passed())
         Finish();

@@ -10,13 +10,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "game/levels/numbered/Level122/Level122_Tool.h"
-#include "game/toolkit/EraseProgress.h"
-#include "game/toolkit/Rubsheet.h"
+#include "game/levels/ScratchLayer.h"
 
 class Level122_ScratchTool : public Level122_Tool {
 public:
-    using Rubsheet = RubsheetAsset::Rubsheet;
-    using Meter = RubsheetAsset::EraseProgress;
+    using Rubsheet = ScratchLayer::Rubsheet;
+    using Meter = ScratchLayer::Meter;
 
     eng::Ref<Rubsheet> rubsheet;
     eng::Ref<Meter> eraseProgress;
@@ -29,12 +28,9 @@ public:
     void OnDestroy() override;
     void RemapRefs(const eng::RefRemap& remap) override;
 
-    // BrushScale and offset, mode, filled (all scratched away) or cleared
-    // (whole), then measured afresh with completion re-armed.
+    // Brush and tip, then mode, filled or cleared, measured afresh.
     static void Arm(Rubsheet* sheet, Meter* meter, eng::Vector2 brush, eng::Vector3 tip,
                     Rubsheet::ScratchMode mode, bool filled);
-    static void PlaceParent(Rubsheet* sheet, eng::Vector3 local);
-    static void HideParent(Rubsheet* sheet);
 
 protected:
     virtual eng::Vector3 Rest() const = 0;
@@ -53,6 +49,5 @@ protected:
     void OnUp() override;
 
 private:
-    void Sound(bool on) const;
     eng::EventToken progressToken_ = 0;
 };

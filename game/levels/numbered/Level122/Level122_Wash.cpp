@@ -3,7 +3,7 @@
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
 
 void Level122_Wash::SetUpStart() {
-    PlaceParent(rubsheet.get(), kFoamPlace);
+    ScratchLayer::PlaceLayer(rubsheet.get(), kFoamPlace);
     Arm(rubsheet.get(), eraseProgress.get(), kBrush, kTip, Rubsheet::ScratchMode::Restore, true);
 }
 

@@ -15,10 +15,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
-#include "engine/render/Texture2D.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
+#include "game/levels/ScratchLayer.h"
 #include "game/levels/SceneRegistry.h"
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 #include "game/levels/numbered/Level134/Level134_Dryer.h"
@@ -31,7 +31,6 @@
 #include "game/levels/numbered/Level134/Level134_Water1.h"
 #include "game/levels/numbered/Level134/Level134_Water2.h"
 #include "game/levels/numbered/Level134/Level134_Water3.h"
-#include "game/toolkit/RubsheetManager.h"
 
 namespace {
 
@@ -39,8 +38,6 @@ using eng::Color;
 using eng::PlaceholderShape;
 using eng::Vector2;
 using eng::Vector3;
-using RubsheetAsset::EraseProgress;
-using RubsheetAsset::Rubsheet;
 
 // The dog waits off to the left and walks 14.5 to the tub's middle.
 constexpr float kAway = 14.5f;
@@ -56,48 +53,13 @@ constexpr Vector2 kPatches[] = {{-1.1f, 0.9f}, {1.1f, 0.2f}, {-0.4f, -1.0f}};
 constexpr Vector2 kPatchSize{1.4f, 1.2f};
 constexpr int kBrushTexels = 32;
 
-eng::Texture2DPtr Brush() {
-    static eng::Texture2DPtr brush = [] {
-        auto t = eng::Texture2D::Create(kBrushTexels, kBrushTexels);
-        t->name = "Level134Brush";
-        t->Fill(Color::white());
-        t->Apply();
-        return t;
-    }();
-    return brush;
-}
+using ScratchLayer::Surface;
 
-struct Surface {
-    Rubsheet* sheet;
-    EraseProgress* meter;
-    eng::GameObject* layer;
-};
-
-// A bath surface: its layer (the parent its tools place and hide) at
-// `layerAt` under `on`, holding the card with its meter and manager. The
-// card's brush and tip are the ones its first tool works with; the gate
-// starts closed.
+// A bath surface over the dog's coat (or a patch of it).
 Surface MakeSurface(eng::kit::ObjectBuilder& on, eng::Camera* cam, const std::string& name, Vector3 layerAt,
                     Vector2 size, Color color, int order, Vector2 brush, Vector3 tip) {
-    using namespace kit;
-    auto layer = Make(name + "Layer", on).At(layerAt.x, layerAt.y, layerAt.z);
-    auto card = Make(name, layer);
-    card.Add<eng::SpriteRenderer>()->SetSortingOrder(order);
-    auto* sheet = card.Add<Rubsheet>();
-    sheet->IsAction = false;
-    sheet->offset = tip;
-    auto* meter = card.Add<EraseProgress>();
-    meter->Card = sheet;
-    auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
-    manager->MainCamera = cam;
-    manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
-    manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite("", size, PlaceholderShape::Rectangle, color);
-    manager->EraseTexture = Brush();
-    manager->EraseTextureScale = brush;
-    manager->Card = sheet;
-    manager->Progress = meter;
-    manager->SpriteCard = card.go();
-    return {sheet, meter, layer.go()};
+    return ScratchLayer::Make(on, cam, name, layerAt, size, color, order, ScratchLayer::SquareBrush(kBrushTexels), brush,
+                              tip);
 }
 
 eng::AudioSource* LoopSound(eng::GameObject* tool, const char* clip) {

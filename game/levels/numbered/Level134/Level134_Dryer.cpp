@@ -5,9 +5,9 @@
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 
 void Level134_Dryer::SetUpStart() {
-    PlaceParent(rubsheet.get(), kWetPlace);
-    SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
-    Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
+    ScratchLayer::PlaceLayer(rubsheet.get(), kWetPlace);
+    ScratchLayer::SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
+    ScratchLayer::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
 }
 
 void Level134_Dryer::Effect(bool on) {
@@ -18,7 +18,7 @@ void Level134_Dryer::Effect(bool on) {
 void Level134_Dryer::Finish() {
     if (trfClean) trfClean->gameObject()->SetActive(true);
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(8);
-    HideParent(rubsheet.get());
+    ScratchLayer::HideLayer(rubsheet.get());
 }
 
 void Level134_Dryer::NextStep() {

@@ -4,11 +4,11 @@
 
 void Level134_Foam1::Finish() {
     if (trfDirty) trfDirty->gameObject()->SetActive(false);
-    SetUp(rubsheetWater.get(), kStreamBrush, kStreamTip);
-    Arm(rubsheetWater.get(), eraseProgressWater.get(), Rubsheet::ScratchMode::Restore, true);
-    SetUp(rubsheetPowder.get(), kStreamBrush, kStreamTip);
-    Arm(rubsheetPowder.get(), eraseProgressPowder.get(), Rubsheet::ScratchMode::Restore, true);
-    SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
+    ScratchLayer::SetUp(rubsheetWater.get(), kStreamBrush, kStreamTip);
+    ScratchLayer::Arm(rubsheetWater.get(), eraseProgressWater.get(), Rubsheet::ScratchMode::Restore, true);
+    ScratchLayer::SetUp(rubsheetPowder.get(), kStreamBrush, kStreamTip);
+    ScratchLayer::Arm(rubsheetPowder.get(), eraseProgressPowder.get(), Rubsheet::ScratchMode::Restore, true);
+    ScratchLayer::SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
     if (rubsheet) rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
 }
 

@@ -3,8 +3,8 @@
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 
 void Level134_Foam2::Finish() {
-    HideParent(rubsheetWater.get());
-    HideParent(rubsheetPowder.get());
+    ScratchLayer::HideLayer(rubsheetWater.get());
+    ScratchLayer::HideLayer(rubsheetPowder.get());
     Level134_FoamTool::Finish();
 }
 

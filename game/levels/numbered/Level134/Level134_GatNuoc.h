@@ -13,7 +13,7 @@ public:
 protected:
     eng::Vector3 Rest() const override { return {0, -5, 0}; }
     bool Passed() const override { return progress >= kWiped; }
-    void Finish() override { HideParent(rubsheet.get()); }
+    void Finish() override { ScratchLayer::HideLayer(rubsheet.get()); }
     void NextStep() override;
     void AfterNext() override { Splash(renderWater.get()); }
 };

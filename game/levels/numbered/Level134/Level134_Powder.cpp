@@ -3,13 +3,13 @@
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 
 void Level134_Powder::SetUpStart() {
-    PlaceParent(rubsheet.get(), kPowderPlace);
-    SetUp(rubsheet.get(), kBrush, kTip);
-    Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
+    ScratchLayer::PlaceLayer(rubsheet.get(), kPowderPlace);
+    ScratchLayer::SetUp(rubsheet.get(), kBrush, kTip);
+    ScratchLayer::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
 }
 
 void Level134_Powder::Finish() {
-    SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
+    ScratchLayer::SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
     if (rubsheet) rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
 }
 

@@ -3,7 +3,7 @@
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 
 void Level134_Powder2::Finish() {
-    SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
+    ScratchLayer::SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
     if (rubsheet) rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
 }
 

@@ -5,8 +5,8 @@
 void Level134_Roller::SetUpStart() {
     for (size_t i = 0; i < rubsheets.size(); ++i) {
         Rubsheet* sheet = rubsheets[i].get();
-        PlaceParent(sheet, kPatchPlace);
-        Arm(sheet, i < eraseProgresss.size() ? eraseProgresss[i].get() : nullptr, Rubsheet::ScratchMode::Erase, false);
+        ScratchLayer::PlaceLayer(sheet, kPatchPlace);
+        ScratchLayer::Arm(sheet, i < eraseProgresss.size() ? eraseProgresss[i].get() : nullptr, Rubsheet::ScratchMode::Erase, false);
     }
     TakeNext();
 }
@@ -21,7 +21,7 @@ void Level134_Roller::TakeNext() {
 
 void Level134_Roller::Done() {
     StopListening();
-    HideParent(rubsheet.get());
+    ScratchLayer::HideLayer(rubsheet.get());
     if (!rubsheets.empty()) {
         TakeNext();
         progress = 0;

@@ -6,7 +6,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/ColorsGame.h"
-#include "game/core/GameConfig.h"
 #include "game/core/LevelControl.h"
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 #include "game/toolkit/DragFollow.h"
@@ -40,35 +39,6 @@ void Level134_Tool::StopListening() {
     listened_.Reset();
 }
 
-void Level134_Tool::SetUp(Rubsheet* sheet, eng::Vector2 brush, eng::Vector3 tip) {
-    if (!sheet) return;
-    sheet->BrushScale = brush;
-    sheet->offset = tip;
-}
-
-void Level134_Tool::Arm(Rubsheet* sheet, Meter* meter, Rubsheet::ScratchMode mode, bool filled) {
-    if (!sheet) return;
-    sheet->SetMode(mode);
-    if (filled)
-        sheet->FillInstantly();
-    else
-        sheet->ClearInstantly();
-    if (meter) {
-        meter->UpdateProgress();
-        meter->ResetProgress();
-    }
-}
-
-void Level134_Tool::PlaceParent(Rubsheet* sheet, eng::Vector3 local) {
-    if (!sheet) return;
-    if (eng::Transform* parent = sheet->transform()->parent()) parent->SetLocalPosition(local);
-}
-
-void Level134_Tool::HideParent(Rubsheet* sheet) {
-    if (!sheet) return;
-    if (eng::Transform* parent = sheet->transform()->parent()) parent->gameObject()->SetActive(false);
-}
-
 void Level134_Tool::Splash(eng::SpriteRenderer* splash) {
     if (!splash) return;
     splash->color = eng::Color(1, 1, 1, 1);
@@ -86,20 +56,12 @@ void Level134_Tool::Gate(bool open) {
     if (rubsheet) rubsheet->IsAction = open;
 }
 
-void Level134_Tool::Sound(bool on) const {
-    if (!source || !GameConfig::Data.VolumeSound) return;
-    if (on)
-        source->Play();
-    else
-        source->Stop();
-}
-
 void Level134_Tool::GoHome() { eng::Tween::LocalMoveTo(*transform(), Rest(), kHomeSeconds); }
 
 void Level134_Tool::OnDown() {
     Gate(true);
     Effect(true);
-    Sound(true);
+    ScratchLayer::Sound(source.get(), true);
 }
 
 void Level134_Tool::OnDrag() {
@@ -115,7 +77,7 @@ void Level134_Tool::OnDrag() {
 void Level134_Tool::OnUp() {
     Gate(false);
     Effect(false);
-    Sound(false);
+    ScratchLayer::Sound(source.get(), false);
     if (Passed())
         Done();
     else
@@ -149,9 +111,9 @@ void Level134_WaterTool::RemapRefs(const eng::RefRemap& remap) {
 }
 
 void Level134_FoamTool::SetUpStart() {
-    PlaceParent(rubsheet.get(), kFoamPlace);
-    SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
-    Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
+    ScratchLayer::PlaceLayer(rubsheet.get(), kFoamPlace);
+    ScratchLayer::SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
+    ScratchLayer::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
 }
 
 void Level134_FoamTool::Gate(bool open) {
@@ -166,7 +128,7 @@ void Level134_FoamTool::Effect(bool on) {
 
 void Level134_FoamTool::Finish() {
     if (trfDirty) trfDirty->gameObject()->SetActive(false);
-    SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
+    ScratchLayer::SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
     if (rubsheet) rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
 }
 

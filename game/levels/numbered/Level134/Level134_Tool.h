@@ -14,13 +14,12 @@
 #include "engine/math/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/EraseProgress.h"
-#include "game/toolkit/Rubsheet.h"
+#include "game/levels/ScratchLayer.h"
 
 class Level134_Tool : public eng::Component {
 public:
-    using Rubsheet = RubsheetAsset::Rubsheet;
-    using Meter = RubsheetAsset::EraseProgress;
+    using Rubsheet = ScratchLayer::Rubsheet;
+    using Meter = ScratchLayer::Meter;
 
     eng::Ref<Rubsheet> rubsheet;
     eng::Ref<Meter> eraseProgress;
@@ -42,15 +41,6 @@ public:
     void OnDestroy() override;
     void RemapRefs(const eng::RefRemap& remap) override;
 
-    // BrushScale, then offset.
-    static void SetUp(Rubsheet* sheet, eng::Vector2 brush, eng::Vector3 tip);
-    // Mode, filled (all scratched away) or cleared (whole), then, with a
-    // meter, measured afresh and its completion re-armed.
-    static void Arm(Rubsheet* sheet, Meter* meter, Rubsheet::ScratchMode mode, bool filled);
-    // The surface's parent to a local place.
-    static void PlaceParent(Rubsheet* sheet, eng::Vector3 local);
-    // The surface's parent hides.
-    static void HideParent(Rubsheet* sheet);
     // A splash that grows in 1 s, waits 0.5 s and fades out in 0.5 s.
     static void Splash(eng::SpriteRenderer* splash);
 
@@ -87,7 +77,6 @@ private:
     void OnDown();
     void OnDrag();
     void OnUp();
-    void Sound(bool on) const;
     eng::Ref<Meter> listened_;
     eng::EventToken progressToken_ = 0;
 };

@@ -3,13 +3,13 @@
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 
 void Level134_Water1::SetUpStart() {
-    PlaceParent(rubsheet.get(), kWaterPlace);
-    SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
-    Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
+    ScratchLayer::PlaceLayer(rubsheet.get(), kWaterPlace);
+    ScratchLayer::SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
+    ScratchLayer::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
 }
 
 void Level134_Water1::Finish() {
-    SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
+    ScratchLayer::SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
     if (rubsheet) rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
 }
 

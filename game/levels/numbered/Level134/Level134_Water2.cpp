@@ -8,9 +8,9 @@ void Level134_Water2::Gate(bool open) {
 }
 
 void Level134_Water2::Finish() {
-    SetUp(rubsheetFoam.get(), kFoamBrush, kFoamTip);
-    Arm(rubsheetFoam.get(), eraseProgressFoam.get(), Rubsheet::ScratchMode::Restore, true);
-    SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
+    ScratchLayer::SetUp(rubsheetFoam.get(), kFoamBrush, kFoamTip);
+    ScratchLayer::Arm(rubsheetFoam.get(), eraseProgressFoam.get(), Rubsheet::ScratchMode::Restore, true);
+    ScratchLayer::SetUp(rubsheet.get(), kFoamBrush, kFoamTip);
     if (rubsheet) rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
 }
 

@@ -3,9 +3,9 @@
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 
 void Level134_Water3::SetUpStart() {
-    PlaceParent(rubsheet.get(), kWaterPlace);
-    SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
-    Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
+    ScratchLayer::PlaceLayer(rubsheet.get(), kWaterPlace);
+    ScratchLayer::SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
+    ScratchLayer::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Restore, true);
 }
 
 void Level134_Water3::Gate(bool open) {
@@ -14,9 +14,9 @@ void Level134_Water3::Gate(bool open) {
 }
 
 void Level134_Water3::Finish() {
-    HideParent(rubsheetFoam.get());
-    SetUp(rubsheet.get(), kWiperBrush, kWiperTip);
-    Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
+    ScratchLayer::HideLayer(rubsheetFoam.get());
+    ScratchLayer::SetUp(rubsheet.get(), kWiperBrush, kWiperTip);
+    ScratchLayer::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
 }
 
 void Level134_Water3::NextStep() {
