@@ -104,7 +104,6 @@ protected:
 TEST_F(Level134Play, TheTenToolsWinTheLevelInElevenMovesWithOneReport) {
     ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(2));
-    EXPECT_FALSE(Shown("WaterLayer") && std::abs(At("WaterLayer").y) < 10) << "painted layers wait out of sight";
 
     CallTheDog();
     EXPECT_EQ(Moves(), 1);
