@@ -6,15 +6,19 @@
 // the tool before them left on the surface, so each drag below is the
 // panel's rows moved by the tool's tip.
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "LevelPlay.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -248,6 +252,34 @@ TEST_F(Level122Play, ToolsWaitForTheOnesBefore) {
     EXPECT_NEAR(At("SandPaper").y, -1.4f, 1e-3f);
     Sand();
     EXPECT_FALSE(Shown("ScuffsLayer"));
+}
+
+// The left half sanded: the window shows the dirt under the sanded part
+// and the scuffs still on the right.
+TEST_F(Level122Play, AHalfSandedPanelShowsBothParts) {
+    FrontOfTheBag();
+    CutThreads();
+    std::vector<Vector2> path;
+    for (float y = kPanel.y - kPanelSize.y / 2 + 0.3f; y < kPanel.y + kPanelSize.y / 2; y += 0.6f) {
+        path.push_back({kPanel.x - kPanelSize.x / 2 - 0.9f, y});
+        path.push_back({kPanel.x - 0.9f, y});
+    }
+    Rub("SandPaper", path);
+
+    std::optional<eng::ImageData> shot = eng::test::CaptureScreen();
+    ASSERT_TRUE(shot);
+    auto pixelAt = [&](Vector2 world) {
+        const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
+    };
+    auto near = [](eng::Color32 a, eng::Color32 e) {
+        return std::abs(a.r - e.r) <= 6 && std::abs(a.g - e.g) <= 6 && std::abs(a.b - e.b) <= 6;
+    };
+    EXPECT_TRUE(near(pixelAt(kPanel + Vector2{-2.2f, 0.5f}), {112, 100, 84, 255})) << "sanded down to the dirt";
+    EXPECT_TRUE(near(pixelAt(kPanel + Vector2{2.2f, 0.5f}), {92, 64, 48, 255})) << "scuffs left on the right";
+    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
+        EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level122_half_sanded.png"));
+    }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ void BuildLevel134(eng::Scene&) {
         .Look({.size = {6.8f, 2.8f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(170, 215, 245),
                .label = "", .order = -1});
     auto bell = Make("BathBell", level).At(0, -3.6f)
-                    .Look({.size = {3.2f, 1.4f}, .color = Color::FromBytes(255, 200, 60), .label = "Bath time!",
+                    .Look({.size = {3.2f, 1.4f}, .color = Color::FromBytes(255, 200, 60), .label = "Ring for the bath!",
                            .order = 14})
                     .Box();
     auto* bellTouch = bell.Add<TouchSpriteRenderer>();
