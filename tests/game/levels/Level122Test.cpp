@@ -230,11 +230,14 @@ TEST_F(Level122Play, ToolsWaitForTheOnesBefore) {
     Drop("Patch1", {0, 2.2f});
     EXPECT_FALSE(Shown("PatchSpot1"));
     EXPECT_FALSE(Shown("PatchSpot2"));
+    CalmFace();
     Drop("Patch1", kHoles[1]);
     EXPECT_TRUE(Shown("PatchSpot2")) << "any patch fits any hole";
     EXPECT_FALSE(Shown("PatchSpot1"));
+    EXPECT_FALSE(face()->IsLove) << "praise only when the last hole is patched";
     Drop("Patch2", kHoles[0]);
     EXPECT_TRUE(Shown("PatchSpot1"));
+    EXPECT_TRUE(face()->IsLove);
     Drop("Tape", kTear);
     rt.StepSeconds(1.0f);
 

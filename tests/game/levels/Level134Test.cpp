@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "LevelPlay.h"
 #include "support/Screenshot.h"
@@ -183,6 +184,26 @@ TEST_F(Level134Play, AWaterReleasedTooSoonGoesHomeAndCallsNothing) {
     EXPECT_NEAR(LocalX("Powder1Holder"), 14.5f, 1e-3f) << "the powder is not called";
     Do(kChain[0]);
     EXPECT_EQ(Moves(), 3);
+}
+
+// A water's splash starts when it is done: it grows over 1 s, stays 0.5 s
+// and fades out over 0.5 s.
+TEST_F(Level134Play, TheSplashGrowsThenFades) {
+    CallTheDog();
+    for (int i = 0; i < 3; ++i) Roll(i);
+    Arrive();
+    eng::SpriteRenderer* splash = Object("Water1Splash")->GetComponent<eng::SpriteRenderer>();
+    EXPECT_FLOAT_EQ(splash->color.a, 0) << "no splash before the water is done";
+    std::vector<Vector2> path = Rows(kDog + Vector2{0, kChain[0].layerY}, kCoat, kChain[0].step, kChain[0].margin,
+                                     kChain[0].tip);
+    DragAlong("Water1", path, 8);
+    EXPECT_FLOAT_EQ(splash->color.a, 1);
+    EXPECT_LT(splash->transform()->localScale().x, 0.2f) << "growing from nothing";
+    rt.StepSeconds(1.1f);
+    EXPECT_NEAR(splash->transform()->localScale().x, 1, 1e-3f);
+    EXPECT_FLOAT_EQ(splash->color.a, 1) << "held a moment";
+    rt.StepSeconds(1.0f);
+    EXPECT_NEAR(splash->color.a, 0, 1e-3f) << "faded";
 }
 
 // Half the first water painted on: the window shows water over the left of
