@@ -1,0 +1,60 @@
+#include "game/levels/numbered/Level122/Level122_AllPhase.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/EmojiControl.h"
+#include "game/core/SoundManager.h"
+
+void Level122_AllPhase::SlideIn(eng::Transform* t) {
+    if (t) eng::Tween::LocalMoveX(*t, 0, kSlideSeconds);
+}
+
+void Level122_AllPhase::SlideOut(eng::Transform& t) { eng::Tween::LocalMoveX(t, kAway, kSlideSeconds); }
+
+void Level122_AllPhase::Love() {
+    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
+}
+
+void Level122_AllPhase::Angry() {
+    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
+}
+
+bool Level122_AllPhase::CheckLeather(eng::Vector3 position) {
+    for (auto it = trfLeathers.begin(); it != trfLeathers.end(); ++it) {
+        eng::Transform* spot = it->get();
+        if (!spot) continue;
+        const eng::Vector3 at = spot->position();
+        if (std::fabs(at.x - position.x) > kSpotReach.x || std::fabs(at.y - position.y) > kSpotReach.y) continue;
+        spot->gameObject()->SetActive(true);
+        trfLeathers.erase(it);
+        if (trfLeathers.empty()) Love();
+        return true;
+    }
+    return false;
+}
+
+void Level122_AllPhase::ShowOutro() {
+    Done();
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clipTape);
+    if (!trfTape) return;
+    eng::Tween::LocalMoveY(*trfTape, kTapeGoneY, 1.0f).OnComplete([this] {
+        if (trfClean) trfClean->gameObject()->SetActive(true);
+        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(8);
+        if (!trfBag) return;
+        eng::Tween::LocalMoveY(*trfBag, 0, 0.5f).OnComplete([this] {
+            if (trfDecor) eng::Tween::LocalMoveX(*trfDecor, 0, 0.5f);
+        }).SetLink(*this);
+    }).SetLink(*this);
+}
+
+void Level122_AllPhase::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(trfPhase2);
+    remap.Remap(trfLeathers);
+    remap.Remap(trfTape);
+    remap.Remap(trfClean);
+    remap.Remap(trfBag);
+    remap.Remap(trfDecor);
+}

@@ -1,0 +1,71 @@
+#include "game/levels/numbered/Level122/Level122_Scissors.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/ColorsGame.h"
+#include "game/core/SoundManager.h"
+#include "game/levels/numbered/Level122/Level122_AllPhase.h"
+
+void Level122_Scissors::Start() {
+    Level122_Tool::Start();
+    // The scissors keep their sorting order: no sprite of their own is raised.
+    render.Reset();
+    posBegin = transform()->localPosition();
+}
+
+void Level122_Scissors::Open(bool open) const {
+    if (trfOn) trfOn->gameObject()->SetActive(open);
+    if (trfOff) trfOff->gameObject()->SetActive(!open);
+}
+
+void Level122_Scissors::OnDown() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    Open(true);
+}
+
+void Level122_Scissors::OnDrag() {
+    Level122_Tool::OnDrag();
+    if (!Met(touchRequirments) || !trfCenter) return;
+    const eng::Vector3 tip = trfCenter->position();
+    for (auto it = trfHairs.begin(); it != trfHairs.end(); ++it) {
+        eng::Transform* hair = it->get();
+        if (!hair) continue;
+        const eng::Vector3 at = hair->position();
+        if (std::fabs(at.x - tip.x) > kReach.x || std::fabs(at.y - tip.y) > kReach.y) continue;
+        trfHairs.erase(it);
+        eng::Tween::LocalMoveY(*hair, hair->localPosition().y - kThreadDrop, kThreadSeconds);
+        if (auto* sprite = hair->GetComponent<eng::SpriteRenderer>())
+            eng::Tween::ColorTo(*sprite, ColorsGame::colClear, kThreadSeconds);
+        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+        return;
+    }
+}
+
+void Level122_Scissors::OnUp() {
+    Open(false);
+    if (!Met(touchRequirments)) {
+        Back(posBegin);
+        Level122_AllPhase::Angry();
+        return;
+    }
+    if (!trfHairs.empty()) {
+        Back(posBegin);
+        return;
+    }
+    TouchOff();
+    Level122_AllPhase::SlideOut(*transform());
+    Level122_AllPhase::Love();
+}
+
+void Level122_Scissors::RemapRefs(const eng::RefRemap& remap) {
+    Level122_Tool::RemapRefs(remap);
+    remap.Remap(touchRequirments);
+    remap.Remap(trfHairs);
+    remap.Remap(trfOn);
+    remap.Remap(trfOff);
+    remap.Remap(trfCenter);
+}

@@ -1,0 +1,50 @@
+#include "game/levels/numbered/Level134/Level134_AllPhase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SoundManager.h"
+
+void Level134_AllPhase::BringIn(const eng::Ref<eng::Transform>& t) {
+    if (t) eng::Tween::LocalMoveX(*t, 0, kSlideSeconds);
+}
+
+void Level134_AllPhase::SlideOut(eng::Transform& t) { eng::Tween::LocalMoveX(t, kAway, kSlideSeconds); }
+
+void Level134_AllPhase::CountMove() {
+    if (LevelManager::Instance) LevelManager::Instance->UpdateMoveCount();
+}
+
+void Level134_AllPhase::Step(const eng::Ref<eng::Transform>& holder) {
+    CountMove();
+    BringIn(holder);
+}
+
+void Level134_AllPhase::ShowRoller1() {
+    CountMove();
+    if (animDog) {
+        animDog->Play("Action", true, 1, [] {});
+        eng::Tween::LocalMoveX(*animDog->transform(), kAway, kDogSeconds);
+    }
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    BringIn(trfRoller1);
+}
+
+void Level134_AllPhase::Outro() {
+    CountMove();
+    Done();
+    if (trfAnim) trfAnim->gameObject()->SetActive(true);
+    eng::Tween::DelayedCall(kClipAfterReport, [clip = clip] {
+        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    }).SetLink(*this);
+}
+
+void Level134_AllPhase::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(trfRoller1);
+    remap.Remap(animDog);
+    for (auto* t : {&trfWater1, &trfPowder1, &trfFoam1, &trfWater2, &trfPowder2, &trfFoam2, &trfWater3, &trfGatNuoc,
+                    &trfDryer})
+        remap.Remap(*t);
+    remap.Remap(trfAnim);
+}
