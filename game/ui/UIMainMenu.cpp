@@ -172,6 +172,13 @@ void UIMainMenu::CallStart() {
     Init();  // the level counts may have grown since the last show
     if (txtSticker) txtSticker->SetText(std::to_string(Module::DrSticker()));
     TimeSpent = Module::NowUtcText();
+    // The first show binds the top rows first: a jump above the top leaves
+    // the first pooled row as it was, and it has not shown a row yet.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        SetContentY(0);
+        UpdateScroll();
+    }
     JumpLevel();
     UpdateSticker();
     UpdateStar(currentStar);

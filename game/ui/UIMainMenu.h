@@ -10,7 +10,8 @@
 // Row r sits at anchored y -245 - 435 r; the content is rows x 435 + 322
 // tall. The pool must cover the view plus that slack: kPoolRows rows of the
 // boot layout do. Scrolling back up past the first bound row rebinds at
-// once, so no empty row shows above the pool.
+// once, so no empty row shows above the pool; a row's cards are at most 380
+// tall, so each lies within its own 435-unit band of the content.
 //
 // The rows come from the content "LevelModel", which lists every level in
 // home order with a special row before every ten numbered levels; the list
@@ -158,6 +159,7 @@ private:
     // The content rows before coverage.
     LevelModel source_;
     int boundFirst_ = 0;  // first row of the last binding
+    bool shownOnce_ = false;
     void SetContentY(float y);
     void ShowTab(int tab);
     static void PostShortcut(const char* shortcut);

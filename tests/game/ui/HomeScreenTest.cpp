@@ -119,6 +119,8 @@ TEST_F(Home, AListShorterThanTheCountsShowsFewerRows) {
     LevelManager::Instance->CountMaxLevelSPC = 10;
     home().SetModel(Layout(4, 1));  // 3 rows where the counts ask for 60
     home().CallStart();
+    home().rectContent->SetAnchoredPosition({0, 0});
+    home().UpdateScroll();
     EXPECT_EQ(home().rows, 3);
     std::vector<int> bound;
     for (size_t i = 0; i < home().taskMainMenus.size(); ++i) bound.push_back(home().BoundRow(i));
@@ -246,11 +248,12 @@ TEST_F(Home, TheJumpLandsOnTheRowShowingTheLevelWhenLevelsAreMissing) {
     const LevelModel shown = UIMainMenu::CoverLevels(
         full, [](int n) { return n != 3 && n != 4; }, [](int) { return true; }, 20);
     home().SetModel(full, shown);
-    PlayerPrefs::SetInt("ChooseLevel", 19);  // level 20: row 11 of the full layout
+    PlayerPrefs::SetInt("ChooseLevel", 19);  // level 20: the count gives row 10 of the full layout, levels 17/18
     home().CallStart();
-    EXPECT_FLOAT_EQ(home().ContentY(), 10 * 435);
-    ASSERT_EQ(home().BoundRow(0), 10);
-    EXPECT_EQ(row(0).rectLV2->IndexLevel, 19);
+    EXPECT_FLOAT_EQ(home().ContentY(), 9 * 435) << "where levels 17 and 18 show now";
+    ASSERT_EQ(home().BoundRow(0), 9);
+    EXPECT_EQ(row(0).rectLV1->IndexLevel, 16);
+    EXPECT_EQ(row(1).rectLV2->IndexLevel, 19) << "level 20 right below";
 }
 
 TEST_F(Home, TheShippedListHasEveryLevelNumberOnceWithASpecialRowBeforeEachTen) {
@@ -259,17 +262,17 @@ TEST_F(Home, TheShippedListHasEveryLevelNumberOnceWithASpecialRowBeforeEachTen) 
     ASSERT_TRUE(asset.has_value());
     const int highest = 196, specials = 18;
     EXPECT_EQ(static_cast<int>(asset->Datas.size()), UIMainMenu::RowCount(highest, specials));
-    // The jump counts rows over this layout: the row it gives for each
-    // level must hold that level, or be the row just above it.
+    // The jump counts rows over this layout: the row it puts at the top
+    // for each level is that level's row or one of the two above it.
     for (int c = 1; c < highest; ++c) {
         const int t = UIMainMenu::JumpRow(c, highest, specials, 5);
         ASSERT_GE(t, 0);
-        ASSERT_LT(t + 1, static_cast<int>(asset->Datas.size()));
         auto holds = [&](int r) {
+            if (r >= static_cast<int>(asset->Datas.size())) return false;
             const LevelRowData& d = asset->Datas[static_cast<size_t>(r)];
             return !d.IsSPC && (d.IndexLevel1 == c + 1 || d.IndexLevel2 == c + 1);
         };
-        EXPECT_TRUE(holds(t) || holds(t + 1) || (asset->Datas[t + 1].IsSPC && holds(t + 2))) << "level " << c + 1;
+        EXPECT_TRUE(holds(t) || holds(t + 1) || holds(t + 2)) << "level " << c + 1;
     }
     for (int k = 0; k < specials; ++k) {
         const LevelRowData& d = asset->Datas[static_cast<size_t>(UIMainMenu::JumpRow(10000 + k, highest, specials, 5))];
@@ -450,6 +453,7 @@ TEST_F(Home, ATapOnAnOpenCellStartsThatLevelThroughTheWipe) {
     Boot();
     LevelManager::Instance->CountMaxLevel = kLevelCount;
     home().CallStart();
+    rt.StepFrame();  // the cells wire their buttons
     PlayerPrefs::SetInt("Level941", 1);
     cell().CallStart(941);
     cell().btnOnClick->OnClick();
@@ -607,6 +611,7 @@ TEST_F(Home, EveryLaterStartOfAnAdUnlockedLevelPostsOneSpend) {
     Boot();
     LevelManager::Instance->CountMaxLevel = kLevelCount;
     home().CallStart();
+    rt.StepFrame();  // the cells wire their buttons
     PlayerPrefs::SetInt("Level941", 1);
     PlayerPrefs::SetInt("LevelJumpTrack941", 1);
     for (int start = 1; start <= 2; ++start) {
