@@ -566,7 +566,9 @@ void BuildSpin(Popup_Spin* spin) {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     MakeImage(rect, "Dim", kStretch, kDim);
-    RectTransform* card = RectOf(MakeImage(rect, "Card", {.pos = {0, 0}, .size = {500, 820}}, kPaper));
+    // Drawn a little smaller and higher, clear of the banner along the bottom.
+    RectTransform* card = RectOf(MakeImage(rect, "Card", {.pos = {0, 30}, .size = {500, 820}}, kPaper));
+    card->transform()->SetLocalScale({0.92f, 0.92f, 1});
     Label(card, "Title", "Daily spin", {.pos = {0, 360}, .size = {440, 64}}, 44);
 
     Image* balanceIcon = MakeImage(card, "rectStickerTarget", {.pos = {-50, 300}, .size = {44, 44}}, kPink);
