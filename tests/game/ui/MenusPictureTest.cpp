@@ -69,6 +69,7 @@ TEST_F(Pictures, TheHudTheWipeAndTheWinPopupAreDrawn) {
 TEST_F(Pictures, TheHomeListTheOfferAndTheSpinAreDrawn) {
     Boot();
     UIMainMenu& home = *UIMainMenu::Instance;
+    UIControl::Instance->OnHide();  // as when the player goes home
     home.CallStart();
     rt.StepFrame();
     home.rectContent->SetAnchoredPosition({0, 0});
@@ -80,8 +81,8 @@ TEST_F(Pictures, TheHomeListTheOfferAndTheSpinAreDrawn) {
     EXPECT_TRUE(Near(bar, eng::ToColor32(eng::Color::FromBytes(255, 150, 50)))) << "the top bar";
     // Between the two cards of the first row, the background; on the card's
     // rim, the card.
-    const eng::Color32 between = At(*list, 0, 150);
-    const eng::Color32 rim = At(*list, -225, 150);
+    const eng::Color32 between = At(*list, 0, 196);
+    const eng::Color32 rim = At(*list, -225, 196);
     EXPECT_FALSE(Near(between, rim)) << "a card of the first row";
 
     auto* offer = DialogManager::Instance->OpenDialog<Popup_OfferUnlock>();
