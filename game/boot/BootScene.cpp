@@ -1,11 +1,15 @@
 #include "game/boot/BootScene.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Placeholder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -16,19 +20,24 @@
 #include "game/core/LocalizeManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIButton.h"
+#include "game/core/UIScrollRect.h"
 #include "game/core/UITextLocalize.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/SceneRegistry.h"
 #include "game/ui/Popup_AdBreak.h"
 #include "game/ui/Popup_Hint.h"
 #include "game/ui/Popup_LoadScene.h"
+#include "game/ui/Popup_OfferUnlock.h"
 #include "game/ui/Popup_OutOfTime.h"
 #include "game/ui/Popup_Pause.h"
 #include "game/ui/Popup_SkipLevel.h"
+#include "game/ui/Popup_Spin.h"
 #include "game/ui/Popup_Splash.h"
 #include "game/ui/Popup_Win.h"
 #include "game/ui/Popup_WinStreak.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/TaskLevel.h"
+#include "game/ui/TaskMainMenu.h"
 #include "game/ui/UIMainMenu.h"
 
 namespace {
@@ -40,6 +49,7 @@ using eng::Text;
 using eng::Vector2;
 
 // Canvas orders, bottom to top.
+constexpr int kHomeOrder = 3;
 constexpr int kHudOrder = 5;
 constexpr int kPopupOrder = 20;
 constexpr int kWipeOrder = 50;
@@ -291,6 +301,325 @@ void BuildPlayPopup(PlayPopup* popup, const std::string& title) {
     popup->btnClose = GameButton(card, "btnClose", {.pos = {0, -90}, .size = {240, 84}}, kOrange, "Close", 34);
 }
 
+// ---- home screen ----
+// Laid out on a 1080 x 1920 reference, the size its list rows are made for.
+
+const Color kSky = Color::FromBytes(255, 236, 214);
+const Color kCard = Color::FromBytes(255, 252, 246);
+const Color kShade(0.1f, 0.08f, 0.15f, 0.55f);
+
+eng::SpritePtr Rounded(Color color, Vector2 size) {
+    return eng::Placeholder::MakeSprite("", size, eng::PlaceholderShape::RoundedRectangle, color);
+}
+
+// A small round badge with a text.
+RectTransform* Badge(RectTransform* parent, std::string name, const std::string& text, const kit::Place& place,
+                     Color color, int size, bool localised = false) {
+    Image* badge = kit::MakeImage(parent, std::move(name), place, color);
+    badge->sprite = Disc(color, place.size.x / 100);
+    badge->raycastTarget = false;
+    if (localised) Label(kit::RectOf(badge), "Text", text, kit::kStretch, size, Color::white());
+    else kit::MakeText(kit::RectOf(badge), "Text", text, kit::kStretch, size, Color::white());
+    return kit::RectOf(badge);
+}
+
+// The parts every level cell has, on a card of `card` size: the thumbnail,
+// the number badge, the star row and its empty twin, the lock overlay.
+template <class Cell>
+Cell* CellCard(RectTransform* parent, const std::string& name, const kit::Place& place, Vector2 thumb) {
+    using namespace kit;
+    Image* card = MakeImage(parent, name, place, Color::white());
+    card->sprite = Rounded(kCard, place.size / 100);
+    RectTransform* rect = RectOf(card);
+    auto* cell = rect->gameObject()->AddComponent<Cell>();
+    cell->btnOnClick = rect->gameObject()->AddComponent<UIButton>();
+
+    const float top = place.size.y / 2;
+    Image* picture = MakeImage(rect, "imgThumb", {.pos = {0, top - 20 - thumb.y / 2}, .size = thumb},
+                               Color(0.9f, 0.9f, 0.92f));
+    picture->raycastTarget = false;
+    cell->imgThumb = picture;
+
+    Image* number = MakeImage(rect, "Number", {.pos = {-place.size.x / 2 + 60, top - 55}, .size = {96, 96}}, kOrange);
+    number->sprite = Disc(kOrange, 0.96f);
+    number->raycastTarget = false;
+    cell->txtLevel = Value(RectOf(number), "txtLevel", kStretch, 46, Color::white());
+
+    const float starsY = -place.size.y / 2 + 50;
+    cell->rectStar = Panel(rect, "rectStar", {.pos = {0, starsY}, .size = {260, 70}});
+    cell->rectNonStar = Panel(rect, "rectNonStar", {.pos = {0, starsY}, .size = {260, 70}});
+    for (int k = 0; k < 3; ++k) {
+        const Vector2 at{-85.0f + 85 * k, 0};
+        Image* lit = MakeImage(cell->rectStar.get(), "Star" + std::to_string(k + 1), {.pos = at, .size = {66, 66}});
+        lit->sprite = Disc(kYellow, 0.66f);
+        lit->raycastTarget = false;
+        cell->rectStars.emplace_back(RectOf(lit));
+        Image* empty = MakeImage(cell->rectNonStar.get(), "Empty" + std::to_string(k + 1), {.pos = at, .size = {66, 66}});
+        empty->sprite = Disc(Color(0.82f, 0.8f, 0.78f), 0.66f);
+        empty->raycastTarget = false;
+    }
+
+    // Open: a play mark on the picture. Locked: the picture shaded, with the
+    // lock (or the ad icon) on it.
+    const kit::Place onPicture{.pos = {0, top - 20 - thumb.y / 2}, .size = thumb};
+    cell->rectUnlock = Panel(rect, "rectUnlock", onPicture);
+    Badge(cell->rectUnlock.get(), "Play", "Play", {.pos = {thumb.x / 2 - 70, -thumb.y / 2 + 50}, .size = {110, 110}},
+          kGreen, 28, true);
+    Image* shade = MakeImage(rect, "rectLock", onPicture, kShade);
+    shade->raycastTarget = false;
+    cell->rectLock = RectOf(shade);
+    return cell;
+}
+
+TaskLevel* NumberedCell(RectTransform* parent, const std::string& name, Vector2 pos) {
+    using namespace kit;
+    auto* cell = CellCard<TaskLevel>(parent, name, {.pos = pos, .size = {470, 380}}, {430, 240});
+    cell->rectTransform = RectOf(cell);
+    RectTransform* lock = cell->rectLock.get();
+    cell->rectIconLock = Badge(lock, "rectIconLock", "Locked", {.pos = {0, 0}, .size = {150, 150}}, kGrey, 28, true);
+    cell->rectIconAds = Badge(lock, "rectIconAds", "AD", {.pos = {0, 0}, .size = {150, 150}}, kRed, 48);
+    cell->rectIconAds->gameObject()->SetActive(false);
+    cell->rectNoti = Badge(RectOf(cell), "rectNoti", "NEW", {.pos = {175, 150}, .size = {110, 110}}, kRed, 30);
+    return cell;
+}
+
+TaskLevelSPC* SpecialCell(RectTransform* parent) {
+    using namespace kit;
+    auto* cell = CellCard<TaskLevelSPC>(parent, "rectSPC", {.pos = {0, 0}, .size = {960, 380}}, {920, 240});
+    cell->rectTransform = RectOf(cell);
+    Label(RectOf(cell), "Title", "Special", {.pos = {330, -140}, .size = {240, 50}}, 34, kPink);
+    // The stars a locked special level needs.
+    RectTransform* need = Panel(cell->rectLock.get(), "Needed", {.pos = {0, 0}, .size = {300, 130}});
+    Image* star = MakeImage(need, "Star", {.pos = {-70, 0}, .size = {110, 110}});
+    star->sprite = Disc(kYellow, 1.1f);
+    star->raycastTarget = false;
+    cell->txtStar = Value(need, "txtStar", {.pos = {60, 0}, .size = {160, 110}}, 64, Color::white());
+    cell->rectNoti = Badge(RectOf(cell), "rectNoti", "NEW", {.pos = {420, 150}, .size = {110, 110}}, kRed, 30);
+    cell->rectNoti->gameObject()->SetActive(false);
+    return cell;
+}
+
+// The fixed cells of a category page, two a row, for the levels of the
+// list that have a scene.
+void CategoryPage(RectTransform* page, std::vector<eng::Ref<TaskLevelOrder>>& cells, const char* prefix,
+                  const std::vector<int>& numbers, bool special, bool decor) {
+    using namespace kit;
+    int placed = 0;
+    for (int number : numbers) {
+        if (!Popup_LoadScene::HasScene(prefix, number)) continue;
+        const Vector2 pos{placed % 2 == 0 ? -245.0f : 245.0f, 560.0f - 435 * static_cast<float>(placed / 2)};
+        auto* cell = CellCard<TaskLevelOrder>(page, std::string("Cell") + std::to_string(number),
+                                              {.pos = pos, .size = {470, 380}}, {430, 240});
+        cell->IndexLevel = number - 1;
+        cell->IsSPC = special;
+        cell->IsDecor = decor;
+        RectTransform* lock = cell->rectLock.get();
+        cell->rectIconLock = Badge(lock, "rectIconLock", "Locked", {.size = {150, 150}}, kGrey, 28, true);
+        cell->rectIconAds = Badge(lock, "rectIconAds", "AD", {.size = {150, 150}}, kRed, 48);
+        cell->rectIconAds->gameObject()->SetActive(false);
+        cells.emplace_back(cell);
+        ++placed;
+    }
+    if (placed == 0) Label(page, "Soon", "Coming soon", {.pos = {0, 300}, .size = {800, 90}}, 54, kGrey);
+}
+
+UIButton* TabButton(RectTransform* parent, const std::string& name, const std::string& caption, float x,
+                    eng::Ref<Image>& image) {
+    UIButton* button = GameButton(parent, name, {.pos = {x, 0}, .size = {330, 110}}, kOrange, caption, 44);
+    Image* look = button->gameObject()->GetComponent<Image>();
+    look->sprite = Rounded(Color::white(), {3.3f, 1.1f});
+    image = look;
+    return button;
+}
+
+void BuildHome() {
+    using namespace kit;
+    eng::Canvas* canvas = KeptCanvas("UIMainMenu", kHomeOrder);
+    if (auto* scaler = canvas->gameObject()->GetComponent<eng::CanvasScaler>()) scaler->referenceResolution = {1080, 1920};
+    canvas->Refresh();
+    RectTransform* root = Root(canvas);
+    auto* home = canvas->gameObject()->AddComponent<UIMainMenu>();
+    MakeImage(root, "Background", kStretch, kSky);
+
+    constexpr float kTop = 250;  // the top bar's height
+
+    // The list view.
+    RectTransform* center = Panel(root, "rectCenter", kStretch);
+    home->rectCenter = center;
+    Image* view = MakeImage(center, "uiScroll",
+                            {.pos = {0, -kTop / 2}, .size = {0, -kTop}, .anchor = {0, 0}, .anchorMax = Vector2{1, 1}},
+                            Color(1, 1, 1, 0));
+    view->gameObject()->AddComponent<eng::RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<UIScrollRect>();
+    scroll->horizontal = false;
+    scroll->scrollSensitivity = 60;
+    home->uiScroll = scroll;
+    RectTransform* content = Panel(RectOf(view), "rectContent",
+                                   {.pos = {0, 0}, .size = {0, 1000}, .anchor = {0, 1}, .anchorMax = Vector2{1, 1},
+                                    .pivot = {0.5f, 1}});
+    scroll->content = content;
+    scroll->viewport = RectOf(view);
+    home->rectContent = content;
+    for (int i = 0; i < UIMainMenu::kPoolRows; ++i) {
+        RectTransform* rowRect = Panel(content, "Row" + std::to_string(i),
+                                       {.pos = {0, UIMainMenu::kFirstRowY - UIMainMenu::kPitch * static_cast<float>(i)},
+                                        .size = {1000, 380}, .anchor = {0.5f, 1}});
+        auto* row = rowRect->gameObject()->AddComponent<TaskMainMenu>();
+        row->rect = rowRect;
+        row->rectSPC = SpecialCell(rowRect);
+        row->rectLV1 = NumberedCell(rowRect, "rectLV1", {-245, 0});
+        row->rectLV2 = NumberedCell(rowRect, "rectLV2", {245, 0});
+        home->taskMainMenus.emplace_back(row);
+    }
+    UIButton* moveTop = GameButton(center, "rectMoveTop", {.pos = {-150, 150}, .size = {240, 120}, .anchor = {1, 0}},
+                                   kBlue, "Newest level", 34);
+    moveTop->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.4f, 1.2f});
+    moveTop->SetUpEvent([home] { home->OnMoveTop(); });
+    home->rectMoveTop = RectOf(moveTop);
+    home->rectMoveTop->transform()->SetLocalScale({0, 0, 1});
+
+    // The category view.
+    RectTransform* classify = Panel(root, "rectClassify",
+                                    {.pos = {0, -kTop / 2}, .size = {0, -kTop}, .anchor = {0, 0},
+                                     .anchorMax = Vector2{1, 1}});
+    home->rectClassify = classify;
+    RectTransform* tabs = Panel(classify, "Tabs", {.pos = {0, -90}, .size = {1040, 110}, .anchor = {0.5f, 1}});
+    home->btnKitchen = TabButton(tabs, "btnKitchen", "Kitchen", -350, home->imgKitchen);
+    home->btnOrganize = TabButton(tabs, "btnOrganize", "Organize", 0, home->imgOrganize);
+    home->btnDecorLife = TabButton(tabs, "btnDecorLife", "Decor life", 350, home->imgDecorLife);
+    const Place pagePlace{.pos = {0, -80}, .size = {1080, 1500}};
+    home->rectKitchen = Panel(classify, "rectKitchen", pagePlace);
+    home->rectOrganize = Panel(classify, "rectOrganize", pagePlace);
+    home->rectDecorLife = Panel(classify, "rectDecorLife", pagePlace);
+    CategoryPage(home->rectKitchen.get(), home->taskLevelOrderKitchen, "Level", {11, 15, 21, 35, 165, 168, 194, 196},
+                 false, false);
+    CategoryPage(home->rectOrganize.get(), home->taskLevelOrderOrganize, "Level", {3, 108, 131, 138, 191, 192, 88, 148},
+                 false, false);
+    std::vector<int> decor;
+    for (int n = 1; n <= 8; ++n) decor.push_back(n);
+    CategoryPage(home->rectDecorLife.get(), home->taskLevelOrderDecorLife, "Decor", decor, false, true);
+    classify->gameObject()->SetActive(false);
+
+    // The top bar: the balances, the spin and the view switch.
+    Image* bar = MakeImage(root, "UITopHome", {.pos = {0, 0}, .size = {0, kTop}, .anchor = {0, 1},
+                                               .anchorMax = Vector2{1, 1}, .pivot = {0.5f, 1}},
+                           kOrange);
+    RectTransform* top = RectOf(bar);
+    Image* starPill = MakeImage(top, "Stars", {.pos = {190, -80}, .size = {300, 100}, .anchor = {0, 1}}, Color::white());
+    starPill->sprite = Rounded(Color::white(), {3, 1});
+    Image* starIcon = MakeImage(RectOf(starPill), "Icon", {.pos = {-100, 0}, .size = {80, 80}});
+    starIcon->sprite = Disc(kYellow, 0.8f);
+    home->txtStar = Value(RectOf(starPill), "txtStar", {.pos = {40, 0}, .size = {200, 90}}, 54);
+    Image* stickerPill = MakeImage(top, "Stickers", {.pos = {190, -190}, .size = {300, 90}, .anchor = {0, 1}},
+                                   Color::white());
+    stickerPill->sprite = Rounded(Color::white(), {3, 0.9f});
+    Image* stickerIcon = MakeImage(RectOf(stickerPill), "Icon", {.pos = {-100, 0}, .size = {70, 70}});
+    stickerIcon->sprite = Disc(kPink, 0.7f);
+    home->txtSticker = Value(RectOf(stickerPill), "txtSticker", {.pos = {40, 0}, .size = {200, 80}}, 46);
+
+    UIButton* spin = GameButton(top, "btnSpin", {.pos = {-390, -125}, .size = {190, 170}, .anchor = {1, 1}}, kPink,
+                                "Spin", 44);
+    spin->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {1.9f, 1.7f});
+    spin->SetUpEvent([home] { home->OnSpine(); });
+    home->rectNoticeSpine = Badge(RectOf(spin), "rectNoticeSpine", "!", {.pos = {80, 70}, .size = {56, 56}}, kRed, 36);
+
+    UIButton* themes = GameButton(top, "btnClassify", {.pos = {-150, -125}, .size = {230, 170}, .anchor = {1, 1}},
+                                  kBlue, "Themes", 44);
+    themes->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.3f, 1.7f});
+    home->btnClassify = themes;
+    home->rectNoticeMode = Badge(RectOf(themes), "rectNoticeMode", "!", {.pos = {100, 70}, .size = {56, 56}}, kRed, 36);
+    UIButton* list = GameButton(top, "btnHome", {.pos = {-150, -125}, .size = {230, 170}, .anchor = {1, 1}}, kGreen,
+                                "Levels", 44);
+    list->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.3f, 1.7f});
+    home->btnHome = list;
+    list->gameObject()->SetActive(false);
+}
+
+// ---- home popups (popup canvas, 540 x 960) ----
+
+void BuildOfferUnlock(OfferUnlockBase* offer, Popup_OfferUnlock* numbered) {
+    using namespace kit;
+    RectTransform* card = PopupFrame(offer, {470, 640});
+    Label(card, "Title", "Locked", {.pos = {0, 270}, .size = {420, 60}}, 40);
+    RectTransform* heading = Panel(card, "Heading", {.pos = {0, 215}, .size = {300, 50}});
+    Label(heading, "Level", "Level", {.pos = {-40, 0}, .size = {160, 50}}, 34, kGrey);
+    offer->txtLevel = Value(heading, "txtLevel", {.pos = {70, 0}, .size = {100, 50}}, 40, kOrange);
+    offer->img = MakeImage(card, "img", {.pos = {0, 60}, .size = {380, 230}}, Color(0.88f, 0.88f, 0.9f));
+    RectTransform* follow0 = Panel(card, "rectFollow0", {.pos = {0, -150}, .size = {420, 220}});
+    offer->btnPlay = GameButton(follow0, "btnPlay", {.pos = {0, -10}, .size = {320, 90}}, kGreen, "Watch ad", 34);
+    Badge(RectOf(offer->btnPlay.get()), "AD", "AD", {.pos = {150, 40}, .size = {50, 50}}, kRed, 22);
+    if (numbered) {
+        numbered->txtDescription = Value(follow0, "txtDescription", {.pos = {0, 80}, .size = {420, 50}}, 26, kInk);
+        numbered->rectFollow0 = follow0;
+        RectTransform* follow1 = Panel(card, "rectFollow1", {.pos = {0, -150}, .size = {420, 220}});
+        numbered->btnPlay1 = GameButton(follow1, "btnPlay1", {.pos = {0, 30}, .size = {360, 120}}, kGreen, "Play", 46);
+        Badge(RectOf(numbered->btnPlay1.get()), "AD", "AD", {.pos = {170, 55}, .size = {56, 56}}, kRed, 24);
+        numbered->rectFollow1 = follow1;
+        follow1->gameObject()->SetActive(false);
+    }
+    offer->btnClose = GameButton(card, "btnClose", {.pos = {0, -275}, .size = {220, 66}}, kGrey, "No, thanks", 28);
+}
+
+void BuildSpin(Popup_Spin* spin) {
+    using namespace kit;
+    auto* rect = spin->gameObject()->AddComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    MakeImage(rect, "Dim", kStretch, kDim);
+    // Drawn a little smaller and higher, clear of the banner along the bottom.
+    RectTransform* card = RectOf(MakeImage(rect, "Card", {.pos = {0, 30}, .size = {500, 820}}, kPaper));
+    card->transform()->SetLocalScale({0.92f, 0.92f, 1});
+    Label(card, "Title", "Daily spin", {.pos = {0, 360}, .size = {440, 64}}, 44);
+
+    Image* balanceIcon = MakeImage(card, "rectStickerTarget", {.pos = {-50, 300}, .size = {44, 44}}, kPink);
+    balanceIcon->sprite = Disc(kPink, 0.44f);
+    spin->rectStickerTarget = RectOf(balanceIcon);
+    spin->txtSticker = Value(card, "txtSticker", {.pos = {30, 300}, .size = {120, 48}}, 34);
+
+    // Sector k sits 45 k degrees round from the top; the wheel angle that
+    // brings it under the pointer turns it back by as much.
+    Image* wheel = MakeImage(card, "rectWheel", {.pos = {0, 60}, .size = {380, 380}}, kOrange);
+    wheel->sprite = Disc(kOrange, 3.8f);
+    wheel->raycastTarget = false;
+    spin->rectWheel = RectOf(wheel);
+    const Color sectorColors[4] = {kBlue, kGreen, kPink, kRed};
+    for (int k = 0; k < 8; ++k) {
+        const float a = 45.0f * static_cast<float>(k) * 3.14159265f / 180;
+        const Vector2 at{-std::sin(a) * 130, std::cos(a) * 130};
+        Image* sector = MakeImage(RectOf(wheel), "Sector" + std::to_string(k), {.pos = at, .size = {96, 96}},
+                                  sectorColors[k % 4]);
+        sector->sprite = Disc(sectorColors[k % 4], 0.96f);
+        sector->raycastTarget = false;
+        sector->transform()->SetLocalEulerAngles({0, 0, 45.0f * static_cast<float>(k)});
+        MakeText(RectOf(sector), "Text", std::to_string(Popup_Spin::RewardOf(k)), kStretch, k % 4 == 3 ? 26 : 34,
+                 Color::white());
+        spin->angles.push_back((360 - 45 * k) % 360);
+    }
+    Image* pointer = MakeImage(card, "Pointer", {.pos = {0, 262}, .size = {36, 56}}, kInk);
+    pointer->raycastTarget = false;
+
+    spin->btnSpin = GameButton(card, "btnSpin", {.pos = {0, -215}, .size = {300, 96}}, kGreen, "Spin", 40);
+    spin->imgBtn = spin->btnSpin->gameObject()->GetComponent<Image>();
+    Image* ad = MakeImage(RectOf(spin->btnSpin.get()), "imgAds", {.pos = {135, 42}, .size = {56, 56}}, kRed);
+    ad->sprite = Disc(kRed, 0.56f);
+    ad->raycastTarget = false;
+    MakeText(RectOf(ad), "Text", "AD", kStretch, 22, Color::white());
+    spin->imgAds = ad;
+    RectTransform* today = Panel(card, "Today", {.pos = {0, -290}, .size = {400, 44}});
+    Label(today, "Caption", "Free spins today", {.pos = {-50, 0}, .size = {300, 44}}, 26, kGrey);
+    spin->txtProcess = Value(today, "txtProcess", {.pos = {140, 0}, .size = {100, 44}}, 30);
+    spin->btnClose = GameButton(card, "btnClose", {.pos = {0, -365}, .size = {220, 66}}, kGrey, "Close", 30);
+
+    eng::Ref<RectTransform>* icons[3] = {&spin->rectSticker1, &spin->rectSticker2, &spin->rectSticker3};
+    for (int i = 0; i < 3; ++i) {
+        Image* icon = MakeImage(card, "rectSticker" + std::to_string(i + 1), {.size = {48, 48}}, kPink);
+        icon->sprite = Disc(kPink, 0.48f);
+        icon->raycastTarget = false;
+        icon->transform()->SetLocalScale({0, 0, 1});
+        *icons[i] = RectOf(icon);
+    }
+}
+
 // ---- transition and splash ----
 
 void BuildTransition() {
@@ -329,6 +658,9 @@ void BuildBoot(eng::Scene&) {
     levels->CountMaxLevel = Popup_LoadScene::HighestRegisteredNumber("Level");
     levels->CountMaxLevelSPC = Popup_LoadScene::HighestRegisteredNumber("SPCLV");
     levels->CountMaxLevelDecor = Popup_LoadScene::HighestRegisteredNumber("Decor");
+    // Special level k opens at 15 k stars: the first at once, each later one
+    // after about half the stars of the ten levels before it.
+    for (int k = 0; k < levels->CountMaxLevelSPC; ++k) levels->numberStarLevelSPCs.push_back(15 * k);
     // Its first frame starts the SDK, and the SDK's call back boots the game.
     Make("GameManager").Keep().Add<GameManager>()->bootOnStart = true;
     Make("LocalizeManager").Keep().Add<LocalizeManager>();
@@ -340,7 +672,7 @@ void BuildBoot(eng::Scene&) {
     sound->sourceMusic = Channel("Music", soundObject);
     sound->UseClipTable();
     BuildHud();
-    Make("UIMainMenu").Keep().Add<UIMainMenu>();
+    BuildHome();
     BuildTransition();
     BuildSplash();
 
@@ -355,6 +687,10 @@ void BuildBoot(eng::Scene&) {
     BuildPlayPopup(PopupTemplate<Popup_Pause>(popups, "Popup_Pause"), "Pause");
     BuildPlayPopup(PopupTemplate<Popup_Hint>(popups, "Popup_Hint"), "Hint");
     BuildPlayPopup(PopupTemplate<Popup_SkipLevel>(popups, "Popup_SkipLevel"), "Skip level");
+    auto* offer = PopupTemplate<Popup_OfferUnlock>(popups, "Popup_OfferUnlock");
+    BuildOfferUnlock(offer, offer);
+    BuildOfferUnlock(PopupTemplate<Popup_OfferUnlockDecor>(popups, "Popup_OfferUnlockDecor"), nullptr);
+    BuildSpin(PopupTemplate<Popup_Spin>(popups, "Popup_Spin"));
 }
 
 }  // namespace

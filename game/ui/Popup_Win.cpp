@@ -24,6 +24,7 @@
 #include "game/ui/LevelHold.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_Rate.h"
+#include "game/ui/StickerFlight.h"
 #include "game/ui/UIMainMenu.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -141,41 +142,12 @@ void Popup_Win::CallStart(bool levelNew, int sticker) {
 }
 
 void Popup_Win::ShowAnimSticker() {
+    StickerFlight flight{{rectSticker1, rectSticker2, rectSticker3}, rectStickerTarget, curveScale, curveMoveX,
+                         curveMoveY, curveMoveXFlip};
     eng::Ref<Popup_Win> self(this);
-    eng::Tween::DelayedCall(kFlyDelay, [self] {
-        Popup_Win* p = self.get();
-        if (!p) return;
-        const eng::Ref<eng::RectTransform> icons[3] = {p->rectSticker1, p->rectSticker2, p->rectSticker3};
-        const eng::Vector2 starts[3] = {{0, 0}, {-40, -35}, {35, -60}};
-        for (int i = 0; i < 3; ++i)
-            if (eng::RectTransform* icon = icons[i].get()) {
-                icon->SetAnchoredPosition(starts[i]);
-                icon->transform()->SetLocalScale({0, 0, 1});
-            }
-        // Each icon in turn: it grows and flies to the balance, and when it
-        // has grown the balance shows one more third of the grant.
-        auto fly = [](eng::Ref<Popup_Win> popup, eng::Ref<eng::RectTransform> icon, int step) {
-            Popup_Win* p = popup.get();
-            if (!p || !icon || !p->rectStickerTarget) return;
-            eng::Transform& t = *icon->transform();
-            const eng::Vector3 to = p->rectStickerTarget->transform()->position();
-            const eng::AnimationCurve& curveX = step == 1 ? p->curveMoveXFlip : p->curveMoveX;
-            eng::Tween::ScaleTo(t, {1, 1, 1}, kFlyTime).SetEase(p->curveScale).OnComplete([popup, step] {
-                Popup_Win* q = popup.get();
-                if (!q) return;
-                const int c = q->_countSticker;
-                const int less = step == 0 ? 2 * c / 3 : step == 1 ? c / 3 : 0;
-                q->ShowStickers(Module::DrSticker() - less);
-            });
-            eng::Tween::MoveX(t, to.x, kFlyTime).SetEase(curveX);
-            eng::Tween::MoveY(t, to.y, kFlyTime).SetEase(p->curveMoveY);
-        };
-        fly(self, icons[0], 0);
-        eng::Tween::DelayedCall(kFlyStagger, [self, icon = icons[1], icon3 = icons[2], fly] {
-            fly(self, icon, 1);
-            eng::Tween::DelayedCall(kFlyStagger, [self, icon3, fly] { fly(self, icon3, 2); }).SetLink(*self);
-        }).SetLink(*p);
-    }).SetLink(*this);
+    flight.Fly(*this, [self](int step) {
+        if (Popup_Win* p = self.get()) p->ShowStickers(StickerFlight::ShownAfter(step, Module::DrSticker(), p->_countSticker));
+    });
 }
 
 void Popup_Win::OnGacha() {

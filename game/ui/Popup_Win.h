@@ -15,6 +15,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/core/UIButton.h"
 #include "game/ui/PopupCycle.h"
+#include "game/ui/StickerFlight.h"
 
 namespace eng {
 class Image;
@@ -55,7 +56,8 @@ public:
     bool wheelUsed() const;
 
     static constexpr float kNeedleFrom = -275, kNeedleTo = 275, kNeedleY = 60;
-    static constexpr float kFlyDelay = 0.5f, kFlyTime = 0.5f, kFlyStagger = 0.2f;
+    static constexpr float kFlyDelay = StickerFlight::kDelay, kFlyTime = StickerFlight::kTime,
+                           kFlyStagger = StickerFlight::kStagger;
 
     // The wheel's multiplier for a needle at anchored x.
     static int GachaMultiplier(float x);

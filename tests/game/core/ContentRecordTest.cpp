@@ -32,10 +32,12 @@ TEST_F(ContentRecordTest, ShippedAssetsReadAsRecords) {
     }
     auto rows = LoadContentRecord<LevelModel>("LevelModel");
     ASSERT_TRUE(rows.has_value());
-    ASSERT_FALSE(rows->Datas.empty());
-    EXPECT_FALSE(rows->Datas.front().IsSPC);
-    EXPECT_EQ(rows->Datas.front().IndexLevel1, 1);
-    EXPECT_EQ(rows->Datas.front().IndexLevel2, 2);
+    ASSERT_GE(rows->Datas.size(), 2u);
+    EXPECT_TRUE(rows->Datas[0].IsSPC);
+    EXPECT_EQ(rows->Datas[0].IndexLevel1, 1);
+    EXPECT_FALSE(rows->Datas[1].IsSPC);
+    EXPECT_EQ(rows->Datas[1].IndexLevel1, 1);
+    EXPECT_EQ(rows->Datas[1].IndexLevel2, 2);
     EXPECT_TRUE(LoadContentRecord<TimeModel>("TimeModel").has_value());
     EXPECT_TRUE(LoadContentRecord<AdBreakModel>("AdBreakModel").has_value());
     EXPECT_FALSE(LoadContentRecord<TimeModel>("NoSuchModel").has_value());

@@ -1,6 +1,7 @@
 // What a player sees of the level road, drawn headless: the HUD over a
 // level, the closed wipe, and the win popup. Set VELTRA_SHOTS to a folder
-// to keep the pictures (hud.png, wipe.png, win.png).
+// to keep the pictures (hud.png, wipe.png, win.png, home.png, offer.png,
+// spin.png).
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,7 +11,11 @@
 #include "MenusFixture.h"
 #include "engine/content/ImageData.h"
 #include "game/ui/Popup_LoadScene.h"
+#include "game/ui/Popup_OfferUnlock.h"
+#include "game/ui/Popup_Spin.h"
 #include "game/ui/Popup_Win.h"
+#include "game/ui/UIMainMenu.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/UIControl.h"
 #include "support/Screenshot.h"
 
@@ -59,6 +64,43 @@ TEST_F(Pictures, TheHudTheWipeAndTheWinPopupAreDrawn) {
     ASSERT_TRUE(win);
     EXPECT_TRUE(Near(At(*win, -235, 0), eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f)))) << "the card";
     EXPECT_FALSE(Near(At(*win, 0, -300), At(*win, -235, 0))) << "the next button on the card";
+}
+
+TEST_F(Pictures, TheHomeListTheOfferAndTheSpinAreDrawn) {
+    Boot();
+    UIMainMenu& home = *UIMainMenu::Instance;
+    UIControl::Instance->OnHide();  // as when the player goes home
+    home.CallStart();
+    rt.StepFrame();
+    home.rectContent->SetAnchoredPosition({0, 0});
+    home.UpdateScroll();
+    rt.StepFrames(2);
+    std::optional<eng::ImageData> list = Shot("home.png");
+    ASSERT_TRUE(list);
+    const eng::Color32 bar = At(*list, 0, 440);
+    EXPECT_TRUE(Near(bar, eng::ToColor32(eng::Color::FromBytes(255, 150, 50)))) << "the top bar";
+    // Between the two cards of the first row, the background; on the card's
+    // rim, the card.
+    const eng::Color32 between = At(*list, 0, 196);
+    const eng::Color32 rim = At(*list, -225, 196);
+    EXPECT_FALSE(Near(between, rim)) << "a card of the first row";
+
+    auto* offer = DialogManager::Instance->OpenDialog<Popup_OfferUnlock>();
+    ASSERT_NE(offer, nullptr);
+    offer->CallStart(nullptr, 11);
+    rt.StepFrames(2);
+    std::optional<eng::ImageData> offerShot = Shot("offer.png");
+    ASSERT_TRUE(offerShot);
+    EXPECT_TRUE(Near(At(*offerShot, -225, -100), eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f)))) << "the card";
+    offer->OnBackPressed();
+
+    home.OnSpine();
+    rt.StepFrames(2);
+    std::optional<eng::ImageData> spin = Shot("spin.png");
+    ASSERT_TRUE(spin);
+    const eng::Color32 paper = eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f));
+    EXPECT_TRUE(Near(At(*spin, -220, 0), paper)) << "the card";
+    EXPECT_FALSE(Near(At(*spin, 0, 85), paper)) << "the wheel on it";
 }
 
 }  // namespace
