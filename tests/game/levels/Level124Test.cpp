@@ -145,6 +145,19 @@ TEST_F(Level124Play, APullPastTheReachKeepsTheStickAtItAndStrikesAsHardAsTheReac
     EXPECT_GT(rt.Get<eng::Rigidbody2D>("CueBall")->velocity().y, 0) << "struck away from the finger";
 }
 
+TEST_F(Level124Play, APullBeforeTheViewsRestingSizeIsKnownLeavesTheViewAlone) {
+    const float rest = eng::Camera::main()->orthographicSize;
+    ASSERT_GT(rest, 1.0f);
+    const Vector2 cue = At("CueBall");
+    input.PressObject("CueBall").MoveTo(cue + Vector2{0, -2.0f}).Wait(2);
+    PlayInput();
+    EXPECT_NEAR(eng::Camera::main()->orthographicSize, rest, 1e-4f);
+    input.Release();
+    PlayInput();
+    rt.StepSeconds(0.5f);
+    EXPECT_NEAR(eng::Camera::main()->orthographicSize, rest, 1e-4f);
+}
+
 TEST_F(Level124Play, TheCueBallIgnoresThePointerWhileThePausePopupIsUp) {
     rt.StepSeconds(0.6f);
     const Vector2 cue = At("CueBall");

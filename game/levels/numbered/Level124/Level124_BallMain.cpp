@@ -79,7 +79,9 @@ void Level124_BallMain::OnMouseDrag() {
         trfStick->SetPosition(ball - up * maxDistance);
     } else {
         trfStick->SetPosition(finger);
-        cam->orthographicSize = defaultSizeCamera + deltaScaleCamera * distance;
+        // The view's resting size is read a moment after the start; a pull
+        // before that leaves the view alone rather than zoom from nothing.
+        if (defaultSizeCamera > 0) cam->orthographicSize = defaultSizeCamera + deltaScaleCamera * distance;
     }
     if (!trfStick2) return;
     trfStick2->SetUp(up);
@@ -96,7 +98,7 @@ void Level124_BallMain::OnMouseUp() {
     IsAttacking = true;
     const eng::Vector3 ball = transform()->position();
     const eng::Vector3 target = ball + (ball - trfStick->position());
-    if (cam) eng::Tween::OrthoSizeTo(*cam, defaultSizeCamera, kZoomBack);
+    if (cam && defaultSizeCamera > 0) eng::Tween::OrthoSizeTo(*cam, defaultSizeCamera, kZoomBack);
     const eng::Vector3 up = trfStick->up().normalized();
     eng::Transform& stick = *trfStick;
     eng::Tween::MoveTo(stick, stick.position() - up * kDrawBack, kStrokeSeconds).OnComplete([this, up, target] {
