@@ -321,20 +321,14 @@ TEST_F(Level119Play, AHalfWipedSpotShowsTheFluidOnlyWhereThePadWasNot) {
     DragAlong("CottonPad", Rows({-1.05f, kSpot.y}, {1.3f, 2.6f}, 0.5f, 0.3f), 5);
     rt.StepSeconds(0.3f);
     ASSERT_TRUE(Shown("FluidLayer")) << "half wiped is not done";
-    std::optional<eng::ImageData> shot = eng::test::CaptureScreen();
-    ASSERT_TRUE(shot);
-    auto pixelAt = [&](Vector2 world) {
-        const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-        return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
-    };
-    const eng::Color32 wiped = pixelAt({-1.35f, 1.7f});
-    const eng::Color32 left = pixelAt({1.35f, 1.7f});
+    const WindowPicture shot = Picture();
+    ASSERT_TRUE(shot.image);
+    const eng::Color32 wiped = shot.At({-1.35f, 1.7f});
+    const eng::Color32 left = shot.At({1.35f, 1.7f});
     // The fluid is yellow (little blue); the skin under it is pink.
     EXPECT_GT(wiped.b, 150) << "skin where the pad went";
     EXPECT_LT(left.b, 130) << "fluid where it did not";
-    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
-        EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level119_half_wiped.png"));
-    }
+    KeepPicture("level119_half_wiped");
 }
 
 }  // namespace

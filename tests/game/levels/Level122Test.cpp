@@ -269,20 +269,11 @@ TEST_F(Level122Play, AHalfSandedPanelShowsBothParts) {
     }
     Rub("SandPaper", path);
 
-    std::optional<eng::ImageData> shot = eng::test::CaptureScreen();
-    ASSERT_TRUE(shot);
-    auto pixelAt = [&](Vector2 world) {
-        const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-        return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
-    };
-    auto near = [](eng::Color32 a, eng::Color32 e) {
-        return std::abs(a.r - e.r) <= 6 && std::abs(a.g - e.g) <= 6 && std::abs(a.b - e.b) <= 6;
-    };
-    EXPECT_TRUE(near(pixelAt(kPanel + Vector2{-2.2f, 0.5f}), {112, 100, 84, 255})) << "sanded down to the dirt";
-    EXPECT_TRUE(near(pixelAt(kPanel + Vector2{2.2f, 0.5f}), {92, 64, 48, 255})) << "scuffs left on the right";
-    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
-        EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level122_half_sanded.png"));
-    }
+    const WindowPicture shot = Picture();
+    ASSERT_TRUE(shot.image);
+    EXPECT_TRUE(Near(shot.At(kPanel + Vector2{-2.2f, 0.5f}), {112, 100, 84, 255}, 6)) << "sanded down to the dirt";
+    EXPECT_TRUE(Near(shot.At(kPanel + Vector2{2.2f, 0.5f}), {92, 64, 48, 255}, 6)) << "scuffs left on the right";
+    KeepPicture("level122_half_sanded");
 }
 
 }  // namespace

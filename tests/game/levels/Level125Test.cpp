@@ -232,21 +232,15 @@ TEST_F(Level125Play, ToolsWaitForTheOneBeforeThem) {
 TEST_F(Level125Play, AHalfWetPotShowsItsWaterOnlyWhereTheShowerWent) {
     Unpack();
     Rub("Shower", 2, 0, 0.45f);
-    std::optional<eng::ImageData> shot = eng::test::CaptureScreen();
-    ASSERT_TRUE(shot);
-    auto pixelAt = [&](Vector2 world) {
-        const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-        return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
-    };
+    const WindowPicture shot = Picture();
+    ASSERT_TRUE(shot.image);
     const Vector2 c = LayerCentre(2, 0);
-    const eng::Color32 wet = pixelAt({c.x, c.y - 1.0f});
-    const eng::Color32 dry = pixelAt({c.x + 0.4f, c.y + 1.1f});
+    const eng::Color32 wet = shot.At({c.x, c.y - 1.0f});
+    const eng::Color32 dry = shot.At({c.x + 0.4f, c.y + 1.1f});
     // The water is blue; the pot under it is a warm brown.
     EXPECT_GT(wet.b, wet.r + 40) << "water where the shower went";
     EXPECT_GT(dry.r, dry.b + 20) << "the bare pot elsewhere";
-    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
-        EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level125_half_wet.png"));
-    }
+    KeepPicture("level125_half_wet");
 }
 
 }  // namespace

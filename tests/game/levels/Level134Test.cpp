@@ -221,20 +221,11 @@ TEST_F(Level134Play, AHalfPaintedCoatShowsBothParts) {
     DragAlong("Water1", path, 8);
     rt.StepSeconds(0.5f);
 
-    std::optional<eng::ImageData> shot = eng::test::CaptureScreen();
-    ASSERT_TRUE(shot);
-    auto pixelAt = [&](Vector2 world) {
-        const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-        return shot->At(static_cast<int>(sp.x), shot->height - 1 - static_cast<int>(sp.y));
-    };
-    auto near = [](eng::Color32 a, eng::Color32 e) {
-        return std::abs(a.r - e.r) <= 12 && std::abs(a.g - e.g) <= 12 && std::abs(a.b - e.b) <= 12;
-    };
-    EXPECT_TRUE(near(pixelAt(coat + Vector2{-1.5f, 0.4f}), {120, 185, 240, 255})) << "water on the left";
-    EXPECT_TRUE(near(pixelAt(coat + Vector2{1.5f, 0.4f}), {140, 105, 70, 255})) << "mud on the right";
-    if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
-        EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/level134_half_watered.png"));
-    }
+    const WindowPicture shot = Picture();
+    ASSERT_TRUE(shot.image);
+    EXPECT_TRUE(Near(shot.At(coat + Vector2{-1.5f, 0.4f}), {120, 185, 240, 255}, 12)) << "water on the left";
+    EXPECT_TRUE(Near(shot.At(coat + Vector2{1.5f, 0.4f}), {140, 105, 70, 255}, 12)) << "mud on the right";
+    KeepPicture("level134_half_watered");
 }
 
 }  // namespace

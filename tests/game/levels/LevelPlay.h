@@ -2,6 +2,9 @@
 // What the level play-through tests share: where an object is, and the end
 // of a won level as the player sees it (the level manager took the win, so
 // play is over and held, and the win popup opens).
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,12 +12,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/core/ContentRecord.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/HintModel.h"
 #include "game/ui/Popup_Win.h"
 #include "support/LevelFixture.h"
+#include "support/Screenshot.h"
 
 namespace levels_test {
 
@@ -72,6 +77,27 @@ protected:
         for (size_t i = 0; i < count; ++i)
             if (!lc->SprHints[i]) return ::testing::AssertionFailure() << "hint picture " << i + 1 << " is missing";
         return ::testing::AssertionSuccess();
+    }
+
+    // The window as the player sees it now, read at world points of the
+    // main camera's view.
+    struct WindowPicture {
+        std::optional<eng::ImageData> image;
+        eng::Color32 At(eng::Vector2 world) const {
+            const eng::Vector3 sp = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+            return image->At(static_cast<int>(sp.x), image->height - 1 - static_cast<int>(sp.y));
+        }
+    };
+    static WindowPicture Picture() { return {eng::test::CaptureScreen()}; }
+    static bool Near(eng::Color32 a, eng::Color32 e, int tolerance) {
+        return std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance &&
+               std::abs(a.b - e.b) <= tolerance;
+    }
+    // With VELTRA_SHOT_DIR set, the window goes there as `name`.png for a
+    // person to look at.
+    static void KeepPicture(const std::string& name) {
+        if (const char* dir = std::getenv("VELTRA_SHOT_DIR"))
+            EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/" + name + ".png"));
     }
 
     Popup_Win* WinPopup() const {
