@@ -28,6 +28,7 @@
 #include "game/levels/numbered/Level119/Level119_Scratch.h"
 #include "game/levels/numbered/Level119/Level119_Tam.h"
 #include "game/toolkit/RubsheetManager.h"
+#include "game/levels/ScratchLayer.h"
 
 namespace {
 
@@ -57,17 +58,6 @@ const Vector2 kOilSpots[] = {{-0.8f, 2.8f}, {0.8f, 2.8f}, {-0.8f, 1.6f}, {0.8f, 
 const Vector2 kFluidDrips[] = {{-0.9f, 1.4f}, {0.9f, 1.5f}, {0.2f, 3.1f}};
 const char* const kFeelings[] = {"Hmm?", "Ouch!", "Nice", "Tickles!", "Ahh~", "Love it!"};
 
-eng::Texture2DPtr BrushTexture() {
-    static eng::Texture2DPtr brush = [] {
-        auto t = eng::Texture2D::Create(64, 64);
-        t->name = "Level119Brush";
-        t->Fill(Color::white());
-        t->Apply();
-        return t;
-    }();
-    return brush;
-}
-
 // A rubbing surface: a layer object (what hides when it is finished)
 // holding the card with its meter. The brush is `brushWorld` units wide;
 // `reachUp` moves the scratch point from the finger to the tool's tip.
@@ -84,7 +74,7 @@ Rubsheet* Surface(ObjectBuilder& parent, eng::Camera* cam, const std::string& na
     manager->MainCamera = cam;
     manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
     manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite("", size, PlaceholderShape::Ellipse, color);
-    manager->EraseTexture = BrushTexture();
+    manager->EraseTexture = ScratchLayer::SquareBrush(64);
     const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / size.x;
     const float scale = brushWorld * texelsPerUnit / 64.0f;
     manager->EraseTextureScale = {scale, scale};

@@ -23,6 +23,7 @@
 #include "game/levels/numbered/Level125/Level125_DragDrop.h"
 #include "game/levels/numbered/Level125/Level125_Shower.h"
 #include "game/toolkit/RubsheetManager.h"
+#include "game/levels/ScratchLayer.h"
 
 namespace {
 
@@ -65,17 +66,6 @@ const Item kItems[] = {
     {"Soap", "SoapDish", 3.0f, {1.2f, 0.8f}, {3.0f, -2.1f}, Color::FromBytes(250, 220, 100)},
 };
 
-eng::Texture2DPtr BrushTexture() {
-    static eng::Texture2DPtr brush = [] {
-        auto t = eng::Texture2D::Create(64, 64);
-        t->name = "Level125Brush";
-        t->Fill(Color::white());
-        t->Apply();
-        return t;
-    }();
-    return brush;
-}
-
 // A washing layer on a pot: its parent (what the tools place and what hides
 // once rinsed) holding the card with its meter. The card starts whole; the
 // tool that paints it clears it when it arms it.
@@ -90,7 +80,7 @@ Rubsheet* Layer(ObjectBuilder& pot, eng::Camera* cam, const std::string& name, C
     manager->MainCamera = cam;
     manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
     manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite("", kLayerSize, PlaceholderShape::Ellipse, color);
-    manager->EraseTexture = BrushTexture();
+    manager->EraseTexture = ScratchLayer::SquareBrush(64);
     manager->Card = sheet;
     manager->Progress = meter;
     manager->SpriteCard = card.go();

@@ -21,6 +21,7 @@
 #include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/Rubsheet.h"
 #include "game/toolkit/RubsheetManager.h"
+#include "game/levels/ScratchLayer.h"
 
 namespace {
 
@@ -45,17 +46,6 @@ const Item kItems[] = {
     {"Books", {0.0f, -4.6f}, {0.0f, -1.6f}, {1.8f, 1.4f}, Color::FromBytes(200, 90, 80)},
     {"Clock", {3.0f, -4.6f}, {3.0f, -1.6f}, {1.4f, 1.4f}, Color::FromBytes(240, 190, 70)},
 };
-
-eng::Texture2DPtr BrushTip() {
-    static eng::Texture2DPtr tip = [] {
-        auto t = eng::Texture2D::Create(64, 64);
-        t->name = "Level130Brush";
-        t->Fill(Color::white());
-        t->Apply();
-        return t;
-    }();
-    return tip;
-}
 
 void BuildLevel130(eng::Scene&) {
     eng::Camera* cam = GameCamera();
@@ -88,7 +78,7 @@ void BuildLevel130(eng::Scene&) {
     // No caption: it would show over the faded picture while this one is bare.
     manager->ScratchSurfaceSprite =
         eng::Placeholder::MakeSprite("", kPaintingSize, PlaceholderShape::Rectangle, Color::FromBytes(250, 120, 60));
-    manager->EraseTexture = BrushTip();
+    manager->EraseTexture = ScratchLayer::SquareBrush(64);
     const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / kPaintingSize.x;
     const float brushScale = kBrushWidth * texelsPerUnit / 64.0f;
     manager->EraseTextureScale = {brushScale, brushScale};
