@@ -1,4 +1,5 @@
 #include "game/boot/BootScene.h"
+#include "game/boot/BootLayout.h"
 
 #include <cmath>
 
@@ -24,13 +25,8 @@
 #include "game/core/UITextLocalize.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/SceneRegistry.h"
-#include "game/ui/Popup_AdBreak.h"
-#include "game/ui/Popup_Hint.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
-#include "game/ui/Popup_OutOfTime.h"
-#include "game/ui/Popup_Pause.h"
-#include "game/ui/Popup_SkipLevel.h"
 #include "game/ui/Popup_Spin.h"
 #include "game/ui/Popup_Splash.h"
 #include "game/ui/Popup_Win.h"
@@ -42,78 +38,12 @@
 
 namespace {
 
+using namespace boot;
 using eng::Color;
 using eng::Image;
 using eng::RectTransform;
 using eng::Text;
 using eng::Vector2;
-
-// Canvas orders, bottom to top.
-constexpr int kHomeOrder = 3;
-constexpr int kHudOrder = 5;
-constexpr int kPopupOrder = 20;
-constexpr int kWipeOrder = 50;
-constexpr int kSplashOrder = 60;
-
-constexpr float kHideClip = 0.25f;  // the popups' hide animation
-
-const Color kInk(0.16f, 0.13f, 0.2f);
-const Color kPaper(0.99f, 0.96f, 0.89f);
-const Color kDim(0, 0, 0, 0.6f);
-const Color kOrange = Color::FromBytes(255, 150, 50);
-const Color kBlue = Color::FromBytes(70, 140, 230);
-const Color kGreen = Color::FromBytes(70, 185, 95);
-const Color kYellow = Color::FromBytes(255, 205, 60);
-const Color kRed = Color::FromBytes(230, 70, 70);
-const Color kPink = Color::FromBytes(240, 110, 170);
-const Color kGrey(0.62f, 0.62f, 0.62f);
-
-eng::AudioSource* Channel(const char* name, eng::GameObject* parent) {
-    auto* source = kit::Make(name, parent).Add<eng::AudioSource>();
-    source->playOnAwake = false;
-    return source;
-}
-
-eng::SpritePtr Disc(Color color, float size = 0.9f) {
-    return eng::Placeholder::MakeSprite("", {size, size}, eng::PlaceholderShape::Circle, color);
-}
-
-// A text shown in the player's language (its English text is the key).
-Text* Label(RectTransform* parent, std::string name, std::string english, const kit::Place& place, int size,
-            Color color = kInk) {
-    Text* text = kit::MakeText(parent, std::move(name), std::move(english), place, size, color);
-    text->gameObject()->AddComponent<UITextLocalize>();
-    return text;
-}
-// A number or other text that the code writes.
-Text* Value(RectTransform* parent, std::string name, const kit::Place& place, int size, Color color = kInk) {
-    return kit::MakeText(parent, std::move(name), "", place, size, color);
-}
-
-// The game's button: an image that takes the pointer, with a caption.
-UIButton* GameButton(RectTransform* parent, std::string name, const kit::Place& place, Color color,
-                     const std::string& caption = "", int captionSize = 32) {
-    Image* image = kit::MakeImage(parent, std::move(name), place, color);
-    if (!caption.empty()) Label(kit::RectOf(image), "Caption", caption, kit::kStretch, captionSize, Color::white());
-    return image->gameObject()->AddComponent<UIButton>();
-}
-
-// A button animator whose "action" clip (trigger "Action") punches it.
-eng::Animator* PulseAnimator(eng::Component* button) {
-    auto* anim = button->gameObject()->AddComponent<eng::Animator>();
-    anim->AddState("idle", 1.0f, true);
-    eng::Transform* t = button->transform();
-    anim->AddState("action", 0.4f).AddEvent(0, [t] { eng::Tween::PunchScale(*t, {0.2f, 0.2f, 0}, 0.4f, 6); }).Then("idle");
-    anim->AddAnyStateTransition("action").Trigger(UIControl::kPulseTrigger);
-    return anim;
-}
-
-// A screen-sized canvas of the boot, kept across loads.
-eng::Canvas* KeptCanvas(const char* name, int order) {
-    eng::Canvas* canvas = kit::MakeCanvas(name, {.sortingOrder = order, .scaleWithScreen = true});
-    eng::DontDestroyOnLoad(canvas->gameObject());
-    return canvas;
-}
 
 // ---- HUD ----
 
@@ -163,29 +93,6 @@ void BuildHud() {
 }
 
 // ---- popups ----
-
-// The animator of a popup: resting in "idle"; the trigger "OnHide" plays
-// "hide", whose end calls OnBackPressed.
-eng::Animator* PopupAnimator(eng::GameObject* popup) {
-    auto* anim = popup->AddComponent<eng::Animator>();
-    anim->AddState(PopupCycle::kIdle, 1.0f, true);
-    anim->AddState("hide", kHideClip).AddEvent(kHideClip, "OnBackPressed");
-    anim->AddAnyStateTransition("hide").Trigger(PopupCycle::kHideTrigger);
-    return anim;
-}
-
-// The template's rectangle, filling the popup canvas, with the dimmed
-// backdrop and a centred card of that size. Returns the card.
-RectTransform* PopupFrame(PopupCycle* popup, Vector2 card) {
-    using namespace kit;
-    auto* rect = popup->gameObject()->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    popup->anim = PopupAnimator(popup->gameObject());
-    MakeImage(rect, "Dim", kStretch, kDim);
-    return RectOf(MakeImage(rect, "Card", {.pos = {0, 0}, .size = card}, kPaper));
-}
-
 void BuildWin(Popup_Win* win) {
     using namespace kit;
     RectTransform* card = PopupFrame(win, {500, 860});
@@ -292,36 +199,8 @@ void BuildWinStreak(Popup_WinStreak* streak) {
     streak->btnClaim = GameButton(card, "btnClaim", {.pos = {0, -170}, .size = {260, 86}}, kGreen, "Claim", 38);
 }
 
-// The popups played over a level whose own screens are still to come: a
-// title and a close button.
-void BuildPlayPopup(PlayPopup* popup, const std::string& title) {
-    using namespace kit;
-    RectTransform* card = PopupFrame(popup, {440, 360});
-    Label(card, "Title", title, {.pos = {0, 100}, .size = {400, 70}}, 44);
-    popup->btnClose = GameButton(card, "btnClose", {.pos = {0, -90}, .size = {240, 84}}, kOrange, "Close", 34);
-}
-
 // ---- home screen ----
 // Laid out on a 1080 x 1920 reference, the size its list rows are made for.
-
-const Color kSky = Color::FromBytes(255, 236, 214);
-const Color kCard = Color::FromBytes(255, 252, 246);
-const Color kShade(0.1f, 0.08f, 0.15f, 0.55f);
-
-eng::SpritePtr Rounded(Color color, Vector2 size) {
-    return eng::Placeholder::MakeSprite("", size, eng::PlaceholderShape::RoundedRectangle, color);
-}
-
-// A small round badge with a text.
-RectTransform* Badge(RectTransform* parent, std::string name, const std::string& text, const kit::Place& place,
-                     Color color, int size, bool localised = false) {
-    Image* badge = kit::MakeImage(parent, std::move(name), place, color);
-    badge->sprite = Disc(color, place.size.x / 100);
-    badge->raycastTarget = false;
-    if (localised) Label(kit::RectOf(badge), "Text", text, kit::kStretch, size, Color::white());
-    else kit::MakeText(kit::RectOf(badge), "Text", text, kit::kStretch, size, Color::white());
-    return kit::RectOf(badge);
-}
 
 // The parts every level cell has, on a card of `card` size: the thumbnail,
 // the number badge, the star row and its empty twin, the lock overlay.
@@ -681,12 +560,9 @@ void BuildBoot(eng::Scene&) {
     popups->canvas = popupCanvas;
     popups->dialogParent = Root(popupCanvas)->transform();
     BuildWin(PopupTemplate<Popup_Win>(popups, "Popup_Win"));
-    PopupTemplate<Popup_OutOfTime>(popups, "Popup_OutOfTime");
-    PopupTemplate<Popup_AdBreak>(popups, "Popup_AdBreak");
     BuildWinStreak(PopupTemplate<Popup_WinStreak>(popups, "Popup_WinStreak"));
-    BuildPlayPopup(PopupTemplate<Popup_Pause>(popups, "Popup_Pause"), "Pause");
-    BuildPlayPopup(PopupTemplate<Popup_Hint>(popups, "Popup_Hint"), "Hint");
-    BuildPlayPopup(PopupTemplate<Popup_SkipLevel>(popups, "Popup_SkipLevel"), "Skip level");
+    BuildLevelPopups(popups);
+    BuildMenuPopups(popups);
     auto* offer = PopupTemplate<Popup_OfferUnlock>(popups, "Popup_OfferUnlock");
     BuildOfferUnlock(offer, offer);
     BuildOfferUnlock(PopupTemplate<Popup_OfferUnlockDecor>(popups, "Popup_OfferUnlockDecor"), nullptr);
