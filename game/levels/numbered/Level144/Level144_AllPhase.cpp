@@ -1,0 +1,33 @@
+#include "Level144_AllPhase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace {
+void Show(const eng::Ref<eng::Transform>& t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void Level144_AllPhase::NextPhase() {
+    if (!trfPhases.empty()) {
+        Show(trfPhases.front(), false);
+        trfPhases.erase(trfPhases.begin());
+    }
+    if (!trfPhases.empty()) {
+        Show(trfPhases.front(), true);
+        return;
+    }
+    Show(trfMother, true);
+    Show(trfBase, false);
+    Show(trfBaby, false);
+    eng::Tween::LocalMoveY(*transform(), kFinalY, kFinalTime);
+    Done();
+}
+
+void Level144_AllPhase::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(trfPhases);
+    remap.Remap(trfMother);
+    remap.Remap(trfBaby);
+    remap.Remap(trfBase);
+}
