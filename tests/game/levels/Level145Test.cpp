@@ -31,16 +31,17 @@ TEST_F(Level145Play, BothTraysEmptiedBringTheRoomToColourWithTheMotherCatThenThe
     for (const char* name : kFaded) EXPECT_LT(ColorOf(name).r, 0.9f) << name << " starts faded";
     EXPECT_TRUE(Shown("Scratch"));
     EXPECT_FALSE(Shown("Mom"));
-    PlayScreens(kScreens);
+    PlayScreens(kScreens);  // ends 0.3 s after the last drop
+    const eng::Color halfway = ColorOf("Wall");
+    EXPECT_GT(halfway.r, 0.63f);
+    EXPECT_LT(halfway.r, 0.99f) << "the colour comes over half a second";
+    EXPECT_LT(At("Level145_AllPhase").y, 0);
+    EXPECT_GT(At("Level145_AllPhase").y, -2.22f) << "the room sinks over half a second";
     ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
     EXPECT_FALSE(Shown("Scratch"));
     EXPECT_TRUE(Shown("Mom"));
     EXPECT_TRUE(Shown("Carpet"));
     EXPECT_TRUE(Shown("BedPlaced")) << "the room keeps its things";
-    rt.StepSeconds(0.25f);
-    const eng::Color halfway = ColorOf("Wall");
-    EXPECT_GT(halfway.r, 0.63f);
-    EXPECT_LT(halfway.r, 0.99f) << "the colour comes over half a second";
     rt.StepSeconds(0.3f);
     for (const char* name : kFaded) {
         const eng::Color c = ColorOf(name);

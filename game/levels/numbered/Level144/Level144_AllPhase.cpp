@@ -9,15 +9,18 @@ void Show(const eng::Ref<eng::Transform>& t, bool on) {
 }
 }  // namespace
 
-void Level144_AllPhase::NextPhase() {
+bool Level144_AllPhase::ShowNextScreen(std::vector<eng::Ref<eng::Transform>>& trfPhases) {
     if (!trfPhases.empty()) {
         Show(trfPhases.front(), false);
         trfPhases.erase(trfPhases.begin());
     }
-    if (!trfPhases.empty()) {
-        Show(trfPhases.front(), true);
-        return;
-    }
+    if (trfPhases.empty()) return false;
+    Show(trfPhases.front(), true);
+    return true;
+}
+
+void Level144_AllPhase::NextPhase() {
+    if (ShowNextScreen(trfPhases)) return;
     Show(trfMother, true);
     Show(trfBase, false);
     Show(trfBaby, false);

@@ -20,4 +20,7 @@ public:
     void RemapRefs(const eng::RefRemap& remap) override;
 
     void NextPhase();
+    // Hides the first screen and drops it from the list, then shows the
+    // new first one; false when no screen is left to show.
+    static bool ShowNextScreen(std::vector<eng::Ref<eng::Transform>>& trfPhases);
 };

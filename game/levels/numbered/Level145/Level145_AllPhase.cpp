@@ -1,8 +1,9 @@
 #include "Level145_AllPhase.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/render/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/levels/numbered/Level144/Level144_AllPhase.h"
 
 namespace {
 void Show(const eng::Ref<eng::Transform>& t, bool on) {
@@ -11,25 +12,10 @@ void Show(const eng::Ref<eng::Transform>& t, bool on) {
 }  // namespace
 
 void Level145_AllPhase::NextPhase() {
-    if (!trfPhases.empty()) {
-        Show(trfPhases.front(), false);
-        trfPhases.erase(trfPhases.begin());
-    }
-    if (!trfPhases.empty()) {
-        Show(trfPhases.front(), true);
-        return;
-    }
+    if (Level144_AllPhase::ShowNextScreen(trfPhases)) return;
     eng::Tween::LocalMoveY(*transform(), kFinalY, kFinalTime);
-    for (const auto& r : renders) {
-        if (!r) continue;
-        eng::Ref<eng::SpriteRenderer> render = r;
-        eng::Tween::To([render] { return render ? render->color : eng::Color::white(); },
-                       [render](eng::Color c) {
-                           if (render) render->color = c;
-                       },
-                       eng::Color(1, 1, 1, 1), kFinalTime)
-            .SetLink(*render->gameObject());
-    }
+    for (const auto& r : renders)
+        if (r) eng::Tween::ColorTo(*r, eng::Color(1, 1, 1, 1), kFinalTime);
     Show(trfScratch, false);
     Show(trfMom, true);
     Show(trfCarpet, true);
