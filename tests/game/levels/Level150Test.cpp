@@ -93,6 +93,21 @@ TEST_F(Level150Play, OnlyAWrongDropInTheTankCostsTenSeconds) {
     }
 }
 
+TEST_F(Level150Play, WrongDropsCanTakeTheCountdownBelowZeroAndTheNextTickLosesTheLevel) {
+    StartLevel("Level150");
+    input.Tap({0, 8});
+    PlayInput();
+    for (int drop = 0; drop < 20 && TimeLeft() > 0; ++drop) {
+        DragTo("Castle", {1.5f, 4.0f});
+        rt.StepSeconds(0.25f);
+        ASSERT_TRUE(IsGamePlay()) << "no tick came at or below zero yet";
+    }
+    ASSERT_LE(TimeLeft(), 0);
+    rt.StepSeconds(1.1f);
+    EXPECT_FALSE(IsGamePlay()) << "the level is lost";
+    EXPECT_FALSE(level()->IsWon());
+}
+
 TEST_F(Level150Play, TheFishSwimOffLeftFirstThenStayInTheTankAtTheirDrawnSize) {
     StartLevel("Level150");
     const float startY = At("Fish1").y;
