@@ -76,6 +76,7 @@ TEST_F(Level144Play, EachEmptiedTrayBringsTheNextScreenAndTheLastOneTheMotherThe
     EXPECT_LT(At("Level144_AllPhase").y, startY) << "the final picture sinks";
     rt.StepSeconds(0.6f);
     EXPECT_NEAR(At("Level144_AllPhase").y, -2, 1e-4f);
+    KeepPicture("Level144_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

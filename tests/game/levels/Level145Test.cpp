@@ -51,6 +51,7 @@ TEST_F(Level145Play, BothTraysEmptiedBringTheRoomToColourWithTheMotherCatThenThe
         EXPECT_FLOAT_EQ(c.a, 1) << name;
     }
     EXPECT_NEAR(At("Level145_AllPhase").y, -2.22f, 1e-4f);
+    KeepPicture("Level145_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -58,6 +58,7 @@ protected:
         for (size_t s = 0; s < screens.size(); ++s) {
             const TrayScreen& screen = screens[s];
             ASSERT_TRUE(Shown(screen.name)) << screen.name;
+            KeepPicture(screen.name);
             for (size_t i = 0; i < screen.items.size(); ++i) {
                 const std::string& item = screen.items[i];
                 PlaceOnSpot(screen.tray, item);

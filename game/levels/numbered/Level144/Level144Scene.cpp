@@ -62,8 +62,10 @@ void BuildLevel144(eng::Scene&) {
     mother.Look({.size = {3.6f, 6.2f}, .shape = eng::PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 130, 160),
                  .label = "Mother and baby", .order = 2});
 
-    eng::Transform* dress = TrayKit::MakeScreen(level->transform(), "ScreenDress", kDress, baby, true, kLook, AddDrag);
-    eng::Transform* nursery = TrayKit::MakeScreen(level->transform(), "ScreenRoom", kRoom, room, false, kLook, AddDrag);
+    eng::Transform* dress = TrayKit::MakeScreen(level->transform(), "ScreenDress", "Dress the baby",
+                                                  kDress, baby, true, kLook, AddDrag);
+    eng::Transform* nursery = TrayKit::MakeScreen(level->transform(), "ScreenRoom", "Get the room ready",
+                                                    kRoom, room, false, kLook, AddDrag);
 
     phases->trfPhases = {dress, nursery};
     phases->trfMother = mother.transform();

@@ -14,6 +14,7 @@ namespace TrayKit {
 
 namespace {
 constexpr float kScreenWidth = 10.8f;
+constexpr float kCaptionY = 5.6f;
 }
 
 Tray MakeTray(eng::Transform* parent, const std::string& name, float y, float height, int count, eng::Color bar) {
@@ -45,11 +46,14 @@ eng::kit::ObjectBuilder MakeItem(eng::Transform* tray, const std::string& name, 
     return item;
 }
 
-eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, const std::vector<Piece>& pieces,
-                           eng::Transform* placedParent, bool shown, const ScreenLook& look, const AddDrag& addDrag) {
+eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, const std::string& caption,
+                           const std::vector<Piece>& pieces, eng::Transform* placedParent, bool shown,
+                           const ScreenLook& look, const AddDrag& addDrag) {
     using namespace eng::kit;
     auto screen = Make(name, parent);
     if (!shown) screen.Hidden();
+    Make(name + "Caption", screen).At(0, kCaptionY, 0.1f)
+        .Look({.size = {7.4f, 1.3f}, .color = eng::Color(1, 1, 1, 0.8f), .label = caption, .order = 4});
     const int count = static_cast<int>(pieces.size());
     Tray rig = MakeTray(screen, name + "Tray", look.trayY, Level144_Scroll::kHeight, count, look.bar);
     auto* scroll = rig.tray->gameObject()->AddComponent<Level144_Scroll>();

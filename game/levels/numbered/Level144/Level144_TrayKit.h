@@ -48,9 +48,11 @@ struct ScreenLook {
     float trayY = -5.0f;
     eng::Color bar, spot, guide;
 };
+// `caption` tells the player what the screen is about, under the HUD.
 // Adds the level's drag script to an item.
 using AddDrag = std::function<Level144_DragDrop*(eng::GameObject*)>;
-eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, const std::vector<Piece>& pieces,
-                           eng::Transform* placedParent, bool shown, const ScreenLook& look, const AddDrag& addDrag);
+eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, const std::string& caption,
+                           const std::vector<Piece>& pieces, eng::Transform* placedParent, bool shown,
+                           const ScreenLook& look, const AddDrag& addDrag);
 
 }  // namespace TrayKit

@@ -33,7 +33,7 @@ const std::vector<Piece> kThings = {
     {"Bed", {0, 4.3f}, {3.0f, 1.6f}, Color::FromBytes(150, 110, 200)},
 };
 const TrayKit::ScreenLook kLook = {.trayY = -5.0f, .bar = Color::FromBytes(214, 200, 186),
-                                   .spot = Color(0, 0, 0, 0.22f), .guide = Color::FromBytes(255, 236, 110)};
+                                   .spot = Color(1, 1, 1, 0.45f), .guide = Color::FromBytes(255, 236, 110)};
 const Color kFaded = Color(0.62f, 0.62f, 0.66f, 1);
 
 Level144_DragDrop* AddDrag(eng::GameObject* item) { return item->AddComponent<Level145_DragDrop>(); }
@@ -70,8 +70,10 @@ void BuildLevel145(eng::Scene&) {
                    .Look({.size = {2.6f, 1.8f}, .shape = eng::PlaceholderShape::Ellipse,
                           .color = Color::FromBytes(240, 150, 60), .label = "Mother cat", .order = 2});
 
-    eng::Transform* toys = TrayKit::MakeScreen(level->transform(), "ScreenToys", kToys, room, true, kLook, AddDrag);
-    eng::Transform* things = TrayKit::MakeScreen(level->transform(), "ScreenThings", kThings, room, false, kLook, AddDrag);
+    eng::Transform* toys = TrayKit::MakeScreen(level->transform(), "ScreenToys", "Give the kitten its toys",
+                                                 kToys, room, true, kLook, AddDrag);
+    eng::Transform* things = TrayKit::MakeScreen(level->transform(), "ScreenThings", "Now its bowl, food and bed",
+                                                   kThings, room, false, kLook, AddDrag);
 
     phases->trfPhases = {toys, things};
     phases->trfMom = mom.transform();
