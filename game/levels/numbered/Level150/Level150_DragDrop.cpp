@@ -1,0 +1,59 @@
+#include "Level150_DragDrop.h"
+
+#include "Level150_Scroll.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/LevelControl.h"
+#include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
+
+void Level150_DragDrop::Start() {
+    touch = GetComponent<TouchSpriteRenderer>();
+    render = GetComponent<eng::SpriteRenderer>();
+    posBegin = transform()->localPosition();
+    if (touch) {
+        touch->eventOnMouseDown.Subscribe(*this, &Level150_DragDrop::OnDown);
+        touch->eventOnMouseDrag.Subscribe(*this, &Level150_DragDrop::OnDrag);
+        touch->eventOnMouseUp.Subscribe(*this, &Level150_DragDrop::OnUp);
+    }
+}
+
+void Level150_DragDrop::OnDown() {
+    LevelScript::Pick(*transform(), render.get(), {.order = kHeldOrder, .lift = false, .scale = std::nullopt});
+    if (render) render->maskInteraction = eng::SpriteMaskInteraction::None;
+}
+
+void Level150_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
+
+bool Level150_DragDrop::OverTray(eng::Vector2 world) const {
+    return scroll && scroll->box && scroll->box->OverlapPoint(world);
+}
+
+void Level150_DragDrop::OnUp() {
+    eng::Transform& t = *transform();
+    if (render) render->SetSortingOrder(0);
+    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    const eng::Vector3 p = t.position();
+    if (LevelScript::HalfBoxHit({p.x, p.y}, {posEnd.x, posEnd.y}, touch.get())) {
+        if (touch) touch->ActiveFalse();
+        if (scroll) scroll->OnRemove(&t);
+        Done();
+        gameObject()->SetActive(false);
+        if (trfActive) trfActive->gameObject()->SetActive(true);
+        if (trfHide) trfHide->gameObject()->SetActive(false);
+        return;
+    }
+    if (!OverTray({p.x, p.y}) && LevelControl::Instance) LevelControl::Instance->AddTime(-kMissCost);
+    eng::Ref<eng::SpriteRenderer> clipped = render;
+    eng::Tween::LocalMoveTo(t, posBegin, LevelScript::kStepTime).OnComplete([clipped] {
+        if (clipped) clipped->maskInteraction = eng::SpriteMaskInteraction::VisibleInsideMask;
+    });
+}
+
+void Level150_DragDrop::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(touch);
+    remap.Remap(render);
+    remap.Remap(scroll);
+    remap.Remap(trfActive);
+    remap.Remap(trfHide);
+}
