@@ -115,6 +115,7 @@ TEST_F(Level15Play, TheWholeBlenderChainInItsOrderWins) {
     EXPECT_TRUE(Shown("SwitchOn"));
     EXPECT_TRUE(Shown("Blending"));
     EXPECT_FALSE(Shown("OrangeInJar"));
+    KeepPicture("Level15_blending");
     Press(kSwitch);
     Press(kSwitch);
     EXPECT_TRUE(Shown("SwitchOn"));
@@ -134,6 +135,7 @@ TEST_F(Level15Play, TheWholeBlenderChainInItsOrderWins) {
     EXPECT_FALSE(Shown("JuiceInCup"));
 
     Pour();
+    KeepPicture("Level15_poured");
     const eng::Vector3 rest = Object(kJar)->transform()->position();
     EXPECT_NEAR(rest.x, Level15_Blender::kRestAt.x, 1e-4f);
     EXPECT_NEAR(rest.y, Level15_Blender::kRestAt.y, 1e-4f);

@@ -61,6 +61,7 @@ TEST_F(Level161Play, NineStagesCountUpAndTheLastReportWaitsOutAPopup) {
     StartLevelWithHints("Level161");
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_EQ(Counter(), "1/9");
+    KeepPicture("Level161_start");
     for (size_t s = 0; s < kStageItems.size(); ++s) {
         const std::string n = std::to_string(s + 1);
         SCOPED_TRACE("stage " + n);
@@ -73,10 +74,12 @@ TEST_F(Level161Play, NineStagesCountUpAndTheLastReportWaitsOutAPopup) {
             EXPECT_EQ(Object(items[i])->transform()->parent(), Object("Stage" + n)->transform());
             EXPECT_NEAR(Local(items[i]).x, Item(items[i]).posEnd.x, 1e-4f);
             EXPECT_NEAR(Local(items[i]).y, Item(items[i]).posEnd.y, 1e-4f);
+            if (s == 2 && i == 1) KeepPicture("Level161_stage3");
             // The stage ends only with its last item.
             EXPECT_EQ(Shown("Done" + n), i + 1 == items.size());
         }
         EXPECT_FALSE(Shown("Stage" + n)) << "the finished picture replaces the board";
+        if (s == 0) KeepPicture("Level161_stage1_done");
         if (s + 1 == kStageItems.size()) break;
         rt.StepSeconds(0.8f);
         EXPECT_EQ(Counter(), std::to_string(s + 1) + "/9") << "the counter waits for the next stage";

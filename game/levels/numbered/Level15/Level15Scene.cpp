@@ -61,7 +61,7 @@ void BuildLevel15(eng::Scene&) {
                                .order = 2});
     auto blending = Make("Blending", jar).At(0, -0.3f).Hidden()
                         .Look({.size = {1.5f, 1.8f}, .shape = PlaceholderShape::Ellipse,
-                               .color = Color::FromBytes(255, 190, 80), .label = "whirr", .order = 2});
+                               .color = Color::FromBytes(255, 190, 80), .label = "blending", .order = 2});
     auto juiceInJar = Make("JuiceInJar", jar).At(0, -0.4f).Hidden()
                           .Look({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
                                  .label = "juice", .order = 2});
@@ -73,7 +73,7 @@ void BuildLevel15(eng::Scene&) {
     auto jarMouth = Make("JarMouth", level).At(kJarAt.x, kJarAt.y + kJarSize.y / 2 - 0.2f);
     auto lidPlace = Make("LidPlace", level).At(kLidOnJar);
 
-    auto lidObject = Make("Level15_Lid", level).At(kLidAt).Look({.size = {2.0f, 0.6f},
+    auto lidObject = Make("Level15_Lid", level).At(kLidAt).Look({.size = {2.0f, 0.7f},
                                                                 .color = Color::FromBytes(70, 90, 120),
                                                                 .label = "lid", .order = 4}).Box();
     auto* lid = lidObject.Add<Level15_Lid>();
@@ -102,7 +102,7 @@ void BuildLevel15(eng::Scene&) {
                           .Look({.size = {0.9f, 0.9f}, .color = Color::FromBytes(40, 40, 45), .label = "plug", .order = 3})
                           .Box(Vector2{1.1f, 1.1f});
     auto plugged = Make("PluggedIn", level).At(kSocketAt).Hidden()
-                       .Look({.size = {0.9f, 1.1f}, .color = Color::FromBytes(40, 40, 45), .label = "plugged",
+                       .Look({.size = {0.9f, 1.1f}, .color = Color::FromBytes(40, 40, 45), .label = "plug",
                               .order = -6});
     auto* plugTouch = plugObject.Add<TouchSpriteRenderer>();
     auto* plug = plugObject.Add<Level15_Plug>();

@@ -43,15 +43,15 @@ constexpr auto kCircle = PlaceholderShape::Circle, kRound = PlaceholderShape::Ro
                kEllipse = PlaceholderShape::Ellipse, kRect = PlaceholderShape::Rectangle;
 
 const Stage kStages[Level161_AllPhase::kStages] = {
-    {{{"Apple", kCircle, kRed}, {"Pear", kEllipse, kGreen}, {"Plum", kCircle, kPurple}}, 1.4f},
-    {{{"Cup", kRound, kBlue}, {"Plate", kEllipse, kYellow}}, 1.5f},
-    {{{"Sock", kRound, kPink}, {"Shirt", kRect, kTeal}, {"Cap", kEllipse, kOrange}}, 1.5f},
-    {{{"Ball", kCircle, kOrange}, {"Kite", kRect, kRed}}, 1.6f},
-    {{{"Fish", kEllipse, kBlue}, {"Crab", kRound, kRed}, {"Shell", kCircle, kPink}}, 1.6f},
-    {{{"Book", kRect, kBrown}, {"Pen", kRound, kGrey}}, 1.7f},
-    {{{"Car", kRound, kRed}, {"Bus", kRect, kYellow}, {"Bike", kEllipse, kTeal}}, 1.7f},
-    {{{"Star", kCircle, kYellow}, {"Moon", kEllipse, kGrey}}, 1.8f},
-    {{{"Key", kRound, kYellow}, {"Lock", kRect, kGrey}, {"Bell", kCircle, kOrange}}, 1.8f},
+    {{{"Apple", kCircle, kRed}, {"Pear", kEllipse, kGreen}, {"Plum", kCircle, kPurple}}, 1.8f},
+    {{{"Cup", kRound, kBlue}, {"Plate", kEllipse, kYellow}}, 1.9f},
+    {{{"Sock", kRound, kPink}, {"Shirt", kRect, kTeal}, {"Cap", kEllipse, kOrange}}, 1.9f},
+    {{{"Ball", kCircle, kOrange}, {"Kite", kRect, kRed}}, 2.0f},
+    {{{"Fish", kEllipse, kBlue}, {"Crab", kRound, kRed}, {"Shell", kCircle, kPink}}, 2.0f},
+    {{{"Book", kRect, kBrown}, {"Pen", kRound, kGrey}}, 2.2f},
+    {{{"Car", kRound, kRed}, {"Bus", kRect, kYellow}, {"Bike", kEllipse, kTeal}}, 2.2f},
+    {{{"Star", kCircle, kYellow}, {"Moon", kEllipse, kGrey}}, 2.4f},
+    {{{"Key", kRound, kYellow}, {"Lock", kRect, kGrey}, {"Bell", kCircle, kOrange}}, 2.4f},
 };
 
 // The places of a stage's items on its board, local to the board.
@@ -75,8 +75,8 @@ void BuildLevel161(eng::Scene&) {
         Make("Roller" + std::to_string(r + 1), conveyor).At(-4.5f + 1.8f * static_cast<float>(r), -1.15f)
             .Look({.size = {0.5f, 0.5f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 40, 45),
                    .label = "", .order = -5});
-    Make("BeltArrow", conveyor).At(0, 1.25f).Look({.size = {4.4f, 0.45f}, .color = Color(0, 0, 0, 0),
-                                                   .label = "<<  drag items to their places  <<", .order = -5});
+    Make("BeltCaption", conveyor).At(0, 1.55f).Look({.size = {8.4f, 0.8f}, .color = Color(1, 1, 1, 0.5f),
+                                                     .label = "Drag each item up to its place", .order = -5});
 
     auto* phases = Make("Level161_AllPhase", level).Add<Level161_AllPhase>();
     level->itemGames.emplace_back(phases);
@@ -96,8 +96,8 @@ void BuildLevel161(eng::Scene&) {
         auto picture = Make("Done" + n, stages).At(0, kBoardY).Hidden()
                            .Look({.size = {9.8f, 3.4f}, .color = Color::FromBytes(255, 236, 150),
                                   .label = "", .order = -5});
-        Make("DoneBanner" + n, picture).At(0, 1.3f)
-            .Look({.size = {3.6f, 0.6f}, .color = Color::FromBytes(250, 170, 40), .label = "Complete!", .order = -4});
+        Make("DoneBanner" + n, picture).At(0, 2.3f)
+            .Look({.size = {4.4f, 1.0f}, .color = Color::FromBytes(250, 170, 40), .label = "Complete!", .order = -4});
 
         auto belt = Make("Belt" + n, board).At(0, kBeltY - kBoardY);
         for (size_t i = 0; i < count; ++i) {
