@@ -134,6 +134,12 @@ TEST_F(Level15Play, TheWholeBlenderChainInItsOrderWins) {
     EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f);
     EXPECT_FALSE(Shown("JuiceInCup"));
 
+    // Unplugged with the lid still on, it still does not move.
+    Drop(kPlug, kPlugAway);
+    Drop(kJar, At("Cup"));
+    EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f);
+    EXPECT_FALSE(Shown("JuiceInCup"));
+
     Pour();
     KeepPicture("Level15_poured");
     const eng::Vector3 rest = Object(kJar)->transform()->position();
