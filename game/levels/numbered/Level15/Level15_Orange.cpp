@@ -1,0 +1,28 @@
+#include "Level15_Orange.h"
+
+#include "Level15_Lid.h"
+#include "engine/tween/TransformTweens.h"
+
+void Level15_Orange::OnUpTrue() {
+    if (lid && lid->IsClose) {
+        OnUpFalse();
+        return;
+    }
+    SetOrder(LayerDrop);
+    SlotTween(0.2f);
+    SwitchTouchOff();
+    EventDone.Invoke();
+    ApplyDeactive();
+    Done();
+}
+
+void Level15_Orange::OnUpFalse() {
+    if (!IsChangeLayer) SetOrder(0);
+    RotateBack(0.2f);
+    if (IsMoveBegin) eng::Tween::LocalMoveTo(*Moved(), {posBegin.x, posBegin.y, 0}, 0.2f);
+}
+
+void Level15_Orange::RemapRefs(const eng::RefRemap& remap) {
+    IDragDropItem::RemapRefs(remap);
+    remap.Remap(lid);
+}

@@ -1,0 +1,39 @@
+#include "Level15_Straw.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+
+void Level15_Straw::ShowSprite(bool on) const {
+    if (render) render->gameObject()->SetActive(on);
+}
+
+void Level15_Straw::OnDown() {
+    IDragDropItem::OnDown();
+    ShowSprite(true);
+}
+
+void Level15_Straw::OnUpTrue() {
+    if (!trfOrange || !trfOrange->gameObject()->activeInHierarchy()) {
+        OnUpFalse();
+        return;
+    }
+    if (trfStraw) trfStraw->gameObject()->SetActive(true);
+    ShowSprite(false);
+    SetOrder(LayerDrop);
+    SlotTween(0.2f);
+    Moved()->gameObject()->SetActive(false);
+    SwitchTouchOff();
+    Done();
+}
+
+void Level15_Straw::OnUpFalse() {
+    ShowSprite(false);
+    RotateBack(0.2f);
+    eng::Tween::LocalMoveTo(*Moved(), {posBegin.x, posBegin.y, 0}, 0.2f);
+}
+
+void Level15_Straw::RemapRefs(const eng::RefRemap& remap) {
+    IDragDropItem::RemapRefs(remap);
+    remap.Remap(trfOrange);
+    remap.Remap(trfStraw);
+}

@@ -1,0 +1,64 @@
+#include "Level161_AllPhase.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
+
+void Level161_AllPhase::Start() { LevelScript::FaceCamera(canvas.get()); }
+
+eng::Transform* Level161_AllPhase::ContainerOf(const TouchSpriteRenderer* touch) const {
+    for (const Level161Data& d : Datas)
+        for (const auto& t : d.touches)
+            if (t.get() == touch) return d.trfParent.get();
+    return nullptr;
+}
+
+void Level161_AllPhase::EndTouch(TouchSpriteRenderer* touch) {
+    if (Datas.empty() || !touch) return;
+    Level161Data& s = Datas.front();
+    auto& list = s.touches;
+    list.erase(std::remove_if(list.begin(), list.end(), [touch](const auto& t) { return t.get() == touch; }),
+               list.end());
+    if (s.trfParent) touch->transform()->SetParent(s.trfParent.get(), true);
+    if (!list.empty()) return;
+    if (SoundManager::Instance) SoundManager::Instance->PlayFx(s.clip);
+    if (s.anim) s.anim->gameObject()->SetActive(true);
+    if (s.trfParent) s.trfParent->gameObject()->SetActive(false);
+    eng::Tween::DelayedCall(kShowTime, [this] { NextStage(); }).SetLink(*this);
+}
+
+void Level161_AllPhase::NextStage() {
+    if (Datas.empty()) return;
+    eng::Ref<eng::Transform> anim = Datas.front().anim;
+    Datas.erase(Datas.begin());
+    if (Datas.empty()) {
+        Done();
+        return;
+    }
+    if (anim) {
+        const eng::Vector3 p = anim->localPosition();
+        eng::Tween::LocalMoveTo(*anim, {kSlideOutX, p.y, p.z}, kSlideTime);
+    }
+    if (eng::Transform* next = Datas.front().trfParent.get()) {
+        next->gameObject()->SetActive(true);
+        const eng::Vector3 p = next->localPosition();
+        eng::Tween::LocalMoveTo(*next, {0, p.y, p.z}, kSlideTime);
+    }
+    LevelScript::ShowCount(txt.get(), kStages + 1 - static_cast<int>(Datas.size()), "/9");
+}
+
+void Level161_AllPhase::RemapRefs(const eng::RefRemap& remap) {
+    for (Level161Data& d : Datas) {
+        remap.Remap(d.touches);
+        remap.Remap(d.trfParent);
+        remap.Remap(d.anim);
+    }
+    remap.Remap(canvas);
+    remap.Remap(txt);
+}
