@@ -101,6 +101,7 @@ TEST_F(Level158Play, KeyDusterWashWiperThenTheEarringsWinTheLevel) {
     EXPECT_TRUE(Shown("OpenBox"));
     EXPECT_NEAR(At("Tray").x, 0, 1e-3f) << "the tray slid in";
     EXPECT_TRUE(Shown("DustLayer"));
+    KeepPicture("level158_open");
 
     Dust();
     EXPECT_TRUE(Off("FeatherDuster"));
@@ -112,6 +113,7 @@ TEST_F(Level158Play, KeyDusterWashWiperThenTheEarringsWinTheLevel) {
     EXPECT_TRUE(Shown("FoamLayer"));
     EXPECT_FLOAT_EQ(Fraction("Foam"), 0) << "the foam is whole, ready to be wiped";
     EXPECT_FLOAT_EQ(rt.Get<eng::SpriteRenderer>("Dirt")->color.a, 0) << "the dirt faded under the foam";
+    KeepPicture("level158_foam");
 
     WipeFoam();
     EXPECT_TRUE(Off("Wiper"));
@@ -120,6 +122,7 @@ TEST_F(Level158Play, KeyDusterWashWiperThenTheEarringsWinTheLevel) {
     for (const char* tool : {"FeatherDuster", "Wash", "Wiper"})
         EXPECT_NEAR(At(tool).x, 14.5f, 1e-3f) << tool << " left the table";
     EXPECT_NEAR(At("EarringCard").x, kCardIn.x, 1e-3f) << "the earrings came in";
+    KeepPicture("level158_clean");
 
     for (int i = 0; i < 2; ++i) {
         const std::string earring = "Earring" + std::to_string(i + 1);

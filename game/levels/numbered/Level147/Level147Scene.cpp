@@ -48,8 +48,8 @@ void BuildLevel147(eng::Scene&) {
     auto* aligned = Make("Level147_RingsAligned", level).Add<Level147_RingsAligned>();
     level->itemGames.emplace_back(aligned);
 
-    Make("Title", level).At(-0.6f, 5.6f).Look({.size = {8.2f, 0.9f}, .color = Color::FromBytes(80, 96, 140),
-                                               .label = "Turn the rings: stripe up", .order = -9});
+    Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(80, 96, 140),
+                                               .label = "Stripes up!", .order = -9});
     Make("Marker", level).At(kCentre.x, kCentre.y + kRings[0].outer + 0.35f)
         .Look({.size = {0.8f, 0.5f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(240, 80, 90),
                .label = "", .order = 0});

@@ -3,6 +3,7 @@
 // Those two, the spoon and the flower then go onto their places on the
 // tray; the spoon's place is beside the tea, so it waits for the tea. The
 // placed items are the level's tasks.
+#include <optional>
 #include <string>
 
 #include "engine/render/Placeholder.h"
@@ -27,9 +28,9 @@ constexpr Vector2 kSpoonPlace{-1.45f, 2.4f};
 constexpr Vector2 kToastPlace{0.6f, 2.4f};
 constexpr Vector2 kFlowerPlace{3.0f, 2.4f};
 constexpr Vector2 kTeaSize{1.4f, 1.3f};
-constexpr Vector2 kSpoonSize{0.5f, 1.6f};
+constexpr Vector2 kSpoonSize{0.6f, 1.8f};
 constexpr Vector2 kToastSize{1.8f, 1.4f};
-constexpr Vector2 kFlowerSize{1.1f, 1.8f};
+constexpr Vector2 kFlowerSize{1.4f, 1.8f};
 
 const Color kTea = Color::FromBytes(190, 120, 70);
 const Color kSpoon = Color::FromBytes(190, 195, 205);
@@ -43,17 +44,20 @@ void Place(LevelControl* level, const std::string& name, Vector2 at, Vector2 siz
 }
 
 Level157_DragDropNormal* Placing(LevelControl* level, const std::string& name, Vector2 at, float angle, Vector2 size,
-                                 Color color, Vector2 place, int layer) {
-    auto object = Make(name, level).At(at).Rotate(angle).Look({.size = size, .color = color, .order = 0}).Box();
+                                 Color color, Vector2 place, int layer,
+                                 std::optional<std::string> label = std::nullopt) {
+    auto object = Make(name, level).At(at).Rotate(angle)
+                      .Look({.size = size, .color = color, .label = label.value_or(name), .order = 0}).Box();
     auto* item = Task<Level157_DragDropNormal>(level, object);
     item->posEnd = {place.x, place.y, 0};
     item->Layer = layer;
     return item;
 }
 
-void Mixing(LevelControl* level, const std::string& name, Vector2 at, float angle, Vector2 size, Color color,
-            eng::Transform* partner, eng::Transform* result) {
-    auto object = Make(name, level).At(at).Rotate(angle).Look({.size = size, .color = color, .order = 0}).Box();
+void Mixing(LevelControl* level, const std::string& name, const std::string& label, Vector2 at, float angle,
+            Vector2 size, Color color, eng::Transform* partner, eng::Transform* result) {
+    auto object = Make(name, level).At(at).Rotate(angle).Look({.size = size, .color = color, .label = label, .order = 0})
+                      .Box();
     object.Add<TouchSpriteRenderer>();
     auto* item = object.Add<Level157_DragDropMix>();
     item->trfMix = partner;
@@ -69,8 +73,8 @@ void BuildLevel157(eng::Scene&) {
     face->transform()->SetPosition({4.4f, 5.6f, 0});
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
 
-    Make("Title", level).At(-0.6f, 5.6f).Look({.size = {8.2f, 0.9f}, .color = Color::FromBytes(230, 200, 150),
-                                               .label = "Make breakfast, lay the tray", .order = -12});
+    Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(230, 200, 150),
+                                               .label = "Make breakfast", .order = -12});
     Make("Tray", level).At(kTray).Look({.size = {9.0f, 3.4f}, .color = Color::FromBytes(170, 120, 80), .label = "",
                                         .order = -10});
     Place(level, "TeaPlace", kTeaPlace, kTeaSize, kTea);
@@ -82,7 +86,7 @@ void BuildLevel157(eng::Scene&) {
 
     // The results wait hidden; each is a placing item of its own.
     auto* tea = Placing(level, "Tea", {0, 0}, 0, kTeaSize, kTea, kTeaPlace, 1);
-    auto* toast = Placing(level, "JamToast", {0, 0}, 0, kToastSize, kToast, kToastPlace, 1);
+    auto* toast = Placing(level, "JamToast", {0, 0}, 0, kToastSize, kToast, kToastPlace, 1, "Jam toast");
     tea->gameObject()->SetActive(false);
     toast->gameObject()->SetActive(false);
 
@@ -91,12 +95,14 @@ void BuildLevel157(eng::Scene&) {
                    .Look({.size = {1.5f, 1.4f}, .color = Color::FromBytes(245, 245, 250), .label = "Cup", .order = -1});
     auto bread = Make("Bread", level).At(2.0f, -2.4f)
                      .Look({.size = {1.8f, 1.4f}, .color = Color::FromBytes(236, 200, 130), .label = "Bread", .order = -1});
-    Mixing(level, "TeaBag", {-3.8f, -4.6f}, 20, {0.9f, 1.1f}, Color::FromBytes(150, 100, 60), cup.transform(),
+    Mixing(level, "TeaBag", "Tea bag", {-3.8f, -4.6f}, 20, {1.3f, 1.1f}, Color::FromBytes(150, 100, 60), cup.transform(),
            tea->transform());
-    Mixing(level, "Jam", {3.8f, -4.6f}, -15, {1.0f, 1.2f}, Color::FromBytes(200, 40, 70), bread.transform(),
+    Mixing(level, "Jam", "Jam", {3.8f, -4.6f}, -15, {1.0f, 1.2f}, Color::FromBytes(200, 40, 70), bread.transform(),
            toast->transform());
 
-    auto* spoon = Placing(level, "Spoon", {-1.2f, -5.4f}, 40, kSpoonSize, kSpoon, kSpoonPlace, 2);
+    auto* spoon = Placing(level, "Spoon", {-1.2f, -5.4f}, 40, kSpoonSize, kSpoon, kSpoonPlace, 2, "");
+    Make("SpoonBowl", spoon).At(0, kSpoonSize.y / 2).Look({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
+                                                           .color = kSpoon, .label = "", .order = 0});
     spoon->touchRequirment = tea->GetComponent<TouchSpriteRenderer>();
     Placing(level, "Flower", {1.2f, -5.4f}, -20, kFlowerSize, kFlower, kFlowerPlace, 1);
 }

@@ -69,8 +69,8 @@ void BuildLevel158(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 120, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level158_AllPhase", level).Add<Level158_AllPhase>();  // never reports: not a task
 
-    Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 0.9f}, .color = Color::FromBytes(200, 170, 200),
-                                               .label = "Open the box, clean it, fill it", .order = -9});
+    Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(200, 170, 200),
+                                               .label = "Unlock, clean, fill", .order = -9});
     Make("Table", level).At(0, -5.3f).Look({.size = {10.8f, 4.6f}, .shape = PlaceholderShape::Rectangle,
                                             .color = Color::FromBytes(214, 190, 160), .label = "", .order = -20});
 
@@ -85,7 +85,7 @@ void BuildLevel158(eng::Scene&) {
     auto keyInLock = Make("KeyInLock", lid).At(0, -1.7f).Hidden()
                          .Look({.size = {1.4f, 0.5f}, .color = Color::FromBytes(120, 120, 130), .label = "", .order = 0});
     auto open = Make("OpenBox", box).Hidden();
-    Make("OpenLid", open).At(0, 3.4f).Look({.size = {7.8f, 1.2f}, .color = Color::FromBytes(176, 112, 72),
+    Make("OpenLid", open).At(0, 3.2f).Look({.size = {7.8f, 1.0f}, .color = Color::FromBytes(176, 112, 72),
                                             .label = "", .order = -7});
     Make("Velvet", open).At(0, 0).Look({.size = {7.0f, 4.8f}, .shape = PlaceholderShape::Rectangle,
                                         .color = Color::FromBytes(120, 40, 70), .label = "", .order = -7});
@@ -111,13 +111,13 @@ void BuildLevel158(eng::Scene&) {
 
     // ---- the tools, in their order ----
     auto keyObject = Make("Key", level).At(-3.7f, kToolRowY)
-                         .Look({.size = {1.5f, 0.6f}, .color = kGold, .label = "Key", .order = 5}).Box();
+                         .Look({.size = {1.6f, 1.1f}, .color = kGold, .label = "Key", .order = 5}).Box();
     auto* keyTouch = keyObject.Add<TouchSpriteRenderer>();
     auto* key = keyObject.Add<Level158_Key>();
     key->posEnd = keyInLock.transform();
 
     auto dusterObject = Make("FeatherDuster", level).At(-1.25f, kToolRowY)
-                            .Look({.size = {1.1f, 2.2f}, .color = Color::FromBytes(240, 150, 170), .label = "Duster",
+                            .Look({.size = {1.9f, 2.2f}, .color = Color::FromBytes(240, 150, 170), .label = "Duster",
                                    .order = 5}).Box();
     auto* dusterTouch = dusterObject.Add<TouchSpriteRenderer>();
     auto* duster = dusterObject.Add<Level158_FeatherDuster>();
@@ -128,7 +128,7 @@ void BuildLevel158(eng::Scene&) {
 
     // The foam comes out of the nozzle, 1.24 above where the wash is held.
     auto washObject = Make("Wash", level).At(1.25f, kToolRowY)
-                          .Look({.size = {1.1f, 2.0f}, .color = Color::FromBytes(110, 180, 240), .label = "Wash",
+                          .Look({.size = {1.6f, 2.0f}, .color = Color::FromBytes(110, 180, 240), .label = "Wash",
                                  .order = 5}).Box();
     Make("Nozzle", washObject).At(0, 1.15f).Look({.size = {0.4f, 0.4f}, .color = Color::FromBytes(70, 120, 200),
                                                   .label = "", .order = 5});
@@ -141,7 +141,7 @@ void BuildLevel158(eng::Scene&) {
     wash->touchRequirment = {dusterTouch};
 
     auto wiperObject = Make("Wiper", level).At(3.7f, kToolRowY)
-                           .Look({.size = {1.6f, 1.1f}, .color = Color::FromBytes(120, 200, 150), .label = "Wiper",
+                           .Look({.size = {1.8f, 1.4f}, .color = Color::FromBytes(120, 200, 150), .label = "Wiper",
                                   .order = 5}).Box();
     wiperObject.Add<TouchSpriteRenderer>();
     auto* wiper = wiperObject.Add<Level158_Wiper>();
