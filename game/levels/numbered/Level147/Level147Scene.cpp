@@ -1,7 +1,7 @@
 // "Level147": the rings. Three rings of a round picture sit one inside the
 // other, each turned away; a stripe crosses every ring. Drag a ring around
 // the middle to turn it; the picture is whole, and the level won, when
-// every ring's piece of the stripe points up at the marker (within 10
+// every ring's stretch of the stripe points up at the marker (within 10
 // degrees) and the finger is off the screen.
 #include <string>
 
