@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AdsDoubles.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -820,6 +821,50 @@ TEST_F(NativeAdvancedAdTest, TheUnitLoadsShowsAndClosesThroughTheStandIn) {
     Step(3);
     EXPECT_TRUE(unit->Ready());
     EXPECT_EQ(CallsOf("loadAd"), 2u);
+}
+
+TEST_F(NativeAdvancedAdTest, AViewTemplateInTheContentStoreIsCopiedForTheUnit) {
+    // A template of content: its own canvas, panel and close button, and a
+    // longer close delay; kept inactive so it never shows itself.
+    eng::GameObject* original = eng::GameObject::Create("TemplateView");
+    original->SetActive(false);
+    auto* canvas = original->AddComponent<eng::Canvas>();
+    auto* root = eng::RectTransform::Of(*original);
+    auto* box = eng::RectTransform::Create("Box", root);
+    auto* panel = eng::RectTransform::Create("Panel", box);
+    auto* close = eng::RectTransform::Create("Close", panel);
+    auto* templateView = original->AddComponent<NativeAdvancedFullscreenView>();
+    templateView->canvas = canvas;
+    templateView->container = box->gameObject();
+    templateView->adPanel = panel;
+    templateView->closeButton = close->gameObject()->AddComponent<eng::Button>();
+    templateView->defaultCloseButtonDelay = 7;
+    eng::Resources::Register<eng::Ref<eng::GameObject>>(AdUnitNativeAdvancedAdmob::ViewTemplatePath,
+                                                        eng::Ref<eng::GameObject>(original));
+
+    auto unit = MakeNativeUnit();
+    unit->RequestAds();
+    Step(0.5f);
+    unit->Show(AdPlacement::NativeAdsFullScreen, nullptr);
+    StepFrames(2);
+    eng::Resources::Unregister<eng::Ref<eng::GameObject>>(AdUnitNativeAdvancedAdmob::ViewTemplatePath);
+    NativeAdvancedFullscreenView* view = unit->FullscreenView();
+    ASSERT_TRUE(view);
+    EXPECT_NE(view, templateView);
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_FALSE(view->gameObject()->GetComponent<eng::CanvasScaler>());  // no default layout
+    // The copy's references point into the copy, with the ad-click cover added.
+    ASSERT_TRUE(view->adPanel.get());
+    EXPECT_NE(view->adPanel.get(), panel);
+    EXPECT_EQ(view->adPanel->transform()->parent(), view->container->transform());
+    ASSERT_TRUE(view->fullscreenCtaButton.get());
+    EXPECT_EQ(view->adPanel->transform()->GetChild(0), view->fullscreenCtaButton->transform());
+    EXPECT_FALSE(view->closeButton->gameObject()->activeSelf());
+    Step(6.5f);
+    EXPECT_FALSE(view->closeButton->gameObject()->activeSelf());
+    Step(1);
+    EXPECT_TRUE(view->closeButton->gameObject()->activeSelf());
+    EXPECT_FALSE(templateView->IsShowing());
 }
 
 TEST_F(NativeAdvancedAdTest, AShowWithoutAReadyAdAnswersFalse) {
