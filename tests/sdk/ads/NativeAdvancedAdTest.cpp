@@ -721,6 +721,48 @@ TEST_F(NativeAdvancedAdTest, AVideoAdGetsTheMediaViewOverTheMainImageUntilHidden
     }
 }
 
+// A banner unit that stays ready while on screen or hidden, as a banner view is.
+class ShownBanner final : public TestAdUnit {
+public:
+    ShownBanner() : TestAdUnit(MediationType::Admob, AdType::Banner) {}
+    bool Ready() override { return State() != AdState::NotStart && State() != AdState::Requesting; }
+    void Hide() override {
+        TestAdUnit::Hide();
+        adState = AdState::Hidden;
+    }
+};
+
+TEST_F(NativeAdvancedAdTest, TheBannerIsHiddenWhileTheViewIsUpAndComesBackOnlyIfItWasShowing) {
+    auto mediation = Mediation(MediationType::Admob);
+    mediation->AddEditorUnit(AdType::Banner, {"banner-id"});
+    StartAds({mediation});
+    Step(1);
+    std::shared_ptr<ShownBanner> banner;
+    AdUnitFactory::SetUnitClass(MediationType::Admob, AdType::Banner, [&](const AdUnitId&) {
+        banner = std::make_shared<ShownBanner>();
+        return banner;
+    });
+    mediation->Report();
+    ASSERT_TRUE(banner);
+    banner->FinishLoad();
+    auto ad = Loaded().CurrentAd();
+    auto* view = NewView();
+
+    // Not showing: left alone, and not asked back.
+    ASSERT_TRUE(view->Show(ad, true));
+    view->Hide();
+    EXPECT_EQ(banner->hideCalls, 0);
+    EXPECT_EQ(banner->showCalls, 0);
+
+    banner->Show(AdPlacement::Banner, nullptr);
+    ASSERT_TRUE(view->Show(ad, true));
+    EXPECT_EQ(banner->hideCalls, 1);
+    EXPECT_EQ(banner->State(), AdState::Hidden);
+    view->OnCloseClicked();
+    StepFrames(2);
+    EXPECT_EQ(banner->showCalls, 2);  // shown again by the view
+}
+
 TEST_F(NativeAdvancedAdTest, StarFillsFollowTheRating) {
     struct Case {
         float rating;
