@@ -36,4 +36,17 @@ bool AdUnitFactory::HasUnitClass(MediationType mediationType, AdType adType) {
     return unitClasses.contains({mediationType, adType});
 }
 
+void AdUnitFactory::RegisterUnitType(const std::string& typeName, Maker maker) {
+    unitTypes.insert_or_assign(typeName, std::move(maker));
+}
+
+bool AdUnitFactory::HasUnitType(const std::string& typeName) { return unitTypes.contains(typeName); }
+
+bool AdUnitFactory::UseUnitType(MediationType mediationType, AdType adType, const std::string& typeName) {
+    auto it = unitTypes.find(typeName);
+    if (it == unitTypes.end()) return false;
+    SetUnitClass(mediationType, adType, it->second);
+    return true;
+}
+
 }  // namespace Veltra::AdsModule

@@ -6,6 +6,9 @@
 // it starts; rows and recorded units go with the run. A maker may answer
 // null when its class does not apply now (a remote switch off, for example).
 // A format without a row has no class for the mediation.
+//
+// Unit classes may also be registered by their type name; a configuration
+// that names a class for a format makes it that format's row (UseUnitType).
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +38,13 @@ public:
     static void RemoveUnitClass(MediationType mediationType, AdType adType);
     static bool HasUnitClass(MediationType mediationType, AdType adType);
 
+    // A unit class under its type name ("AdUnitNativeAdvancedAdmob").
+    static void RegisterUnitType(const std::string& typeName, Maker maker);
+    static bool HasUnitType(const std::string& typeName);
+    // The named class becomes the row of the pair; an unknown name changes
+    // nothing and answers false.
+    static bool UseUnitType(MediationType mediationType, AdType adType, const std::string& typeName);
+
     // The units recorded by primary id (for the run).
     static const std::map<std::string, std::shared_ptr<AdUnit>>& AdUnitsById() { return adUnitsById; }
 
@@ -43,6 +53,8 @@ private:
     static inline const int adUnitsByIdTeardown = eng::AtTeardown([] { adUnitsById.clear(); });
     static inline std::map<std::pair<MediationType, AdType>, Maker> unitClasses;
     static inline const int unitClassesTeardown = eng::AtTeardown([] { unitClasses.clear(); });
+    static inline std::map<std::string, Maker> unitTypes;
+    static inline const int unitTypesTeardown = eng::AtTeardown([] { unitTypes.clear(); });
 };
 
 }  // namespace Veltra::AdsModule

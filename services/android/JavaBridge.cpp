@@ -9,13 +9,15 @@
 #include "engine/storage/File.h"
 #include "services/InjectedInstance.h"
 #include "services/ads/NativeAdvanceAdStandIn.h"
+#include "services/ads/NativeAdvancedAdStandIn.h"
 
 namespace svc {
 
 namespace {
 
 std::map<std::string, JavaBridge::ObjectMaker> DesktopClasses() {
-    return {{NativeAdvanceAdStandIn::kClassName, [] { return std::make_shared<NativeAdvanceAdStandIn>(); }}};
+    return {{NativeAdvanceAdStandIn::kClassName, [] { return std::make_shared<NativeAdvanceAdStandIn>(); }},
+            {NativeAdvancedAdStandIn::kClassName, [] { return std::make_shared<NativeAdvancedAdStandIn>(); }}};
 }
 
 struct State {
@@ -179,6 +181,13 @@ JavaValue JavaValue::Of(bool value) {
     return v;
 }
 
+JavaValue JavaValue::Of(std::vector<uint8_t> value) {
+    JavaValue v;
+    v.kind = Kind::Bytes;
+    v.bytes = std::move(value);
+    return v;
+}
+
 std::string JavaValue::Describe() const {
     switch (kind) {
         case Kind::Null: return "null";
@@ -187,6 +196,7 @@ std::string JavaValue::Describe() const {
         case Kind::Text: return eng::DumpJson(eng::Json(text));
         case Kind::Object: return text;
         case Kind::Float: return eng::DumpJson(eng::Json(real));
+        case Kind::Bytes: return "byte[" + std::to_string(bytes.size()) + "]";
     }
     return "null";
 }

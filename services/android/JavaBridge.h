@@ -35,13 +35,15 @@
 namespace svc {
 
 // A value the bridge hands back. An object is known by its class's name.
+// Byte arrays (the native ad's images) are copied out whole.
 struct JavaValue {
-    enum class Kind { Null, Bool, Int, Text, Object, Float };
+    enum class Kind { Null, Bool, Int, Text, Object, Float, Bytes };
     Kind kind = Kind::Null;
     bool boolean = false;
     int32_t integer = 0;  // an int's value, or an object's instance number (0: a settings object)
     std::string text;     // a text's value, or an object's class name
     float real = 0;
+    std::vector<uint8_t> bytes;  // a byte array's contents
 
     bool IsNull() const { return kind == Kind::Null; }
 
@@ -49,6 +51,7 @@ struct JavaValue {
     static JavaValue Of(int32_t value);
     static JavaValue Of(float value);
     static JavaValue Of(bool value);
+    static JavaValue Of(std::vector<uint8_t> value);
     // How a call's argument is written in the request records.
     std::string Describe() const;
 };
@@ -101,7 +104,7 @@ public:
     static JavaAnswer CallWith(const JavaValue& object, std::string_view method, const std::vector<JavaValue>& args);
 
     // Classes whose objects answer in code. The desktop's own app classes
-    // (the second-generation native ad) are listed from the start; a test
+    // (the two native-ad classes) are listed from the start; a test
     // may add others or take them away.
     using ObjectMaker = std::function<std::shared_ptr<IJavaObject>()>;
     static void SetObjectClass(const std::string& className, ObjectMaker maker);

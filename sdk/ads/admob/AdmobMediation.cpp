@@ -9,6 +9,7 @@
 #include "sdk/ads/admob/AdUnitBannerAdmob.h"
 #include "sdk/ads/admob/AdUnitNativeAdmob.h"
 #include "sdk/ads/admob/AdUnitPreloadAdmob.h"
+#include "sdk/ads/native/AdUnitNativeAdvancedAdmob.h"
 #include "sdk/ads/native/AdUnitVeltraNativeAdvanceAdmob.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/core/VeltraSdkManager.h"
@@ -68,6 +69,17 @@ std::shared_ptr<AdmobMediation> AdmobMediation::FromJson(const eng::Json& fields
     ReadConfig(fields, "iosConfig", mediation->iosConfig);
     ReadConfig(fields, "testConfig", mediation->testConfig);
     mediation->testConsentDebug_ = ReadConsentDebug(fields);
+    if (auto types = fields.find("unitTypes"); types != fields.end() && types->is_object()) {
+        for (const auto& [format, name] : types->items()) {
+            std::optional<AdType> type;
+            for (AdType t : EnumMembers(AdType{}))
+                if (ToString(t) == format) type = t;
+            if (type && name.is_string())
+                mediation->unitTypes[*type] = name.get<std::string>();
+            else
+                eng::Log::Warning("AdmobMediation: \"unitTypes\" entry \"" + format + "\" is not a format and a type name; ignored");
+        }
+    }
     return mediation;
 }
 
@@ -86,11 +98,19 @@ void AdmobMediation::RegisterUnitClasses() {
                                         return nullptr;
                                     return std::make_shared<AdUnitVeltraNativeAdvanceAdmob>();
                                 });
+    // The first-generation native unit: no row of its own, made only where a
+    // configuration names it.
+    AdUnitFactory::RegisterUnitType(AdUnitNativeAdvancedAdmob::TypeName,
+                                    [](const AdUnitId&) { return std::make_shared<AdUnitNativeAdvancedAdmob>(); });
 }
 
 void AdmobMediation::Initialize(VeltraAds* veltraAds) {
     VeltraMediation::Initialize(veltraAds);
     RegisterUnitClasses();
+    for (const auto& [type, name] : unitTypes)
+        if (!AdUnitFactory::UseUnitType(MediationType::Admob, type, name))
+            eng::Log::Warning("AdmobMediation: no unit class is named \"" + name + "\"; " + ToString(type) +
+                              " keeps its usual class");
     // Debug settings of the consent request only ever go out from a test build.
     if (veltraAds && veltraAds->testAds && testConsentDebug_) gdprScript.debugSettings = testConsentDebug_;
     if (!VeltraSdkManager::instance) {

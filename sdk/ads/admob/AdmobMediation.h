@@ -11,7 +11,9 @@
 // this mediation asking the consent message itself. The wait ends at the
 // consent message's answer: without consent the mediation reports with no
 // units and a console line, so the ads service is not held up.
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Routine.h"
 #include "engine/storage/JsonRecord.h"
@@ -29,10 +31,16 @@ public:
     // The mediation an entry of the ads service's "mediations" list
     // describes: the configurations "androidConfig", "iosConfig",
     // "testConfig" and, used only by test builds ("testAds"),
-    // "consentDebug": {"geography": "EEA" | "NotEEA", "testDeviceHashedIds": [...]}.
+    // "consentDebug": {"geography": "EEA" | "NotEEA", "testDeviceHashedIds": [...]},
+    // and "unitTypes": {"<format>": "<unit type name>"} for formats served
+    // by another registered class than the usual one.
     static std::shared_ptr<AdmobMediation> FromJson(const eng::Json& fields);
-    // The Admob classes in the unit factory.
+    // The Admob classes in the unit factory: the rows per format, and the
+    // classes by type name.
     static void RegisterUnitClasses();
+
+    // Formats whose units are of a class named here (see FromJson).
+    std::map<AdsModule::AdType, std::string> unitTypes;
 
     MediationType GetMediationType() const override { return MediationType::Admob; }
     void Initialize(VeltraAds* ads) override;

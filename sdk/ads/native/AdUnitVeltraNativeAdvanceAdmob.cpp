@@ -5,7 +5,7 @@
 
 namespace Veltra::AdsModule {
 
-AdUnitVeltraNativeAdvanceAdmob::~AdUnitVeltraNativeAdvanceAdmob() { Unsubscribe(); }
+AdUnitVeltraNativeAdvanceAdmob::~AdUnitVeltraNativeAdvanceAdmob() { hooks_.RemoveAll(); }
 
 void AdUnitVeltraNativeAdvanceAdmob::Initialize(const AdUnitId& adUnitId) {
     const auto& remote = VeltraFirebase::remote;
@@ -29,37 +29,24 @@ bool AdUnitVeltraNativeAdvanceAdmob::IsActiveOwner() const {
 
 void AdUnitVeltraNativeAdvanceAdmob::Subscribe() {
     VeltraNativeAdvanceAdController* controller = _controller.get();
-    if (!controller || !unsubscribe_.empty()) return;
+    if (!controller || !hooks_.Empty()) return;
     std::weak_ptr<AdUnit> weak = weak_from_this();
     auto of = [weak] { return std::static_pointer_cast<AdUnitVeltraNativeAdvanceAdmob>(weak.lock()); };
-    auto hook = [this, controller](auto& event, auto handler) {
-        const eng::EventToken token = event.Subscribe(handler);
-        eng::Ref<VeltraNativeAdvanceAdController> ref = controller;
-        unsubscribe_.push_back([ref, &event, token] {
-            if (ref.get()) event.Unsubscribe(token);
-        });
-    };
-    hook(controller->OnAdLoaded, [of] {
+    hooks_.Add(*controller, controller->OnAdLoaded, [of] {
         if (auto u = of()) u->OnLoaded();
     });
-    hook(controller->OnAdFailedToLoad, [of](const std::string& error) {
+    hooks_.Add(*controller, controller->OnAdFailedToLoad, [of](const std::string& error) {
         if (auto u = of()) u->OnFailed(error);
     });
-    hook(controller->OnAdClosed, [of] {
+    hooks_.Add(*controller, controller->OnAdClosed, [of] {
         if (auto u = of()) u->OnClosed();
     });
-    hook(controller->OnAdClicked, [of] {
+    hooks_.Add(*controller, controller->OnAdClicked, [of] {
         if (auto u = of()) u->OnClicked();
     });
-    hook(controller->OnAdPaid, [of](double revenue, const std::string& currency) {
+    hooks_.Add(*controller, controller->OnAdPaid, [of](double revenue, const std::string& currency) {
         if (auto u = of()) u->OnPaid(revenue, currency);
     });
-}
-
-void AdUnitVeltraNativeAdvanceAdmob::Unsubscribe() {
-    auto removers = std::move(unsubscribe_);
-    unsubscribe_.clear();
-    for (auto& remove : removers) remove();
 }
 
 void AdUnitVeltraNativeAdvanceAdmob::RequestAds() {
@@ -115,7 +102,7 @@ void AdUnitVeltraNativeAdvanceAdmob::DestroyAd() {
 
 void AdUnitVeltraNativeAdvanceAdmob::Teardown() {
     if (VeltraNativeAdvanceAdController* controller = _controller.get()) {
-        Unsubscribe();
+        hooks_.RemoveAll();
         controller->Release(this);
         _controller = nullptr;
     }

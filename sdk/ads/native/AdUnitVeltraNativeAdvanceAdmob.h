@@ -40,7 +40,6 @@ public:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void OnLoaded();
     void OnFailed(const std::string& error);
     void OnClosed();
@@ -48,7 +47,7 @@ private:
     void OnPaid(double revenue, const std::string& currencyCode);
 
     eng::Ref<VeltraNativeAdvanceAdController> _controller;
-    std::vector<std::function<void()>> unsubscribe_;
+    ControllerHooks hooks_;
 };
 
 }  // namespace Veltra::AdsModule

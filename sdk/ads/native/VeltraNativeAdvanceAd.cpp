@@ -85,61 +85,32 @@ std::optional<NativeAdvancedStyle> NativeAdvancedStyle::FromJsonText(const std::
 
 // ---- the bridge -----------------------------------------------------------------
 
-svc::JavaAnswer VeltraNativeAdvanceAdBridge::Call(const char* method, const std::vector<svc::JavaValue>& args) {
-    auto& bridge = svc::JavaBridgeInstance();
-    if (!javaObject) {
-        if (!activity) {
-            // Read once and kept; the desktop has no player class and passes none.
-            svc::JavaAnswer current = bridge.GetStatic(PlayerClassName, ActivityField);
-            activity = current.Failed() ? svc::JavaValue{} : current.value;
-        }
-        svc::JavaAnswer made = bridge.NewObject(ClassName, *activity);
-        if (made.Failed()) {
-            eng::Log::Warning("VeltraNativeAdvanceAdBridge: cannot create " + std::string(ClassName) + " (" +
-                              made.error + ")");
-            return made;
-        }
-        javaObject = made.value;
-    }
-    svc::JavaAnswer answer = bridge.CallWith(*javaObject, method, args);
-    if (answer.Failed())
-        eng::Log::Warning("VeltraNativeAdvanceAdBridge: " + std::string(method) + " failed (" + answer.error + ")");
-    return answer;
-}
-
 void VeltraNativeAdvanceAdBridge::Initialize(const std::string& adUnitId, const std::string& callbackObject, int style,
                                              const std::string& configJson) {
-    Call("initialize", {svc::JavaValue::Of(adUnitId), svc::JavaValue::Of(callbackObject),
+    link.Call("initialize", {svc::JavaValue::Of(adUnitId), svc::JavaValue::Of(callbackObject),
                         svc::JavaValue::Of(static_cast<int32_t>(style)), svc::JavaValue::Of(configJson)});
 }
 
-void VeltraNativeAdvanceAdBridge::Load() { Call("loadAd"); }
+void VeltraNativeAdvanceAdBridge::Load() { link.Call("loadAd"); }
 
 void VeltraNativeAdvanceAdBridge::Show(float closeDelay, float closeFakeDelay, bool showCountdown) {
-    Call("showAd", {svc::JavaValue::Of(closeDelay), svc::JavaValue::Of(closeFakeDelay), svc::JavaValue::Of(showCountdown)});
+    link.Call("showAd", {svc::JavaValue::Of(closeDelay), svc::JavaValue::Of(closeFakeDelay), svc::JavaValue::Of(showCountdown)});
 }
 
-void VeltraNativeAdvanceAdBridge::Dismiss() { Call("dismissAd"); }
+void VeltraNativeAdvanceAdBridge::Dismiss() { link.Call("dismissAd"); }
 
 void VeltraNativeAdvanceAdBridge::Destroy() {
-    if (!javaObject) return;
-    Call("destroy");
-    javaObject.reset();
+    if (!link.HasObject()) return;
+    link.Call("destroy");
+    link.Forget();
 }
 
-bool VeltraNativeAdvanceAdBridge::IsLoaded() {
-    svc::JavaAnswer answer = Call("isLoaded");
-    return !answer.Failed() && answer.value.kind == svc::JavaValue::Kind::Bool && answer.value.boolean;
-}
+bool VeltraNativeAdvanceAdBridge::IsLoaded() { return JavaObjectLink::Bool(link.Call("isLoaded")); }
 
-std::string VeltraNativeAdvanceAdBridge::GetResponseId() {
-    svc::JavaAnswer answer = Call("getResponseId");
-    return answer.value.kind == svc::JavaValue::Kind::Text ? answer.value.text : std::string();
-}
+std::string VeltraNativeAdvanceAdBridge::GetResponseId() { return JavaObjectLink::Text(link.Call("getResponseId")); }
 
 std::string VeltraNativeAdvanceAdBridge::GetMediationAdapter() {
-    svc::JavaAnswer answer = Call("getMediationAdapter");
-    return answer.value.kind == svc::JavaValue::Kind::Text ? answer.value.text : std::string();
+    return JavaObjectLink::Text(link.Call("getMediationAdapter"));
 }
 
 // ---- the controller -------------------------------------------------------------
@@ -172,16 +143,6 @@ void VeltraNativeAdvanceAdController::Awake() {
 
 void VeltraNativeAdvanceAdController::OnDestroy() {
     if (_instance.get() == this) _instance = nullptr;
-}
-
-bool VeltraNativeAdvanceAdController::TryAcquire(const void* owner) {
-    if (_owner && _owner != owner) return false;
-    _owner = owner;
-    return true;
-}
-
-void VeltraNativeAdvanceAdController::Release(const void* owner) {
-    if (_owner == owner) _owner = nullptr;
 }
 
 void VeltraNativeAdvanceAdController::Initialize(const std::string& adUnitId, int style, const std::string& configJson) {
@@ -221,18 +182,8 @@ void VeltraNativeAdvanceAdController::OnNativeAdClosed(std::string) { OnAdClosed
 void VeltraNativeAdvanceAdController::OnNativeAdClicked(std::string) { OnAdClicked.Invoke(); }
 
 void VeltraNativeAdvanceAdController::OnNativeAdPaid(std::string message) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t bar = message.find('|', start);
-        parts.push_back(message.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    if (parts.size() < 2) return;
-    std::optional<double> micros = eng::Culture::ParseInvariant(parts[0]);
-    if (!micros) return;
-    OnAdPaid.Invoke(*micros / 1'000'000.0, parts[1]);
+    const PaidMessage paid = ReadPaidMessage(message);
+    if (paid.hasParts && paid.value) OnAdPaid.Invoke(*paid.value, paid.currencyCode);
 }
 
 }  // namespace Veltra::AdsModule

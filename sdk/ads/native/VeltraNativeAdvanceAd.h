@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Teardown.h"
 #include "engine/storage/JsonRecord.h"
-#include "services/android/JavaBridge.h"
+#include "sdk/ads/native/NativeBridgeLink.h"
 
 namespace Veltra::AdsModule {
 
@@ -49,9 +49,6 @@ struct NativeAdvancedStyle {
 class VeltraNativeAdvanceAdBridge {
 public:
     static constexpr const char* ClassName = "com.veltra.sdk.ads.VeltraNativeAdvanceAdBridge";
-    // The engine's Android player class and its field with the current activity.
-    static constexpr const char* PlayerClassName = "com.veltra.engine.VeltraPlayer";
-    static constexpr const char* ActivityField = "currentActivity";
 
     static void Initialize(const std::string& adUnitId, const std::string& callbackObject, int style,
                            const std::string& configJson);
@@ -65,12 +62,7 @@ public:
     static std::string GetMediationAdapter();
 
 private:
-    static svc::JavaAnswer Call(const char* method, const std::vector<svc::JavaValue>& args = {});
-
-    static inline std::optional<svc::JavaValue> javaObject;
-    static inline const int javaObjectTeardown = eng::ResetAtTeardown(javaObject);
-    static inline std::optional<svc::JavaValue> activity;
-    static inline const int activityTeardown = eng::ResetAtTeardown(activity);
+    static inline JavaObjectLink link{ClassName, "VeltraNativeAdvanceAdBridge"};
 };
 
 class VeltraNativeAdvanceAdController : public eng::Component {
@@ -88,9 +80,9 @@ public:
     static VeltraNativeAdvanceAdController* Instance();
     static void RegisterMethods(eng::MethodTable& m);
 
-    bool TryAcquire(const void* owner);
-    void Release(const void* owner);
-    bool IsOwnedBy(const void* owner) const { return owner && _owner == owner; }
+    bool TryAcquire(const void* owner) { return _owner.TryAcquire(owner); }
+    void Release(const void* owner) { _owner.Release(owner); }
+    bool IsOwnedBy(const void* owner) const { return _owner.IsOwnedBy(owner); }
 
     void Initialize(const std::string& adUnitId, int style, const std::string& configJson);
     // Nothing while a load runs or the Java side already holds an ad.
@@ -115,7 +107,7 @@ public:
 
 private:
     bool _isLoading = false;
-    const void* _owner = nullptr;
+    OwnershipToken _owner;
 
     static inline eng::Ref<VeltraNativeAdvanceAdController> _instance;
     static inline const int instanceTeardown = eng::AtTeardown([] { _instance = nullptr; });

@@ -1,6 +1,6 @@
 // The Admob network's stand-in: its settings, ad objects that answer later
 // than the call, banner views, the preloader's buffer, and the desktop
-// object of the second-generation native ad behind the Java bridge.
+// objects of the two native-ad classes behind the Java bridge.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,9 +9,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
 #include "services/ads/AdmobSdk.h"
 #include "services/ads/MaxSdk.h"
 #include "services/ads/NativeAdvanceAdStandIn.h"
+#include "services/ads/NativeAdvancedAdStandIn.h"
 #include "services/android/JavaBridge.h"
 #include "support/TempDataFolder.h"
 #include "support/TestRuntime.h"
@@ -169,7 +171,8 @@ TEST_F(AdmobSdkTest, ABannerViewIsOnScreenOnceFilledUnlessHidden) {
 class Receiver : public eng::Component {
 public:
     static void RegisterMethods(eng::MethodTable& m) {
-        for (const char* name : {"OnNativeAdLoaded", "OnNativeAdShown", "OnNativeAdPaid", "OnNativeAdClosed"})
+        for (const char* name : {"OnNativeAdLoaded", "OnNativeAdShown", "OnNativeAdPaid", "OnNativeAdClosed",
+                                 "OnNativeAdImpression", "OnNativeAdClicked", "OnNativeAdOpened"})
             m.Add(name, [name](eng::Component& c) { static_cast<Receiver&>(c).got.push_back(name); });
     }
     std::vector<std::string> got;
@@ -200,6 +203,61 @@ TEST_F(AdmobSdkTest, TheNativeAdObjectAnswersByMessageToTheNamedObject) {
     EXPECT_FALSE(bridge.Call(object, "isLoaded").value.boolean);
     EXPECT_EQ(svc::NativeAdvanceAdStandIn::Calls().front().args,
               (std::vector<std::string>{"\"id\"", "\"Receiver\"", "4", "\"{}\""}));
+}
+
+TEST_F(AdmobSdkTest, TheFirstGenerationObjectHandsOutItsAdsPartsAndOutlivesDestroy) {
+    Quiet();
+    auto* receiver = eng::GameObject::Create("Receiver")->AddComponent<Receiver>();
+    auto& bridge = svc::JavaBridgeInstance();
+    EXPECT_TRUE(bridge.FindClass(svc::NativeAdvancedAdStandIn::kClassName));
+    svc::JavaAnswer made = bridge.NewObject(svc::NativeAdvancedAdStandIn::kClassName, svc::JavaValue{});
+    ASSERT_FALSE(made.Failed());
+    const svc::JavaValue object = made.value;
+    svc::NativeAdvancedAdStandIn::Content content;
+    content.price = std::nullopt;
+    svc::NativeAdvancedAdStandIn::SetContent(content);
+    auto call = [&](const char* method) { return bridge.CallWith(object, method, {}); };
+    bridge.CallWith(object, "initialize",
+                    {svc::JavaValue::Of(std::string("id")), svc::JavaValue::Of(std::string("Receiver"))});
+    // Without an ad every part is null.
+    EXPECT_TRUE(call("getHeadline").value.IsNull());
+    EXPECT_TRUE(call("getIconData").value.IsNull());
+    call("recordImpression");
+    call("loadAd");
+    rt->StepSeconds(0.75f);
+    ASSERT_TRUE(call("isLoaded").value.boolean);
+    EXPECT_EQ(call("getHeadline").value.text, *content.headline);
+    EXPECT_TRUE(call("getPrice").value.IsNull());
+    EXPECT_FLOAT_EQ(call("getStarRating").value.real, content.starRating);
+    const svc::JavaAnswer icon = call("getIconData");
+    ASSERT_EQ(icon.value.kind, svc::JavaValue::Kind::Bytes);
+    EXPECT_EQ(icon.value.bytes, content.icon);
+    EXPECT_EQ(icon.value.Describe(), "byte[" + std::to_string(content.icon.size()) + "]");
+    // A second load while one is held sends nothing back.
+    call("loadAd");
+    call("recordImpression");
+    call("performClick");
+    rt->StepFrames(2);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"OnNativeAdLoaded", "OnNativeAdImpression", "OnNativeAdPaid",
+                                                       "OnNativeAdClicked", "OnNativeAdOpened"}));
+    EXPECT_TRUE(bridge.CallWith(object, "showAd", {}).Failed());  // the second generation's surface only
+    call("destroy");
+    EXPECT_FALSE(call("isLoaded").value.boolean);
+    call("loadAd");
+    rt->StepSeconds(0.75f);
+    EXPECT_TRUE(call("isLoaded").value.boolean);
+    svc::NativeAdvancedAdStandIn::SetContent(std::nullopt);
+}
+
+TEST_F(AdmobSdkTest, TheSolidPngIsAPictureOfItsSizeAndColour) {
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{64, 64}, std::pair{300, 250}}) {
+        const auto bytes = svc::NativeAdvancedAdStandIn::SolidPng(w, h, 10, 20, 30);
+        eng::Texture2D texture(1, 1);
+        ASSERT_TRUE(texture.LoadImage(bytes)) << w << "x" << h;
+        EXPECT_EQ(texture.width(), w);
+        EXPECT_EQ(texture.height(), h);
+        EXPECT_EQ(texture.GetPixel32(w - 1, h - 1), (eng::Color32{10, 20, 30, 255}));
+    }
 }
 
 }  // namespace
