@@ -1,0 +1,51 @@
+#include "game/levels/numbered/Level139/Level139_AllPhase.h"
+
+#include <algorithm>
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "game/core/EmojiControl.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TouchSpriteRenderer.h"
+
+void Level139_AllPhase::MovePlant() {
+    if (trfPlant) eng::Tween::LocalMoveX(*trfPlant, -kSlideX, kSlideTime);
+}
+
+void Level139_AllPhase::MoveLamp() {
+    if (trfLamp) eng::Tween::LocalMoveX(*trfLamp, kSlideX, kSlideTime);
+}
+
+void Level139_AllPhase::EndPhase(TouchSpriteRenderer* touch) {
+    std::erase_if(touchEndPhase, [touch](const eng::Ref<TouchSpriteRenderer>& t) { return t.get() == touch; });
+    if (!touchEndPhase.empty() || phoneCalled_) return;
+    phoneCalled_ = true;
+    eng::Tween::DelayedCall(kPhoneDelay, [this] {
+        if (!trfPhase2) {
+            phoneShown_ = true;
+            return;
+        }
+        eng::Tween::ScaleTo(*trfPhase2, 1.0f, kPhoneGrow).OnComplete([this] { phoneShown_ = true; });
+    }).SetLink(*this);
+}
+
+void Level139_AllPhase::CheckNumberPhone(int Index) {
+    const int length = static_cast<int>(NumberPhone.size());
+    if (IndexNumberPhone >= length) return;
+    if (Index != NumberPhone[IndexNumberPhone]) {
+        IndexNumberPhone = 0;
+        if (EmojiControl::Instance) EmojiControl::Instance->OnAngry();
+        return;
+    }
+    if (++IndexNumberPhone < length) return;
+    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+    if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
+    Done();
+}
+
+void Level139_AllPhase::RemapRefs(const eng::RefRemap& remap) {
+    remap.Remap(trfPlant);
+    remap.Remap(trfLamp);
+    remap.Remap(touchEndPhase);
+    remap.Remap(trfPhase2);
+}

@@ -1,0 +1,41 @@
+// "Level148", the desk, played by pointer: every thing goes into a free
+// place of its compartment; the sixth one wins, and the win brings the
+// closing scene: the note asking for a tidy desk comes down and the drawing
+// behind it shows, before the win popup. (The sorting rules, slot
+// contention among them, are played on this level by the SortingRules
+// suite of Level138Test.cpp.)
+#include <gtest/gtest.h>
+
+#include "SlotPlay.h"
+
+namespace {
+
+using levels_test::SlotLevel;
+using levels_test::SlotPlay;
+
+const SlotLevel kDesk{"Level148",
+                      {{"PaintPot", "Paint"},
+                       {"BluePencil", "Pencil"},
+                       {"WhiteEraser", "Eraser"},
+                       {"RedPencil", "Pencil"},
+                       {"PinkEraser", "Eraser"},
+                       {"PaintTube", "Paint"}}};
+
+class Level148Play : public SlotPlay {};
+
+TEST_F(Level148Play, ATidyDeskWinsAndTheNoteMakesWayForTheDrawing) {
+    StartLevelWithHints(kDesk.scene);
+    ASSERT_TRUE(HintPicturesLoad(1));
+    ASSERT_EQ(level()->GetCountItem(), 6);
+    EXPECT_TRUE(Shown("Paper"));
+    EXPECT_FALSE(Shown("Drawing"));
+    PlaceAll(kDesk);
+    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    EXPECT_FALSE(Shown("Paper")) << "the closing scene runs with the win";
+    EXPECT_TRUE(Shown("Drawing"));
+    KeepPicture("Level148_tidy");
+    EXPECT_FALSE(WinPopup()) << "the closing scene shows before the popup";
+    EXPECT_TRUE(WinPopupOpens(4));
+}
+
+}  // namespace

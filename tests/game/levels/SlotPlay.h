@@ -1,0 +1,64 @@
+#pragma once
+// What the play-through tests of the two sorting levels share: each level
+// as a table of its things (with their category) and of its places (named
+// "<Category>Place1", "<Category>Place2"), and the moves on them.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "LevelPlay.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/TouchSpriteRenderer.h"
+
+namespace levels_test {
+
+struct SlotThing {
+    const char* name;
+    const char* category;
+};
+struct SlotLevel {
+    const char* scene;
+    std::vector<SlotThing> things;  // two per category, in the order the table lists them
+};
+inline void PrintTo(const SlotLevel& level, std::ostream* os) { *os << level.scene; }
+
+class SlotPlay : public LevelPlay {
+protected:
+    static std::string Place(const SlotThing& thing, int n) { return std::string(thing.category) + "Place" + std::to_string(n); }
+
+    // Drags the thing onto that world point and lets the 0.2 s moves end.
+    void DropAt(const std::string& name, eng::Vector2 to) {
+        DragTo(name, to);
+        rt.StepSeconds(0.3f);
+    }
+    bool Placed(const std::string& name) const { return !Object(name)->GetComponent<TouchSpriteRenderer>()->enabled(); }
+    int Order(const std::string& name) const { return Object(name)->GetComponent<eng::SpriteRenderer>()->sortingOrder(); }
+    float Z(const std::string& name) const { return Object(name)->transform()->localPosition().z; }
+    eng::Vector2 HalfBox(const std::string& name) const {
+        return Object(name)->GetComponent<eng::BoxCollider2D>()->size() * 0.5f;
+    }
+
+    // Puts every thing into a free place of its category, the first of each
+    // pair into place 1, the second into place 2; each lands and reports.
+    void PlaceAll(const SlotLevel& level) {
+        std::vector<std::string> seen;
+        const int open = this->level()->GetCountItem();
+        int placed = 0;
+        for (const SlotThing& thing : level.things) {
+            int n = 1;
+            for (const std::string& c : seen) n += c == thing.category ? 1 : 0;
+            seen.emplace_back(thing.category);
+            const eng::Vector2 place = At(Place(thing, n));
+            DropAt(thing.name, place);
+            ++placed;
+            EXPECT_TRUE(Placed(thing.name)) << thing.name;
+            EXPECT_NEAR(At(thing.name).x, place.x, 1e-3f) << thing.name << " settles in its place";
+            EXPECT_NEAR(At(thing.name).y, place.y, 1e-3f) << thing.name;
+            EXPECT_EQ(Order(thing.name), -1) << thing.name;
+            EXPECT_EQ(this->level()->GetCountItem(), open - placed) << thing.name;
+        }
+    }
+};
+
+}  // namespace levels_test
