@@ -362,8 +362,9 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
     const double sdt = std::max(0.0f, scaledDt), udt = std::max(0.0f, unscaledDt);
     // Tweens created by callbacks during this pass start on the next frame.
     const std::size_t n = active_.size();
-    TweenSlot* const* list = active_.data();
     for (std::size_t i = 0; i < n; ++i) {
+        // A callback may start tweens and so move the list: read it afresh.
+        TweenSlot* const* list = active_.data();
         // The slots a few steps ahead are on their way while this one runs:
         // its timing line and the driver's.
         if (i + kAhead < n) {

@@ -593,6 +593,25 @@ TEST_F(TweenTest, TweensStartedByACallbackWaitForTheNextFrame) {
     EXPECT_NEAR(p.value, 1.5f, 1e-4);
 }
 
+// A completion that starts many tweens grows the active list mid-frame; the
+// tweens after it in the same frame still run, and the new ones next frame.
+TEST_F(TweenTest, CallbacksThatStartManyTweensMidFrameLeaveTheFrameIntact) {
+    std::vector<Prop> spawned(600);
+    Prop first, last;
+    PropTo(first, 1, 0.1f).OnComplete([&] {
+        for (Prop& q : spawned) PropTo(q, 1, 0.1f).SetEase(Ease::Linear);
+    });
+    PropTo(last, 1, 0.2f).SetEase(Ease::Linear);
+    clock.Step(0.1f);
+    EXPECT_EQ(first.value, 1);
+    EXPECT_NEAR(last.value, 0.5f, 1e-4);
+    EXPECT_EQ(spawned.back().value, 0);
+    clock.Step(0.05f);
+    EXPECT_NEAR(spawned.front().value, 0.5f, 1e-4);
+    EXPECT_NEAR(spawned.back().value, 0.5f, 1e-4);
+    EXPECT_NEAR(last.value, 0.75f, 1e-4);
+}
+
 TEST_F(TweenTest, HandlesStayInertAfterTheirSlotIsReused) {
     Prop p;
     auto old = PropTo(p, 1, 0.1f);
