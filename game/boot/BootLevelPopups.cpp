@@ -132,14 +132,14 @@ void BuildShopSticker(Popup_ShopSticker* popup) {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     MakeImage(rect, "Dim", kStretch, kDim);
-    RectTransform* card = RectOf(MakeImage(rect, "Card", {.pos = {0, 0}, .size = {460, 560}}, kPaper));
-    Label(card, "Title", "Stickers", {.pos = {0, 230}, .size = {420, 64}}, 46);
-    StickerIcon(card, "Icon", {.pos = {0, 90}, .size = {150, 150}});
-    MakeText(card, "Amount", "40", {.pos = {0, -20}, .size = {200, 70}}, 56, kPink);
-    Label(card, "Text", "One free ad a day", {.pos = {0, -75}, .size = {420, 44}}, 28, kGrey);
-    popup->btnAds = GameButton(card, "btnAds", {.pos = {0, -150}, .size = {320, 96}}, kGreen, "Watch ad", 36);
+    RectTransform* card = RectOf(MakeImage(rect, "Card", {.pos = {0, 0}, .size = {460, 620}}, kPaper));
+    Label(card, "Title", "Stickers", {.pos = {0, 255}, .size = {420, 64}}, 46);
+    StickerIcon(card, "Icon", {.pos = {0, 120}, .size = {150, 150}});
+    MakeText(card, "Amount", "40", {.pos = {0, 10}, .size = {200, 70}}, 56, kPink);
+    Label(card, "Text", "One free ad a day", {.pos = {0, -45}, .size = {420, 44}}, 28, kGrey);
+    popup->btnAds = GameButton(card, "btnAds", {.pos = {0, -135}, .size = {320, 96}}, kGreen, "Watch ad", 36);
     popup->imgAds = AdBadge(popup->btnAds.get(), {150, 40})->gameObject()->GetComponent<Image>();
-    popup->btnClose = GameButton(card, "btnClose", {.pos = {0, -240}, .size = {220, 66}}, kGrey, "Close", 30);
+    popup->btnClose = GameButton(card, "btnClose", {.pos = {0, -245}, .size = {220, 66}}, kGrey, "Close", 30);
 }
 
 }  // namespace
