@@ -395,6 +395,10 @@ void BuildHome() {
     Image* stickerIcon = MakeImage(RectOf(stickerPill), "Icon", {.pos = {-100, 0}, .size = {70, 70}});
     stickerIcon->sprite = Disc(kPink, 0.7f);
     home->txtSticker = Value(RectOf(stickerPill), "txtSticker", {.pos = {40, 0}, .size = {200, 80}}, 46);
+    UIButton* moreStickers = GameButton(RectOf(stickerPill), "btnSticker", {.pos = {150, 0}, .size = {70, 70}}, kGreen, "");
+    moreStickers->gameObject()->GetComponent<Image>()->sprite = Disc(kGreen, 0.7f);
+    MakeText(RectOf(moreStickers), "Icon", "+", kStretch, 50, Color::white());
+    moreStickers->SetUpEvent([home] { home->OnSticker(); });
 
     UIButton* spin = GameButton(top, "btnSpin", {.pos = {-390, -125}, .size = {190, 170}, .anchor = {1, 1}}, kPink,
                                 "Spin", 44);
@@ -454,6 +458,9 @@ void BuildSpin(Popup_Spin* spin) {
     balanceIcon->sprite = Disc(kPink, 0.44f);
     spin->rectStickerTarget = RectOf(balanceIcon);
     spin->txtSticker = Value(card, "txtSticker", {.pos = {30, 300}, .size = {120, 48}}, 34);
+    spin->btnSticker = GameButton(card, "btnSticker", {.pos = {120, 300}, .size = {52, 52}}, kGreen, "");
+    spin->btnSticker->gameObject()->GetComponent<Image>()->sprite = Disc(kGreen, 0.52f);
+    MakeText(RectOf(spin->btnSticker.get()), "Icon", "+", kStretch, 40, Color::white());
 
     // Sector k sits 45 k degrees round from the top; the wheel angle that
     // brings it under the pointer turns it back by as much.

@@ -48,6 +48,7 @@ void AfterOneSecond(VeltraCorvaneAdsManager::Action done) {
 }  // namespace
 
 void VeltraCorvaneAdsManager::ShowMREC() {
+    popupAdShown = true;
     if (UsingMrec()) {
         VeltraAds::ShowNative({}, "native");
         return;
@@ -57,6 +58,7 @@ void VeltraCorvaneAdsManager::ShowMREC() {
 }
 
 void VeltraCorvaneAdsManager::HideMREC() {
+    popupAdShown = false;
     if (UsingMrec()) {
         VeltraAds::HideAd(AdPlacement::Native);
         return;

@@ -27,6 +27,8 @@ public:
     // collapsible banner in place of the normal banner.
     static void ShowMREC();
     static void HideMREC();
+    // The popup ad was last shown rather than hidden.
+    static bool PopupAdShown() { return popupAdShown; }
 
     // A rewarded ad. Earned: the gap clock restarts, then eventDone and
     // eventTrackingDone run, in that order. Declined or failed: eventFail.
@@ -48,4 +50,8 @@ public:
 
     // Does nothing; the game controller calls it on its first frame.
     static void SetFalseAutoCheckInternet() {}
+
+private:
+    static inline bool popupAdShown = false;
+    static inline const int popupAdShownTeardown = eng::ResetAtTeardown(popupAdShown);
 };

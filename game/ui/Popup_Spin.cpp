@@ -15,6 +15,7 @@
 #include "game/core/Module.h"
 #include "game/core/UIButton.h"
 #include "game/ui/LevelHold.h"
+#include "game/ui/Popup_ShopSticker.h"
 #include "game/ui/StickerFlight.h"
 #include "game/ui/UIMainMenu.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
@@ -49,12 +50,14 @@ std::string Popup_Spin::ProgressText(int count) {
 void Popup_Spin::Start() {
     if (btnSpin) btnSpin->SetUpEvent([this] { OnSpin(); });
     if (btnClose) btnClose->SetUpEvent([this] { OnHide(); });
+    if (btnSticker) btnSticker->SetUpEvent([this] { OnSticker(); });
     Module::Event_NoticeSticker.Subscribe(*this, [this] { OnChangeSticker(); });
 }
 
 void Popup_Spin::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(btnSpin);
     remap.Remap(btnClose);
+    remap.Remap(btnSticker);
     remap.Remap(txtProcess);
     remap.Remap(txtSticker);
     remap.Remap(rectWheel);
@@ -158,6 +161,12 @@ void Popup_Spin::ShowAnimSticker(int countSticker) {
         if (p && p->txtSticker)
             p->txtSticker->SetText(std::to_string(StickerFlight::ShownAfter(step, Module::DrSticker(), countSticker)));
     });
+}
+
+void Popup_Spin::OnSticker() {
+    if (DialogManager* dm = DialogManager::Instance.get())
+        if (auto* shop = dm->OpenDialog<Popup_ShopSticker>()) shop->CallStart(L::outgame, S::outgame, "spin");
+    CorVeltraTracking::LogEventClickIconShortcut(L::outgame, S::spin, "spin", "shopticket");
 }
 
 void Popup_Spin::OnHide() {

@@ -28,7 +28,7 @@ public:
     Popup_Spin(const Popup_Spin&) = default;
 
     // ---- scene data ----
-    eng::Ref<UIButton> btnSpin, btnClose;
+    eng::Ref<UIButton> btnSpin, btnClose, btnSticker;
     eng::Ref<eng::Text> txtProcess, txtSticker;
     eng::Ref<eng::RectTransform> rectWheel;
     std::vector<int> angles;  // the wheel angle (degrees) that brings sector k under the pointer
@@ -63,6 +63,8 @@ public:
     void OnBackPressed();
     // The balance text follows the stored balance.
     void OnChangeSticker();
+    // Opens the sticker popup.
+    void OnSticker();
 
     void ActionSpin();
     int SetRandom();

@@ -23,6 +23,7 @@
 #include "game/core/UIButton.h"
 #include "game/core/UIScrollRect.h"
 #include "game/ui/Popup_LoadScene.h"
+#include "game/ui/Popup_ShopSticker.h"
 #include "game/ui/Popup_Spin.h"
 #include "game/ui/TaskLevel.h"
 #include "game/ui/TaskMainMenu.h"
@@ -309,6 +310,13 @@ void UIMainMenu::OnSpine() {
     if (DialogManager* dm = DialogManager::Instance.get())
         if (auto* spin = dm->OpenDialog<Popup_Spin>()) spin->CallStart();
     PostShortcut("spine");
+}
+
+void UIMainMenu::OnSticker() {
+    if (DialogManager* dm = DialogManager::Instance.get())
+        if (auto* shop = dm->OpenDialog<Popup_ShopSticker>())
+            shop->CallStart(L::outgame, S::outgame, "home");
+    PostShortcut("shopticket");
 }
 
 void UIMainMenu::OnMenu() { PostShortcut("menu"); }

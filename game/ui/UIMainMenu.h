@@ -125,6 +125,8 @@ public:
 
     // Buttons.
     void OnSpine();
+    // Opens the sticker popup.
+    void OnSticker();
     void OnMenu();
     void OnMoveTop();
 
