@@ -17,6 +17,7 @@
 #include "game/core/ContentRecord.h"
 #include "game/core/CorVeltraTracking.h"
 #include "game/core/DialogManager.h"
+#include "game/ui/BandManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Module.h"
@@ -198,6 +199,7 @@ void UIMainMenu::OnHide() {
         CorVeltraTracking::LogEventAppSpentTime(CorvanexVeltra::AppSpentTimeTypeTracking::home, "home", L::outgame,
                                                 S::home, "home",
                                                 Module::GetTimeTotalSecond(TimeSpent, Module::NowUtcText()));
+    if (BandManager::Instance) BandManager::Instance->Stop();
     gameObject()->SetActive(false);
 }
 
