@@ -119,7 +119,7 @@ TaskBand* Chip(RectTransform* tray, int stem) {
                                 {.pos = at, .size = {90, 100}});
     auto* chip = rect->gameObject()->AddComponent<TaskBand>();
     chip->band = static_cast<TypeBand>(stem);
-    MakeText(rect, "Name", BandManager::NameOf(chip->band), {.pos = {0, -40}, .size = {96, 24}}, 16);
+    MakeText(rect, "Name", BandManager::NameOf(chip->band), {.pos = {0, -40}, .size = {96, 24}}, 16, kInk);
     // The icon is drawn last so that it passes over the other chips.
     Image* icon = MakeImage(rect, "imgIcon", {.pos = {0, 10}, .size = {72, 72}}, Color::white());
     icon->sprite = Disc(StemColor(stem), 0.72f);
