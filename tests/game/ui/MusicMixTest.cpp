@@ -9,11 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "MenusFixture.h"
+#include "engine/core/Log.h"
+#include "support/ConsoleCapture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -399,6 +403,58 @@ TEST_F(MusicMix, TheSettingsButtonAsksForTheSettingsPopup) {
     EXPECT_NE(Shown<StandInSetting>(), nullptr);
     EXPECT_EQ(StandInSetting::calls, 1);
     EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "settings"), 2);
+
+    // Closed and asked for again, the same copy comes back.
+    StandInSetting* first = Shown<StandInSetting>();
+    DialogManager::Instance->CloseDialog<StandInSetting>();
+    ASSERT_EQ(Shown<StandInSetting>(), nullptr);
+    TapOn(screen->btnSetting.get());
+    EXPECT_EQ(Shown<StandInSetting>(), first);
+    EXPECT_EQ(StandInSetting::calls, 2);
+}
+
+// The general drag component, on a test object of the popup canvas dropped
+// onto the mix screen's slots.
+TEST_F(MusicMix, AGeneralDragReportsWhetherADropTargetTookIt) {
+    HomeWith("kkkkkkkk");
+    OpenScreen();
+    eng::Canvas* canvas = DialogManager::Instance->canvas.get();
+    eng::Image* look = kit::MakeImage(kit::Root(canvas), "Dragged", {.pos = {0, -300}, .size = {60, 60}});
+    auto* drag = look->gameObject()->AddComponent<UIDrag>();
+    std::vector<std::string> calls;
+    eng::GameObject* dropped = nullptr;
+    drag->SetUpEventDragBegin([&] { calls.push_back("begin"); });
+    drag->SetUpEventDragEnd([&] { calls.push_back("end"); });
+    drag->SetUpEventDragEndFailed([&] { calls.push_back("failed"); });
+    drag->SetUpEventDrop([&](eng::GameObject* target) {
+        calls.push_back("drop");
+        dropped = target;
+    });
+    rt.StepFrame();
+    const Vector2 start = look->rectTransform()->anchoredPosition();
+
+    {
+        eng::test::ConsoleCapture console;
+        DragTo(look, ScreenOf(Slot(0)));
+        int lines = 0;
+        for (const auto& line : eng::Log::Captured()) lines += line.text == UIDrag::kNoCanvasLine;
+        EXPECT_GT(lines, 1) << "a line for every drag event";
+    }
+    EXPECT_EQ(look->rectTransform()->anchoredPosition(), start) << "no canvas: it stays put";
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin", "drop", "end"}));
+    EXPECT_EQ(dropped, Slot(0)->gameObject());
+    EXPECT_TRUE(drag->checkDrop);
+    EXPECT_EQ(Slot(0)->resource, B::None) << "no chip: the slot ignores it";
+
+    drag->SetCanvas(canvas);
+    calls.clear();
+    const Vector2 to = ScreenOf(Chip(B::Bass)) + Vector2{0, 80};
+    DragTo(look, to);
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin", "end", "failed"}));
+    EXPECT_FALSE(drag->checkDrop);
+    EXPECT_NEAR((ScreenOf(look) - to).magnitude(), 0, 1.5f) << "it followed the pointer";
+    EXPECT_EQ(drag->canvasGroup->alpha, 1);
+    EXPECT_TRUE(drag->canvasGroup->blocksRaycasts);
 }
 
 TEST_F(MusicMix, TheShortcutSlidesToTheNearerEdgeAndStaysInItsArea) {
