@@ -73,31 +73,31 @@ def stems():
         note(b, k * BEAT, BEAT, 60, 0.9, "sine", decay=14)  # kick
         if k % 2 == 1:
             noise(b, k * BEAT, BEAT * 0.5, 0.5, 18, 7 + k)  # snare
-    out["band_drum"] = b
+    out["stem_music_drum"] = b
     b = [0.0] * N
     for k in range(BEATS * 2):
         noise(b, k * BEAT / 2, BEAT / 2, 0.25 if k % 2 else 0.4, 30, 99 + k)
-    out["band_cymbals"] = b
+    out["stem_music_cymbals"] = b
     b = [0.0] * N
     for k in range(BEATS):
         note(b, k * BEAT, BEAT, bar_root(k) / 2, 0.7, "saw", decay=4)
-    out["band_bass"] = b
+    out["stem_music_bass"] = b
     b = [0.0] * N
     for k in range(BEATS):
         for semis in (0, 3, 7):
             note(b, k * BEAT + 0.25, BEAT * 0.5, bar_root(k) * 2 ** (semis / 12), 0.25, "square", decay=8)
-    out["band_guitar"] = b
+    out["stem_music_guitar"] = b
     b = [0.0] * N
     voice(b, [(0, 12, 4), (4, 15, 4)], 0.4, "saw")
-    out["band_violin"] = b
+    out["stem_music_violin"] = b
     b = [0.0] * N
     voice(b, [(0, 7, 1), (1, 10, 1), (2, 12, 2), (4, 10, 1), (5, 7, 1), (6, 3, 2)], 0.45, "reed")
-    out["band_saxophone"] = b
+    out["stem_music_saxophone"] = b
     melodies = {
-        "band_mic_1": [(0, 12, 1), (1, 15, 1), (2, 19, 2), (4, 17, 2), (6, 15, 2)],
-        "band_mic_2": [(0, 7, 2), (2, 10, 2), (4, 12, 2), (6, 7, 2)],
-        "band_mic_3": [(0, 24, 1), (2, 22, 1), (4, 19, 1), (6, 22, 1)],
-        "band_mic_4": [(0, 3, 4), (4, 5, 4)],
+        "stem_music_mic_1": [(0, 12, 1), (1, 15, 1), (2, 19, 2), (4, 17, 2), (6, 15, 2)],
+        "stem_music_mic_2": [(0, 7, 2), (2, 10, 2), (4, 12, 2), (6, 7, 2)],
+        "stem_music_mic_3": [(0, 24, 1), (2, 22, 1), (4, 19, 1), (6, 22, 1)],
+        "stem_music_mic_4": [(0, 3, 4), (4, 5, 4)],
     }
     for name, steps in melodies.items():
         b = [0.0] * N

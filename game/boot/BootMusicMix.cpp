@@ -28,10 +28,10 @@ using eng::Image;
 using eng::RectTransform;
 using eng::Vector2;
 
-// The stems' clips, in TypeBand order (assets/audio/band_*.wav).
+// The stems' clips, in TypeBand order (assets/audio/stem_music_*.wav).
 const char* const kStemClips[BandManager::kStems] = {
-    "band_mic_1", "band_mic_2", "band_drum",      "band_guitar", "band_bass",
-    "band_cymbals", "band_violin", "band_saxophone", "band_mic_3",  "band_mic_4"};
+    "stem_music_mic_1", "stem_music_mic_2", "stem_music_drum",      "stem_music_guitar", "stem_music_bass",
+    "stem_music_cymbals", "stem_music_violin", "stem_music_saxophone", "stem_music_mic_3",  "stem_music_mic_4"};
 
 Color StemColor(int stem) {
     static const Color kColors[BandManager::kStems] = {

@@ -346,8 +346,8 @@ TEST_F(DesktopSound, PlaceholdersLastAsLongAsTheTableSays) {
 // heard when played on its own.
 TEST_F(DesktopSound, TheBandStemsPlayTheirRecordings) {
     OpenHost();
-    const char* stems[] = {"band_mic_1", "band_mic_2", "band_drum",   "band_guitar",    "band_bass",
-                           "band_cymbals", "band_violin", "band_saxophone", "band_mic_3", "band_mic_4"};
+    const char* stems[] = {"stem_music_mic_1", "stem_music_mic_2", "stem_music_drum",   "stem_music_guitar",    "stem_music_bass",
+                           "stem_music_cymbals", "stem_music_violin", "stem_music_saxophone", "stem_music_mic_3", "stem_music_mic_4"};
     AudioSource* source = GameObject::Create("Stem")->AddComponent<AudioSource>();
     source->playOnAwake = false;
     source->loop = true;

@@ -190,7 +190,7 @@ TEST_F(MusicMix, OpeningPlaysEveryStemAndOnlyTheMixedOnesAreHeard) {
     EXPECT_EQ(Audible(), (std::vector<B>{B::Guitar, B::Violin}));
     std::vector<double> starts;
     for (const auto& r : audio->records())
-        if (r.kind == eng::AudioRecord::Kind::Play && r.clip.rfind("band_", 0) == 0) {
+        if (r.kind == eng::AudioRecord::Kind::Play && r.clip.rfind("stem_music_", 0) == 0) {
             starts.push_back(r.time);
             EXPECT_TRUE(r.loop) << r.clip;
         }
@@ -208,7 +208,7 @@ TEST_F(MusicMix, TheStemsLoopOnOneClockAndALaterStemJoinsInStep) {
     audio->Clear();
     DropChip(B::Drum, 2);
     EXPECT_EQ(Volume(B::Drum), 1);
-    EXPECT_EQ(audio->CountPlays("band_drum"), 0) << "a stem put in the mix is not restarted";
+    EXPECT_EQ(audio->CountPlays("stem_music_drum"), 0) << "a stem put in the mix is not restarted";
     const float t = Stem(B::Mic_1)->time();
     EXPECT_LT(t, length) << "the loop wrapped";
     for (int i = 0; i < BandManager::kStems; ++i) {
@@ -473,6 +473,7 @@ TEST_F(MusicMix, TheShortcutSlidesToTheNearerEdgeAndStaysInItsArea) {
     const Vector2 topPoint = ScreenOf(shortcut->rectTop.get());
     DragTo(shortcut, {centre.x - 20, topPoint.y + 300});
     EXPECT_NEAR(object->transform()->position().y, top, 0.01f) << "held at the top marker's height";
+    EXPECT_EQ(Shown<Popup_RodizOdo>(), nullptr) << "a drag is not a tap";
     rt.StepSeconds(0.1f);
     const float x = object->transform()->position().x;
     EXPECT_GT(x, left + 0.01f) << "still sliding";
