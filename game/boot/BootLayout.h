@@ -87,5 +87,7 @@ void BuildPlayPopup(PlayPopup* popup, const std::string& title);
 void BuildLevelPopups(DialogManager* popups);
 // The menu popups: pause, settings, hint.
 void BuildMenuPopups(DialogManager* popups);
+// The band mixer, the music-mix screen and its shortcut on the home screen.
+void BuildMusicMix(DialogManager* popups);
 
 }  // namespace boot

@@ -570,6 +570,7 @@ void BuildBoot(eng::Scene&) {
     BuildWinStreak(PopupTemplate<Popup_WinStreak>(popups, "Popup_WinStreak"));
     BuildLevelPopups(popups);
     BuildMenuPopups(popups);
+    BuildMusicMix(popups);
     auto* offer = PopupTemplate<Popup_OfferUnlock>(popups, "Popup_OfferUnlock");
     BuildOfferUnlock(offer, offer);
     BuildOfferUnlock(PopupTemplate<Popup_OfferUnlockDecor>(popups, "Popup_OfferUnlockDecor"), nullptr);

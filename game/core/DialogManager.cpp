@@ -1,6 +1,7 @@
 #include "game/core/DialogManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,13 +34,39 @@ void DialogManager::Remove(const Dialog* dialog) {
 
 Dialog* DialogManager::Open(Match match, std::function<void()> eventOpen, std::function<void()> eventClose) {
     Dialog* dialog = FindCopy(match);
-    if (!dialog) {
-        const Dialog* tmpl = nullptr;
+    const Dialog* tmpl = nullptr;
+    if (!dialog)
         for (const auto& t : dialogs)
             if (t && match(t.get())) {
                 tmpl = t.get();
                 break;
             }
+    return Show(dialog, tmpl, std::move(eventOpen), std::move(eventClose));
+}
+
+Dialog* DialogManager::OpenDialogNamed(std::string_view name, std::function<void()> eventOpen,
+                                       std::function<void()> eventClose) {
+    const Dialog* tmpl = nullptr;
+    for (const auto& t : dialogs)
+        if (t && t->gameObject()->name == name) {
+            tmpl = t.get();
+            break;
+        }
+    Dialog* dialog = nullptr;
+    if (tmpl) {
+        Prune();
+        for (const auto& d : dialogOnActive)
+            if (typeid(*d) == typeid(*tmpl)) {
+                dialog = d.get();
+                break;
+            }
+    }
+    return Show(dialog, tmpl, std::move(eventOpen), std::move(eventClose));
+}
+
+Dialog* DialogManager::Show(Dialog* dialog, const Dialog* tmpl, std::function<void()> eventOpen,
+                            std::function<void()> eventClose) {
+    if (!dialog) {
         if (!tmpl) {
             eng::Log::Info("Does not Exist Dialog Open");
             return nullptr;

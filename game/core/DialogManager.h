@@ -10,6 +10,7 @@
 // console line and nothing else: OpenDialog then gives none, which callers
 // test before they go on.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -41,6 +42,10 @@ public:
     T* OpenDialog(std::function<void()> eventOpen = {}, std::function<void()> eventClose = {}) {
         return static_cast<T*>(Open(&IsType<T>, std::move(eventOpen), std::move(eventClose)));
     }
+    // The same for the type whose template object has that name, for code
+    // that opens a popup it is not built against.
+    Dialog* OpenDialogNamed(std::string_view name, std::function<void()> eventOpen = {},
+                            std::function<void()> eventClose = {});
     // The first copy of type T, open or hidden; none when there is none.
     template <class T>
     T* GetDialog() {
@@ -74,6 +79,8 @@ private:
     void Prune();
     Dialog* FindCopy(Match match);
     Dialog* Open(Match match, std::function<void()> eventOpen, std::function<void()> eventClose);
+    // Opens the copy, or a new copy of the template when there is none.
+    Dialog* Show(Dialog* copy, const Dialog* tmpl, std::function<void()> eventOpen, std::function<void()> eventClose);
     void Close(Match match);
     void Remove(const Dialog* dialog);
 };

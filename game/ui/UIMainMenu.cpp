@@ -22,6 +22,7 @@
 #include "game/core/Module.h"
 #include "game/core/UIButton.h"
 #include "game/core/UIScrollRect.h"
+#include "game/ui/BandManager.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_ShopSticker.h"
 #include "game/ui/Popup_Spin.h"
@@ -199,6 +200,7 @@ void UIMainMenu::OnHide() {
         CorVeltraTracking::LogEventAppSpentTime(CorvanexVeltra::AppSpentTimeTypeTracking::home, "home", L::outgame,
                                                 S::home, "home",
                                                 Module::GetTimeTotalSecond(TimeSpent, Module::NowUtcText()));
+    if (BandManager::Instance) BandManager::Instance->Stop();
     gameObject()->SetActive(false);
 }
 

@@ -341,3 +341,38 @@ TEST_F(DesktopSound, PlaceholdersLastAsLongAsTheTableSays) {
 }
 
 }  // namespace
+
+// The music-mix stems are recordings (files beside the clip table), each
+// heard when played on its own.
+TEST_F(DesktopSound, TheBandStemsPlayTheirRecordings) {
+    OpenHost();
+    const char* stems[] = {"stem_music_mic_1", "stem_music_mic_2", "stem_music_drum",   "stem_music_guitar",    "stem_music_bass",
+                           "stem_music_cymbals", "stem_music_violin", "stem_music_saxophone", "stem_music_mic_3", "stem_music_mic_4"};
+    AudioSource* source = GameObject::Create("Stem")->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->loop = true;
+    for (const char* name : stems) {
+        SCOPED_TRACE(name);
+        const AudioClipPtr clip = AudioClips::Get(name);
+        ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->isPlaceholder());
+        const std::size_t start = RecordedBytes();
+        source->clip = clip;
+        source->Play();
+        Frame();
+        FramesFor(std::chrono::milliseconds(400));
+        source->Stop();
+        Frame();
+        const std::size_t end = RecordedBytes();
+        std::ifstream in(recording_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GE(bytes.size(), end);
+        int loudest = 0;
+        for (std::size_t b = start & ~std::size_t(1); b + 1 < end; b += 2) {
+            int16_t v;
+            std::memcpy(&v, bytes.data() + b, 2);
+            loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+        }
+        EXPECT_GT(loudest, 1000) << "heard";
+    }
+}

@@ -1,7 +1,7 @@
 // What a player sees of the level road, drawn headless: the HUD over a
 // level, the closed wipe, and the win popup. Set VELTRA_SHOTS to a folder
 // to keep the pictures (hud.png, wipe.png, win.png, home.png, offer.png,
-// spin.png).
+// spin.png, mixshortcut.png, mixmusic.png).
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,8 +10,12 @@
 
 #include "MenusFixture.h"
 #include "engine/content/ImageData.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
+#include "game/ui/Popup_RodizOdo.h"
 #include "game/ui/Popup_Spin.h"
 #include "game/ui/Popup_Win.h"
 #include "game/ui/UIMainMenu.h"
@@ -101,6 +105,34 @@ TEST_F(Pictures, TheHomeListTheOfferAndTheSpinAreDrawn) {
     const eng::Color32 paper = eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f));
     EXPECT_TRUE(Near(At(*spin, -220, 0), paper)) << "the card";
     EXPECT_FALSE(Near(At(*spin, 0, 85), paper)) << "the wheel on it";
+}
+
+TEST_F(Pictures, TheMusicMixShortcutAndScreenAreDrawn) {
+    eng::PlayerPrefs::SetString("BandSave", "ckkekkka");
+    Boot();
+    UIControl::Instance->OnHide();
+    UIMainMenu::Instance->CallStart();
+    rt.StepSeconds(0.3f);  // the shortcut's slide to its edge
+    eng::GameObject* shortcut = eng::GameObject::Find("UIRodizOdo");
+    ASSERT_NE(shortcut, nullptr);
+    auto* rect = shortcut->GetComponent<eng::RectTransform>();
+    const eng::Vector2 at = eng::RectTransformUtility::WorldToScreenPoint(*rect, rect->transform()->position());
+    std::optional<eng::ImageData> home = Shot("mixshortcut.png");
+    ASSERT_TRUE(home);
+    const eng::Color32 pink = eng::ToColor32(eng::Color::FromBytes(240, 110, 170));
+    EXPECT_TRUE(Near(home->At(static_cast<int>(at.x), static_cast<int>(960 - at.y - 30)), pink)) << "the shortcut";
+
+    input.PressScreen(at).Release();
+    PlayInput();
+    ASSERT_NE(Shown<Popup_RodizOdo>(), nullptr);
+    rt.StepFrames(2);
+    std::optional<eng::ImageData> mix = Shot("mixmusic.png");
+    ASSERT_TRUE(mix);
+    EXPECT_TRUE(Near(At(*mix, -255, 0), eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f)))) << "the card";
+    EXPECT_TRUE(Near(At(*mix, -228, 207), eng::ToColor32(eng::Color::FromBytes(70, 185, 95))))
+        << "the first slot's bar, its mute button on";
+    EXPECT_TRUE(Near(At(*mix, 100, -170), eng::ToColor32(eng::Color::FromBytes(255, 150, 50)))) << "a free chip";
+    EXPECT_FALSE(Near(At(*mix, 0, -170), eng::ToColor32(eng::Color::FromBytes(230, 70, 70)))) << "the drum chip greyed";
 }
 
 }  // namespace
