@@ -23,7 +23,9 @@
 #include "game/core/UIButton.h"
 #include "game/core/UIScrollRect.h"
 #include "game/ui/Popup_LoadScene.h"
+#include "game/ui/Popup_Setting.h"
 #include "game/ui/Popup_Spin.h"
+#include "game/ui/Popup_UnlockAllLevelOnDay.h"
 #include "game/ui/TaskLevel.h"
 #include "game/ui/TaskMainMenu.h"
 #include "sdk/analytics/VeltraFirebase.h"
@@ -309,6 +311,17 @@ void UIMainMenu::OnSpine() {
     if (DialogManager* dm = DialogManager::Instance.get())
         if (auto* spin = dm->OpenDialog<Popup_Spin>()) spin->CallStart();
     PostShortcut("spine");
+}
+
+void UIMainMenu::OnUnlock() {
+    if (DialogManager* dm = DialogManager::Instance.get())
+        if (auto* pass = dm->OpenDialog<Popup_UnlockAllLevelOnDay>()) pass->CallStart();
+    PostShortcut("unlockalllevel");
+}
+
+void UIMainMenu::OnSetting() {
+    Popup_Setting::Show();
+    PostShortcut("settings");
 }
 
 void UIMainMenu::OnMenu() { PostShortcut("menu"); }

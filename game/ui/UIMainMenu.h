@@ -125,6 +125,9 @@ public:
 
     // Buttons.
     void OnSpine();
+    // The day pass.
+    void OnUnlock();
+    void OnSetting();
     void OnMenu();
     void OnMoveTop();
 
