@@ -415,12 +415,13 @@ void BuildHome() {
     home->btnHome = list;
     list->gameObject()->SetActive(false);
 
-    // The day pass, between the balances and the spin, and the settings.
-    UIButton* unlock = GameButton(top, "btnUnlock", {.pos = {465, -125}, .size = {220, 170}, .anchor = {0, 1}}, kGreen,
-                                  "Unlock all", 40);
-    unlock->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.2f, 1.7f});
+    // The day pass, between the balances and the middle of the bar, and the
+    // settings.
+    UIButton* unlock = GameButton(top, "btnUnlock", {.pos = {430, -125}, .size = {170, 170}, .anchor = {0, 1}}, kGreen,
+                                  "Unlock all", 34);
+    unlock->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {1.7f, 1.7f});
     unlock->SetUpEvent([home] { home->OnUnlock(); });
-    home->rectNoticeUnlock = Badge(RectOf(unlock), "rectNoticeUnlock", "!", {.pos = {95, 70}, .size = {56, 56}}, kRed, 36);
+    home->rectNoticeUnlock = Badge(RectOf(unlock), "rectNoticeUnlock", "!", {.pos = {70, 70}, .size = {56, 56}}, kRed, 36);
     UIButton* settings = GameButton(root, "btnSetting", {.pos = {110, 110}, .size = {150, 150}, .anchor = {0, 0}},
                                     kBlue, "Settings", 30);
     settings->gameObject()->GetComponent<Image>()->sprite = Disc(Color::white(), 1.5f);
