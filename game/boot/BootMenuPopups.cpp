@@ -136,7 +136,7 @@ void BuildHint(Popup_Hint* hint) {
 
 void BuildRate(Popup_Rate* rate) {
     using namespace kit;
-    RectTransform* card = PopupFrame(rate, {470, 480});
+    RectTransform* card = PopupFrame(rate, {470, 540});
     Label(card, "Title", "Rate us", {.pos = {0, 180}, .size = {420, 64}}, 44);
     Label(card, "Question", "Do you enjoy the game?", {.pos = {0, 110}, .size = {430, 50}}, 30, kGrey);
     rate->sprOnStar = Disc(kYellow, 0.76f);
@@ -150,7 +150,8 @@ void BuildRate(Popup_Rate* rate) {
         *buttons[k] = star->gameObject()->AddComponent<UIButton>();
     }
     rate->btnRate = GameButton(card, "btnRate", {.pos = {0, -90}, .size = {260, 86}}, kOrange, "OK", 38);
-    rate->btnClose = GameButton(card, "btnClose", {.pos = {0, -185}, .size = {200, 64}}, kGrey, "Later", 28);
+    rate->btnReview = GameButton(card, "btnReview", {.pos = {0, -170}, .size = {300, 56}}, kBlue, "Write a review", 26);
+    rate->btnClose = GameButton(card, "btnClose", {.pos = {0, -235}, .size = {200, 56}}, kGrey, "Later", 26);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ svc::IReviewManager& Popup_Rate::Manager() {
 
 void Popup_Rate::Start() {
     if (btnClose) btnClose->SetUpEvent([this] { OnHide(); });
+    if (btnReview) btnReview->SetUpEvent([this] { RateAndReview(); });
     StartCoroutine(PrepareReview());
 }
 
@@ -73,20 +74,14 @@ void Popup_Rate::RateAndReview() { StartCoroutine(LaunchReview()); }
 
 eng::Routine Popup_Rate::PrepareReview() {
     preparing_ = true;
-    struct Answer {
-        bool done = false;
-        std::optional<svc::ReviewInfo> info;
-        std::string error;
-    };
-    auto answer = std::make_shared<Answer>();
-    Manager().RequestReviewFlow([answer](std::optional<svc::ReviewInfo> info, const std::string& error) {
-        answer->done = true;
-        answer->info = info;
-        answer->error = error;
+    eng::Ref<Popup_Rate> self(this);
+    Manager().RequestReviewFlow([self](std::optional<svc::ReviewInfo> info, const std::string& error) {
+        Popup_Rate* rate = self.get();
+        if (!rate) return;
+        if (error.empty()) rate->reviewInfo = info;
+        rate->preparing_ = false;
     });
-    co_await eng::WaitUntil([answer] { return answer->done; });
-    preparing_ = false;
-    if (answer->error.empty()) reviewInfo = answer->info;
+    co_await eng::WaitUntil([this] { return !preparing_; });
 }
 
 eng::Routine Popup_Rate::LaunchReview() {
@@ -94,24 +89,24 @@ eng::Routine Popup_Rate::LaunchReview() {
         DirectlyOpen();
         co_return;
     }
-    struct Answer {
-        bool done = false;
-        std::string error;
-    };
-    auto answer = std::make_shared<Answer>();
-    Manager().LaunchReviewFlow(*reviewInfo, [answer](const std::string& error) {
-        answer->done = true;
-        answer->error = error;
+    launching_ = true;
+    eng::Ref<Popup_Rate> self(this);
+    Manager().LaunchReviewFlow(*reviewInfo, [self](const std::string& error) {
+        Popup_Rate* rate = self.get();
+        if (rate) {
+            rate->reviewInfo.reset();
+            rate->launching_ = false;
+        }
+        if (!error.empty()) DirectlyOpen();
     });
-    co_await eng::WaitUntil([answer] { return answer->done; });
-    reviewInfo.reset();
-    if (!answer->error.empty()) DirectlyOpen();
+    co_await eng::WaitUntil([this] { return !launching_; });
 }
 
 void Popup_Rate::RemapRefs(const eng::RefRemap& remap) {
     PopupCycle::RemapRefs(remap);
     remap.Remap(btnRate);
     remap.Remap(btnClose);
+    remap.Remap(btnReview);
     remap.Remap(btnStar1);
     remap.Remap(btnStar2);
     remap.Remap(btnStar3);

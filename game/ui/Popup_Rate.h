@@ -29,7 +29,8 @@ public:
     Popup_Rate(const Popup_Rate&) = default;
 
     eng::Ref<UIButton> btnRate;
-    eng::Ref<UIButton> btnClose;  // closes without rating: only the road is taken
+    eng::Ref<UIButton> btnClose;   // closes without rating: only the road is taken
+    eng::Ref<UIButton> btnReview;  // the in-app review
     eng::Ref<UIButton> btnStar1, btnStar2, btnStar3, btnStar4, btnStar5;
     std::vector<eng::Ref<eng::Image>> imgStars;  // five, in order
     eng::SpritePtr sprOnStar, sprOffStar;
@@ -70,4 +71,5 @@ private:
     eng::Routine LaunchReview();
     svc::IReviewManager& Manager();
     bool preparing_ = false;
+    bool launching_ = false;
 };
