@@ -432,7 +432,7 @@ void BuildHome() {
 
 void BuildOfferUnlock(OfferUnlockBase* offer, Popup_OfferUnlock* numbered) {
     using namespace kit;
-    RectTransform* card = PopupFrame(offer, {470, 640});
+    RectTransform* card = PopupFrame(offer, {470, 680});
     Label(card, "Title", "Locked", {.pos = {0, 270}, .size = {420, 60}}, 40);
     RectTransform* heading = Panel(card, "Heading", {.pos = {0, 215}, .size = {300, 50}});
     Label(heading, "Level", "Level", {.pos = {-40, 0}, .size = {160, 50}}, 34, kGrey);
@@ -450,7 +450,10 @@ void BuildOfferUnlock(OfferUnlockBase* offer, Popup_OfferUnlock* numbered) {
         numbered->rectFollow1 = follow1;
         follow1->gameObject()->SetActive(false);
     }
-    offer->btnClose = GameButton(card, "btnClose", {.pos = {0, -275}, .size = {220, 66}}, kGrey, "No, thanks", 28);
+    if (numbered)
+        numbered->btnUnlock =
+            GameButton(card, "btnUnlock", {.pos = {0, -238}, .size = {320, 56}}, kBlue, "Unlock all levels", 26);
+    offer->btnClose = GameButton(card, "btnClose", {.pos = {0, -300}, .size = {220, 56}}, kGrey, "No, thanks", 26);
 }
 
 void BuildOfferUnlockSPC(Popup_OfferUnlockSPC* offer) {
