@@ -81,18 +81,18 @@ void BuildSetting(Popup_Setting* setting) {
     RectTransform* card = RectOf(panel);
     setting->rectPopup = card;
     Label(card, "Title", "Settings", {.pos = {0, 350}, .size = {700, 100}}, 66);
-    const float rows[3] = {220, 100, -20};
+    const float rows[3] = {235, 130, 25};
     Switches(setting, card, rows, 700, 50);
     for (UIButton* b : {setting->btnMusic.get(), setting->btnSound.get(), setting->btnVibration.get()})
-        b->transform()->SetLocalScale({1.3f, 1.3f, 1});
+        b->transform()->SetLocalScale({1.15f, 1.15f, 1});
 
     // Hidden by the popup when it starts.
     RectTransform* group = Panel(card, "rectBtn", {.pos = {0, -300}, .size = {700, 100}});
     GameButton(group, "btnRestore", {.pos = {0, 0}, .size = {500, 100}}, kGrey, "Restore purchases", 44);
     setting->rectBtn = group;
 
-    setting->btnRate = GameButton(card, "btnRate", {.pos = {0, -250}, .size = {460, 110}}, kOrange, "Rate us", 52);
-    setting->btnClose = GameButton(card, "btnClose", {.pos = {0, -365}, .size = {340, 100}}, kGreen, "Close", 48);
+    setting->btnRate = GameButton(card, "btnRate", {.pos = {0, -245}, .size = {460, 100}}, kOrange, "Rate us", 52);
+    setting->btnClose = GameButton(card, "btnClose", {.pos = {0, -360}, .size = {340, 96}}, kGreen, "Close", 48);
 
     // The language box last, so its open list lies over the buttons below.
     Label(card, "CaptionLanguage", "Language", {.pos = {-175, -110}, .size = {350, 90}}, 50);

@@ -417,9 +417,9 @@ void BuildHome() {
 
     // The day pass, between the balances and the middle of the bar, and the
     // settings.
-    UIButton* unlock = GameButton(top, "btnUnlock", {.pos = {430, -125}, .size = {170, 170}, .anchor = {0, 1}}, kGreen,
-                                  "Unlock all", 34);
-    unlock->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {1.7f, 1.7f});
+    UIButton* unlock = GameButton(top, "btnUnlock", {.pos = {440, -125}, .size = {190, 170}, .anchor = {0, 1}}, kGreen,
+                                  "Unlock all", 32);
+    unlock->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {1.9f, 1.7f});
     unlock->SetUpEvent([home] { home->OnUnlock(); });
     home->rectNoticeUnlock = Badge(RectOf(unlock), "rectNoticeUnlock", "!", {.pos = {70, 70}, .size = {56, 56}}, kRed, 36);
     UIButton* settings = GameButton(root, "btnSetting", {.pos = {110, 110}, .size = {150, 150}, .anchor = {0, 0}},

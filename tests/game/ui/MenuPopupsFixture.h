@@ -12,6 +12,7 @@
 #include "engine/kit/SceneKit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/core/UIButton.h"
 #include "game/ui/UIControl.h"
 
 namespace menus {
