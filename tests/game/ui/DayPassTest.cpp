@@ -35,9 +35,7 @@ protected:
     // has, so nothing is open but level 1.
     void AtHome() {
         Boot();
-        LevelHold::requester = [this](std::shared_ptr<Veltra::VeltraLogVideoRewarded> log, LevelHold::Answer answer) {
-            ads.push_back({std::move(log), std::move(answer)});
-        };
+        ScriptAds();
         LevelManager* lm = LevelManager::Instance.get();
         lm->CountMaxLevel = 6;
         lm->CountMaxLevelSPC = 1;

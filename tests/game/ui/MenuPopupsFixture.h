@@ -40,6 +40,14 @@ protected:
         rt.StepFrame();
     }
 
+    // Rewarded ads answered by the test (ads[i].answer(earned)), without a
+    // level in play.
+    void ScriptAds() {
+        LevelHold::requester = [this](std::shared_ptr<Veltra::VeltraLogVideoRewarded> log, LevelHold::Answer answer) {
+            ads.push_back({std::move(log), std::move(answer)});
+        };
+    }
+
     // The screen point at the centre of a UI element.
     static eng::Vector2 ScreenPointOf(const eng::Component* element) {
         eng::RectTransform* rect = eng::kit::RectOf(element);
