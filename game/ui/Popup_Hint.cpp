@@ -66,8 +66,14 @@ void Popup_Hint::CallStart() {
 void Popup_Hint::OnHide() {
     VeltraCorvaneAdsManager::HideMREC();
     if (GameManager::Instance) GameManager::Instance->IsShowMREC = false;
-    if (TasksRemain()) LevelHold::Release(this);
     if (anim && anim->CurrentClipName(0) == kIdle) anim->SetTrigger(kHideTrigger);
+}
+
+void Popup_Hint::OnBackPressed() {
+    // As the pause popup: the level goes on once the popup has gone. A
+    // level whose tasks are done is held by its win, not by this popup.
+    if (TasksRemain()) LevelHold::Release(this);
+    CloseCycle();
 }
 
 void Popup_Hint::AutoHide() {
@@ -76,7 +82,7 @@ void Popup_Hint::AutoHide() {
     // A report that did not win still has to count: the hold this popup
     // made goes with it.
     LevelHold::Release(this);
-    OnBackPressed();
+    CloseCycle();
 }
 
 void Popup_Hint::RemapRefs(const eng::RefRemap& remap) {

@@ -28,9 +28,11 @@ public:
 
     void Start() override;
     void CallStart();
-    // Hides the popup ad, lets the level go while tasks remain, and starts
-    // the hide animation when the popup rests.
+    // Hides the popup ad and starts the hide animation when the popup rests.
     void OnHide() override;
+    // The end of the hide animation: lets the level go while tasks remain
+    // (so the tap that closed it never reaches the level) and closes.
+    void OnBackPressed() override;
     // The level was won or a task reported while it was open: lets the
     // level go (unless something else holds it) and closes at once.
     void AutoHide();

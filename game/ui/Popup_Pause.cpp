@@ -62,14 +62,17 @@ void Popup_Pause::CallStart() {
 void Popup_Pause::OnHide() {
     VeltraCorvaneAdsManager::HideMREC();
     if (GameManager::Instance) GameManager::Instance->IsShowMREC = false;
-    if (anim && anim->CurrentClipName(0) == kIdle) {
-        LevelHold::Release(this);
-        anim->SetTrigger(kHideTrigger);
-    }
+    if (anim && anim->CurrentClipName(0) == kIdle) anim->SetTrigger(kHideTrigger);
+}
+
+void Popup_Pause::OnBackPressed() {
+    // The level goes on only once the popup has gone: the tap that closed
+    // it must not reach the level while it hides.
+    LevelHold::Release(this);
+    CloseCycle();
 }
 
 void Popup_Pause::AutoHide() {
-    LevelHold::Release(this);
     if (GameManager::Instance) GameManager::Instance->IsShowMREC = false;
     VeltraCorvaneAdsManager::HideMREC();
     OnBackPressed();

@@ -2,8 +2,8 @@
 // The pause popup, opened from the HUD during a level: the three switches,
 // home and restart (each with an interstitial request), and a skip to the
 // next level for a rewarded ad. It holds the level while tasks remain, from
-// CallStart until it starts to hide; a failed ad for the skip leaves it
-// open.
+// CallStart until it has hidden (so the tap that closes it never reaches
+// the level); a failed ad for the skip leaves it open.
 #include <string>
 
 #include "game/ui/SoundSwitches.h"
@@ -21,9 +21,11 @@ public:
     // The level was won or a task reported while it was open: lets the
     // level go (unless something else holds it) and closes at once.
     void AutoHide();
-    // Hides the popup ad; when the popup rests, lets the level go and
-    // starts the hide animation.
+    // Hides the popup ad and starts the hide animation when the popup rests.
     void OnHide() override;
+    // The end of the hide animation: lets the level go (unless something
+    // else holds it) and closes.
+    void OnBackPressed() override;
 
     void OnHome();
     void OnRestart();

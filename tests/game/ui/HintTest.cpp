@@ -140,9 +140,10 @@ TEST_F(Hint, ClosingLetsTheLevelGo) {
     Popup_Hint* hint = Open({{Caption("a")}}, 1, 0);
     ASSERT_NE(hint, nullptr);
     TapUi(hint->btnClose.get());
-    EXPECT_FALSE(PendingGame());
+    EXPECT_TRUE(PendingGame()) << "held while the popup hides";
     LetHide();
     EXPECT_EQ(Shown<Popup_Hint>(), nullptr);
+    EXPECT_FALSE(PendingGame());
     EXPECT_EQ(CountEvents("app_spent_time", "name", "hint"), 1);
 }
 

@@ -110,9 +110,10 @@ TEST_F(Pause, HoldsTheLevelWhileTasksRemainAndResumeLetsItGo) {
     EXPECT_TRUE(PendingGame());
     EXPECT_EQ(CountEvents("show_ui", "name", "popup_pause"), 1);
     TapUi(pause->btnClose.get());
-    EXPECT_FALSE(PendingGame()) << "play goes on as the popup hides";
+    EXPECT_TRUE(PendingGame()) << "the tap that closes the popup does not reach the level";
     LetHide();
     EXPECT_EQ(Shown<Popup_Pause>(), nullptr);
+    EXPECT_FALSE(PendingGame()) << "play goes on once the popup has gone";
     EXPECT_EQ(CountEvents("show_ui", "name", "popup_pause"), 2) << "opened and closed";
 }
 
