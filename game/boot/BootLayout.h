@@ -85,7 +85,7 @@ void BuildPlayPopup(PlayPopup* popup, const std::string& title);
 
 // The popups of a level in play and its end: out of time, lose, skip, ad break.
 void BuildLevelPopups(DialogManager* popups);
-// The menu popups: pause, settings, hint.
+// The menu popups: pause, settings, hint and the rate prompt.
 void BuildMenuPopups(DialogManager* popups);
 // The band mixer, the music-mix screen and its shortcut on the home screen.
 void BuildMusicMix(DialogManager* popups);

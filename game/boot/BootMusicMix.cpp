@@ -18,6 +18,7 @@
 #include "game/core/UIButton.h"
 #include "game/ui/BandManager.h"
 #include "game/ui/Popup_RodizOdo.h"
+#include "game/ui/Popup_Setting.h"
 
 namespace boot {
 
@@ -182,6 +183,16 @@ void BuildMusicMix(DialogManager* popups) {
     BuildMixer();
     BuildScreen(kit::PopupTemplate<Popup_RodizOdo>(popups, "Popup_RodizOdo"));
     BuildShortcut();
+    // The settings popup keeps the game music silent while the mix screen
+    // shows, and lets the band hear the music switch.
+    Popup_Setting::musicMixShowing = [] {
+        DialogManager* dm = DialogManager::Instance.get();
+        Popup_RodizOdo* mix = dm ? dm->GetDialog<Popup_RodizOdo>() : nullptr;
+        return mix && mix->gameObject()->activeInHierarchy();
+    };
+    Popup_Setting::onBandMusic = [] {
+        if (BandManager::Instance) BandManager::Instance->OnEventMusic();
+    };
 }
 
 }  // namespace boot

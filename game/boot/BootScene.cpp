@@ -27,8 +27,10 @@
 #include "game/levels/SceneRegistry.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
+#include "game/ui/Popup_OfferUnlockSPC.h"
 #include "game/ui/Popup_Spin.h"
 #include "game/ui/Popup_Splash.h"
+#include "game/ui/Popup_UnlockAllLevelOnDay.h"
 #include "game/ui/Popup_Win.h"
 #include "game/ui/Popup_WinStreak.h"
 #include "game/ui/UIControl.h"
@@ -416,13 +418,25 @@ void BuildHome() {
     list->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.3f, 1.7f});
     home->btnHome = list;
     list->gameObject()->SetActive(false);
+
+    // The day pass, between the balances and the middle of the bar, and the
+    // settings.
+    UIButton* unlock = GameButton(top, "btnUnlock", {.pos = {440, -125}, .size = {190, 170}, .anchor = {0, 1}}, kGreen,
+                                  "Unlock all", 32);
+    unlock->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {1.9f, 1.7f});
+    unlock->SetUpEvent([home] { home->OnUnlock(); });
+    home->rectNoticeUnlock = Badge(RectOf(unlock), "rectNoticeUnlock", "!", {.pos = {70, 70}, .size = {56, 56}}, kRed, 36);
+    UIButton* settings = GameButton(root, "btnSetting", {.pos = {110, 110}, .size = {150, 150}, .anchor = {0, 0}},
+                                    kBlue, "Settings", 30);
+    settings->gameObject()->GetComponent<Image>()->sprite = Disc(Color::white(), 1.5f);
+    settings->SetUpEvent([home] { home->OnSetting(); });
 }
 
 // ---- home popups (popup canvas, 540 x 960) ----
 
 void BuildOfferUnlock(OfferUnlockBase* offer, Popup_OfferUnlock* numbered) {
     using namespace kit;
-    RectTransform* card = PopupFrame(offer, {470, 640});
+    RectTransform* card = PopupFrame(offer, {470, 680});
     Label(card, "Title", "Locked", {.pos = {0, 270}, .size = {420, 60}}, 40);
     RectTransform* heading = Panel(card, "Heading", {.pos = {0, 215}, .size = {300, 50}});
     Label(heading, "Level", "Level", {.pos = {-40, 0}, .size = {160, 50}}, 34, kGrey);
@@ -440,7 +454,42 @@ void BuildOfferUnlock(OfferUnlockBase* offer, Popup_OfferUnlock* numbered) {
         numbered->rectFollow1 = follow1;
         follow1->gameObject()->SetActive(false);
     }
-    offer->btnClose = GameButton(card, "btnClose", {.pos = {0, -275}, .size = {220, 66}}, kGrey, "No, thanks", 28);
+    if (numbered)
+        numbered->btnUnlock =
+            GameButton(card, "btnUnlock", {.pos = {0, -238}, .size = {320, 56}}, kBlue, "Unlock all levels", 26);
+    offer->btnClose = GameButton(card, "btnClose", {.pos = {0, -300}, .size = {220, 56}}, kGrey, "No, thanks", 26);
+}
+
+void BuildOfferUnlockSPC(Popup_OfferUnlockSPC* offer) {
+    using namespace kit;
+    RectTransform* card = PopupFrame(offer, {470, 600});
+    Label(card, "Title", "Special", {.pos = {0, 250}, .size = {420, 60}}, 40, kPink);
+    RectTransform* heading = Panel(card, "Heading", {.pos = {0, 195}, .size = {300, 50}});
+    Label(heading, "Level", "Level", {.pos = {-40, 0}, .size = {160, 50}}, 34, kGrey);
+    offer->txtLevel = Value(heading, "txtLevel", {.pos = {70, 0}, .size = {100, 50}}, 40, kOrange);
+    offer->img = MakeImage(card, "img", {.pos = {0, 50}, .size = {420, 210}}, Color(0.88f, 0.88f, 0.9f));
+    Label(card, "Needed", "Stars needed", {.pos = {0, -100}, .size = {420, 44}}, 28, kGrey);
+    RectTransform* need = Panel(card, "Stars", {.pos = {0, -160}, .size = {260, 80}});
+    Image* star = MakeImage(need, "Star", {.pos = {-55, 0}, .size = {70, 70}});
+    star->sprite = Disc(kYellow, 0.7f);
+    offer->txtStar = Value(need, "txtStar", {.pos = {40, 0}, .size = {120, 70}}, 46);
+    offer->btnClose = GameButton(card, "btnClose", {.pos = {0, -250}, .size = {220, 66}}, kGrey, "Close", 28);
+}
+
+void BuildUnlockAllLevelOnDay(Popup_UnlockAllLevelOnDay* pass) {
+    using namespace kit;
+    RectTransform* card = PopupFrame(pass, {520, 640});
+    Label(card, "Title", "Unlock all levels", {.pos = {0, 260}, .size = {480, 64}}, 42);
+    Image* lock = MakeImage(card, "Icon", {.pos = {0, 120}, .size = {150, 150}}, kGreen);
+    lock->sprite = Disc(kGreen, 1.5f);
+    Label(card, "Description", "Watch 3 ads to open every level today", {.pos = {0, -20}, .size = {460, 80}}, 30);
+    pass->txtCount = Value(card, "txtCount", {.pos = {0, -110}, .size = {200, 60}}, 44, kOrange);
+    pass->btnAds = GameButton(card, "rectAds", {.pos = {173, -265}, .size = {170, 80}}, kGreen, "Watch ad", 28);
+    Badge(RectOf(pass->btnAds.get()), "AD", "AD", {.pos = {75, 36}, .size = {44, 44}}, kRed, 20);
+    pass->rectAds = RectOf(pass->btnAds.get());
+    pass->btnSkip = GameButton(card, "rectSkip", {.pos = Popup_UnlockAllLevelOnDay::kSkipBeside, .size = {170, 80}},
+                               kGrey, "Close", 28);
+    pass->rectSkip = RectOf(pass->btnSkip.get());
 }
 
 void BuildSpin(Popup_Spin* spin) {
@@ -575,6 +624,8 @@ void BuildBoot(eng::Scene&) {
     BuildOfferUnlock(offer, offer);
     BuildOfferUnlock(PopupTemplate<Popup_OfferUnlockDecor>(popups, "Popup_OfferUnlockDecor"), nullptr);
     BuildSpin(PopupTemplate<Popup_Spin>(popups, "Popup_Spin"));
+    BuildOfferUnlockSPC(PopupTemplate<Popup_OfferUnlockSPC>(popups, "Popup_OfferUnlockSPC"));
+    BuildUnlockAllLevelOnDay(PopupTemplate<Popup_UnlockAllLevelOnDay>(popups, "Popup_UnlockAllLevelOnDay"));
 }
 
 }  // namespace

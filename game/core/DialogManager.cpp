@@ -44,26 +44,6 @@ Dialog* DialogManager::Open(Match match, std::function<void()> eventOpen, std::f
     return Show(dialog, tmpl, std::move(eventOpen), std::move(eventClose));
 }
 
-Dialog* DialogManager::OpenDialogNamed(std::string_view name, std::function<void()> eventOpen,
-                                       std::function<void()> eventClose) {
-    const Dialog* tmpl = nullptr;
-    for (const auto& t : dialogs)
-        if (t && t->gameObject()->name == name) {
-            tmpl = t.get();
-            break;
-        }
-    Dialog* dialog = nullptr;
-    if (tmpl) {
-        Prune();
-        for (const auto& d : dialogOnActive)
-            if (typeid(*d) == typeid(*tmpl)) {
-                dialog = d.get();
-                break;
-            }
-    }
-    return Show(dialog, tmpl, std::move(eventOpen), std::move(eventClose));
-}
-
 Dialog* DialogManager::Show(Dialog* dialog, const Dialog* tmpl, std::function<void()> eventOpen,
                             std::function<void()> eventClose) {
     if (!dialog) {

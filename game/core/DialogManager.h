@@ -10,7 +10,6 @@
 // console line and nothing else: OpenDialog then gives none, which callers
 // test before they go on.
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -42,10 +41,6 @@ public:
     T* OpenDialog(std::function<void()> eventOpen = {}, std::function<void()> eventClose = {}) {
         return static_cast<T*>(Open(&IsType<T>, std::move(eventOpen), std::move(eventClose)));
     }
-    // The same for the type whose template object has that name, for code
-    // that opens a popup it is not built against.
-    Dialog* OpenDialogNamed(std::string_view name, std::function<void()> eventOpen = {},
-                            std::function<void()> eventClose = {});
     // The first copy of type T, open or hidden; none when there is none.
     template <class T>
     T* GetDialog() {

@@ -18,7 +18,7 @@
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/LevelHold.h"
 #include "game/ui/Popup_OutOfTime.h"
-#include "game/ui/Popup_Win.h"
+#include "game/ui/LevelRoads.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -93,9 +93,9 @@ void Popup_Lose::LeaveLevel(std::function<void()> road, const char* placement, c
     CorVeltraTracking::LogEventClickIconShortcut(L::ingame, S::lose, placement, shortcut);
 }
 
-void Popup_Lose::OnHome() { LeaveLevel(Popup_Win::GoHomeFromLevel, "go_to_home", "button_go_to_home"); }
+void Popup_Lose::OnHome() { LeaveLevel(LevelRoads::GoHome, "go_to_home", "button_go_to_home"); }
 
-void Popup_Lose::OnRestart() { LeaveLevel(Popup_Win::RestartLevel, "restart", "button_restart"); }
+void Popup_Lose::OnRestart() { LeaveLevel(LevelRoads::Restart, "restart", "button_restart"); }
 
 void Popup_Lose::OnRevive() {
     if (AdsShown()) {

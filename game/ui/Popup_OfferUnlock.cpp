@@ -6,11 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/DialogManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalizeManager.h"
 #include "game/core/UIButton.h"
 #include "game/ui/LevelHold.h"
 #include "game/ui/Popup_LoadScene.h"
+#include "game/ui/Popup_UnlockAllLevelOnDay.h"
 #include "game/ui/TaskLevel.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -90,6 +92,9 @@ void Popup_OfferUnlock::Start() {
 }
 
 void Popup_OfferUnlock::OnUnlock() {
+    // The offer stays open under the day pass.
+    if (DialogManager* dm = DialogManager::Instance.get())
+        if (auto* pass = dm->OpenDialog<Popup_UnlockAllLevelOnDay>()) pass->CallStart();
     CorVeltraTracking::LogEventClickIconShortcut(L::outgame, S::home, "unlock_level", "unlockalllevel");
 }
 

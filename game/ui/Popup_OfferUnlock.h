@@ -8,6 +8,7 @@
 //                           writes nothing, so the cell stays locked until
 //                           the level is won
 // An ad that is not watched to the end changes nothing and the offer stays.
+// The numbered offer also leads on to the day pass (Popup_UnlockAllLevelOnDay).
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -64,8 +65,7 @@ public:
 
     void CallStart(const eng::SpritePtr& spr, int Index);
     void Start() override;
-    // The way on to the offer that opens every level for the day: only
-    // counted here.
+    // The way on to the day pass, which opens over this offer.
     void OnUnlock();
 
     void RemapRefs(const eng::RefRemap& remap) override;

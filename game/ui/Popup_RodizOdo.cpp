@@ -19,6 +19,7 @@
 #include "game/core/SpineAnim.h"
 #include "game/core/UIButton.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
+#include "game/ui/Popup_Setting.h"
 #include "game/ui/UIMainMenu.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 
@@ -334,10 +335,7 @@ void Popup_RodizOdo::OnBackPressed() {
 }
 
 void Popup_RodizOdo::OnSetting() {
-    // The settings popup is filled by its "CallStart" message.
-    if (DialogManager::Instance)
-        if (Dialog* setting = DialogManager::Instance->OpenDialogNamed(kSettingPopup))
-            setting->gameObject()->SendMessage("CallStart");
+    Popup_Setting::Show();
     CorVeltraTracking::LogEventClickIconShortcut(L::outgame, S::outgame, "mixmusic", "settings");
 }
 

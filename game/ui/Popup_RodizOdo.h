@@ -156,7 +156,6 @@ private:
 class Popup_RodizOdo : public Dialog {
 public:
     static constexpr const char* kNoticeKey = "NoticeRodizOdo";
-    static constexpr const char* kSettingPopup = "Popup_Setting";
 
     Popup_RodizOdo() = default;
     Popup_RodizOdo(const Popup_RodizOdo&) = default;

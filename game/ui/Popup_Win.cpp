@@ -22,6 +22,7 @@
 #include "game/core/Module.h"
 #include "game/core/SoundManager.h"
 #include "game/ui/LevelHold.h"
+#include "game/ui/LevelRoads.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_Rate.h"
 #include "game/ui/StickerFlight.h"
@@ -177,35 +178,9 @@ void Popup_Win::OnGacha() {
                                                  "button_gacha");
 }
 
-void Popup_Win::GoHomeFromLevel() {
-    const std::string kind = LevelControl::CurrentLevelKind();
-    if (kind == "SPCLV") {
-        GoHome();
-    } else if (kind == "Decor") {
-        GoHomeShowDecor();
-    } else {
-        PlayerPrefs::SetInt(LevelManager::KeyLevelJump(LevelControl::CurrentLevelNumber() - 1), 0);
-        GoHome();
-    }
-}
+void Popup_Win::OnHome() { Leave([] { LevelRoads::GoHome(); }, ScreenTracking::win, "go_to_home", "button_go_to_home", true); }
 
-void Popup_Win::RestartLevel() {
-    if (GameManager::Instance) GameManager::Instance->NewLevel = false;
-    Popup_LoadScene* load = Transition();
-    if (!load) return;
-    const std::string kind = LevelControl::CurrentLevelKind();
-    const int index = LevelControl::CurrentLevelNumber() - 1;
-    if (kind == "SPCLV")
-        load->CallStartSPC(index);
-    else if (kind == "Decor")
-        load->CallStartDecor(index);
-    else
-        load->CallStart(index);
-}
-
-void Popup_Win::OnHome() { Leave(GoHomeFromLevel, ScreenTracking::win, "go_to_home", "button_go_to_home", true); }
-
-void Popup_Win::OnRestart() { Leave(RestartLevel, ScreenTracking::win, "restart", "button_restart", true); }
+void Popup_Win::OnRestart() { Leave([] { LevelRoads::Restart(); }, ScreenTracking::win, "restart", "button_restart", true); }
 
 void Popup_Win::OnNextLevel() {
     Leave([this] { NextLevelChoice(); }, ScreenTracking::win, "next_level", "button_next_level", true);

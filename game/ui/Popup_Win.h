@@ -73,11 +73,6 @@ public:
     void OnRestart();
     void OnNextLevel();
 
-    // The home and restart roads out of a level, shared with the lose popup:
-    // home (a numbered level clears its jump mark; a decor level opens the
-    // decor tab) and the same level again through the transition.
-    static void GoHomeFromLevel();
-    static void RestartLevel();
 
     void RemapRefs(const eng::RefRemap& remap) override;
 

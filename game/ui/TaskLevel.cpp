@@ -18,6 +18,7 @@
 #include "game/ui/LevelHold.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
+#include "game/ui/Popup_OfferUnlockSPC.h"
 #include "game/ui/UIMainMenu.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
@@ -52,6 +53,12 @@ void PostUnlockCurrency(const char* earnPlacement, const char* spendPlacement) {
 }
 
 eng::SpritePtr Picture(const eng::Image* image) { return image ? image->sprite : nullptr; }
+
+// A locked special level opens with stars alone: its offer shows how many.
+void OpenSpecialOffer(const eng::SpritePtr& picture, int i) {
+    if (DialogManager* dm = DialogManager::Instance.get())
+        if (auto* offer = dm->OpenDialog<Popup_OfferUnlockSPC>()) offer->CallStart(picture, i);
+}
 
 }  // namespace
 
@@ -205,9 +212,9 @@ void TaskLevelSPC::OnClick() {
     if (IsOpen()) {
         LevelStartInterstitial();
         LoadScene(&Popup_LoadScene::CallStartSPC, IndexLevel);
+    } else {
+        OpenSpecialOffer(Picture(imgThumb.get()), IndexLevel);
     }
-    // A locked special level opens with stars alone: the cell shows how many
-    // it needs, and the tap only counts.
     PostSelect();
 }
 
@@ -277,7 +284,15 @@ void TaskLevelOrder::OnClick() {
         return;
     }
     if (IsSPC) {
-        if (open) LoadScene(&Popup_LoadScene::CallStartSPC, n);
+        if (open) {
+            LoadScene(&Popup_LoadScene::CallStartSPC, n);
+        } else {
+            GameManager* gm = GameManager::Instance.get();
+            OpenSpecialOffer(gm && !gm->sprThumbLongSPCs.empty() && n >= 0
+                                 ? gm->sprThumbLongSPCs[static_cast<size_t>(n) % gm->sprThumbLongSPCs.size()]
+                                 : Picture(imgThumb.get()),
+                             n);
+        }
         PostSelect();
         return;
     }

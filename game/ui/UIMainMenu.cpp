@@ -25,7 +25,9 @@
 #include "game/ui/BandManager.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_ShopSticker.h"
+#include "game/ui/Popup_Setting.h"
 #include "game/ui/Popup_Spin.h"
+#include "game/ui/Popup_UnlockAllLevelOnDay.h"
 #include "game/ui/TaskLevel.h"
 #include "game/ui/TaskMainMenu.h"
 #include "sdk/analytics/VeltraFirebase.h"
@@ -319,6 +321,17 @@ void UIMainMenu::OnSticker() {
         if (auto* shop = dm->OpenDialog<Popup_ShopSticker>())
             shop->CallStart(L::outgame, S::outgame, "home");
     PostShortcut("shopticket");
+}
+
+void UIMainMenu::OnUnlock() {
+    if (DialogManager* dm = DialogManager::Instance.get())
+        if (auto* pass = dm->OpenDialog<Popup_UnlockAllLevelOnDay>()) pass->CallStart();
+    PostShortcut("unlockalllevel");
+}
+
+void UIMainMenu::OnSetting() {
+    Popup_Setting::Show();
+    PostShortcut("settings");
 }
 
 void UIMainMenu::OnMenu() { PostShortcut("menu"); }

@@ -127,6 +127,9 @@ public:
     void OnSpine();
     // Opens the sticker popup.
     void OnSticker();
+    // The day pass.
+    void OnUnlock();
+    void OnSetting();
     void OnMenu();
     void OnMoveTop();
 

@@ -183,11 +183,11 @@ TEST_F(Hud, ClosingAPopupOverAnotherKeepsTheLevelHeld) {
     auto* hint = Shown<Popup_Hint>();
     ASSERT_NE(hint, nullptr);
     rt.StepFrame();
-    hint->OnClose();
+    hint->OnHide();
     rt.StepSeconds(0.5f);
     EXPECT_EQ(Shown<Popup_Hint>(), nullptr);
     EXPECT_TRUE(PendingGame()) << "the pause popup is still up";
-    pause->OnClose();
+    pause->OnHide();
     rt.StepSeconds(0.5f);
     EXPECT_FALSE(PendingGame());
     EXPECT_EQ(CountEvents("show_ui", "name", "popup_pause"), 2) << "opened and closed";

@@ -27,6 +27,7 @@
 #include "game/core/UIButton.h"
 #include "game/ui/BandManager.h"
 #include "game/ui/Popup_RodizOdo.h"
+#include "game/ui/Popup_Setting.h"
 #include "game/ui/UIMainMenu.h"
 
 using eng::PlayerPrefs;
@@ -382,35 +383,24 @@ TEST_F(MusicMix, HidingTheHomeScreenStopsTheBand) {
 }
 
 // A stand-in for the settings popup, registered under its name.
-class StandInSetting : public Dialog {
-public:
-    static inline int calls = 0;
-    void CallStart() { ++calls; }
-    static void RegisterMethods(eng::MethodTable& m) { m.Add("CallStart", &StandInSetting::CallStart); }
-};
-
-TEST_F(MusicMix, TheSettingsButtonAsksForTheSettingsPopup) {
+TEST_F(MusicMix, TheSettingsButtonOpensTheSettingsPopup) {
     HomeWith("kkkkkkkk");
     OpenScreen();
     TapOn(screen->btnSetting.get());  // none registered: nothing opens, nothing breaks
     EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "settings"), 1);
     EXPECT_NE(Shown<Popup_RodizOdo>(), nullptr);
 
-    auto* setting = kit::PopupTemplate<StandInSetting>(DialogManager::Instance.get(), "Popup_Setting");
-    ASSERT_NE(setting, nullptr);
-    StandInSetting::calls = 0;
+    ASSERT_NE(kit::PopupTemplate<Popup_Setting>(DialogManager::Instance.get(), "Popup_Setting"), nullptr);
     TapOn(screen->btnSetting.get());
-    EXPECT_NE(Shown<StandInSetting>(), nullptr);
-    EXPECT_EQ(StandInSetting::calls, 1);
+    Popup_Setting* first = Shown<Popup_Setting>();
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "settings"), 2);
 
     // Closed and asked for again, the same copy comes back.
-    StandInSetting* first = Shown<StandInSetting>();
-    DialogManager::Instance->CloseDialog<StandInSetting>();
-    ASSERT_EQ(Shown<StandInSetting>(), nullptr);
+    DialogManager::Instance->CloseDialog<Popup_Setting>();
+    ASSERT_EQ(Shown<Popup_Setting>(), nullptr);
     TapOn(screen->btnSetting.get());
-    EXPECT_EQ(Shown<StandInSetting>(), first);
-    EXPECT_EQ(StandInSetting::calls, 2);
+    EXPECT_EQ(Shown<Popup_Setting>(), first);
 }
 
 // The general drag component, on a test object of the popup canvas dropped
