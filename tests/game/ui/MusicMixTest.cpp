@@ -382,25 +382,43 @@ TEST_F(MusicMix, HidingTheHomeScreenStopsTheBand) {
     for (auto& stem : mixer->sourceBands) EXPECT_FALSE(stem->isPlaying());
 }
 
-// A stand-in for the settings popup, registered under its name.
+// The boot's settings popup opens over the mix screen, and a second asking
+// brings back the same copy.
 TEST_F(MusicMix, TheSettingsButtonOpensTheSettingsPopup) {
     HomeWith("kkkkkkkk");
     OpenScreen();
-    TapOn(screen->btnSetting.get());  // none registered: nothing opens, nothing breaks
-    EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "settings"), 1);
-    EXPECT_NE(Shown<Popup_RodizOdo>(), nullptr);
-
-    ASSERT_NE(kit::PopupTemplate<Popup_Setting>(DialogManager::Instance.get(), "Popup_Setting"), nullptr);
     TapOn(screen->btnSetting.get());
     Popup_Setting* first = Shown<Popup_Setting>();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "settings"), 2);
+    EXPECT_NE(Shown<Popup_RodizOdo>(), nullptr);
+    EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "settings"), 1);
 
-    // Closed and asked for again, the same copy comes back.
     DialogManager::Instance->CloseDialog<Popup_Setting>();
     ASSERT_EQ(Shown<Popup_Setting>(), nullptr);
     TapOn(screen->btnSetting.get());
     EXPECT_EQ(Shown<Popup_Setting>(), first);
+    EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "settings"), 2);
+}
+
+// The settings popup opened over the mix screen keeps the game music
+// silent, and its music switch reaches the band.
+TEST_F(MusicMix, TheSettingsMusicSwitchOverTheMixScreenGoesToTheBand) {
+    HomeWith("kkkkkkkk");
+    OpenScreen();
+    TapOn(screen->btnSetting.get());
+    Popup_Setting* setting = Shown<Popup_Setting>();
+    ASSERT_NE(setting, nullptr);
+    ASSERT_TRUE(setting->btnMusic);
+    ASSERT_TRUE(GameConfig::Data.VolumeMusic);
+    ASSERT_FALSE(BandManager::Instance->sourceBands.empty());
+    eng::AudioSource* stem = BandManager::Instance->sourceBands[0].get();
+    TapOn(setting->btnMusic.get());  // off: the band falls silent
+    EXPECT_FALSE(GameConfig::Data.VolumeMusic);
+    EXPECT_TRUE(stem->mute);
+    TapOn(setting->btnMusic.get());  // on again: the band plays, the game music stays silent
+    EXPECT_TRUE(GameConfig::Data.VolumeMusic);
+    EXPECT_FALSE(stem->mute);
+    EXPECT_EQ(SoundManager::Instance->sourceMusic->volume, 0);
 }
 
 // The general drag component, on a test object of the popup canvas dropped
