@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/AsyncOperation.h"
 
@@ -151,10 +152,21 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// A lambda written inside a co_await expression is destroyed twice by the
+// compiler we build with (GCC 12), so one whose captures own something (a
+// shared_ptr, a string) would free it while the routine still uses it.
+// WaitUntil and WaitWhile refuse such lambdas: name them first as a
+// std::function, or capture by reference.
+template <class F>
+concept OwningLambda = !std::is_same_v<std::decay_t<F>, std::function<bool()>> &&
+                       !std::is_trivially_destructible_v<std::decay_t<F>>;
+
 // Until pred() holds: tested when awaited, then once a frame after Update.
 struct WaitUntil {
     std::function<bool()> pred;
     explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
+    template <OwningLambda F>
+    explicit WaitUntil(F&&) = delete;
     bool await_ready() const { return !pred || pred(); }
     void await_suspend(Routine::Handle h) { detail::WaitPredicate(h, std::move(pred), true); }
     void await_resume() const noexcept {}
@@ -164,6 +176,8 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> pred;
     explicit WaitWhile(std::function<bool()> p) : pred(std::move(p)) {}
+    template <OwningLambda F>
+    explicit WaitWhile(F&&) = delete;
     bool await_ready() const { return !pred || !pred(); }
     void await_suspend(Routine::Handle h) { detail::WaitPredicate(h, std::move(pred), false); }
     void await_resume() const noexcept {}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "support/TestRuntime.h"
 
@@ -285,3 +288,46 @@ TEST_F(Routines, TeardownFreesWaitingFrames) {
 }
 
 }  // namespace
+
+// ---- waits on predicates that own what they capture ----
+
+namespace {
+
+auto OwningPredicate() {
+    return [box = std::make_shared<int>(7)] { return *box == 7; };
+}
+auto BorrowingPredicate(const int* value) {
+    return [value] { return *value == 7; };
+}
+
+// The owning predicate is named before the wait, the safe way to keep a
+// shared value alive across it.
+class SharedWait : public eng::Component {
+public:
+    bool go = false;
+    long useAfter = 0;
+    void Start() override { StartCoroutine(Run()); }
+    Routine Run() {
+        auto box = std::make_shared<int>(7);
+        std::function<bool()> ready = [this, box] { return go && *box == 7; };
+        co_await eng::WaitUntil(std::move(ready));
+        useAfter = box.use_count();
+    }
+};
+
+}  // namespace
+
+TEST(RoutinePredicates, OwningLambdasAreRefusedAndNamedOnesKeepTheirCaptures) {
+    static_assert(!std::is_constructible_v<eng::WaitUntil, decltype(OwningPredicate())>);
+    static_assert(!std::is_constructible_v<eng::WaitWhile, decltype(OwningPredicate())>);
+    static_assert(std::is_constructible_v<eng::WaitUntil, decltype(BorrowingPredicate(nullptr))>);
+    static_assert(std::is_constructible_v<eng::WaitUntil, std::function<bool()>>);
+
+    eng::test::TestRuntime rt;
+    auto* c = GameObject::Create("S")->AddComponent<SharedWait>();
+    rt.StepFrames(3, 0.1f);
+    EXPECT_EQ(c->useAfter, 0);  // still waiting
+    c->go = true;
+    rt.StepFrames(2, 0.1f);
+    EXPECT_EQ(c->useAfter, 1);  // the routine's own reference is the last one, and alive
+}
