@@ -1,6 +1,9 @@
 #include "game/kit/LevelKit.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Placeholder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "game/core/CameraFit.h"
@@ -36,6 +39,21 @@ EmojiControl* Face(const std::string& name) {
     auto* emoji = face.Add<EmojiControl>();
     emoji->anim = anim;
     return emoji;
+}
+
+EmojiControl* FaceAt(eng::Vector2 at, float size) {
+    EmojiControl* face = Face();
+    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {size, size}, eng::PlaceholderShape::Circle,
+                             eng::Color::FromBytes(255, 214, 80));
+    face->transform()->SetPosition({at.x, at.y, 0});
+    return face;
+}
+
+eng::AudioSource* LoopSound(eng::GameObject* object, const char* clip) {
+    auto* source = object->AddComponent<eng::AudioSource>();
+    source->clip = eng::AudioClips::Get(clip);
+    source->loop = true;
+    return source;
 }
 
 DialogManager* PopupRegistry() {

@@ -24,6 +24,9 @@
 #include "game/core/TouchSpriteRenderer.h"
 
 class DialogManager;
+namespace eng {
+class AudioSource;
+}
 class EmojiControl;
 
 namespace kit {
@@ -46,6 +49,11 @@ LevelControl* LevelRoot(const LevelValues& values, eng::Camera* cam);
 // The level's face "Emoji": EmojiControl with its animator (idle, triggers
 // "Love" and "Angry").
 EmojiControl* Face(const std::string& name = "Emoji");
+// The same face drawn as a yellow disc of that size, placed at `at`.
+EmojiControl* FaceAt(eng::Vector2 at, float size = 1.2f);
+
+// A looping sound on the object, playing the clip of that name.
+eng::AudioSource* LoopSound(eng::GameObject* object, const char* clip);
 
 // Makes the object a task of the level: its touch bridge, then the task
 // script T, listed in the level's itemGames. Returns the script.

@@ -55,10 +55,7 @@ void BuildLevel10(eng::Scene&) {
     using namespace kit;
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(240, 226, 200);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.3f, 1.3f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({3.9f, 6.0f, 0});
+    FaceAt({3.9f, 6.0f}, 1.3f);
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 3, .IsReduceLive = false}, cam);
     Make("Level10_AllPhase", level).Add<Level10_AllPhase>();
 

@@ -60,9 +60,7 @@ Rubsheet* Surface(eng::kit::ObjectBuilder& parent, eng::Camera* cam, const std::
 }
 
 eng::AudioSource* RubSound(eng::GameObject* tool) {
-    auto* source = tool->AddComponent<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get("pour_water");
-    source->loop = true;
+    eng::AudioSource* source = kit::LoopSound(tool, "pour_water");
     source->volume = 0;
     return source;
 }
@@ -76,10 +74,7 @@ void BuildLevel105(eng::Scene&) {
     using namespace kit;
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(246, 222, 230);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.2f, 1.2f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({-4.2f, 6.4f, 0});
+    FaceAt({-4.2f, 6.4f});
     LevelControl* level = LevelRoot({.TimePlay = 180, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level105_AllPhase", level).Add<Level105_AllPhase>();
     level->itemGames.emplace_back(phase);

@@ -51,9 +51,7 @@ std::vector<eng::SpritePtr> TurningFrames(const std::string& name, Color glass) 
 }
 
 eng::AudioSource* Loop(eng::GameObject* object, const char* clip, float volume) {
-    auto* source = object->AddComponent<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get(clip);
-    source->loop = true;
+    eng::AudioSource* source = kit::LoopSound(object, clip);
     source->volume = volume;
     return source;
 }
@@ -61,11 +59,8 @@ eng::AudioSource* Loop(eng::GameObject* object, const char* clip, float volume) 
 void BuildLevel107(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(70, 70, 96);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.2f, 1.2f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80))
-        ->SetSortingOrder(kOverRoom + 20);
-    face->transform()->SetPosition({-4.3f, 5.7f, 0});
+    EmojiControl* face = FaceAt({-4.3f, 5.7f});
+    face->GetComponent<eng::SpriteRenderer>()->SetSortingOrder(kOverRoom + 20);
     LevelControl* level = LevelRoot({.TimePlay = 120, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level107_AllPhase", level).Add<Level107_AllPhase>();
     level->itemGames.emplace_back(phase);

@@ -88,10 +88,7 @@ template <class T>
 void Wire(T* tool, Rubsheet* sheet, const char* sound) {
     tool->rubsheet = sheet;
     tool->eraseProgress = sheet->GetComponent<RubsheetAsset::EraseProgress>();
-    auto* source = tool->gameObject()->template AddComponent<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get(sound);
-    source->loop = true;
-    tool->source = source;
+    tool->source = kit::LoopSound(tool->gameObject(), sound);
 }
 
 // A tool waiting off screen at its rest point, with its touch bridge.

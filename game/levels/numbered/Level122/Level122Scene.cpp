@@ -116,10 +116,7 @@ void BuildLevel122(eng::Scene&) {
     using namespace kit;
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(236, 226, 210);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.2f, 1.2f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({-4.2f, 5.6f, 0});
+    FaceAt({-4.2f, 5.6f});
     LevelControl* level = LevelRoot({.TimePlay = 240, .TimeDone = 2, .IsReduceLive = false}, cam);
     auto* phase = Make("Level122_AllPhase", level).Add<Level122_AllPhase>();
     level->itemGames.emplace_back(phase);

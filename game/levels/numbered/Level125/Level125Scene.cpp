@@ -87,13 +87,6 @@ Rubsheet* Layer(ObjectBuilder& pot, eng::Camera* cam, const std::string& name, C
     return sheet;
 }
 
-eng::AudioSource* Loop(eng::GameObject* tool, const char* clip) {
-    auto* source = tool->AddComponent<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get(clip);
-    source->loop = true;
-    return source;
-}
-
 ObjectBuilder Tool(ObjectBuilder& screen, const std::string& name, const std::string& label, float x, Color color) {
     auto tool = Make(name, screen).At(x, kToolY).Look({.size = kToolSize, .color = color, .label = label, .order = 0}).Box();
     tool.Add<TouchSpriteRenderer>();
@@ -129,21 +122,21 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     auto* shower = showerObject.template Add<FirstShower>();
     shower->rubsheet = water;
     shower->eraseProgress = meterOf(water);
-    shower->source = Loop(showerObject, "pour_water");
+    shower->source = LoopSound(showerObject, "pour_water");
     shower->trfEffect = Spray(showerObject);
 
     auto cleanerObject = Tool(screen, "Cleaner" + n, "Soap", x, kSoap);
     auto* cleaner = cleanerObject.template Add<Cleaner>();
     cleaner->rubsheet = soap;
     cleaner->eraseProgress = meterOf(soap);
-    cleaner->source = Loop(cleanerObject, "pour_water");
+    cleaner->source = LoopSound(cleanerObject, "pour_water");
     cleaner->touchRequirment = TouchOf(shower);
 
     auto brushObject = Tool(screen, "Brush" + n, "Brush", x + kToolStep, Color::FromBytes(190, 140, 90));
     auto* brush = brushObject.template Add<Brush>();
     brush->rubsheet = foam;
     brush->eraseProgress = meterOf(foam);
-    brush->source = Loop(brushObject, "nail_file");
+    brush->source = LoopSound(brushObject, "nail_file");
     brush->touchRequirment = TouchOf(cleaner);
     brush->trfDirty = dirt.go();
 
@@ -156,7 +149,7 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     rinse->eraseProgress = meterOf(soap);
     rinse->rubsheetWater = water;
     rinse->rubsheetFoam = foam;
-    rinse->source = Loop(rinseObject, "pour_water");
+    rinse->source = LoopSound(rinseObject, "pour_water");
     rinse->trfEffect = Spray(rinseObject);
     rinse->touchRequirment = TouchOf(brush);
     rinseOut = rinse;
@@ -166,10 +159,7 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
 void BuildLevel125(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(214, 236, 244);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.2f, 1.2f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({-4.2f, 5.4f, 0});
+    FaceAt({-4.2f, 5.4f});
     LevelControl* level = LevelRoot({.TimePlay = 180, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level125_AllPhase", level).Add<Level125_AllPhase>();
     // Listed once: the controller reports when both pots are rinsed.

@@ -55,10 +55,7 @@ const Item kItems[] = {
 void BuildLevel131(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(236, 226, 210);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.2f, 1.2f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({-4.3f, 5.7f, 0});
+    FaceAt({-4.3f, 5.7f});
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level131_AllPhase", level).Add<Level131_AllPhase>();
     level->itemGames.emplace_back(phase);

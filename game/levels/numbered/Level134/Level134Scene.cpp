@@ -62,13 +62,6 @@ Surface MakeSurface(eng::kit::ObjectBuilder& on, eng::Camera* cam, const std::st
                               tip);
 }
 
-eng::AudioSource* LoopSound(eng::GameObject* tool, const char* clip) {
-    auto* source = tool->AddComponent<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get(clip);
-    source->loop = true;
-    return source;
-}
-
 // A tool's holder waits off to the right until its step brings it in.
 eng::kit::ObjectBuilder Holder(LevelControl* level, const std::string& name) {
     return kit::Make(name, level).At(kAway, 0);
@@ -86,7 +79,7 @@ template <class T>
 void Works(T* tool, const Surface& s, const char* clip) {
     tool->rubsheet = s.sheet;
     tool->eraseProgress = s.meter;
-    tool->source = LoopSound(tool->gameObject(), clip);
+    tool->source = kit::LoopSound(tool->gameObject(), clip);
 }
 
 // The water stream (shown while held) reaching from the shower to the
@@ -120,10 +113,7 @@ void BuildLevel134(eng::Scene&) {
     using namespace kit;
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(214, 236, 246);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.2f, 1.2f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({-4.2f, 5.6f, 0});
+    FaceAt({-4.2f, 5.6f});
     LevelControl* level = LevelRoot({.TimePlay = 240, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level134_AllPhase", level).Add<Level134_AllPhase>();
     level->itemGames.emplace_back(phase);
@@ -202,7 +192,7 @@ void BuildLevel134(eng::Scene&) {
                                          ToolLook({1.8f, 0.9f}, Color::FromBytes(230, 120, 120), "Roller"));
     Make("RollerHandle", roller).At(0, -0.9f)
         .Look({.size = {0.3f, 1.0f}, .color = Color::FromBytes(120, 80, 60), .label = "", .order = 14});
-    roller->source = LoopSound(roller->gameObject(), "nail_file");
+    roller->source = kit::LoopSound(roller->gameObject(), "nail_file");
     for (const Surface& p : patches) {
         roller->rubsheets.emplace_back(p.sheet);
         roller->eraseProgresss.emplace_back(p.meter);

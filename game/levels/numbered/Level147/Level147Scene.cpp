@@ -40,10 +40,7 @@ const Ring kRings[] = {
 void BuildLevel147(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(48, 60, 96);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.1f, 1.1f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({4.4f, 5.6f, 0});
+    FaceAt({4.4f, 5.6f}, 1.1f);
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* aligned = Make("Level147_RingsAligned", level).Add<Level147_RingsAligned>();
     level->itemGames.emplace_back(aligned);

@@ -67,10 +67,7 @@ void Mixing(LevelControl* level, const std::string& name, const std::string& lab
 void BuildLevel157(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(250, 238, 214);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.1f, 1.1f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({4.4f, 5.6f, 0});
+    FaceAt({4.4f, 5.6f}, 1.1f);
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
 
     Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(230, 200, 150),

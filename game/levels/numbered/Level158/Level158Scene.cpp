@@ -52,9 +52,7 @@ const Color kWood = Color::FromBytes(150, 96, 60);
 const Color kGold = Color::FromBytes(236, 196, 70);
 
 eng::AudioSource* WorkingSound(eng::GameObject* tool, const char* clip) {
-    auto* source = tool->AddComponent<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get(clip);
-    source->loop = true;
+    eng::AudioSource* source = kit::LoopSound(tool, clip);
     source->playOnAwake = false;
     return source;
 }
@@ -62,10 +60,7 @@ eng::AudioSource* WorkingSound(eng::GameObject* tool, const char* clip) {
 void BuildLevel158(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(238, 222, 236);
-    EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {1.1f, 1.1f}, PlaceholderShape::Circle,
-                             Color::FromBytes(255, 214, 80));
-    face->transform()->SetPosition({4.4f, 5.5f, 0});
+    FaceAt({4.4f, 5.5f}, 1.1f);
     LevelControl* level = LevelRoot({.TimePlay = 120, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level158_AllPhase", level).Add<Level158_AllPhase>();  // never reports: not a task
 
