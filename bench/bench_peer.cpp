@@ -1,14 +1,17 @@
 // The peer workload: N objects, each with a sprite, a component that
 // updates every frame and an endless yoyo local-move tween (OutQuad,
 // 0.5 s). Prints the mean frame cost (update, tweens, render list) in
-// microseconds.
+// microseconds, and the median frame, which a stall of the machine in a
+// few frames does not move.
 //
 //   bench_peer [N = 1000] [frames = 600]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/kit/SceneKit.h"
 #include "engine/core/Component.h"
@@ -68,17 +71,24 @@ int main(int argc, char** argv) {
         runtime.Step(dt);
         list.Build(eng::Camera::main());
     }
+    std::vector<double> frameUs(static_cast<size_t>(frames));
     auto start = std::chrono::steady_clock::now();
+    auto last = start;
     size_t items = 0;
     for (int i = 0; i < frames; ++i) {
         runtime.Step(dt);
         list.Build(eng::Camera::main());
         items += list.size();
+        const auto now = std::chrono::steady_clock::now();
+        frameUs[static_cast<size_t>(i)] = std::chrono::duration<double, std::micro>(now - last).count();
+        last = now;
     }
-    auto end = std::chrono::steady_clock::now();
+    auto end = last;
     double us = std::chrono::duration<double, std::micro>(end - start).count() / frames;
+    std::nth_element(frameUs.begin(), frameUs.begin() + frames / 2, frameUs.end());
+    const double median = frameUs[static_cast<size_t>(frames / 2)];
     benchmark::DoNotOptimize(items);
-    std::printf("peer workload: N=%d frames=%d mean frame %.1f us (%zu items per frame)\n", n, frames, us,
-                items / static_cast<size_t>(frames));
+    std::printf("peer workload: N=%d frames=%d mean frame %.1f us (%zu items per frame), median frame %.1f us\n", n,
+                frames, us, items / static_cast<size_t>(frames), median);
     return 0;
 }
