@@ -453,10 +453,7 @@ private:
 
 AdmobFormatSettings ReadFormat(const eng::Json& json, AdmobFormatSettings f) {
     using namespace adstandin;
-    if (!json.is_object()) return f;
-    constexpr double kDay = 86400;
-    f.fill = Clamped(json, "fill", f.fill, 0, 1);
-    f.latency = Clamped(json, "latency", f.latency, 0, kDay);
+    if (!ReadSharedFormatMembers(json, f)) return f;
     f.valueMicros = static_cast<int64_t>(Clamped(json, "valueMicros", static_cast<double>(f.valueMicros), 0, 1e12));
     f.currency = Text(json, "currency", f.currency);
     const std::string precision = Text(json, "precision", std::string(ToString(f.precision)));
@@ -464,11 +461,6 @@ AdmobFormatSettings ReadFormat(const eng::Json& json, AdmobFormatSettings f) {
                              AdmobPrecision::Precise})
         if (ToString(p) == precision) f.precision = p;
     f.adapter = Text(json, "adapter", f.adapter);
-    f.showSeconds = Clamped(json, "showSeconds", f.showSeconds, 0, kDay);
-    f.showFails = Flag(json, "showFails", f.showFails);
-    f.errorCode = static_cast<int>(Clamped(json, "errorCode", f.errorCode, -1e9, 1e9));
-    f.errorMessage = Text(json, "errorMessage", f.errorMessage);
-    f.refreshSeconds = Clamped(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
     return f;
 }
 
@@ -505,23 +497,12 @@ const AdmobFormatSettings& AdmobSettings::Format(AdmobFormat format) const {
 }
 
 AdmobSettings AdmobSettings::FromJsonText(std::string_view text) {
-    using namespace adstandin;
     AdmobSettings settings;
     auto json = eng::ParseJson(std::string(text), "ads_settings.json");
     if (!json || !json->is_object()) return settings;
     auto admob = json->find("admob");
     if (admob == json->end() || !admob->is_object()) return settings;
-    const eng::Json& a = *admob;
-    settings.starts = Flag(a, "start", settings.starts);
-    settings.startLatency = Clamped(a, "startLatency", settings.startLatency, 0, 86400);
-    settings.panels = Flag(a, "panels", settings.panels);
-    settings.density = static_cast<float>(Clamped(a, "density", settings.density, 0.1, 10));
-    AdmobFormatSettings common;
-    if (auto it = a.find("default"); it != a.end()) common = ReadFormat(*it, common);
-    for (AdmobFormat f : kFormats) {
-        auto it = a.find(std::string(ToString(f)));
-        settings.formats[f] = it != a.end() ? ReadFormat(*it, common) : common;
-    }
+    adstandin::ReadSharedNetworkMembers(*admob, settings, kFormats, ReadFormat);
     return settings;
 }
 

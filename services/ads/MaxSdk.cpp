@@ -298,18 +298,10 @@ using adstandin::Flag;
 using adstandin::Text;
 
 MaxFormatSettings ReadFormat(const eng::Json& json, MaxFormatSettings f) {
-    if (!json.is_object()) return f;
-    constexpr double kDay = 86400;
-    f.fill = Clamped(json, "fill", f.fill, 0, 1);
-    f.latency = Clamped(json, "latency", f.latency, 0, kDay);
+    if (!adstandin::ReadSharedFormatMembers(json, f)) return f;
     f.revenue = Clamped(json, "revenue", f.revenue, 0, 1e6);
     f.precision = Text(json, "precision", f.precision);
     f.network = Text(json, "network", f.network);
-    f.showSeconds = Clamped(json, "showSeconds", f.showSeconds, 0, kDay);
-    f.showFails = Flag(json, "showFails", f.showFails);
-    f.errorCode = static_cast<int>(Clamped(json, "errorCode", f.errorCode, -1e9, 1e9));
-    f.errorMessage = Text(json, "errorMessage", f.errorMessage);
-    f.refreshSeconds = Clamped(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
     return f;
 }
 
@@ -363,18 +355,9 @@ MaxSettings MaxSettings::FromFile(const std::string& path) {
     auto max = json->find("max");
     if (max == json->end() || !max->is_object()) return settings;
     const eng::Json& m = *max;
-    settings.starts = Flag(m, "start", settings.starts);
-    settings.startLatency = Clamped(m, "startLatency", settings.startLatency, 0, 86400);
     settings.hasUserConsent = Flag(m, "hasUserConsent", settings.hasUserConsent);
     settings.tablet = Flag(m, "tablet", settings.tablet);
-    settings.density = static_cast<float>(Clamped(m, "density", settings.density, 0.1, 10));
-    settings.panels = Flag(m, "panels", settings.panels);
-    MaxFormatSettings common;
-    if (auto it = m.find("default"); it != m.end()) common = ReadFormat(*it, common);
-    for (MaxAdFormat f : kFormats) {
-        auto it = m.find(std::string(ToString(f)));
-        settings.formats[f] = it != m.end() ? ReadFormat(*it, common) : common;
-    }
+    adstandin::ReadSharedNetworkMembers(m, settings, kFormats, ReadFormat);
     return settings;
 }
 
