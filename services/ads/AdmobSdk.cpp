@@ -295,17 +295,17 @@ public:
             panel = adstandin::MakeFullScreenPanel(
                 "AdmobAdPanel", std::string(Title(ad->format)) + "\n" + ad->adUnitId + "\n(simulated)", f.showSeconds);
         const AdmobAdValue value = ValueOf(ad->format);
-        Later(0, [handle, value] {
-            Ad* ad = Find(handle);
-            if (!ad) return;
-            const AdmobAdCallbacks callbacks = ad->callbacks;
-            if (callbacks.onOpened) callbacks.onOpened();
-            if (callbacks.onPaid) callbacks.onPaid(value);
-        });
         s.shownAd = handle;
-        s.run.BeginShow(panel, f.showSeconds, [handle, onReward = std::move(onReward)](bool grantReward) {
-            FinishShow(handle, onReward, grantReward);
-        });
+        s.run.BeginShow(
+            panel, f.showSeconds,
+            [handle, value] {
+                Ad* ad = Find(handle);
+                if (!ad) return;
+                const AdmobAdCallbacks callbacks = ad->callbacks;
+                if (callbacks.onOpened) callbacks.onOpened();
+                if (callbacks.onPaid) callbacks.onPaid(value);
+            },
+            [handle, onReward = std::move(onReward)](bool grantReward) { FinishShow(handle, onReward, grantReward); });
     }
     void DestroyAd(AdmobAd handle) override {
         Ad* ad = Find(handle);

@@ -236,16 +236,15 @@ public:
             return;
         }
         ad.loaded = false;
-        eng::GameObject* panel = MakePanel(format, id, f.showSeconds);
-        Later(0, [format, id, info] {
-            auto& callbacks = MaxSdkCallbacks::Of(format);
-            callbacks.OnAdDisplayedEvent.Invoke(id, info);
-            callbacks.OnAdRevenuePaidEvent.Invoke(id, info);
-        });
         s.shownId = id;
-        s.run.BeginShow(panel, f.showSeconds, [format, id, placement](bool grantReward) {
-            FinishShow(format, id, placement, grantReward);
-        });
+        s.run.BeginShow(
+            MakePanel(format, id, f.showSeconds), f.showSeconds,
+            [format, id, info] {
+                auto& callbacks = MaxSdkCallbacks::Of(format);
+                callbacks.OnAdDisplayedEvent.Invoke(id, info);
+                callbacks.OnAdRevenuePaidEvent.Invoke(id, info);
+            },
+            [format, id, placement](bool grantReward) { FinishShow(format, id, placement, grantReward); });
     }
 
     void CreateAdView(MaxAdFormat format, const std::string& id, MaxAdViewPosition position) override {

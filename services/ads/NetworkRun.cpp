@@ -32,10 +32,13 @@ bool NetworkRun::NextLoadFills(int format, double fill) {
     return adstandin::NextLoadFills(fill, loadsAnswered_[format]);
 }
 
-void NetworkRun::BeginShow(eng::GameObject* panel, double seconds, std::function<void(bool)> onClose) {
+void NetworkRun::BeginShow(eng::GameObject* panel, double seconds, std::function<void()> onShown,
+                           std::function<void(bool)> onClose) {
     showToken_ = NextNumber();
     showPanel_ = panel;
     onClose_ = std::move(onClose);
+    // Queued first: a show of no seconds still opens before it closes.
+    Later(0, std::move(onShown));
     Later(seconds, [this, token = showToken_] { EndShow(token, true); });
 }
 

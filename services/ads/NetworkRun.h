@@ -51,10 +51,12 @@ public:
 
     // ---- the full-screen ad on screen ----
     bool Showing() const { return showToken_ != 0; }
-    // Puts an ad on screen with its panel (null: none). It closes by itself
-    // after `seconds`, granting its reward; `onClose(grantReward)` runs once,
+    // Puts an ad on screen with its panel (null: none). `onShown` runs at the
+    // next drain; the ad closes by itself after `seconds` (never before
+    // `onShown`), granting its reward, and `onClose(grantReward)` runs once,
     // when it closes, after its panel is gone.
-    void BeginShow(eng::GameObject* panel, double seconds, std::function<void(bool grantReward)> onClose);
+    void BeginShow(eng::GameObject* panel, double seconds, std::function<void()> onShown,
+                   std::function<void(bool grantReward)> onClose);
     // The ad on screen, if any, closes at the next drain.
     void CloseShow(bool grantReward);
 

@@ -76,39 +76,49 @@ TEST_F(NetworkRunTest, EachFormatCountsItsOwnLoadsUntilAClear) {
     EXPECT_TRUE(run.NextLoadFills(0, 0.5));
 }
 
-TEST_F(NetworkRunTest, AShowClosesOnceByItsCloseOrByItselfAndAClearTakesItAway) {
-    std::vector<std::string> closes;
-    auto closing = [&closes](std::string name) {
-        return [&closes, name](bool granted) { closes.push_back(name + (granted ? " granted" : " not granted")); };
+TEST_F(NetworkRunTest, AShowOpensThenClosesOnceByItsCloseOrByItselfAndAClearTakesItAway) {
+    std::vector<std::string> seen;
+    auto opening = [&seen](std::string name) { return [&seen, name] { seen.push_back(name + " opened"); }; };
+    auto closing = [&seen](std::string name) {
+        return [&seen, name](bool granted) { seen.push_back(name + (granted ? " granted" : " not granted")); };
     };
-    run.BeginShow(eng::GameObject::Create("FirstPanel"), 2, closing("first"));
+    run.BeginShow(eng::GameObject::Create("FirstPanel"), 2, opening("first"), closing("first"));
     EXPECT_TRUE(run.Showing());
     run.CloseShow(false);
     EXPECT_TRUE(run.Showing());  // closes at the next drain, not inside the call
+    EXPECT_TRUE(seen.empty());
     rt->StepFrames(2);
     EXPECT_FALSE(run.Showing());
     EXPECT_FALSE(rt->Find("FirstPanel"));
-    EXPECT_EQ(closes, (std::vector<std::string>{"first not granted"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first opened", "first not granted"}));
 
     // The first show's own close time passes during the second: it must not
     // close the second, which closes by itself, granting.
-    run.BeginShow(nullptr, 5, closing("second"));
+    seen.clear();
+    run.BeginShow(nullptr, 5, opening("second"), closing("second"));
     rt->StepSeconds(2.5f);
     EXPECT_TRUE(run.Showing());
     rt->StepSeconds(3);
     EXPECT_FALSE(run.Showing());
     run.CloseShow(true);  // nothing on screen: nothing to close
     rt->StepFrames(2);
-    EXPECT_EQ(closes, (std::vector<std::string>{"first not granted", "second granted"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"second opened", "second granted"}));
 
-    run.BeginShow(eng::GameObject::Create("ThirdPanel"), 1, closing("third"));
+    // A show of no seconds still opens before it closes.
+    seen.clear();
+    run.BeginShow(nullptr, 0, opening("brief"), closing("brief"));
+    rt->StepFrames(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"brief opened", "brief granted"}));
+
+    seen.clear();
+    run.BeginShow(eng::GameObject::Create("ThirdPanel"), 1, opening("third"), closing("third"));
     const int before = run.NextNumber();
     run.Clear();
     EXPECT_FALSE(run.Showing());
     EXPECT_GT(run.NextNumber(), before);  // an old token never matches a new one
     rt->StepSeconds(2);
     EXPECT_FALSE(rt->Find("ThirdPanel"));
-    EXPECT_EQ(closes.size(), 2u);
+    EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace
