@@ -9,6 +9,7 @@
 namespace svc::adstandin {
 
 void LaterAnswers::Later(double seconds, std::function<void()> fn) {
+    if (!fn) return;
     DeliverOnMainThread(
         [this, generation = generation_, fn = std::move(fn)] {
             if (generation_ == generation) fn();

@@ -20,7 +20,7 @@ namespace svc::adstandin {
 class LaterAnswers {
 public:
     // Runs `fn` on the main thread `seconds` of real engine time from now,
-    // unless DropPending came in between.
+    // unless DropPending came in between (an empty `fn` queues nothing).
     void Later(double seconds, std::function<void()> fn);
     void DropPending() { ++generation_; }
 
