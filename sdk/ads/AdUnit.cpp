@@ -101,6 +101,14 @@ bool AdUnit::RequestInFlightOrReady() const {
            adState == AdState::Hidden;
 }
 
+bool AdUnit::AcceptShow(AdPlacement placement, const ShowCallback& callback) {
+    placement_ = placement;
+    active = true;
+    if (Ready()) return true;
+    AnswerLater(callback, false);
+    return false;
+}
+
 void AdUnit::CloseAndReload(bool result) {
     adState = AdState::Closed;
     RaiseOnMainThread(&AdUnit::OnAdClosed, AdClosedData(Self()));

@@ -143,6 +143,10 @@ protected:
     // RequestAds' common gate: a request is in flight, or an ad is ready or
     // on screen.
     bool RequestInFlightOrReady() const;
+    // Show's common start for units that show only a ready ad: keeps the
+    // placement and marks the unit active; without a ready ad it answers the
+    // callback false (later, never inside the call) and returns false.
+    bool AcceptShow(AdPlacement placement, const ShowCallback& callback);
     // A full-screen show: keeps the callback, marks the unit Showing and
     // calls `present` at once, or, with `afterLoading`, raises the
     // full-screen flag and calls it after the configured loading time

@@ -27,12 +27,7 @@ bool AdUnitFullScreenMax::Ready() {
 }
 
 void AdUnitFullScreenMax::Show(AdPlacement placement, ShowCallback callback) {
-    placement_ = placement;
-    active = true;
-    if (!Ready()) {
-        AnswerLater(callback, false);
-        return;
-    }
+    if (!AcceptShow(placement, callback)) return;
     BeginFullScreenShow(std::move(callback), ShowsAfterLoading(), [](AdUnit& self) {
         auto& unit = static_cast<AdUnitFullScreenMax&>(self);
         svc::MaxSdkInstance().ShowAd(unit.Format(), unit.adId(), unit.PlacementLabel());

@@ -2,6 +2,7 @@
 // What the ad networks' stand-ins share: reading their settings members,
 // spreading a fill share evenly over the loads, and the desktop panels that
 // stand for ads on screen.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -20,6 +21,42 @@ std::string Text(const eng::Json& json, const char* key, const std::string& fall
 // A number of the file held to a range: a share beyond 0..1 or a negative
 // time would make the network answer in ways no real one can.
 double Clamped(const eng::Json& json, const char* key, double fallback, double lo, double hi);
+
+// The format members every network's settings have (fill, latency,
+// showSeconds, showFails, errorCode, errorMessage, refreshSeconds), read
+// over `f`; false, with `f` as it was, when `json` is no object.
+template <class FormatSettings>
+bool ReadSharedFormatMembers(const eng::Json& json, FormatSettings& f) {
+    if (!json.is_object()) return false;
+    constexpr double kDay = 86400;
+    f.fill = Clamped(json, "fill", f.fill, 0, 1);
+    f.latency = Clamped(json, "latency", f.latency, 0, kDay);
+    f.showSeconds = Clamped(json, "showSeconds", f.showSeconds, 0, kDay);
+    f.showFails = Flag(json, "showFails", f.showFails);
+    f.errorCode = static_cast<int>(Clamped(json, "errorCode", f.errorCode, -1e9, 1e9));
+    f.errorMessage = Text(json, "errorMessage", f.errorMessage);
+    f.refreshSeconds = Clamped(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
+    return true;
+}
+
+// The network members every network's settings have (start, startLatency,
+// panels, density), read over `settings`, then each format: its own member
+// (named by ToString) over "default" over the defaults, each read by
+// `readFormat(member, over)`.
+template <class Settings, class Format, std::size_t N, class ReadFormat>
+void ReadSharedNetworkMembers(const eng::Json& network, Settings& settings, const Format (&formats)[N],
+                              ReadFormat readFormat) {
+    settings.starts = Flag(network, "start", settings.starts);
+    settings.startLatency = Clamped(network, "startLatency", settings.startLatency, 0, 86400);
+    settings.panels = Flag(network, "panels", settings.panels);
+    settings.density = static_cast<float>(Clamped(network, "density", settings.density, 0.1, 10));
+    typename decltype(settings.formats)::mapped_type common;
+    if (auto it = network.find("default"); it != network.end()) common = readFormat(*it, common);
+    for (Format f : formats) {
+        auto it = network.find(std::string(ToString(f)));
+        settings.formats[f] = it != network.end() ? readFormat(*it, common) : common;
+    }
+}
 
 // Whether the n-th load (n counted in `answered`, raised here) fills: the
 // share `fill` spread evenly, so 0.5 fills every second load and a run is

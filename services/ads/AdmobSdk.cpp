@@ -14,8 +14,8 @@
 #include "engine/storage/JsonRecord.h"
 #include "services/InjectedInstance.h"
 #include "services/ads/AdStandIn.h"
+#include "services/ads/NetworkRun.h"
 #include "services/ads/MaxSdk.h"
-#include "services/analytics/ServiceTask.h"
 
 namespace svc {
 
@@ -56,13 +56,6 @@ struct Preloader {
     std::function<void(const std::string&)> onExhausted;
 };
 
-struct Showing {
-    AdmobAd ad = 0;
-    int token = 0;
-    std::function<void()> onReward;
-    eng::Ref<eng::GameObject> panel;
-};
-
 using PreloadKey = std::pair<AdmobFormat, std::string>;
 
 struct State {
@@ -71,14 +64,11 @@ struct State {
     std::vector<AdmobSdk::Call> calls;
     std::map<AdmobAd, Ad> ads;
     std::map<PreloadKey, Preloader> preloaders;
-    std::map<AdmobFormat, long> loadsAnswered;
-    std::optional<Showing> showing;
-    std::function<void()> onInitialized;
-    bool started = false;
+    AdmobAd shownAd = 0;  // the full-screen ad on screen, while the run shows one
     bool nextLoadEmpty = false;
     bool refuseNextPreload = false;
-    int generation = 0;
-    int next = 0;
+    // Handles, tokens and response ids all count on the run's numbers.
+    adstandin::NetworkRun run;
 };
 
 State& S() {
@@ -91,14 +81,7 @@ State& S() {
 const AdmobSettings& Current() { return S().fromCode ? *S().fromCode : S().inUse; }
 const AdmobFormatSettings& FormatOf(AdmobFormat format) { return Current().Format(format); }
 
-void Later(double seconds, std::function<void()> fn) {
-    const int generation = S().generation;
-    DeliverOnMainThread(
-        [generation, fn = std::move(fn)] {
-            if (S().generation == generation) fn();
-        },
-        seconds);
-}
+void Later(double seconds, std::function<void()> fn) { S().run.Later(seconds, std::move(fn)); }
 
 AdmobSdk::Call& Record(std::string what, AdmobFormat format, std::string adUnitId, AdmobAd ad = 0) {
     AdmobSdk::Call call;
@@ -115,9 +98,11 @@ Ad* Find(AdmobAd handle) {
     return it != S().ads.end() ? &it->second : nullptr;
 }
 
+std::string NewResponseId() { return "admob-response-" + std::to_string(S().run.NextNumber()); }
+
 AdmobAd NewAd(Kind kind, AdmobFormat format, const std::string& adUnitId) {
     State& s = S();
-    const AdmobAd handle = ++s.next;
+    const AdmobAd handle = s.run.NextNumber();
     Ad& ad = s.ads[handle];
     ad.kind = kind;
     ad.format = format;
@@ -127,7 +112,7 @@ AdmobAd NewAd(Kind kind, AdmobFormat format, const std::string& adUnitId) {
 }
 
 bool NextLoadFills(AdmobFormat format) {
-    return adstandin::NextLoadFills(FormatOf(format).fill, S().loadsAnswered[format]);
+    return S().run.NextLoadFills(static_cast<int>(format), FormatOf(format).fill);
 }
 
 AdmobError NoFill(AdmobFormat format) { return {FormatOf(format).errorCode, FormatOf(format).errorMessage}; }
@@ -152,17 +137,12 @@ const char* Title(AdmobFormat format) {
 
 // ---- full-screen ads --------------------------------------------------------
 
-void FinishShow(bool grantReward) {
-    State& s = S();
-    if (!s.showing) return;
-    Showing shown = std::move(*s.showing);
-    s.showing.reset();
-    DropPanel(shown.panel);
-    Ad* ad = Find(shown.ad);
+void FinishShow(AdmobAd handle, const std::function<void()>& onReward, bool grantReward) {
+    Ad* ad = Find(handle);
     if (!ad) return;
     // The listeners may destroy the ad: they run from copies.
     const AdmobAdCallbacks callbacks = ad->callbacks;
-    if (grantReward && shown.onReward) shown.onReward();
+    if (grantReward && onReward) onReward();
     if (callbacks.onClosed) callbacks.onClosed();
 }
 
@@ -213,7 +193,7 @@ void LoadView(AdmobAd handle, int token) {
     if (NextLoadFills(AdmobFormat::Banner)) {
         view->filled = true;
         view->paidThisLoad = false;
-        view->responseId = "admob-response-" + std::to_string(++S().next);
+        view->responseId = NewResponseId();
         if (callbacks.onLoaded) callbacks.onLoaded();
         RedrawView(handle);
         PayViewOnce(handle);
@@ -236,7 +216,7 @@ void Refill(PreloadKey key, int token) {
     const std::string id = key.second;
     if (NextLoadFills(key.first)) {
         ++p.buffered;
-        const AdmobResponseInfo info{"admob-response-" + std::to_string(++S().next), FormatOf(key.first).adapter};
+        const AdmobResponseInfo info{NewResponseId(), FormatOf(key.first).adapter};
         auto onPreloaded = p.onPreloaded;
         if (onPreloaded) onPreloaded(id, info);
     } else {
@@ -267,8 +247,7 @@ public:
         State& s = S();
         if (!s.fromCode) s.inUse = AdmobSettings::FromFile(MaxSdk::SettingsPath());
         Record("initialize", AdmobFormat::Interstitial, "");
-        s.onInitialized = std::move(done);
-        if (Current().starts) Later(Current().startLatency, [] { AdmobSdk::ReportStart(); });
+        s.run.Start(std::move(done), Current().starts, Current().startLatency);
     }
     void SetRaiseAdEventsOnMainThread(bool) override {}
 
@@ -301,7 +280,7 @@ public:
         State& s = S();
         if (!ad) return;
         const AdmobFormatSettings& f = FormatOf(ad->format);
-        if (!ad->usable || s.showing || f.showFails) {
+        if (!ad->usable || s.run.Showing() || f.showFails) {
             ad->usable = false;
             Later(0, [handle] {
                 Ad* ad = Find(handle);
@@ -311,28 +290,22 @@ public:
             return;
         }
         ad->usable = false;
-        Showing shown;
-        shown.ad = handle;
-        shown.token = ++s.next;
-        shown.onReward = std::move(onReward);
+        eng::GameObject* panel = nullptr;
         if (Current().panels)
-            if (eng::GameObject* panel = adstandin::MakeFullScreenPanel(
-                    "AdmobAdPanel", std::string(Title(ad->format)) + "\n" + ad->adUnitId + "\n(simulated)",
-                    f.showSeconds))
-                shown.panel = panel;
-        const int token = shown.token;
-        s.showing = std::move(shown);
+            panel = adstandin::MakeFullScreenPanel(
+                "AdmobAdPanel", std::string(Title(ad->format)) + "\n" + ad->adUnitId + "\n(simulated)", f.showSeconds);
         const AdmobAdValue value = ValueOf(ad->format);
-        Later(0, [handle, value] {
-            Ad* ad = Find(handle);
-            if (!ad) return;
-            const AdmobAdCallbacks callbacks = ad->callbacks;
-            if (callbacks.onOpened) callbacks.onOpened();
-            if (callbacks.onPaid) callbacks.onPaid(value);
-        });
-        Later(f.showSeconds, [token] {
-            if (S().showing && S().showing->token == token) FinishShow(true);
-        });
+        s.shownAd = handle;
+        s.run.BeginShow(
+            panel, f.showSeconds,
+            [handle, value] {
+                Ad* ad = Find(handle);
+                if (!ad) return;
+                const AdmobAdCallbacks callbacks = ad->callbacks;
+                if (callbacks.onOpened) callbacks.onOpened();
+                if (callbacks.onPaid) callbacks.onPaid(value);
+            },
+            [handle, onReward = std::move(onReward)](bool grantReward) { FinishShow(handle, onReward, grantReward); });
     }
     void DestroyAd(AdmobAd handle) override {
         Ad* ad = Find(handle);
@@ -355,7 +328,7 @@ public:
         Ad* view = Find(handle);
         Record("load_view", AdmobFormat::Banner, view ? view->adUnitId : "", handle).extras = extras;
         if (!view) return;
-        view->token = ++S().next;
+        view->token = S().run.NextNumber();
         const int token = view->token;
         Later(FormatOf(AdmobFormat::Banner).latency, [handle, token] { LoadView(handle, token); });
     }
@@ -435,7 +408,7 @@ public:
         p.onPreloaded = std::move(onPreloaded);
         p.onFailed = std::move(onFailedToPreload);
         p.onExhausted = std::move(onExhausted);
-        p.token = ++S().next;
+        p.token = S().run.NextNumber();
         p.refilling = false;
         StartRefill(key);
         return true;
@@ -480,10 +453,7 @@ private:
 
 AdmobFormatSettings ReadFormat(const eng::Json& json, AdmobFormatSettings f) {
     using namespace adstandin;
-    if (!json.is_object()) return f;
-    constexpr double kDay = 86400;
-    f.fill = Clamped(json, "fill", f.fill, 0, 1);
-    f.latency = Clamped(json, "latency", f.latency, 0, kDay);
+    if (!ReadSharedFormatMembers(json, f)) return f;
     f.valueMicros = static_cast<int64_t>(Clamped(json, "valueMicros", static_cast<double>(f.valueMicros), 0, 1e12));
     f.currency = Text(json, "currency", f.currency);
     const std::string precision = Text(json, "precision", std::string(ToString(f.precision)));
@@ -491,11 +461,6 @@ AdmobFormatSettings ReadFormat(const eng::Json& json, AdmobFormatSettings f) {
                              AdmobPrecision::Precise})
         if (ToString(p) == precision) f.precision = p;
     f.adapter = Text(json, "adapter", f.adapter);
-    f.showSeconds = Clamped(json, "showSeconds", f.showSeconds, 0, kDay);
-    f.showFails = Flag(json, "showFails", f.showFails);
-    f.errorCode = static_cast<int>(Clamped(json, "errorCode", f.errorCode, -1e9, 1e9));
-    f.errorMessage = Text(json, "errorMessage", f.errorMessage);
-    f.refreshSeconds = Clamped(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
     return f;
 }
 
@@ -532,23 +497,12 @@ const AdmobFormatSettings& AdmobSettings::Format(AdmobFormat format) const {
 }
 
 AdmobSettings AdmobSettings::FromJsonText(std::string_view text) {
-    using namespace adstandin;
     AdmobSettings settings;
     auto json = eng::ParseJson(std::string(text), "ads_settings.json");
     if (!json || !json->is_object()) return settings;
     auto admob = json->find("admob");
     if (admob == json->end() || !admob->is_object()) return settings;
-    const eng::Json& a = *admob;
-    settings.starts = Flag(a, "start", settings.starts);
-    settings.startLatency = Clamped(a, "startLatency", settings.startLatency, 0, 86400);
-    settings.panels = Flag(a, "panels", settings.panels);
-    settings.density = static_cast<float>(Clamped(a, "density", settings.density, 0.1, 10));
-    AdmobFormatSettings common;
-    if (auto it = a.find("default"); it != a.end()) common = ReadFormat(*it, common);
-    for (AdmobFormat f : kFormats) {
-        auto it = a.find(std::string(ToString(f)));
-        settings.formats[f] = it != a.end() ? ReadFormat(*it, common) : common;
-    }
+    adstandin::ReadSharedNetworkMembers(*admob, settings, kFormats, ReadFormat);
     return settings;
 }
 
@@ -569,7 +523,7 @@ std::vector<AdmobSdk::Call> AdmobSdk::Calls(std::string_view what) {
     return out;
 }
 
-AdmobAd AdmobSdk::ShowingAd() { return S().showing ? S().showing->ad : 0; }
+AdmobAd AdmobSdk::ShowingAd() { return S().run.Showing() ? S().shownAd : 0; }
 
 bool AdmobSdk::ViewExists(AdmobAd view) {
     const Ad* ad = Find(view);
@@ -591,13 +545,7 @@ int AdmobSdk::Buffered(AdmobFormat format, const std::string& preloadId) {
     return it != S().preloaders.end() ? it->second.buffered : 0;
 }
 
-void AdmobSdk::CloseShownAd(bool grantReward) {
-    if (!S().showing) return;
-    const int token = S().showing->token;
-    Later(0, [token, grantReward] {
-        if (S().showing && S().showing->token == token) FinishShow(grantReward);
-    });
-}
+void AdmobSdk::CloseShownAd(bool grantReward) { S().run.CloseShow(grantReward); }
 
 void AdmobSdk::Click(AdmobAd handle) {
     Later(0, [handle] {
@@ -632,28 +580,17 @@ void AdmobSdk::FailPreload(AdmobFormat format, const std::string& preloadId) {
     });
 }
 
-void AdmobSdk::ReportStart() {
-    State& s = S();
-    if (s.started || !s.onInitialized) return;
-    s.started = true;
-    auto done = s.onInitialized;
-    done();
-}
+void AdmobSdk::ReportStart() { S().run.ReportStart(); }
 
 void AdmobSdk::ClearRecords() {
     State& s = S();
     for (auto& [handle, ad] : s.ads) DropPanel(ad.panel);
-    if (s.showing) DropPanel(s.showing->panel);
     s.calls.clear();
     s.ads.clear();
     s.preloaders.clear();
-    s.loadsAnswered.clear();
-    s.showing.reset();
-    s.onInitialized = nullptr;
-    s.started = false;
     s.nextLoadEmpty = false;
     s.refuseNextPreload = false;
-    ++s.generation;
+    s.run.Clear();
 }
 
 IAdmobSdk& AdmobSdkInstance() {

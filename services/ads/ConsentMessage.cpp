@@ -7,8 +7,8 @@
 #include "engine/storage/File.h"
 #include "engine/storage/JsonRecord.h"
 #include "services/InjectedInstance.h"
+#include "services/ads/NetworkRun.h"
 #include "services/ads/MaxSdk.h"
-#include "services/analytics/ServiceTask.h"
 
 namespace svc {
 
@@ -21,7 +21,7 @@ struct State {
     bool formLoaded = false;
     std::vector<std::string> calls;
     std::optional<ConsentRequestParameters> lastParameters;
-    int generation = 0;
+    adstandin::LaterAnswers answers;
 };
 
 State& S() {
@@ -35,12 +35,7 @@ const ConsentSettings& Current() { return S().fromCode ? *S().fromCode : S().inU
 
 void Answer(std::function<void(std::optional<ConsentError>)> done, std::optional<ConsentError> error) {
     if (!done) return;
-    const int generation = S().generation;
-    DeliverOnMainThread(
-        [generation, done = std::move(done), error] {
-            if (S().generation == generation) done(error);
-        },
-        Current().latency);
+    S().answers.Later(Current().latency, [done = std::move(done), error] { done(error); });
 }
 
 std::optional<ConsentStatus> StatusFromName(std::string_view name) {
@@ -140,7 +135,7 @@ void ConsentMessage::ClearRecords() {
     s.lastParameters.reset();
     s.status = ConsentStatus::Unknown;
     s.formLoaded = false;
-    ++s.generation;
+    s.answers.DropPending();
 }
 
 IConsentMessage& ConsentMessageInstance() {

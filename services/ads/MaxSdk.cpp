@@ -13,7 +13,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "services/InjectedInstance.h"
 #include "services/ads/AdStandIn.h"
-#include "services/analytics/ServiceTask.h"
+#include "services/ads/NetworkRun.h"
 
 namespace svc {
 
@@ -24,14 +24,6 @@ constexpr int kDisplayFailedCode = -23;     // the network's "cannot show now"
 struct FullScreenAd {
     bool loading = false;
     bool loaded = false;
-};
-
-struct Showing {
-    MaxAdFormat format = MaxAdFormat::Interstitial;
-    std::string adUnitId;
-    std::string placement;
-    int token = 0;
-    eng::Ref<eng::GameObject> panel;
 };
 
 struct AdView {
@@ -50,13 +42,8 @@ struct State {
     std::vector<MaxSdk::Call> calls;
     std::map<Key, FullScreenAd> fullScreen;
     std::map<Key, AdView> views;
-    std::map<MaxAdFormat, long> loadsAnswered;
-    std::optional<Showing> showing;
-    std::function<void()> onInitialized;
-    bool started = false;
-    // Answers queued before a reset belong to a world that is gone.
-    int generation = 0;
-    int nextToken = 0;
+    std::string shownId;  // the full-screen ad on screen, while the run shows one
+    adstandin::NetworkRun run;
 };
 
 State& S() {
@@ -76,14 +63,7 @@ const MaxSettings& Current() {
 
 // Runs `fn` from the network's queue `seconds` of real time from now, on
 // the main thread; dropped when a reset came in between.
-void Later(double seconds, std::function<void()> fn) {
-    const int generation = S().generation;
-    DeliverOnMainThread(
-        [generation, fn = std::move(fn)] {
-            if (S().generation == generation) fn();
-        },
-        seconds);
-}
+void Later(double seconds, std::function<void()> fn) { S().run.Later(seconds, std::move(fn)); }
 
 MaxAdInfo InfoFor(MaxAdFormat format, const std::string& id, const std::string& placement = {}) {
     const MaxFormatSettings& f = Current().Format(format);
@@ -97,7 +77,7 @@ MaxAdInfo InfoFor(MaxAdFormat format, const std::string& id, const std::string& 
 }
 
 bool NextLoadFills(MaxAdFormat format) {
-    return adstandin::NextLoadFills(Current().Format(format).fill, S().loadsAnswered[format]);
+    return S().run.NextLoadFills(static_cast<int>(format), Current().Format(format).fill);
 }
 
 MaxErrorInfo NoFill(MaxAdFormat format) {
@@ -145,17 +125,12 @@ using adstandin::DropPanel;
 
 // ---- full-screen ads --------------------------------------------------------
 
-void FinishShow(bool grantReward) {
-    State& s = S();
-    if (!s.showing) return;
-    Showing shown = std::move(*s.showing);
-    s.showing.reset();
-    DropPanel(shown.panel);
-    const MaxAdInfo info = InfoFor(shown.format, shown.adUnitId, shown.placement);
-    auto& callbacks = MaxSdkCallbacks::Of(shown.format);
-    if (shown.format == MaxAdFormat::Rewarded && grantReward)
-        callbacks.OnAdReceivedRewardEvent.Invoke(shown.adUnitId, MaxReward{"reward", 1}, info);
-    callbacks.OnAdHiddenEvent.Invoke(shown.adUnitId, info);
+void FinishShow(MaxAdFormat format, const std::string& id, const std::string& placement, bool grantReward) {
+    const MaxAdInfo info = InfoFor(format, id, placement);
+    auto& callbacks = MaxSdkCallbacks::Of(format);
+    if (format == MaxAdFormat::Rewarded && grantReward)
+        callbacks.OnAdReceivedRewardEvent.Invoke(id, MaxReward{"reward", 1}, info);
+    callbacks.OnAdHiddenEvent.Invoke(id, info);
 }
 
 // ---- ad views ---------------------------------------------------------------
@@ -201,7 +176,7 @@ void CreateView(MaxAdFormat format, const std::string& id, MaxSdk::Call call) {
     view = AdView{};
     // The network shows a new view as soon as it has loaded.
     view.visible = true;
-    view.token = ++s.nextToken;
+    view.token = s.run.NextNumber();
     const int token = view.token;
     Later(Current().Format(format).latency, [format, id, token] { LoadView(format, id, token); });
 }
@@ -214,9 +189,7 @@ public:
         State& s = S();
         if (!s.fromCode) s.inUse = MaxSettings::FromFile(MaxSdk::SettingsPath());
         Record("initialize", MaxAdFormat::Interstitial, "");
-        s.onInitialized = std::move(onInitialized);
-        if (!Current().starts) return;
-        Later(Current().startLatency, [] { MaxSdk::ReportStart(); });
+        s.run.Start(std::move(onInitialized), Current().starts, Current().startLatency);
     }
     bool HasUserConsent() const override { return Current().hasUserConsent; }
     void ShowMediationDebugger() override { Record("debugger", MaxAdFormat::Interstitial, ""); }
@@ -253,7 +226,7 @@ public:
         FullScreenAd& ad = s.fullScreen[{format, id}];
         const MaxFormatSettings& f = Current().Format(format);
         const MaxAdInfo info = InfoFor(format, id, placement);
-        if (!ad.loaded || s.showing || f.showFails) {
+        if (!ad.loaded || s.run.Showing() || f.showFails) {
             // A failed display spends the loaded ad, as the network does.
             ad.loaded = false;
             MaxErrorInfo error{kDisplayFailedCode, "Ad display failed", kDisplayFailedCode, "Ad display failed"};
@@ -263,22 +236,15 @@ public:
             return;
         }
         ad.loaded = false;
-        Showing shown;
-        shown.format = format;
-        shown.adUnitId = id;
-        shown.placement = placement;
-        shown.token = ++s.nextToken;
-        if (eng::GameObject* panel = MakePanel(format, id, f.showSeconds)) shown.panel = panel;
-        const int token = shown.token;
-        s.showing = std::move(shown);
-        Later(0, [format, id, info] {
-            auto& callbacks = MaxSdkCallbacks::Of(format);
-            callbacks.OnAdDisplayedEvent.Invoke(id, info);
-            callbacks.OnAdRevenuePaidEvent.Invoke(id, info);
-        });
-        Later(f.showSeconds, [token] {
-            if (S().showing && S().showing->token == token) FinishShow(true);
-        });
+        s.shownId = id;
+        s.run.BeginShow(
+            MakePanel(format, id, f.showSeconds), f.showSeconds,
+            [format, id, info] {
+                auto& callbacks = MaxSdkCallbacks::Of(format);
+                callbacks.OnAdDisplayedEvent.Invoke(id, info);
+                callbacks.OnAdRevenuePaidEvent.Invoke(id, info);
+            },
+            [format, id, placement](bool grantReward) { FinishShow(format, id, placement, grantReward); });
     }
 
     void CreateAdView(MaxAdFormat format, const std::string& id, MaxAdViewPosition position) override {
@@ -331,18 +297,10 @@ using adstandin::Flag;
 using adstandin::Text;
 
 MaxFormatSettings ReadFormat(const eng::Json& json, MaxFormatSettings f) {
-    if (!json.is_object()) return f;
-    constexpr double kDay = 86400;
-    f.fill = Clamped(json, "fill", f.fill, 0, 1);
-    f.latency = Clamped(json, "latency", f.latency, 0, kDay);
+    if (!adstandin::ReadSharedFormatMembers(json, f)) return f;
     f.revenue = Clamped(json, "revenue", f.revenue, 0, 1e6);
     f.precision = Text(json, "precision", f.precision);
     f.network = Text(json, "network", f.network);
-    f.showSeconds = Clamped(json, "showSeconds", f.showSeconds, 0, kDay);
-    f.showFails = Flag(json, "showFails", f.showFails);
-    f.errorCode = static_cast<int>(Clamped(json, "errorCode", f.errorCode, -1e9, 1e9));
-    f.errorMessage = Text(json, "errorMessage", f.errorMessage);
-    f.refreshSeconds = Clamped(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
     return f;
 }
 
@@ -396,18 +354,9 @@ MaxSettings MaxSettings::FromFile(const std::string& path) {
     auto max = json->find("max");
     if (max == json->end() || !max->is_object()) return settings;
     const eng::Json& m = *max;
-    settings.starts = Flag(m, "start", settings.starts);
-    settings.startLatency = Clamped(m, "startLatency", settings.startLatency, 0, 86400);
     settings.hasUserConsent = Flag(m, "hasUserConsent", settings.hasUserConsent);
     settings.tablet = Flag(m, "tablet", settings.tablet);
-    settings.density = static_cast<float>(Clamped(m, "density", settings.density, 0.1, 10));
-    settings.panels = Flag(m, "panels", settings.panels);
-    MaxFormatSettings common;
-    if (auto it = m.find("default"); it != m.end()) common = ReadFormat(*it, common);
-    for (MaxAdFormat f : kFormats) {
-        auto it = m.find(std::string(ToString(f)));
-        settings.formats[f] = it != m.end() ? ReadFormat(*it, common) : common;
-    }
+    adstandin::ReadSharedNetworkMembers(m, settings, kFormats, ReadFormat);
     return settings;
 }
 
@@ -427,43 +376,26 @@ std::vector<MaxSdk::Call> MaxSdk::Calls(std::string_view what) {
 }
 
 std::optional<std::string> MaxSdk::ShowingAd() {
-    if (!S().showing) return std::nullopt;
-    return S().showing->adUnitId;
+    if (!S().run.Showing()) return std::nullopt;
+    return S().shownId;
 }
 
-void MaxSdk::CloseShownAd(bool grantReward) {
-    if (!S().showing) return;
-    const int token = S().showing->token;
-    Later(0, [token, grantReward] {
-        if (S().showing && S().showing->token == token) FinishShow(grantReward);
-    });
-}
+void MaxSdk::CloseShownAd(bool grantReward) { S().run.CloseShow(grantReward); }
 
 void MaxSdk::Click(MaxAdFormat format, const std::string& id) {
     const MaxAdInfo info = InfoFor(format, id);
     Later(0, [format, id, info] { MaxSdkCallbacks::Of(format).OnAdClickedEvent.Invoke(id, info); });
 }
 
-void MaxSdk::ReportStart() {
-    State& s = S();
-    if (s.started || !s.onInitialized) return;
-    s.started = true;
-    auto done = s.onInitialized;
-    done();
-}
+void MaxSdk::ReportStart() { S().run.ReportStart(); }
 
 void MaxSdk::ClearRecords() {
     State& s = S();
     for (auto& [key, view] : s.views) DropPanel(view.panel);
-    if (s.showing) DropPanel(s.showing->panel);
     s.calls.clear();
     s.fullScreen.clear();
     s.views.clear();
-    s.loadsAnswered.clear();
-    s.showing.reset();
-    s.onInitialized = nullptr;
-    s.started = false;
-    ++s.generation;
+    s.run.Clear();
 }
 
 IMaxSdk& MaxSdkInstance() {

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "services/ads/AdStandIn.h"
 #include "services/ads/AdmobSdk.h"
-#include "services/analytics/ServiceTask.h"
 
 namespace svc {
 
@@ -18,7 +17,7 @@ void NativeAdBridgeStandIn::Registry::Clear() {
     calls.clear();
     instances = 0;
     loadsAnswered = 0;
-    ++generation;
+    answers.DropPending();
 }
 
 const AdmobFormatSettings& NativeAdBridgeStandIn::Native() { return AdmobSdk::Settings().Format(AdmobFormat::Native); }
@@ -32,16 +31,12 @@ NativeAdBridgeStandIn::~NativeAdBridgeStandIn() { std::erase(registry_.live, thi
 
 void NativeAdBridgeStandIn::Later(double seconds, std::function<void(NativeAdBridgeStandIn&)> step) {
     Registry* registry = &registry_;
-    const int generation = registry->generation;
     const int token = token_;
     const int number = number_;
-    DeliverOnMainThread(
-        [registry, generation, token, number, step = std::move(step)] {
-            if (registry->generation != generation) return;
-            for (NativeAdBridgeStandIn* object : registry->live)
-                if (object->number_ == number && object->token_ == token && !object->ended_) return step(*object);
-        },
-        seconds);
+    registry->answers.Later(seconds, [registry, token, number, step = std::move(step)] {
+        for (NativeAdBridgeStandIn* object : registry->live)
+            if (object->number_ == number && object->token_ == token && !object->ended_) return step(*object);
+    });
 }
 
 void NativeAdBridgeStandIn::Post(const char* method, std::string arg, double seconds) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/ads/NetworkRun.h"
 #include "services/android/JavaBridge.h"
 
 namespace svc {
@@ -32,7 +33,7 @@ public:
         std::vector<NativeAdBridgeStandIn*> live;
         int instances = 0;
         long loadsAnswered = 0;
-        int generation = 0;  // answers posted before a reset are dropped
+        adstandin::LaterAnswers answers;  // dropped at a reset
         void Clear();
     };
 

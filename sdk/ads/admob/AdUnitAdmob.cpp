@@ -101,12 +101,7 @@ bool AdUnitFullScreenAdmob::Ready() {
 }
 
 void AdUnitFullScreenAdmob::Show(AdPlacement placement, ShowCallback callback) {
-    placement_ = placement;
-    active = true;
-    if (!Ready()) {
-        AnswerLater(callback, false);
-        return;
-    }
+    if (!AcceptShow(placement, callback)) return;
     BeginFullScreenShow(std::move(callback), ShowsAfterLoading(), [](AdUnit& self) {
         auto& unit = static_cast<AdUnitFullScreenAdmob&>(self);
         // The ad may have gone during the loading time.

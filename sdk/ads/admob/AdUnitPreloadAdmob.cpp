@@ -82,12 +82,7 @@ bool AdUnitPreloadAdmob::Ready() {
 }
 
 void AdUnitPreloadAdmob::Show(AdPlacement placement, ShowCallback callback) {
-    placement_ = placement;
-    active = true;
-    if (!Ready()) {
-        AnswerLater(callback, false);
-        return;
-    }
+    if (!AcceptShow(placement, callback)) return;
     BeginFullScreenShow(std::move(callback), true,
                         [](AdUnit& self) { static_cast<AdUnitPreloadAdmob&>(self).ShowPreloadedAd(); });
 }

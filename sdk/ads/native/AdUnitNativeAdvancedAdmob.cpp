@@ -58,12 +58,7 @@ bool AdUnitNativeAdvancedAdmob::Ready() {
 }
 
 void AdUnitNativeAdvancedAdmob::Show(AdPlacement placement, ShowCallback callback) {
-    placement_ = placement;
-    active = true;
-    if (!Ready()) {
-        AnswerLater(callback, false);
-        return;
-    }
+    if (!AcceptShow(placement, callback)) return;
     // As the network's main-thread executor would: on the next frame.
     std::weak_ptr<AdUnit> weak = weak_from_this();
     VeltraSdkManager::MainThreadCall([weak, callback = std::move(callback)] {

@@ -12,17 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "AdsDoubles.h"
+#include "StandInAdsTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sdk/ads/AdUnitFullScreenMax.h"
 #include "sdk/ads/MaxMediation.h"
 #include "sdk/ads/admob/AdUnitAdmob.h"
 #include "sdk/ads/admob/AdUnitBannerAdmob.h"
 #include "sdk/ads/admob/AdUnitNativeAdmob.h"
 #include "sdk/ads/admob/AdUnitPreloadAdmob.h"
 #include "sdk/ads/admob/AdmobMediation.h"
+#include "sdk/ads/native/AdUnitNativeAdvancedAdmob.h"
 #include "sdk/ads/native/AdUnitVeltraNativeAdvanceAdmob.h"
 #include "sdk/analytics/VeltraAnalyticTracker.h"
 #include "sdk/settings/UserData.h"
@@ -39,64 +41,21 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-struct Answer {
-    int calls = 0;
-    bool value = false;
-    VeltraAds::Callback Callback() {
-        return [this](bool v) {
-            ++calls;
-            value = v;
-        };
-    }
-};
-
-class AdmobAdsTest : public AdsTest {
+class AdmobAdsTest : public StandInAdsTest {
 protected:
     void SetUp() override {
-        AdsTest::SetUp();
-        svc::Analytics::Reset();
-        svc::Analytics::SetFileLogging(false);
-        VeltraFirebase::analytic.DependencyStatusAvailable = true;
-        VeltraAnalyticTracker::FirebaseReady = true;
-        svc::AdmobSettings network;
-        network.startLatency = 0.5;
-        network.panels = false;
+        StandInAdsTest::SetUp();
+        svc::AdmobSettings network = QuickAdmob();
         network.density = 3;
-        svc::AdmobFormatSettings format;
-        format.latency = 0.25;
-        format.showSeconds = 3;
-        format.refreshSeconds = 0;
-        for (auto f : {svc::AdmobFormat::AppOpen, svc::AdmobFormat::Interstitial, svc::AdmobFormat::Rewarded,
-                       svc::AdmobFormat::Banner, svc::AdmobFormat::Native})
-            network.formats[f] = format;
         svc::AdmobSdk::SetSettings(network);
+        // The Max network as it comes, but for its panels.
         svc::MaxSettings max;
         max.panels = false;
         svc::MaxSdk::SetSettings(max);
-        svc::ConsentSettings consent;
-        consent.latency = 0;
-        svc::ConsentMessage::SetSettings(consent);
         eng::Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        AdsTest::TearDown();
-        svc::AdmobSdk::SetSettings(std::nullopt);
-        svc::MaxSdk::SetSettings(std::nullopt);
-        svc::ConsentMessage::SetSettings(std::nullopt);
-        svc::Analytics::Reset();
-        eng::Screen::Reset();
     }
 
     svc::AdmobSettings& Network() { return const_cast<svc::AdmobSettings&>(svc::AdmobSdk::Settings()); }
-    svc::ConsentSettings& Consent() { return const_cast<svc::ConsentSettings&>(svc::ConsentMessage::Settings()); }
-
-    static AdUnitId Record(AdType type, const std::string& id) {
-        AdUnitId record;
-        record.adType = type;
-        record.ids = {id};
-        record.useExactIds = true;
-        return record;
-    }
 
     // The service with the Admob mediation holding one description per
     // format (and, when asked, the Max mediation with an interstitial).
@@ -125,7 +84,6 @@ protected:
         for (float t = 0; t < seconds && !holds(); t += kFrame) StepFrames(1);
         return holds();
     }
-    static size_t Count(const std::string& name) { return svc::Analytics::Events(name).size(); }
 
     std::shared_ptr<AdmobMediation> admob;
     std::shared_ptr<MaxMediation> max;
@@ -798,6 +756,45 @@ TEST_F(AdmobAdsTest, WithTheRemoteSwitchOffNoNativeAdvancedUnitExists) {
     EXPECT_TRUE(ads->Units(AdType::NativeAdsAdvanced).empty());
     Answer answer;
     EXPECT_FALSE(VeltraAds::ShowAd(AdPlacement::NativeAdsFullScreen, "test", answer.Callback()));
+}
+
+// ---- a show without a ready ad ----------------------------------------------------
+
+TEST_F(AdmobAdsTest, AShowWithoutAReadyAdKeepsItsPlacementAndAnswersFalseOnceAfterTheCall) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<AdUnit>()> make;
+        AdPlacement placement;
+    };
+    const Case cases[] = {
+        {"max interstitial", [] { return std::make_shared<AdUnitInterstitialMax>(); }, AdPlacement::AdsBreak},
+        {"max app-open", [] { return std::make_shared<AdUnitAppOpenMax>(); }, AdPlacement::AppOpenFallback},
+        {"admob rewarded", [] { return std::make_shared<AdUnitRewardedAdmob>(); }, AdPlacement::CustomPlacement1},
+        {"admob app-open", [] { return std::make_shared<AdUnitAppOpenAdmob>(); }, AdPlacement::OnFocus},
+        {"admob preloaded interstitial", [] { return std::make_shared<AdUnitInterstitialPreloadAdmob>(); },
+         AdPlacement::AdsBreak},
+        {"native advanced", [] { return std::make_shared<AdUnitNativeAdvancedAdmob>(); },
+         AdPlacement::NativeAdsFullScreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<AdUnit> unit = c.make();
+        unit->Initialize(Record(unit->AdType(), std::string("id-") + c.name));
+        unit->Hide();
+        const AdState before = unit->State();
+        Answer answer;
+        unit->Show(c.placement, answer.Callback());
+        EXPECT_EQ(answer.calls, 0);  // never inside the call
+        EXPECT_EQ(unit->Placement(), c.placement);
+        EXPECT_TRUE(unit->active);
+        EXPECT_EQ(unit->State(), before);
+        StepFrames(2);
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_FALSE(answer.value);
+    }
+    EXPECT_TRUE(svc::MaxSdk::Calls("show").empty());
+    EXPECT_EQ(Calls("show"), 0u);
+    EXPECT_EQ(Calls("poll_preload"), 0u);
 }
 
 }  // namespace

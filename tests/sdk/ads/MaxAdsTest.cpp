@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsDoubles.h"
+#include "StandInAdsTest.h"
 #include "engine/platform/Clock.h"
 #include "sdk/ads/AdUnitAdViewMax.h"
 #include "sdk/ads/AdUnitFullScreenMax.h"
@@ -27,38 +27,14 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class MaxAdsTest : public AdsTest {
+class MaxAdsTest : public StandInAdsTest {
 protected:
     void SetUp() override {
-        AdsTest::SetUp();
-        svc::Analytics::Reset();
-        svc::Analytics::SetFileLogging(false);
-        VeltraFirebase::analytic.DependencyStatusAvailable = true;
-        VeltraAnalyticTracker::FirebaseReady = true;
-        svc::MaxSettings network;
-        network.startLatency = 0.5;
-        network.panels = false;
-        svc::MaxFormatSettings format;
-        format.latency = 0.25;
-        format.showSeconds = 3;
-        format.refreshSeconds = 0;
-        for (auto f : {svc::MaxAdFormat::AppOpen, svc::MaxAdFormat::Interstitial, svc::MaxAdFormat::Rewarded,
-                       svc::MaxAdFormat::Banner, svc::MaxAdFormat::MRec})
-            network.formats[f] = format;
-        svc::MaxSdk::SetSettings(network);
-        svc::ConsentSettings consent;
-        consent.latency = 0;
-        svc::ConsentMessage::SetSettings(consent);
-    }
-    void TearDown() override {
-        AdsTest::TearDown();
-        svc::MaxSdk::SetSettings(std::nullopt);
-        svc::ConsentMessage::SetSettings(std::nullopt);
-        svc::Analytics::Reset();
+        StandInAdsTest::SetUp();
+        svc::MaxSdk::SetSettings(QuickMax());
     }
 
     svc::MaxSettings& Network() { return const_cast<svc::MaxSettings&>(svc::MaxSdk::Settings()); }
-    svc::ConsentSettings& Consent() { return const_cast<svc::ConsentSettings&>(svc::ConsentMessage::Settings()); }
 
     // A service with the Max mediation holding one unit per given format.
     VeltraAds& StartMax(std::vector<AdType> formats = {AdType::Interstitial, AdType::Rewarded}) {
@@ -78,7 +54,6 @@ protected:
         const auto& units = ads->Units(type);
         return units.empty() ? nullptr : units.front();
     }
-    static size_t Count(const std::string& name) { return svc::Analytics::Events(name).size(); }
     static size_t NetworkCalls(const std::string& what, svc::MaxAdFormat format) {
         auto calls = svc::MaxSdk::Calls(what);
         return std::count_if(calls.begin(), calls.end(), [format](const auto& c) { return c.format == format; });
@@ -97,17 +72,6 @@ std::string ParameterText(const svc::AnalyticsRecord& event, const std::string& 
     }
     return {};
 }
-
-struct Answer {
-    int calls = 0;
-    bool value = false;
-    VeltraAds::Callback Callback() {
-        return [this](bool v) {
-            ++calls;
-            value = v;
-        };
-    }
-};
 
 std::shared_ptr<VeltraLogShowInterstitial> InterLog(const std::string& placement) {
     auto log = std::make_shared<VeltraLogShowInterstitial>();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsDoubles.h"
+#include "StandInAdsTest.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -61,49 +61,18 @@ public:
     }
 };
 
-struct Answer {
-    int calls = 0;
-    bool value = false;
-    VeltraAds::Callback Callback() {
-        return [this](bool v) {
-            ++calls;
-            value = v;
-        };
-    }
-};
-
-class NativeAdvancedAdTest : public AdsTest {
+class NativeAdvancedAdTest : public StandInAdsTest {
 protected:
     void SetUp() override {
-        AdsTest::SetUp();
-        svc::Analytics::Reset();
-        svc::Analytics::SetFileLogging(false);
-        VeltraFirebase::analytic.DependencyStatusAvailable = true;
-        VeltraAnalyticTracker::FirebaseReady = true;
-        svc::AdmobSettings network;
-        network.startLatency = 0.5;
-        network.panels = false;
-        svc::AdmobFormatSettings format;
-        format.latency = 0.25;
-        format.refreshSeconds = 0;
-        for (auto f : {svc::AdmobFormat::AppOpen, svc::AdmobFormat::Interstitial, svc::AdmobFormat::Rewarded,
-                       svc::AdmobFormat::Banner, svc::AdmobFormat::Native})
-            network.formats[f] = format;
-        svc::AdmobSdk::SetSettings(network);
-        svc::ConsentSettings consent;
-        consent.latency = 0;
-        svc::ConsentMessage::SetSettings(consent);
+        StandInAdsTest::SetUp();
+        svc::AdmobSdk::SetSettings(QuickAdmob());
         eng::Screen::SetSize(1080, 1920);
     }
     void TearDown() override {
-        AdsTest::TearDown();
+        StandInAdsTest::TearDown();
         svc::SetJavaBridgeInstance(nullptr);
         svc::JavaBridge::Reset();
         StandIn::SetContent(std::nullopt);
-        svc::AdmobSdk::SetSettings(std::nullopt);
-        svc::ConsentMessage::SetSettings(std::nullopt);
-        svc::Analytics::Reset();
-        eng::Screen::Reset();
     }
 
     svc::AdmobFormatSettings& Native() {
@@ -145,13 +114,7 @@ protected:
         svc::SetJavaBridgeInstance(bridge);
         return bridge;
     }
-    static AdUnitId Record(const std::string& id) {
-        AdUnitId record;
-        record.adType = AdType::NativeAdsAdvanced;
-        record.ids = {id};
-        record.useExactIds = true;
-        return record;
-    }
+    static AdUnitId Record(const std::string& id) { return StandInAdsTest::Record(AdType::NativeAdsAdvanced, id); }
     static std::shared_ptr<AdUnitNativeAdvancedAdmob> MakeNativeUnit(const std::string& id = "ca-app-pub-native") {
         auto unit = std::make_shared<AdUnitNativeAdvancedAdmob>();
         unit->Initialize(Record(id));
