@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CanvasWalk.h"
 #include "engine/ui/detail/ComponentKind.h"
+#include "engine/ui/detail/Scratch.h"
 
 namespace eng {
 namespace {
@@ -131,7 +132,9 @@ namespace UIDraw {
 
 void Flatten(const Camera* camera, bool withOverlay, std::vector<DrawItem>& world, std::vector<DrawItem>& overlay) {
     Canvas::RefreshAll();
-    for (Canvas* c : Canvas::SortedBottomToTop()) {
+    detail::ScratchPool<detail::CanvasBuffer>::Lease canvases(detail::CanvasBuffers());
+    canvases->canvases = detail::SortedCanvases();
+    for (Canvas* c : canvases->canvases) {
         if (c->IsOverlay()) {
             if (withOverlay) FlattenCanvas(*c, overlay);
             continue;
@@ -143,8 +146,21 @@ void Flatten(const Camera* camera, bool withOverlay, std::vector<DrawItem>& worl
     }
 }
 
-void AddTo(RenderList& list) {
+namespace {
+struct ItemBuffers {
     std::vector<DrawItem> world, overlay;
+};
+detail::ScratchPool<ItemBuffers>& ItemPool() {
+    static detail::ScratchPool<ItemBuffers> pool;
+    return pool;
+}
+}  // namespace
+
+void AddTo(RenderList& list) {
+    detail::ScratchPool<ItemBuffers>::Lease items(ItemPool());
+    auto& [world, overlay] = *items;
+    world.clear();
+    overlay.clear();
     Flatten(list.camera(), list.withOverlay(), world, overlay);
     for (const DrawItem& i : world) list.AddWorld(i);
     for (const DrawItem& i : overlay) list.AddOverlay(i);

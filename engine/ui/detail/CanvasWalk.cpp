@@ -1,6 +1,5 @@
 #include "engine/ui/detail/CanvasWalk.h"
 
-#include <deque>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,28 +14,23 @@ namespace eng::detail {
 namespace {
 
 // Snapshots of each level's components and children, kept from walk to walk
-// so a walk allocates nothing once warm. A deque: a deeper level (or a walk
-// started by a visitor) adds buffers without moving the ones in use.
+// so a walk allocates nothing once warm (a deeper level, or a walk started
+// by a visitor, takes buffers of its own).
 struct LevelBuffers {
     std::vector<Component*> components;
     std::vector<Transform*> children;
 };
-std::deque<LevelBuffers>& Levels() {
-    static std::deque<LevelBuffers> levels;
+ScratchPool<LevelBuffers>& Levels() {
+    static ScratchPool<LevelBuffers> levels;
     return levels;
 }
-size_t gDepth = 0;
-
-struct LevelScope {
-    LevelBuffers& buf;
-    LevelScope() : buf(Take()) {}
-    ~LevelScope() { --gDepth; }
-    static LevelBuffers& Take() {
-        auto& levels = Levels();
-        if (levels.size() <= gDepth) levels.emplace_back();
-        return levels[gDepth++];
-    }
+struct MaskBuffer {
+    MaskList masks;
 };
+ScratchPool<MaskBuffer>& MaskLists() {
+    static ScratchPool<MaskBuffer> lists;
+    return lists;
+}
 
 void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
           const std::function<void(Graphic&, const MaskList&)>& visit) {
@@ -51,9 +45,9 @@ void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
             break;
         }
     const RectTransform* mask = nullptr;
-    LevelScope level;
+    ScratchPool<LevelBuffers>::Lease level(Levels());
     // Snapshot: a visitor may add components.
-    auto& components = level.buf.components;
+    auto& components = level->components;
     components.assign(go->components().begin(), go->components().end());
     for (Component* c : components) {
         const uint8_t kind = UiKindOf(*c);
@@ -65,7 +59,7 @@ void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
         }
     }
     if (mask) masks.push_back(mask);
-    auto& children = level.buf.children;
+    auto& children = level->children;
     children.assign(t.children().begin(), t.children().end());
     for (Transform* child : children) Walk(canvas, *child, masks, visit);
     if (mask) masks.pop_back();
@@ -74,8 +68,9 @@ void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
 }  // namespace
 
 void WalkCanvas(const Canvas& canvas, const std::function<void(Graphic&, const MaskList&)>& visit) {
-    MaskList masks;
-    Walk(canvas, *canvas.transform(), masks, visit);
+    ScratchPool<MaskBuffer>::Lease masks(MaskLists());
+    masks->masks.clear();
+    Walk(canvas, *canvas.transform(), masks->masks, visit);
 }
 
 }  // namespace eng::detail
