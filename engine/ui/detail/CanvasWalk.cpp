@@ -1,5 +1,6 @@
 #include "engine/ui/detail/CanvasWalk.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ namespace {
 // so a walk allocates nothing once warm (a deeper level, or a walk started
 // by a visitor, takes buffers of its own).
 struct LevelBuffers {
-    std::vector<Component*> components;
+    std::vector<std::pair<Component*, uint8_t>> components;
     std::vector<Transform*> children;
 };
 ScratchPool<LevelBuffers>& Levels() {
@@ -36,21 +37,24 @@ void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
           const std::function<void(Graphic&, const MaskList&)>& visit) {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return;
-    for (Component* c : go->components())
-        if (UiKindOf(*c) & kUiCanvas) {
+    ScratchPool<LevelBuffers>::Lease level(Levels());
+    // Snapshot with each component's kind: a visitor may add components.
+    auto& components = level->components;
+    components.clear();
+    bool canvasSeen = false;
+    for (Component* c : go->components()) {
+        const uint8_t kind = UiKindOf(*c);
+        if ((kind & kUiCanvas) && !canvasSeen) {
             // The object's canvas (its first): a nested one that sorts on its
             // own, or is off, is not part of this walk.
+            canvasSeen = true;
             auto* nested = static_cast<Canvas*>(c);
             if (nested != &canvas && (!nested->enabled() || nested->sortingCanvas() == nested)) return;
-            break;
         }
+        components.push_back({c, kind});
+    }
     const RectTransform* mask = nullptr;
-    ScratchPool<LevelBuffers>::Lease level(Levels());
-    // Snapshot: a visitor may add components.
-    auto& components = level->components;
-    components.assign(go->components().begin(), go->components().end());
-    for (Component* c : components) {
-        const uint8_t kind = UiKindOf(*c);
+    for (auto [c, kind] : components) {
         if (kind & kUiGraphic) {
             auto* g = static_cast<Graphic*>(c);
             if (g->enabled()) visit(*g, masks);

@@ -39,7 +39,10 @@ Component* FirstOfKind(const GameObject& go, uint8_t kind) {
 }
 }  // namespace
 
-Mask* FirstMask(const GameObject& go) { return static_cast<Mask*>(FirstOfKind(go, kUiGraphicMask)); }
+Mask* FirstMask(const GameObject& go) {
+    if (Mask::live() == 0) return nullptr;
+    return static_cast<Mask*>(FirstOfKind(go, kUiGraphicMask));
+}
 
 Graphic* FirstGraphic(const GameObject& go) { return static_cast<Graphic*>(FirstOfKind(go, kUiGraphic)); }
 
