@@ -128,7 +128,10 @@ void HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
     GameObject* old = e.pointerEnter.get();
     if (old == newEnter) return;
     detail::ScratchPool<EnterExitBuffers>::Lease buffers(EnterExitPool());
-    auto& [oldChain, newChain, exits, enters] = *buffers;
+    auto& oldChain = buffers->oldChain;
+    auto& newChain = buffers->newChain;
+    auto& exits = buffers->exits;
+    auto& enters = buffers->enters;
     Chain(old, oldChain);
     Chain(newEnter, newChain);
     exits.clear();
