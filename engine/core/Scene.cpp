@@ -84,10 +84,15 @@ Scene* SceneManager::GetActiveScene() { return &detail::ActiveScene(); }
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     std::vector<Scene*> out;
+    LoadedScenes(out);
+    return out;
+}
+
+void SceneManager::LoadedScenes(std::vector<Scene*>& out) {
+    out.clear();
     auto& w = W();
     if (w.active) out.push_back(w.active);
     if (w.kept && !w.kept->GetRootGameObjects().empty()) out.push_back(w.kept);
-    return out;
 }
 
 Event<Scene&>& SceneManager::sceneLoaded() { return LoadedEvent(); }

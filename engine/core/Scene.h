@@ -70,6 +70,9 @@ public:
     // The active scene, then the scene holding the objects kept across loads
     // (named "DontDestroyOnLoad") when it holds any.
     static std::vector<Scene*> LoadedScenes();
+    // The same into `out` (cleared first), for per-frame callers that keep
+    // a buffer.
+    static void LoadedScenes(std::vector<Scene*>& out);
 
     // Raised after a scene's objects are awake, before any of their Start.
     static Event<Scene&>& sceneLoaded();

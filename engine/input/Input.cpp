@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,10 @@ struct TouchSlot {
 };
 
 struct State {
-    std::deque<RawEvent> queue;
+    // Events not applied yet, oldest first. A vector whose applied front is
+    // cut off each frame: it keeps its capacity, where a deque allocates a
+    // new block every few dozen events.
+    std::vector<RawEvent> queue;
     std::vector<TouchSlot> touches;
     bool touchSupported = true;
 
@@ -216,7 +218,13 @@ void BeginFrame() {
     s.keyDown.fill(false);
     s.keyUp.fill(false);
 
-    while (!s.queue.empty() && Apply(s.queue.front())) s.queue.pop_front();
+    size_t applied = 0;
+    while (applied < s.queue.size()) {
+        const RawEvent e = s.queue[applied];
+        if (!Apply(e)) break;
+        ++applied;
+    }
+    s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(applied));
 
     for (auto& t : s.touches) {
         t.touch.deltaPosition = t.touch.position - t.previous;

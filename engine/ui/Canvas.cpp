@@ -13,6 +13,8 @@
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/UIOrder.h"
 #include "engine/ui/detail/CameraGlue.h"
+#include "engine/ui/detail/CanvasWalk.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng {
 namespace {
@@ -43,20 +45,20 @@ void Canvas::SetScaleFactor(float factor) {
 
 bool Canvas::isRootCanvas() const {
     Transform* p = transform()->parent();
-    return !p || !p->gameObject()->GetComponentInParent<Canvas>(true);
+    return !p || !detail::CanvasInParent(*p->gameObject());
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* c = this;
     for (Transform* p = transform()->parent(); p; p = p->parent())
-        if (auto* above = p->gameObject()->GetComponent<Canvas>()) c = above;
+        if (auto* above = detail::FirstCanvas(*p->gameObject())) c = above;
     return const_cast<Canvas*>(c);
 }
 
 Canvas* Canvas::sortingCanvas() const {
     if (overrideSorting) return const_cast<Canvas*>(this);
     for (Transform* p = transform()->parent(); p; p = p->parent())
-        if (auto* above = p->gameObject()->GetComponent<Canvas>())
+        if (auto* above = detail::FirstCanvas(*p->gameObject()))
             if (above->overrideSorting || above->isRootCanvas()) return above;
     return const_cast<Canvas*>(this);
 }
@@ -134,10 +136,14 @@ struct OrderInputs {
     bool operator==(const OrderInputs&) const = default;
 };
 
+// The inputs seen at the last sort, the order it gave, and this call's
+// inputs: all kept, so checking the order allocates nothing once warm.
 struct OrderCache {
     OrderInputs inputs;
+    OrderInputs now;
     std::vector<Canvas*> sorted;
     bool valid = false;
+    uint64_t sorts = 0;
 };
 
 OrderCache& TheOrderCache() {
@@ -147,33 +153,49 @@ OrderCache& TheOrderCache() {
 
 }  // namespace
 
-std::vector<Canvas*> Canvas::SortedBottomToTop() {
-    std::vector<Canvas*> out;
-    OrderInputs now;
-    for (Canvas* c : Registry())
-        if (c->sortingCanvas() == c) {
-            out.push_back(c);
-            now.canvases.push_back({c->id(), c->gameObject()->scene(), c->sortingOrder, c->IsOverlay()});
-        }
-    now.scenes = SceneManager::LoadedScenes();
-    now.hierarchy = Transform::hierarchyVersion();
+namespace detail {
+
+ScratchPool<CanvasBuffer>& CanvasBuffers() {
+    static ScratchPool<CanvasBuffer> pool;
+    return pool;
+}
+
+const std::vector<Canvas*>& SortedCanvases() {
     OrderCache& cache = TheOrderCache();
+    OrderInputs& now = cache.now;
+    now.canvases.clear();
+    for (Canvas* c : Registry())
+        if (c->sortingCanvas() == c)
+            now.canvases.push_back({c->id(), c->gameObject()->scene(), c->sortingOrder, c->IsOverlay()});
+    SceneManager::LoadedScenes(now.scenes);
+    now.hierarchy = Transform::hierarchyVersion();
     if (cache.valid && cache.inputs == now) return cache.sorted;
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    cache.sorted.clear();
+    for (Canvas* c : Registry())
+        if (c->sortingCanvas() == c) cache.sorted.push_back(c);
+    std::stable_sort(cache.sorted.begin(), cache.sorted.end(), [](Canvas* a, Canvas* b) {
         bool oa = a->IsOverlay(), ob = b->IsOverlay();
         if (oa != ob) return !oa;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return detail::HierarchyBefore(*a->transform(), *b->transform());
     });
-    cache.inputs = std::move(now);
-    cache.sorted = out;
+    std::swap(cache.inputs, now);
     cache.valid = true;
-    return out;
+    ++cache.sorts;
+    return cache.sorted;
 }
 
+uint64_t CanvasOrderSorts() { return TheOrderCache().sorts; }
+
+}  // namespace detail
+
+std::vector<Canvas*> Canvas::SortedBottomToTop() { return detail::SortedCanvases(); }
+
 void Canvas::RefreshAll() {
-    auto list = Registry();
-    for (Canvas* c : list)
+    // A copy: refreshing may enable or disable canvases.
+    detail::ScratchPool<detail::CanvasBuffer>::Lease list(detail::CanvasBuffers());
+    list->canvases.assign(Registry().begin(), Registry().end());
+    for (Canvas* c : list->canvases)
         if (c->isRootCanvas()) c->Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng {
 namespace {
@@ -18,8 +19,9 @@ void ForEachGroup(const GameObject& object, F&& visit) {
     for (Transform* t = object.transform(); t; t = t->parent()) {
         bool stop = false;
         for (Component* c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c);
-            if (!g || !g->enabled()) continue;
+            if (!(detail::UiKindOf(*c) & detail::kUiCanvasGroup)) continue;
+            auto* g = static_cast<CanvasGroup*>(c);
+            if (!g->enabled()) continue;
             if (!visit(*g)) return;
             stop = stop || g->ignoreParentGroups;
         }

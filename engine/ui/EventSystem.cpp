@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/detail/CanvasWalk.h"
+#include "engine/ui/detail/Scratch.h"
 
 namespace eng {
 namespace {
@@ -50,51 +51,95 @@ bool Hits(const Graphic& g, const detail::MaskList& masks, Vector2 screen) {
     return CanvasGroup::BlocksRaycastsAt(*g.gameObject());
 }
 
-// Hits of one canvas, topmost first.
-void RaycastCanvas(const Canvas& canvas, Vector2 screen, std::vector<RaycastResult>& out) {
-    if (auto* raycaster = canvas.GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
-    std::vector<Graphic*> hits;
-    detail::WalkCanvas(canvas, [&](Graphic& g, const detail::MaskList& masks) {
-        if (Hits(g, masks, screen)) hits.push_back(&g);
-    });
-    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
-        RaycastResult r;
-        r.gameObject = (*it)->gameObject();
-        r.screenPosition = screen;
-        r.worldPosition = canvas.ScreenToWorld(screen);
-        r.camera = canvas.eventCamera();
-        r.sortingOrder = canvas.sortingOrder;
-        out.push_back(r);
-    }
+bool RaycastTargetOn(const Canvas& canvas) {
+    auto* raycaster = canvas.GetComponent<GraphicRaycaster>();
+    return !raycaster || raycaster->enabled();
 }
 
-std::vector<RaycastResult> RaycastAllNow(Vector2 screen, bool firstOnly) {
+RaycastResult HitOn(const Canvas& canvas, Graphic& g, Vector2 screen) {
+    RaycastResult r;
+    r.gameObject = g.gameObject();
+    r.screenPosition = screen;
+    r.worldPosition = canvas.ScreenToWorld(screen);
+    r.camera = canvas.eventCamera();
+    r.sortingOrder = canvas.sortingOrder;
+    return r;
+}
+
+struct GraphicBuffer {
+    std::vector<Graphic*> graphics;
+};
+detail::ScratchPool<GraphicBuffer>& GraphicBuffers() {
+    static detail::ScratchPool<GraphicBuffer> pool;
+    return pool;
+}
+
+// Every hit of one canvas, topmost first.
+void RaycastCanvas(const Canvas& canvas, Vector2 screen, std::vector<RaycastResult>& out) {
+    if (!RaycastTargetOn(canvas)) return;
+    detail::ScratchPool<GraphicBuffer>::Lease hits(GraphicBuffers());
+    hits->graphics.clear();
+    detail::WalkCanvas(canvas, [&](Graphic& g, const detail::MaskList& masks) {
+        if (Hits(g, masks, screen)) hits->graphics.push_back(&g);
+    });
+    for (auto it = hits->graphics.rbegin(); it != hits->graphics.rend(); ++it) out.push_back(HitOn(canvas, **it, screen));
+}
+
+std::vector<RaycastResult> RaycastAllNow(Vector2 screen) {
     std::vector<RaycastResult> out;
-    auto canvases = Canvas::SortedBottomToTop();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        RaycastCanvas(**it, screen, out);
-        if (firstOnly && !out.empty()) break;
-    }
-    if (firstOnly && out.size() > 1) out.resize(1);
+    detail::ScratchPool<detail::CanvasBuffer>::Lease canvases(detail::CanvasBuffers());
+    canvases->canvases = detail::SortedCanvases();
+    for (auto it = canvases->canvases.rbegin(); it != canvases->canvases.rend(); ++it) RaycastCanvas(**it, screen, out);
     return out;
 }
 
+// The topmost hit only: the last hit of the walk of the topmost canvas hit.
+RaycastResult RaycastTop(Vector2 screen) {
+    detail::ScratchPool<detail::CanvasBuffer>::Lease canvases(detail::CanvasBuffers());
+    canvases->canvases = detail::SortedCanvases();
+    for (auto it = canvases->canvases.rbegin(); it != canvases->canvases.rend(); ++it) {
+        const Canvas& canvas = **it;
+        if (!RaycastTargetOn(canvas)) continue;
+        Graphic* top = nullptr;
+        detail::WalkCanvas(canvas, [&](Graphic& g, const detail::MaskList& masks) {
+            if (Hits(g, masks, screen)) top = &g;
+        });
+        if (top) return HitOn(canvas, *top, screen);
+    }
+    return {};
+}
+
 // The object and its parents, nearest first.
-std::vector<GameObject*> Chain(GameObject* object) {
-    std::vector<GameObject*> chain;
+void Chain(GameObject* object, std::vector<GameObject*>& chain) {
+    chain.clear();
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) chain.push_back(t->gameObject());
-    return chain;
+}
+
+struct EnterExitBuffers {
+    std::vector<GameObject*> oldChain, newChain;
+    std::vector<Ref<GameObject>> exits, enters;
+};
+detail::ScratchPool<EnterExitBuffers>& EnterExitPool() {
+    static detail::ScratchPool<EnterExitBuffers> pool;
+    return pool;
 }
 
 void HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
     GameObject* old = e.pointerEnter.get();
     if (old == newEnter) return;
-    std::vector<GameObject*> oldChain = Chain(old), newChain = Chain(newEnter);
+    detail::ScratchPool<EnterExitBuffers>::Lease buffers(EnterExitPool());
+    auto& oldChain = buffers->oldChain;
+    auto& newChain = buffers->newChain;
+    auto& exits = buffers->exits;
+    auto& enters = buffers->enters;
+    Chain(old, oldChain);
+    Chain(newEnter, newChain);
+    exits.clear();
+    enters.clear();
     // Objects under both stay hovered; only the part below the common
     // parent changes.
     auto inNew = [&](GameObject* o) { return std::find(newChain.begin(), newChain.end(), o) != newChain.end(); };
     auto inOld = [&](GameObject* o) { return std::find(oldChain.begin(), oldChain.end(), o) != oldChain.end(); };
-    std::vector<Ref<GameObject>> exits, enters;
     for (GameObject* o : oldChain)
         if (!inNew(o)) exits.emplace_back(o);
     for (GameObject* o : newChain)
@@ -103,6 +148,9 @@ void HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
     for (auto& o : exits) ExecuteEvents::Execute<IPointerExitHandler>(o.get(), e, &IPointerExitHandler::OnPointerExit);
     for (auto& o : enters)
         ExecuteEvents::Execute<IPointerEnterHandler>(o.get(), e, &IPointerEnterHandler::OnPointerEnter);
+    // Not kept alive past the delivery.
+    exits.clear();
+    enters.clear();
 }
 
 void Press(PointerEventData& e, GameObject* current, bool isTouch) {
@@ -271,12 +319,9 @@ void EventSystem::SetEnabled(bool on) { S().enabled = on; }
 int EventSystem::pixelDragThreshold() { return S().dragThreshold; }
 void EventSystem::SetPixelDragThreshold(int pixels) { S().dragThreshold = std::max(0, pixels); }
 
-RaycastResult EventSystem::Raycast(Vector2 screen) {
-    auto all = RaycastAllNow(screen, true);
-    return all.empty() ? RaycastResult{} : all.front();
-}
+RaycastResult EventSystem::Raycast(Vector2 screen) { return RaycastTop(screen); }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) { return RaycastAllNow(screen, false); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) { return RaycastAllNow(screen); }
 
 bool EventSystem::IsPointerOverUI(Vector2 screen) { return Raycast(screen).isValid(); }
 
@@ -340,10 +385,29 @@ void EventSystem::EnsureHooked() {
 
 namespace ExecuteEvents {
 
+namespace {
+struct ReceiverBuffer {
+    std::vector<Ref<Component>> receivers;
+};
+detail::ScratchPool<ReceiverBuffer>& ReceiverBuffers() {
+    static detail::ScratchPool<ReceiverBuffer> pool;
+    return pool;
+}
+}  // namespace
+
 bool ExecuteMatched(GameObject* object, Match match, const std::function<void(void*)>& call) {
     if (!object || !object->activeInHierarchy()) return false;
+    if (!call) {
+        // Only asking: nothing runs between finding a receiver and checking it.
+        for (Component* c : object->components())
+            if (match(c) && c->isActiveAndEnabled()) return true;
+        return false;
+    }
     Ref<GameObject> keep(object);
-    std::vector<Ref<Component>> receivers;
+    // The receivers as they are now: a handler may add or remove components.
+    detail::ScratchPool<ReceiverBuffer>::Lease buffer(ReceiverBuffers());
+    auto& receivers = buffer->receivers;
+    receivers.clear();
     for (Component* c : object->components())
         if (match(c)) receivers.emplace_back(c);
     bool any = false;
@@ -351,8 +415,9 @@ bool ExecuteMatched(GameObject* object, Match match, const std::function<void(vo
         Component* c = r.get();
         if (!c || !keep || !c->isActiveAndEnabled()) continue;
         any = true;
-        if (call) call(match(c));
+        call(match(c));
     }
+    receivers.clear();
     return any;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ const MaterialPtr& Graphic::materialForRendering() const { return material ? mat
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(*gameObject()); }
 
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::canvas() const { return detail::CanvasInParent(*gameObject()); }
 
 Color Graphic::EffectiveColor() const {
     Color c = color * tint_;

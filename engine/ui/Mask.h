@@ -14,7 +14,18 @@ class RectMask2D final : public Component {};
 
 class Mask final : public Component {
 public:
+    Mask() { ++live_; }
+    Mask(const Mask& other) : Component(other), showMaskGraphic(other.showMaskGraphic) { ++live_; }
+    ~Mask() override { --live_; }
+
     bool showMaskGraphic = true;
+
+    // Masks in existence: every drawn graphic asks whether a mask on its
+    // object hides it, and most screens have none.
+    static int live() { return live_; }
+
+private:
+    static inline int live_ = 0;
 };
 
 }  // namespace eng

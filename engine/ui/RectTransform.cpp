@@ -11,6 +11,11 @@
 namespace eng {
 namespace {
 
+// Bumped by every change a rectangle's size depends on besides the
+// hierarchy: a size delta, anchors, a RectTransform added or gone.
+// Version 0 is never current, so a new rectangle computes its size.
+uint64_t gLayoutVersion = 1;
+
 Vector2 LerpV(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 void CollectBelow(RectTransform& rt, std::vector<std::pair<RectTransform*, Vector3>>& out) {
@@ -20,6 +25,19 @@ void CollectBelow(RectTransform& rt, std::vector<std::pair<RectTransform*, Vecto
 }
 
 }  // namespace
+
+RectTransform::RectTransform() { ++gLayoutVersion; }
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_) {
+    ++gLayoutVersion;
+}
+
+RectTransform::~RectTransform() { ++gLayoutVersion; }
 
 RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
     GameObject* go = GameObject::Create(std::move(name), parent ? parent->transform() : nullptr);
@@ -40,6 +58,7 @@ void RectTransform::KeepAnchored(F&& change) {
     std::vector<std::pair<RectTransform*, Vector3>> kept;
     CollectBelow(*this, kept);
     change();
+    ++gLayoutVersion;
     // Parents first: each child's reference uses its parent's new rectangle.
     for (auto& [rt, pos] : kept) rt->SetAnchoredPosition3D(pos);
 }
@@ -87,9 +106,17 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::size() const {
-    if (!parentRect()) return sizeDelta_;
-    Vector2 ps = ParentSize();
-    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    const uint64_t hierarchy = Transform::hierarchyVersion();
+    if (cachedLayout_ == gLayoutVersion && cachedHierarchy_ == hierarchy) return cachedSize_;
+    Vector2 s = sizeDelta_;
+    if (RectTransform* p = parentRect()) {
+        Vector2 ps = p->size();
+        s = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    }
+    cachedSize_ = s;
+    cachedLayout_ = gLayoutVersion;
+    cachedHierarchy_ = hierarchy;
+    return s;
 }
 
 Rect RectTransform::rect() const {

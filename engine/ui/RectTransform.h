@@ -23,6 +23,7 @@
 // Local rectangles are in the object's own local units; world corners go
 // through the Transform chain (for an overlay canvas, world units are screen
 // pixels).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -91,8 +92,9 @@ public:
     Vector2 WorldToLocal(const Vector3& world) const;
     bool ContainsLocal(Vector2 local) const;
 
-    RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
+    RectTransform();
+    RectTransform(const RectTransform& other);
+    ~RectTransform() override;
 
 private:
     Vector2 AnchorReference() const;
@@ -106,6 +108,12 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+    // size() as last computed, and the layout and hierarchy versions it was
+    // computed at: every rectangle's size follows from its parents' up to
+    // the root, which each draw and hit test would otherwise walk.
+    mutable Vector2 cachedSize_;
+    mutable uint64_t cachedLayout_ = 0;
+    mutable uint64_t cachedHierarchy_ = 0;
 };
 
 }  // namespace eng

@@ -6,11 +6,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CameraGlue.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng::RectTransformUtility {
 
 Vector3 ScreenPointToWorldPoint(const RectTransform& rect, Vector2 screen) {
-    if (auto* canvas = rect.gameObject()->GetComponentInParent<Canvas>(true)) {
+    if (auto* canvas = detail::CanvasInParent(*rect.gameObject())) {
         Vector3 w = canvas->ScreenToWorld(screen);
         if (!canvas->IsOverlay()) w.z = rect.transform()->position().z;
         return w;
@@ -25,7 +26,7 @@ Vector2 ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen) {
 }
 
 Vector2 WorldToScreenPoint(const RectTransform& rect, const Vector3& world) {
-    if (auto* canvas = rect.gameObject()->GetComponentInParent<Canvas>(true)) return canvas->WorldToScreen(world);
+    if (auto* canvas = detail::CanvasInParent(*rect.gameObject())) return canvas->WorldToScreen(world);
     Vector3 s = PointerView::WorldToScreen(world);
     return {s.x, s.y};
 }

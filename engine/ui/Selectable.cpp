@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/detail/ComponentKind.h"
 
 namespace eng {
 
@@ -28,7 +29,7 @@ bool Selectable::IsInteractable() const {
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return GetComponent<Graphic>();
+    return detail::FirstGraphic(*gameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {

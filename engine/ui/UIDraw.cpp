@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CanvasWalk.h"
 #include "engine/ui/detail/ComponentKind.h"
+#include "engine/ui/detail/Scratch.h"
 
 namespace eng {
 namespace {
@@ -66,8 +67,8 @@ bool HiddenMaskGraphic(const Graphic& g) {
     return m && m->enabled() && !m->showMaskGraphic;
 }
 
-void FlattenCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {
-    UIDrawContext ctx(canvas, out);
+void FlattenCanvas(UIDrawContext& ctx) {
+    const Canvas& canvas = ctx.canvas();
     detail::WalkCanvas(canvas, [&](Graphic& g, const detail::MaskList& masks) {
         if (HiddenMaskGraphic(g)) return;
         bool clipped = false;
@@ -91,7 +92,15 @@ int gSourceId = 0;
 }  // namespace
 
 UIDrawContext::UIDrawContext(const Canvas& canvas, std::vector<DrawItem>& out)
-    : canvas_(canvas), out_(out), space_(canvas.IsOverlay() ? DrawSpace::Screen : DrawSpace::World) {
+    : UIDrawContext(canvas, static_cast<RenderList*>(nullptr)) {
+    out_ = &out;
+}
+
+UIDrawContext::UIDrawContext(const Canvas& canvas, RenderList& list)
+    : UIDrawContext(canvas, &list) {}
+
+UIDrawContext::UIDrawContext(const Canvas& canvas, RenderList* list)
+    : canvas_(canvas), list_(list), space_(canvas.IsOverlay() ? DrawSpace::Screen : DrawSpace::World) {
     const Canvas* root = canvas.rootCanvas();
     layerValue_ = SortingLayer::GetLayerValueFromName(canvas.overrideSorting ? canvas.sortingLayerName
                                                                                : root->sortingLayerName);
@@ -113,41 +122,70 @@ DrawItem UIDrawContext::Begin(const Graphic& g, DrawKind kind) const {
     return item;
 }
 
-void UIDrawContext::Add(DrawItem item) {
-    if (clipped_) {
-        if (clip_.width <= 0 || clip_.height <= 0) return;
-        Rect b = BoundsOf(item.transform, item.localRect);
-        Rect unused;
-        if (!Intersect(b, clip_, unused)) return;
-        bool plain = item.kind == DrawKind::Image || item.kind == DrawKind::Sprite || item.kind == DrawKind::Shape;
-        if (plain && AxisAligned(item.transform) && item.localRect.width > 0 && item.localRect.height > 0) {
-            if (!CropQuad(item, clip_)) return;
-        }
+void UIDrawContext::Add(const DrawItem& item) {
+    if (!clipped_) {
+        Put(item);
+        return;
     }
-    out_.push_back(item);
+    if (clip_.width <= 0 || clip_.height <= 0) return;
+    Rect b = BoundsOf(item.transform, item.localRect);
+    Rect unused;
+    if (!Intersect(b, clip_, unused)) return;
+    bool plain = item.kind == DrawKind::Image || item.kind == DrawKind::Sprite || item.kind == DrawKind::Shape;
+    if (plain && AxisAligned(item.transform) && item.localRect.width > 0 && item.localRect.height > 0) {
+        DrawItem cut = item;
+        if (CropQuad(cut, clip_)) Put(cut);
+        return;
+    }
+    Put(item);
+}
+
+void UIDrawContext::Put(const DrawItem& item) {
+    if (out_)
+        out_->push_back(item);
+    else if (space_ == DrawSpace::Screen)
+        list_->AddOverlay(item);
+    else
+        list_->AddWorld(item);
 }
 
 namespace UIDraw {
 
-void Flatten(const Camera* camera, bool withOverlay, std::vector<DrawItem>& world, std::vector<DrawItem>& overlay) {
+namespace {
+// The canvases drawn for `camera`, bottom first: the overlays when
+// withOverlay, camera canvases of that camera, world canvases it sees.
+void DrawnCanvases(const Camera* camera, bool withOverlay, std::vector<Canvas*>& out) {
     Canvas::RefreshAll();
-    for (Canvas* c : Canvas::SortedBottomToTop()) {
+    out.clear();
+    for (Canvas* c : detail::SortedCanvases()) {
         if (c->IsOverlay()) {
-            if (withOverlay) FlattenCanvas(*c, overlay);
+            if (withOverlay) out.push_back(c);
             continue;
         }
         const Canvas* root = c->rootCanvas();
         if (root->renderMode == RenderMode::ScreenSpaceCamera && c->eventCamera() != camera) continue;
         if (camera && !(camera->cullingMask & (1 << c->gameObject()->layer))) continue;
-        FlattenCanvas(*c, world);
+        out.push_back(c);
+    }
+}
+}  // namespace
+
+void Flatten(const Camera* camera, bool withOverlay, std::vector<DrawItem>& world, std::vector<DrawItem>& overlay) {
+    detail::ScratchPool<detail::CanvasBuffer>::Lease canvases(detail::CanvasBuffers());
+    DrawnCanvases(camera, withOverlay, canvases->canvases);
+    for (Canvas* c : canvases->canvases) {
+        UIDrawContext ctx(*c, c->IsOverlay() ? overlay : world);
+        FlattenCanvas(ctx);
     }
 }
 
 void AddTo(RenderList& list) {
-    std::vector<DrawItem> world, overlay;
-    Flatten(list.camera(), list.withOverlay(), world, overlay);
-    for (const DrawItem& i : world) list.AddWorld(i);
-    for (const DrawItem& i : overlay) list.AddOverlay(i);
+    detail::ScratchPool<detail::CanvasBuffer>::Lease canvases(detail::CanvasBuffers());
+    DrawnCanvases(list.camera(), list.withOverlay(), canvases->canvases);
+    for (Canvas* c : canvases->canvases) {
+        UIDrawContext ctx(*c, list);
+        FlattenCanvas(ctx);
+    }
 }
 
 void EnsureSource() {

@@ -25,6 +25,9 @@ class Graphic;
 class UIDrawContext {
 public:
     UIDrawContext(const Canvas& canvas, std::vector<DrawItem>& out);
+    // Straight into a render list being built: world items to its world
+    // list, screen items to its overlay.
+    UIDrawContext(const Canvas& canvas, RenderList& list);
 
     const Canvas& canvas() const { return canvas_; }
     DrawSpace space() const { return space_; }
@@ -32,7 +35,7 @@ public:
     // the caller sets the kind-specific fields and the local rectangle.
     DrawItem Begin(const Graphic& g, DrawKind kind) const;
     // Adds the item, clipped to the current masks.
-    void Add(DrawItem item);
+    void Add(const DrawItem& item);
 
     // Mask handling while walking the canvas (in item space).
     void SetClip(bool clipped, const Rect& clip) {
@@ -43,8 +46,12 @@ public:
     const Rect& clip() const { return clip_; }
 
 private:
+    UIDrawContext(const Canvas& canvas, RenderList* list);
+    void Put(const DrawItem& item);
+
     const Canvas& canvas_;
-    std::vector<DrawItem>& out_;
+    std::vector<DrawItem>* out_ = nullptr;
+    RenderList* list_ = nullptr;
     DrawSpace space_;
     int layerValue_ = 0;
     int order_ = 0;

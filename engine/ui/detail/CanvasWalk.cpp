@@ -1,6 +1,6 @@
 #include "engine/ui/detail/CanvasWalk.h"
 
-#include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,48 +15,46 @@ namespace eng::detail {
 namespace {
 
 // Snapshots of each level's components and children, kept from walk to walk
-// so a walk allocates nothing once warm. A deque: a deeper level (or a walk
-// started by a visitor) adds buffers without moving the ones in use.
+// so a walk allocates nothing once warm (a deeper level, or a walk started
+// by a visitor, takes buffers of its own).
 struct LevelBuffers {
-    std::vector<Component*> components;
+    std::vector<std::pair<Component*, uint8_t>> components;
     std::vector<Transform*> children;
 };
-std::deque<LevelBuffers>& Levels() {
-    static std::deque<LevelBuffers> levels;
+ScratchPool<LevelBuffers>& Levels() {
+    static ScratchPool<LevelBuffers> levels;
     return levels;
 }
-size_t gDepth = 0;
-
-struct LevelScope {
-    LevelBuffers& buf;
-    LevelScope() : buf(Take()) {}
-    ~LevelScope() { --gDepth; }
-    static LevelBuffers& Take() {
-        auto& levels = Levels();
-        if (levels.size() <= gDepth) levels.emplace_back();
-        return levels[gDepth++];
-    }
+struct MaskBuffer {
+    MaskList masks;
 };
+ScratchPool<MaskBuffer>& MaskLists() {
+    static ScratchPool<MaskBuffer> lists;
+    return lists;
+}
 
 void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
           const std::function<void(Graphic&, const MaskList&)>& visit) {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return;
-    for (Component* c : go->components())
-        if (UiKindOf(*c) & kUiCanvas) {
+    ScratchPool<LevelBuffers>::Lease level(Levels());
+    // Snapshot with each component's kind: a visitor may add components.
+    auto& components = level->components;
+    components.clear();
+    bool canvasSeen = false;
+    for (Component* c : go->components()) {
+        const uint8_t kind = UiKindOf(*c);
+        if ((kind & kUiCanvas) && !canvasSeen) {
             // The object's canvas (its first): a nested one that sorts on its
             // own, or is off, is not part of this walk.
+            canvasSeen = true;
             auto* nested = static_cast<Canvas*>(c);
             if (nested != &canvas && (!nested->enabled() || nested->sortingCanvas() == nested)) return;
-            break;
         }
+        components.push_back({c, kind});
+    }
     const RectTransform* mask = nullptr;
-    LevelScope level;
-    // Snapshot: a visitor may add components.
-    auto& components = level.buf.components;
-    components.assign(go->components().begin(), go->components().end());
-    for (Component* c : components) {
-        const uint8_t kind = UiKindOf(*c);
+    for (auto [c, kind] : components) {
         if (kind & kUiGraphic) {
             auto* g = static_cast<Graphic*>(c);
             if (g->enabled()) visit(*g, masks);
@@ -65,7 +63,7 @@ void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
         }
     }
     if (mask) masks.push_back(mask);
-    auto& children = level.buf.children;
+    auto& children = level->children;
     children.assign(t.children().begin(), t.children().end());
     for (Transform* child : children) Walk(canvas, *child, masks, visit);
     if (mask) masks.pop_back();
@@ -74,8 +72,9 @@ void Walk(const Canvas& canvas, Transform& t, MaskList& masks,
 }  // namespace
 
 void WalkCanvas(const Canvas& canvas, const std::function<void(Graphic&, const MaskList&)>& visit) {
-    MaskList masks;
-    Walk(canvas, *canvas.transform(), masks, visit);
+    ScratchPool<MaskBuffer>::Lease masks(MaskLists());
+    masks->masks.clear();
+    Walk(canvas, *canvas.transform(), masks->masks, visit);
 }
 
 }  // namespace eng::detail

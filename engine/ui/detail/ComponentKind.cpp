@@ -4,31 +4,24 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng::detail {
 
-uint8_t UiKindOf(const Component& c) {
-    // A small table by the type_info's address; a type that collides with
-    // another is simply worked out again.
-    struct Entry {
-        const std::type_info* type = nullptr;
-        uint8_t kind = 0;
-    };
-    static Entry table[64];
-    const std::type_info* type = &typeid(c);
-    Entry& e = table[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
-    if (e.type == type) return e.kind;
+uint8_t UiKindWorkedOut(const Component& c, UiKindEntry& slot) {
     uint8_t kind = 0;
     if (dynamic_cast<const Graphic*>(&c)) kind |= kUiGraphic;
     if (dynamic_cast<const RectMask2D*>(&c) || dynamic_cast<const Mask*>(&c)) kind |= kUiMask;
     if (dynamic_cast<const Canvas*>(&c)) kind |= kUiCanvas;
     if (dynamic_cast<const RectTransform*>(&c)) kind |= kUiRectTransform;
     if (dynamic_cast<const Mask*>(&c)) kind |= kUiGraphicMask;
-    e = {type, kind};
+    if (dynamic_cast<const CanvasGroup*>(&c)) kind |= kUiCanvasGroup;
+    slot = {&typeid(c), kind};
     return kind;
 }
 
@@ -38,9 +31,26 @@ RectTransform* FirstRectTransform(const GameObject& go) {
     return nullptr;
 }
 
-Mask* FirstMask(const GameObject& go) {
+namespace {
+Component* FirstOfKind(const GameObject& go, uint8_t kind) {
     for (Component* c : go.components())
-        if (UiKindOf(*c) & kUiGraphicMask) return static_cast<Mask*>(c);
+        if (UiKindOf(*c) & kind) return c;
+    return nullptr;
+}
+}  // namespace
+
+Mask* FirstMask(const GameObject& go) {
+    if (Mask::live() == 0) return nullptr;
+    return static_cast<Mask*>(FirstOfKind(go, kUiGraphicMask));
+}
+
+Graphic* FirstGraphic(const GameObject& go) { return static_cast<Graphic*>(FirstOfKind(go, kUiGraphic)); }
+
+Canvas* FirstCanvas(const GameObject& go) { return static_cast<Canvas*>(FirstOfKind(go, kUiCanvas)); }
+
+Canvas* CanvasInParent(const GameObject& go) {
+    for (const Transform* t = go.transform(); t; t = t->parent())
+        if (Canvas* c = FirstCanvas(*t->gameObject())) return c;
     return nullptr;
 }
 

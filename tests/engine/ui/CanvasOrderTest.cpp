@@ -10,6 +10,8 @@
 #include "engine/kit/SceneKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/CanvasWalk.h"
+#include "support/InputScript.h"
 #include "support/TestRuntime.h"
 #include "engine/core/Scene.h"
 
@@ -30,6 +32,8 @@ TEST_F(CanvasOrderTest, FollowsEveryChangeOfWhatDecidesIt) {
     Canvas* a = eng::kit::MakeCanvas("A");
     Canvas* b = eng::kit::MakeCanvas("B");
     GameObject* holder = nullptr;
+    Canvas* d = nullptr;
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     struct Step {
         const char* change;
         std::function<void()> apply;
@@ -63,6 +67,16 @@ TEST_F(CanvasOrderTest, FollowsEveryChangeOfWhatDecidesIt) {
          },
          "B C"},
         {"B's own sorting dropped: it draws with C", [&] { b->overrideSorting = false; }, "C"},
+        {"a camera canvas D with a higher sorting order: below the overlay",
+         [&] {
+             d = eng::kit::MakeCanvas("D");
+             d->renderMode = RenderMode::ScreenSpaceCamera;
+             d->worldCamera = camera;
+             d->sortingOrder = 5;
+         },
+         "D C"},
+        {"D's camera switched off: D becomes an overlay", [&] { camera->SetEnabled(false); }, "C D"},
+        {"D switched off", [&] { d->SetEnabled(false); }, "C"},
     };
     for (const Step& s : steps) {
         s.apply();
@@ -70,6 +84,24 @@ TEST_F(CanvasOrderTest, FollowsEveryChangeOfWhatDecidesIt) {
         // Asked again with nothing changed, the answer holds.
         EXPECT_EQ(Order(), s.order) << s.change << " (asked twice)";
     }
+}
+
+TEST_F(CanvasOrderTest, SteadyFramesKeepTheOrderWithoutSortingAgain) {
+    Canvas* a = eng::kit::MakeCanvas("A");
+    Canvas* b = eng::kit::MakeCanvas("B");
+    eng::kit::MakeImage(eng::kit::Root(a), "Panel", {.size = {200, 200}});
+    test::InputScript mouse(true);
+    mouse.MoveToScreen({100, 100}).MoveToScreen({270, 480}).MoveToScreen({300, 500});
+    rt.StepFrames(2);
+    const uint64_t sorts = detail::CanvasOrderSorts();
+    // Pointer passes and the frame's own work change nothing the order
+    // depends on.
+    rt.StepFrames(mouse.PendingFrames() + 3);
+    EXPECT_EQ(Order(), "A B");
+    EXPECT_EQ(detail::CanvasOrderSorts(), sorts);
+    b->sortingOrder = -1;
+    EXPECT_EQ(Order(), "B A");
+    EXPECT_EQ(detail::CanvasOrderSorts(), sorts + 1);
 }
 
 }  // namespace

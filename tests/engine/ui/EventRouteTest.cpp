@@ -303,6 +303,54 @@ TEST_F(EventRouteTest, TwoFingersAreTwoPointers) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "R:click"), 1);
 }
 
+// Answers the pointer's enter by asking the route again from inside the
+// delivery: a raycast, and a focus change that delivers Select to another
+// object. The outer delivery must still reach every receiver after it.
+class NestedAsker : public Component, public IPointerEnterHandler {
+public:
+    NestedAsker(std::vector<std::string>* log, GameObject* focus) : log_(log), focus_(focus) {}
+    void OnPointerEnter(PointerEventData& e) override {
+        auto hits = EventSystem::RaycastAll(e.position);
+        log_->push_back(name() + ":asked " + std::to_string(hits.size()) + " " +
+                        (hits.empty() ? "" : hits.front().gameObject->name));
+        EventSystem::SetSelectedGameObject(focus_);
+    }
+
+private:
+    std::vector<std::string>* log_;
+    GameObject* focus_;
+};
+
+class SelectLog : public Component, public ISelectHandler {
+public:
+    explicit SelectLog(std::vector<std::string>* log) : log_(log) {}
+    void OnSelect() override { log_->push_back(name() + ":select"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(EventRouteTest, AHandlerThatAsksTheRouteAgainDoesNotCutTheDeliveryShort) {
+    test::InputScript mouse(true);
+    RectTransform* outer = RectTransform::Of(*Element(root(), "Outer", {0, 0}, {200, 200})->gameObject());
+    Recorder* inner = Element(outer, "Inner", {0, 0}, {100, 100});
+    GameObject* focus = kit::MakeImage(root(), "Focus", {.pos = {200, 0}, .size = {10, 10}})->gameObject();
+    // More receivers than the outer delivery has, so a nested delivery
+    // that shared its list would have to grow it under the outer loop.
+    constexpr int kSelectReceivers = 6;
+    for (int i = 0; i < kSelectReceivers; ++i) focus->AddComponent<SelectLog>(&log);
+    // Between the inner object's two recorders, so the second one is reached
+    // only if the nested delivery left the outer receiver list alone.
+    inner->gameObject()->AddComponent<NestedAsker>(&log, focus);
+    inner->gameObject()->AddComponent<Recorder>(&log);
+    mouse.MoveToScreen(kCenter + Vector2(300, 0)).MoveToScreen(kCenter);
+    rt.StepFrames(mouse.PendingFrames() + 1);
+    std::vector<std::string> expected = {"Inner:enter", "Inner:asked 2 Inner"};
+    expected.insert(expected.end(), kSelectReceivers, "Focus:select");
+    expected.insert(expected.end(), {"Inner:enter", "Outer:enter"});
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(EventRouteTest, MouseHoversAndClicks) {
     test::InputScript mouse(true);
     Element(root(), "A", {0, 0}, {100, 100});

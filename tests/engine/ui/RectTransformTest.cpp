@@ -3,6 +3,10 @@
 // scaler.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/kit/SceneKit.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +68,66 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheTransform) {
         Vector3 lp = rt->transform()->localPosition();
         ExpectNear({lp.x, lp.y}, c.localPosition, c.name);
         ExpectNear(rt->anchoredPosition(), c.anchoredPosition, c.name);
+    }
+}
+
+// A rectangle's size worked out from its parents' on every call, to hold
+// the kept sizes against.
+Vector2 SizeFromScratch(const RectTransform& rt) {
+    const RectTransform* p = rt.parentRect();
+    if (!p) return rt.sizeDelta();
+    Vector2 ps = SizeFromScratch(*p);
+    return {ps.x * (rt.anchorMax().x - rt.anchorMin().x) + rt.sizeDelta().x,
+            ps.y * (rt.anchorMax().y - rt.anchorMin().y) + rt.sizeDelta().y};
+}
+
+TEST_F(RectTransformTest, KeptSizesFollowEveryChangeOfWhatTheyDependOn) {
+    // parent (400 x 300) > mid (stretched, 20 in from each side) > leaf
+    // (stretched across, 10 high); a plain object without a rectangle.
+    RectTransform* mid = kit::Panel(parent, "Mid", {.size = {1, 1}});
+    mid->SetAnchors({0, 0}, {1, 1});
+    mid->SetSizeDelta({-40, -40});
+    RectTransform* leaf = kit::Panel(mid, "Leaf", {.size = {1, 1}});
+    leaf->SetAnchors({0, 0.5f}, {1, 0.5f});
+    leaf->SetSizeDelta({-10, 10});
+    GameObject* plain = GameObject::Create("Plain", parent->transform());
+    RectTransform* clone = nullptr;
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}},
+        {"the parent resized", [&] { parent->SetSizeDelta({300, 500}); }},
+        {"mid's anchors changed", [&] { mid->SetAnchors({0.25f, 0}, {0.75f, 1}); }},
+        {"mid's pivot changed", [&] { mid->SetPivot({0, 1}); }},
+        {"mid moved under the canvas", [&] { mid->SetParent(canvas->rectTransform()); }},
+        {"the screen resized", [&] {
+             Screen::SetSize(800, 600);
+             Canvas::RefreshAll();
+         }},
+        {"the leaf under an object without a rectangle", [&] { leaf->transform()->SetParent(plain->transform()); }},
+        {"that object given a rectangle", [&] { plain->AddComponent<RectTransform>(); }},
+        {"its rectangle resized", [&] { RectTransform::Of(*plain)->SetSizeDelta({70, 30}); }},
+        {"its rectangle removed", [&] { DestroyImmediate(RectTransform::Of(*plain)); }},
+        {"the leaf back under mid", [&] { leaf->transform()->SetParent(mid->transform()); }},
+        {"mid copied under the parent", [&] { clone = Instantiate(*mid, parent->transform()); }},
+        {"the copy stretched", [&] { clone->SetAnchors({0, 0}, {1, 1}); }},
+    };
+    for (const Step& s : steps) {
+        s.apply();
+        std::vector<RectTransform*> all = {canvas->rectTransform(), parent, mid, leaf};
+        if (auto* rt = plain->GetComponent<RectTransform>()) all.push_back(rt);
+        if (clone) {
+            all.push_back(clone);
+            for (Transform* child : clone->transform()->children())
+                if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) all.push_back(rt);
+        }
+        for (RectTransform* rt : all) {
+            const std::string what = std::string(s.change) + ": " + rt->gameObject()->name;
+            ExpectNear(rt->size(), SizeFromScratch(*rt), what.c_str());
+            ExpectNear(rt->rect().size(), SizeFromScratch(*rt), what.c_str());
+        }
     }
 }
 
