@@ -21,11 +21,18 @@ std::vector<Renderer*>& RendererRegistry::List() {
     return list;
 }
 
+std::vector<RenderStamp>& RendererRegistry::Stamps() {
+    static std::vector<RenderStamp> stamps;
+    return stamps;
+}
+
 namespace {
 uint64_t gRegistryVersion = 0;
+uint64_t gStampCount = 0;
 }  // namespace
 
 uint64_t RendererRegistry::Version() { return gRegistryVersion; }
+uint64_t RendererRegistry::StampCount() { return gStampCount; }
 
 void RendererRegistry::Add(Renderer* r) {
     if (r->registryIndex_ >= 0) return;
@@ -33,17 +40,37 @@ void RendererRegistry::Add(Renderer* r) {
     auto& l = List();
     r->registryIndex_ = static_cast<int32_t>(l.size());
     l.push_back(r);
+    Stamps().push_back({r->changeVersion_, r->tintVersion_});
 }
 
 void RendererRegistry::Remove(Renderer* r) {
     if (r->registryIndex_ < 0) return;
     ++gRegistryVersion;
     auto& l = List();
+    auto& stamps = Stamps();
     size_t i = static_cast<size_t>(r->registryIndex_);
     l[i] = l.back();
+    stamps[i] = stamps.back();
     l[i]->registryIndex_ = static_cast<int32_t>(i);
     l.pop_back();
+    stamps.pop_back();
     r->registryIndex_ = -1;
+}
+
+void Renderer::MarkDrawChanged() {
+    ++changeVersion_;
+    // A renderer outside the registry is not drawn; it rejoins with its
+    // stamp (and the registry's change rebuilds the list).
+    if (registryIndex_ < 0) return;
+    RendererRegistry::Stamps()[static_cast<size_t>(registryIndex_)].draw = changeVersion_;
+    ++gStampCount;
+}
+
+void Renderer::MarkTintChanged() {
+    ++tintVersion_;
+    if (registryIndex_ < 0) return;
+    RendererRegistry::Stamps()[static_cast<size_t>(registryIndex_)].tint = tintVersion_;
+    ++gStampCount;
 }
 
 // Pointer picking breaks ties by what is drawn on top: the object's first

@@ -166,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"MirroredSpriteAboutAnOffCentrePivot",
                   [] {
                       auto* r = MakeSprite("S", Quadrants(), {0, 0, 0}, 8, {0.2f, 0.3f});
-                      r->flipX = true;
-                      r->flipY = true;
+                      r->SetFlipX(true);
+                      r->SetFlipY(true);
                   },
                   false},
         SceneCase{"MirroredLeftToRightOnly",
                   [] {
                       auto* r = MakeSprite("S", Quadrants(), {-1, 0.5f, 0}, 8, {0.3f, 0.6f});
-                      r->flipX = true;
+                      r->SetFlipX(true);
                   },
                   false},
         SceneCase{"SlicedSprite",
@@ -244,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                       m->transform()->SetLocalPosition({-1, 0, 0});
                       m->AddComponent<SpriteMask>()->SetSprite(Sprite::Create(circle, Rect(0, 0, 32, 32), {0.5f, 0.5f}, 5));
                       auto* inside = MakeSprite("In", Quadrants(), {-1, 0, 0}, 5);
-                      inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+                      inside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
                       auto* outside = MakeSprite("Out", Quadrants(), {2, 2, 0}, 6);
-                      outside->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+                      outside->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
                   },
                   true},
         SceneCase{"MaterialEffects",
