@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/detail/RenderTints.h"
 #include <typeinfo>
 
 namespace eng {
@@ -382,8 +383,10 @@ bool RenderList::Revisit(std::size_t i, const Renderer& r, RenderStamp stamp, in
                 }
             }
             if (stamp.tint != seen.tint) {
+                // The tint as its setter reported it, read from the registry's
+                // contiguous copy rather than the renderer.
                 seen.tint = stamp.tint;
-                item.color = static_cast<const SpriteRenderer&>(r).color() * k.materialColor;
+                item.color = detail::RenderTints()[i] * k.materialColor;
             }
             return true;
         }

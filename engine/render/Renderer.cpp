@@ -4,6 +4,10 @@
 #include "engine/physics/PickOrder.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RendererRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/detail/RenderTints.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/detail/RenderTints.h"
 #include "engine/render/SortingLayer.h"
 
 namespace eng {
@@ -21,10 +25,15 @@ std::vector<Renderer*>& RendererRegistry::List() {
     return list;
 }
 
-std::vector<RenderStamp>& RendererRegistry::Stamps() {
-    static std::vector<RenderStamp> stamps;
-    return stamps;
-}
+namespace {
+// Plain globals (constant-initialised), so a setter reaches them without a
+// guard.
+std::vector<RenderStamp> gStamps;
+std::vector<Color> gTints;
+}  // namespace
+
+std::vector<RenderStamp>& RendererRegistry::Stamps() { return gStamps; }
+std::vector<Color>& detail::RenderTints() { return gTints; }
 
 namespace {
 uint64_t gRegistryVersion = 0;
@@ -40,20 +49,22 @@ void RendererRegistry::Add(Renderer* r) {
     auto& l = List();
     r->registryIndex_ = static_cast<int32_t>(l.size());
     l.push_back(r);
-    Stamps().push_back({r->changeVersion_, r->tintVersion_});
+    gStamps.push_back({r->changeVersion_, r->tintVersion_});
+    gTints.emplace_back();
 }
 
 void RendererRegistry::Remove(Renderer* r) {
     if (r->registryIndex_ < 0) return;
     ++gRegistryVersion;
     auto& l = List();
-    auto& stamps = Stamps();
     size_t i = static_cast<size_t>(r->registryIndex_);
     l[i] = l.back();
-    stamps[i] = stamps.back();
+    gStamps[i] = gStamps.back();
+    gTints[i] = gTints.back();
     l[i]->registryIndex_ = static_cast<int32_t>(i);
     l.pop_back();
-    stamps.pop_back();
+    gStamps.pop_back();
+    gTints.pop_back();
     r->registryIndex_ = -1;
 }
 
@@ -62,14 +73,18 @@ void Renderer::MarkDrawChanged() {
     // A renderer outside the registry is not drawn; it rejoins with its
     // stamp (and the registry's change rebuilds the list).
     if (registryIndex_ < 0) return;
-    RendererRegistry::Stamps()[static_cast<size_t>(registryIndex_)].draw = changeVersion_;
+    gStamps[static_cast<size_t>(registryIndex_)].draw = changeVersion_;
     ++gStampCount;
 }
 
 void Renderer::MarkTintChanged() {
     ++tintVersion_;
     if (registryIndex_ < 0) return;
-    RendererRegistry::Stamps()[static_cast<size_t>(registryIndex_)].tint = tintVersion_;
+    const auto i = static_cast<size_t>(registryIndex_);
+    gStamps[i].tint = tintVersion_;
+    // The render list keeps only exact sprite renderers (and collects the
+    // rest again every frame): only their tints are copied.
+    if (keep_ == Keep::Sprite) gTints[i] = static_cast<const SpriteRenderer*>(this)->color();
     ++gStampCount;
 }
 
