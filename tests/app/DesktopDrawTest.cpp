@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"TintedTurnedScaledSprite",
                   [] {
                       auto* r = MakeSprite("S", Quadrants(), {0.5f, -0.5f, 0});
-                      r->color = Color(1, 0.8f, 0.6f, 1);
+                      r->SetColor(Color(1, 0.8f, 0.6f, 1));
                       r->transform()->SetLocalEulerAngles({0, 0, 30});
                       r->transform()->SetLocalScale({1.5f, 0.8f, 1});
                   },
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       auto* back = MakeSprite("Back", Quadrants(), {-1, 0, 0}, 10);
                       back->SetSortingOrder(2);
                       auto* front = MakeSprite("Front", Quadrants(), {1, 1, 0}, 10);
-                      front->color = Color(1, 1, 1, 0.5f);
+                      front->SetColor(Color(1, 1, 1, 0.5f));
                       front->SetSortingOrder(3);
                       auto* below = MakeSprite("Below", Quadrants(), {1.5f, -1, 0}, 10);
                       below->SetSortingOrder(1);
