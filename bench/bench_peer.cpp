@@ -36,7 +36,11 @@ public:
     void Update() override {
         phase += eng::Time::deltaTime();
         float y = transform()->localPosition().y;
-        if (sprite) sprite->color.a = 0.75f + 0.25f * (y - static_cast<int>(y));
+        if (sprite) {
+            eng::Color tint = sprite->color();
+            tint.a = 0.75f + 0.25f * (y - static_cast<int>(y));
+            sprite->SetColor(tint);
+        }
     }
 };
 

@@ -54,7 +54,9 @@ struct Affine2D {
     bool Invert(Affine2D& out) const;
 };
 
-struct DrawItem {
+// Aligned to a cache line: what a frame of moves rewrites (placement,
+// depth, colour) sits in the first line of each item.
+struct alignas(64) DrawItem {
     DrawKind kind = DrawKind::Sprite;
     DrawSpace space = DrawSpace::World;
     // Local rectangle (x, y, width, height) in the item's local units,

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/detail/RenderTints.h"
 #include <typeinfo>
 
 namespace eng {
@@ -108,8 +109,13 @@ void RenderList::Clear() {
     order_.clear();
     sorted_.clear();
     changed_.clear();
-    kept_.clear();
-    keys_.clear();
+    hot_.clear();
+    cold_.clear();
+    seen_.clear();
+    collected_.clear();
+    sprites_.clear();
+    spritesSorted_ = 0;
+    spritesFull_ = false;
     keptValid_ = false;
     overlay_.clear();
     masks_.clear();
@@ -147,8 +153,6 @@ uint8_t SpriteState(const Sprite* s) {
                                 (static_cast<unsigned>(s->placeholderShape) << 3));
 }
 
-bool SameBits(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
-
 }  // namespace
 
 void RenderList::Build(const Camera* camera, bool withOverlay) {
@@ -160,9 +164,9 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
     // collected: a change made while collecting shows next frame.
     const uint64_t registry = RendererRegistry::Version(), layers = SortingLayer::version();
     const uint64_t world = Transform::worldChangeCount(), materials = Material::changeCount(),
-                   textures = Texture::changeCount();
-    const bool kept = keptValid_ && !groups && mask == keptMask_ && registry == keptRegistry_ &&
-                      layers == keptLayers_ && keys_.size() == RendererRegistry::List().size();
+                   textures = Texture::changeCount(), stamps = RendererRegistry::StampCount();
+    const bool kept = keptValid_ && !groups && !spritesFull_ && mask == keptMask_ && registry == keptRegistry_ &&
+                      layers == keptLayers_ && hot_.size() == RendererRegistry::List().size();
     auto begin = [this] {
         changed_.clear();
         overlay_.clear();
@@ -190,6 +194,7 @@ void RenderList::Build(const Camera* camera, bool withOverlay) {
     keptWorld_ = world;
     keptMaterials_ = materials;
     keptTextures_ = textures;
+    keptStamps_ = stamps;
     RunSources();
     Finish(changedOnly);
 }
@@ -201,18 +206,21 @@ void RenderList::BuildAll(int mask, bool groups) {
     // The registry holds exactly the renderers that are enabled on objects
     // active in the hierarchy (they join on OnEnable and leave on OnDisable).
     const auto& renderers = RendererRegistry::List();
-    kept_.resize(renderers.size());
-    keys_.resize(renderers.size());
+    const auto& stamps = RendererRegistry::Stamps();
+    hot_.resize(renderers.size());
+    cold_.resize(renderers.size());
+    seen_.resize(renderers.size());
+    collected_.clear();
+    sprites_.clear();
+    spritesFull_ = false;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer* r = renderers[i];
-        Kept& k = kept_[i];
-        k = Kept{};
-        keys_[i] = KeptKey{};
-        k.first = cursor_;
-        if (Culled(*r, mask)) {
-            keys_[i].culled = true;
-            continue;
-        }
+        KeptHot& h = hot_[i];
+        h = KeptHot{};
+        cold_[i] = KeptCold{};
+        seen_[i] = stamps[i];
+        h.first = cursor_;
+        if (Culled(*r, mask)) continue;
         inGroup_ = false;
         if (groups)
             if (const SortingGroup* g = FindGroup(*r->transform())) {
@@ -225,118 +233,176 @@ void RenderList::BuildAll(int mask, bool groups) {
         const std::size_t first = cursor_;
         r->Collect(*this);
         OrderFrom(first);
-        k.count = cursor_ - k.first;
+        h.count = cursor_ - h.first;
         Remember(i, *r);
+        if (h.as == KeptAs::Collected) collected_.push_back(static_cast<uint32_t>(i));
+        if (h.as == KeptAs::Sprite)
+            if (const SpritePtr& sp = static_cast<const SpriteRenderer&>(*r).sprite())
+                if (sprites_.empty() || sprites_.back().sprite != sp.get())  // neighbours often share one
+                    sprites_.push_back({sp.get(), sp, SpriteState(sp.get())});
     }
     inGroup_ = false;
+    // The sprites' table, by address: renderers share sprites, so it is
+    // usually far shorter than the list.
+    std::sort(sprites_.begin(), sprites_.end(),
+              [](const SpriteSeen& x, const SpriteSeen& y) { return x.sprite < y.sprite; });
+    sprites_.erase(std::unique(sprites_.begin(), sprites_.end(),
+                               [](const SpriteSeen& x, const SpriteSeen& y) { return x.sprite == y.sprite; }),
+                   sprites_.end());
+    spritesSorted_ = sprites_.size();
 }
 
 void RenderList::Remember(std::size_t i, const Renderer& r) {
-    KeptKey& key = keys_[i];
-    Kept& k = kept_[i];
-    key.version = r.changeVersion_;
+    KeptHot& h = hot_[i];
+    seen_[i] = RendererRegistry::Stamps()[i];
+    h.transform = r.transform();
     if (r.keep_ == Renderer::Keep::Unknown)
         const_cast<Renderer&>(r).keep_ =
             typeid(r) == typeid(SpriteRenderer) ? Renderer::Keep::Sprite : Renderer::Keep::Never;
-    key.sprite = r.keep_ == Renderer::Keep::Sprite;
-    if (!key.sprite) return;
+    if (r.keep_ != Renderer::Keep::Sprite) {
+        h.as = KeptAs::Collected;
+        return;
+    }
+    h.as = KeptAs::Sprite;
     const auto& s = static_cast<const SpriteRenderer&>(r);
-    k.world = r.transform()->worldVersion();
+    KeptCold& k = cold_[i];
+    h.world = h.transform->worldVersion();
     k.material = r.sharedMaterial().get();
     k.materialVersion = k.material->version();
     k.materialColor = k.material->color();
-    const Sprite* sprite = s.sprite().get();
+    const SpritePtr& sprite = s.sprite();
     const Texture* texture = sprite ? sprite->texture().get() : nullptr;
     k.textureVersion = texture ? texture->version() : 0;
-    key.color = s.color;
-    key.flipX = s.flipX;
-    key.flipY = s.flipY;
-    key.mask = static_cast<uint8_t>(s.maskInteraction);
-    key.spriteState = SpriteState(sprite);
+    k.sprite = sprite.get();
+}
+
+void RenderList::NoteSprite(const SpritePtr& s) {
+    if (!s) return;
+    const Sprite* p = s.get();
+    const SpriteSeen seen{p, s, SpriteState(p)};
+    auto same = [p](const SpriteSeen& e) { return e.sprite == p; };
+    auto sorted = sprites_.begin() + static_cast<std::ptrdiff_t>(spritesSorted_);
+    auto at = std::lower_bound(sprites_.begin(), sorted, p,
+                               [](const SpriteSeen& e, const Sprite* q) { return e.sprite < q; });
+    if (at == sorted || at->sprite != p) at = std::find_if(sorted, sprites_.end(), same);
+    if (at != sprites_.end()) {
+        // A dead sprite's address taken by a new one.
+        if (at->ref.expired()) *at = seen;
+        return;
+    }
+    sprites_.push_back(seen);
+    // While the list is kept the table only grows: past a bound it is built
+    // afresh with the whole list next frame.
+    if (sprites_.size() - spritesSorted_ > 64) spritesFull_ = true;
+}
+
+bool RenderList::SpritesHold() const {
+    for (const SpriteSeen& e : sprites_)
+        if (!e.ref.expired() && SpriteState(e.sprite) != e.state) return false;
+    return true;
 }
 
 bool RenderList::BuildKept(int mask) {
+    // A public field of a drawn sprite changed: read everything afresh.
+    if (!SpritesHold()) return false;
     // What moved anywhere since last frame: each kind of change that did not
     // happen at all is not looked for.
     const bool world = Transform::worldChangeCount() != keptWorld_;
     const bool materials = Material::changeCount() != keptMaterials_;
     const bool textures = Texture::changeCount() != keptTextures_;
-    const bool elsewhere = world || materials || textures;
     const auto& renderers = RendererRegistry::List();
+    const RenderStamp* stamps = RendererRegistry::Stamps().data();
     const std::size_t n = renderers.size();
     const Renderer* const* list = renderers.data();
-    KeptKey* keys = keys_.data();
-    // Renderers often share a sprite: its fields are read once for a run.
-    const Sprite* lastSprite = nullptr;
-    uint8_t lastState = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Renderer* r = list[i];
-        KeptKey& key = keys[i];
-        if (mask != -1) {
-            if (Culled(*r, mask) != key.culled) return false;
-            if (key.culled) continue;
+    if (world || materials || textures || mask != -1) {
+        // Placements or shared assets moved, or a culling mask reads the
+        // objects' layers: every renderer is looked at.
+        for (std::size_t i = 0; i < n; ++i)
+            if (!Revisit(i, *list[i], stamps[i], mask, world, materials, textures)) return false;
+    } else {
+        // Only setters can have changed anything: the renderers whose stamps
+        // moved, and those collected every frame, in the registry's order.
+        const RenderStamp* seen = seen_.data();
+        const uint32_t* every = collected_.data();
+        const uint32_t* const everyEnd = every + collected_.size();
+        const bool stamped = RendererRegistry::StampCount() != keptStamps_;
+        std::size_t i = 0;
+        while (true) {
+            const std::size_t next = every != everyEnd ? *every : n;
+            if (stamped)
+                for (; i < next; ++i)
+                    if (!(seen[i] == stamps[i]) && !Revisit(i, *list[i], stamps[i], mask, false, false, false))
+                        return false;
+            if (next == n) break;
+            if (!Revisit(next, *list[next], stamps[next], mask, false, false, false)) return false;
+            ++every;
+            i = next + 1;
         }
-        if (key.sprite && r->changeVersion_ == key.version) {
-            // A sprite whose setters were not used: compare what they do not cover.
-            const auto& s = static_cast<const SpriteRenderer&>(*r);
-            const Sprite* sprite = s.sprite().get();
-            if (sprite != lastSprite) {
-                lastSprite = sprite;
-                lastState = SpriteState(sprite);
-            }
-            bool same = lastState == key.spriteState && s.flipX == key.flipX && s.flipY == key.flipY &&
-                        static_cast<uint8_t>(s.maskInteraction) == key.mask;
-            if (same && !elsewhere) {
-                if (!SameBits(s.color, key.color)) {
-                    key.color = s.color;
-                    const Kept& k = kept_[i];
-                    if (k.count) items_[lastSlot_[k.first]].color = s.color * k.materialColor;
-                }
-                continue;
-            }
-            Kept& k = kept_[i];
-            if (same && materials && k.material->version() != k.materialVersion) same = false;
-            if (same && textures && sprite) {
-                const Texture* t = sprite->texture().get();
-                same = (t ? t->version() : 0) == k.textureVersion;
-            }
-            if (same) {
-                if (k.count == 0) continue;
-                DrawItem& item = items_[lastSlot_[k.first]];
-                if (world) {
-                    const Transform& t = *r->transform();
-                    const uint64_t v = t.worldVersion();
-                    if (v != k.world) {
-                        k.world = v;
-                        float z = 0;
-                        item.transform = WorldPlacement(t, &z);
-                        if (std::memcmp(&z, &item.z, sizeof z) != 0) {
-                            item.z = z;
-                            currentSeq_ = r->creationIndex();
-                            cursor_ = k.first + 1;
-                            OrderFrom(k.first);
-                        }
-                    }
-                }
-                if (!SameBits(s.color, key.color)) {
-                    key.color = s.color;
-                    item.color = s.color * k.materialColor;
-                }
-                continue;
-            }
-        }
-        // Collected again into its own items; a different count changes the
-        // list's shape.
-        const Kept& k = kept_[i];
-        cursor_ = k.first;
-        limit_ = k.first + k.count;
-        currentSeq_ = r->creationIndex();
-        r->Collect(*this);
-        if (overflow_ || cursor_ != limit_) return false;
-        OrderFrom(k.first);
-        Remember(i, *r);
     }
     cursor_ = sourcesFirst_;
+    return true;
+}
+
+bool RenderList::Revisit(std::size_t i, const Renderer& r, RenderStamp stamp, int mask, bool world,
+                         bool materials, bool textures) {
+    KeptHot& h = hot_[i];
+    if (mask != -1) {
+        const bool culled = Culled(r, mask);
+        if (culled != (h.as == KeptAs::Culled)) return false;
+        if (culled) return true;
+    }
+    RenderStamp& seen = seen_[i];
+    if (h.as == KeptAs::Sprite && stamp.draw == seen.draw) {
+        // A sprite whose setters were not used (its tint aside): only what
+        // moved elsewhere can change its item.
+        const KeptCold& k = cold_[i];
+        bool same = !materials || k.material->version() == k.materialVersion;
+        if (same && textures && k.sprite) {
+            const Texture* t = k.sprite->texture().get();
+            same = (t ? t->version() : 0) == k.textureVersion;
+        }
+        if (same) {
+            if (h.count == 0) {
+                seen.tint = stamp.tint;
+                return true;
+            }
+            DrawItem& item = items_[lastSlot_[h.first]];
+            if (world) {
+                const Transform& t = *h.transform;
+                const uint64_t v = t.worldVersion();
+                if (v != h.world) {
+                    h.world = v;
+                    float z = 0;
+                    item.transform = WorldPlacement(t, &z);
+                    if (std::memcmp(&z, &item.z, sizeof z) != 0) {
+                        item.z = z;
+                        currentSeq_ = r.creationIndex();
+                        cursor_ = h.first + 1;
+                        OrderFrom(h.first);
+                    }
+                }
+            }
+            if (stamp.tint != seen.tint) {
+                // The tint as its setter reported it, read from the registry's
+                // contiguous copy rather than the renderer.
+                seen.tint = stamp.tint;
+                item.color = detail::RenderTints()[i] * k.materialColor;
+            }
+            return true;
+        }
+    }
+    // Collected again into its own items; a different count changes the
+    // list's shape.
+    cursor_ = h.first;
+    limit_ = h.first + h.count;
+    currentSeq_ = r.creationIndex();
+    r.Collect(*this);
+    if (overflow_ || cursor_ != limit_) return false;
+    OrderFrom(h.first);
+    const Sprite* before = cold_[i].sprite;
+    Remember(i, r);
+    if (h.as == KeptAs::Sprite && cold_[i].sprite != before)
+        NoteSprite(static_cast<const SpriteRenderer&>(r).sprite());
     return true;
 }
 

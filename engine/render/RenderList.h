@@ -19,6 +19,7 @@
 // frame it was built.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererRegistry.h"
 
 namespace eng {
 
@@ -34,7 +36,9 @@ class Camera;
 class Component;
 class Material;
 class Mesh;
+class Sprite;
 class Texture;
+class Transform;
 
 // Sorting words of the render list: compared as one number.
 struct SortWord {
@@ -104,23 +108,28 @@ private:
     };
     // What the list keeps of each renderer (in the registry's order) to
     // tell next frame whether its items may stay as they are: what is read
-    // every frame, packed, and what is read when something changed.
-    struct KeptKey {
-        Color color;            // sprites: the renderer's own tint
-        uint32_t version = 0;   // the renderer's change version
-        bool sprite = false;    // kept as a sprite: compared, not collected
-        bool culled = false;
-        bool flipX = false, flipY = false;
-        uint8_t mask = 0;       // its mask interaction
-        uint8_t spriteState = 0;  // the sprite's public fields that shape the item
+    // whenever placements moved, and what only when a shared asset changed.
+    enum class KeptAs : uint8_t { Culled, Sprite, Collected };
+    struct KeptHot {
+        const Transform* transform = nullptr;
+        uint64_t world = 0;              // its transform's world version
+        uint32_t first = 0, count = 0;  // its items, in collection order
+        KeptAs as = KeptAs::Culled;
     };
-    struct Kept {
+    struct KeptCold {
         const Material* material = nullptr;
-        uint64_t world = 0;  // its transform's world version
+        const Sprite* sprite = nullptr;
         uint64_t materialVersion = 0;
         uint64_t textureVersion = 0;
         Color materialColor;
-        uint32_t first = 0, count = 0;  // its items, in collection order
+    };
+    // A sprite drawn by the kept renderers, with the public fields that
+    // decide the kind of its items as they were read; held weakly, as the
+    // list does not keep sprites alive.
+    struct SpriteSeen {
+        const Sprite* sprite = nullptr;
+        std::weak_ptr<Sprite> ref;
+        uint8_t state = 0;
     };
     friend struct RenderListBuilder;
     // Collects every renderer and source afresh.
@@ -128,6 +137,15 @@ private:
     // Visits the renderers of last frame's list, collecting only those that
     // changed; false (with nothing kept) when the list's shape changed.
     bool BuildKept(int mask);
+    // One kept renderer: its items checked, moved, recoloured or collected
+    // again; false when its items no longer fit the list's shape.
+    bool Revisit(std::size_t i, const Renderer& r, RenderStamp stamp, int mask, bool world, bool materials,
+                 bool textures);
+    // Notes a sprite drawn by a kept renderer (the table is built afresh
+    // with the whole list once too many were added since).
+    void NoteSprite(const std::shared_ptr<Sprite>& s);
+    // True while every noted sprite that still lives has its fields as read.
+    bool SpritesHold() const;
     void RunSources();
     void Finish(bool checkChangedOnly);
     void Remember(std::size_t i, const Renderer& r);
@@ -147,8 +165,13 @@ private:
     std::vector<uint32_t> lastOrder_;  // collection index of each world item, in last frame's draw order
     std::vector<uint32_t> lastSlot_;   // its inverse: where item k was drawn last frame
     std::vector<uint32_t> changed_;    // collection indices whose sorting entry changed this frame
-    std::vector<KeptKey> keys_;
-    std::vector<Kept> kept_;
+    std::vector<KeptHot> hot_;
+    std::vector<KeptCold> cold_;
+    std::vector<RenderStamp> seen_;       // each renderer's stamp when it was last read
+    std::vector<uint32_t> collected_;     // renderers collected every frame, ascending
+    std::vector<SpriteSeen> sprites_;     // sorted by address up to spritesSorted_
+    std::size_t spritesSorted_ = 0;
+    bool spritesFull_ = false;
     std::vector<Source> runSources_;  // this build's copy of the sources
     std::vector<DrawItem> overlay_;
     std::vector<DrawItem> masks_;
@@ -167,7 +190,8 @@ private:
     // The state the kept renderers were read in.
     bool keptValid_ = false;
     int keptMask_ = -1;
-    uint64_t keptRegistry_ = 0, keptLayers_ = 0, keptWorld_ = 0, keptMaterials_ = 0, keptTextures_ = 0;
+    uint64_t keptRegistry_ = 0, keptLayers_ = 0, keptWorld_ = 0, keptMaterials_ = 0, keptTextures_ = 0,
+             keptStamps_ = 0;
     // Sorting context of the renderer being collected.
     int64_t groupKey_ = 0;
     float groupZ_ = 0;

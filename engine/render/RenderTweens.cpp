@@ -17,23 +17,36 @@ Color LerpColor(const Color& a, const Color& b, float t) {
     return {TweenLerp(a.r, b.r, t), TweenLerp(a.g, b.g, t), TweenLerp(a.b, b.b, t), TweenLerp(a.a, b.a, t)};
 }
 
-// A colour reached through a component (renderer, text, camera).
+// How a colour driver reads and writes its target's colour: a public
+// field, or a sprite renderer's setter (which tells the render list).
 template <class T, Color T::*Field>
+struct FieldColor {
+    static Color Get(const T& t) { return t.*Field; }
+    static void Set(T& t, const Color& c) { t.*Field = c; }
+};
+struct SpriteColor {
+    static Color Get(const SpriteRenderer& r) { return r.color(); }
+    static void Set(SpriteRenderer& r, const Color& c) { r.SetColor(c); }
+};
+
+// A colour reached through a component (renderer, text, camera).
+template <class T, class Access>
 class ComponentColorDriver final : public TweenDriver {
 public:
     ComponentColorDriver(T& target, Color to, bool alphaOnly) : target_(&target), to_(to), alphaOnly_(alphaOnly) {}
     bool IsAlive() const override { return static_cast<bool>(target_); }
     void Start(bool relative) override {
-        from_ = (*target_).*Field;
+        from_ = Access::Get(*target_);
         if (relative) to_ = alphaOnly_ ? from_.WithAlpha(from_.a + to_.a) : from_ + to_;
         if (alphaOnly_) to_ = from_.WithAlpha(to_.a);
     }
     void Apply(float t) override {
-        Color& c = (*target_).*Field;
+        Color c = Access::Get(*target_);
         if (alphaOnly_)
             c.a = TweenLerp(from_.a, to_.a, t);
         else
             c = LerpColor(from_, to_, t);
+        Access::Set(*target_, c);
     }
 
 private:
@@ -134,17 +147,17 @@ TweenHandle Make(Target& target, float duration, Args&&... args) {
 namespace Tween {
 
 TweenHandle FadeTo(SpriteRenderer& r, float alpha, float d) {
-    return Make<ComponentColorDriver<SpriteRenderer, &SpriteRenderer::color>>(r, d, Color(0, 0, 0, alpha), true)
+    return Make<ComponentColorDriver<SpriteRenderer, SpriteColor>>(r, d, Color(0, 0, 0, alpha), true)
         .SetLink(r);
 }
 TweenHandle ColorTo(SpriteRenderer& r, const Color& c, float d) {
-    return Make<ComponentColorDriver<SpriteRenderer, &SpriteRenderer::color>>(r, d, c, false).SetLink(r);
+    return Make<ComponentColorDriver<SpriteRenderer, SpriteColor>>(r, d, c, false).SetLink(r);
 }
 TweenHandle FadeTo(TextMesh& t, float alpha, float d) {
-    return Make<ComponentColorDriver<TextMesh, &TextMesh::color>>(t, d, Color(0, 0, 0, alpha), true).SetLink(t);
+    return Make<ComponentColorDriver<TextMesh, FieldColor<TextMesh, &TextMesh::color>>>(t, d, Color(0, 0, 0, alpha), true).SetLink(t);
 }
 TweenHandle ColorTo(TextMesh& t, const Color& c, float d) {
-    return Make<ComponentColorDriver<TextMesh, &TextMesh::color>>(t, d, c, false).SetLink(t);
+    return Make<ComponentColorDriver<TextMesh, FieldColor<TextMesh, &TextMesh::color>>>(t, d, c, false).SetLink(t);
 }
 
 TweenHandle FadeTo(Material& m, float alpha, float d, std::string_view property) {
@@ -162,7 +175,7 @@ TweenHandle OffsetTo(Material& m, Vector2 offset, float d, std::string_view prop
 
 TweenHandle OrthoSizeTo(Camera& c, float size, float d) { return Make<OrthoSizeDriver>(c, d, size).SetLink(c); }
 TweenHandle BackgroundColorTo(Camera& c, const Color& color, float d) {
-    return Make<ComponentColorDriver<Camera, &Camera::backgroundColor>>(c, d, color, false).SetLink(c);
+    return Make<ComponentColorDriver<Camera, FieldColor<Camera, &Camera::backgroundColor>>>(c, d, color, false).SetLink(c);
 }
 
 }  // namespace Tween

@@ -4,6 +4,10 @@
 #include "engine/physics/PickOrder.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RendererRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/detail/RenderTints.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/detail/RenderTints.h"
 #include "engine/render/SortingLayer.h"
 
 namespace eng {
@@ -22,10 +26,22 @@ std::vector<Renderer*>& RendererRegistry::List() {
 }
 
 namespace {
+// Plain globals (constant-initialised), so a setter reaches them without a
+// guard.
+std::vector<RenderStamp> gStamps;
+std::vector<Color> gTints;
+}  // namespace
+
+std::vector<RenderStamp>& RendererRegistry::Stamps() { return gStamps; }
+std::vector<Color>& detail::RenderTints() { return gTints; }
+
+namespace {
 uint64_t gRegistryVersion = 0;
+uint64_t gStampCount = 0;
 }  // namespace
 
 uint64_t RendererRegistry::Version() { return gRegistryVersion; }
+uint64_t RendererRegistry::StampCount() { return gStampCount; }
 
 void RendererRegistry::Add(Renderer* r) {
     if (r->registryIndex_ >= 0) return;
@@ -33,6 +49,8 @@ void RendererRegistry::Add(Renderer* r) {
     auto& l = List();
     r->registryIndex_ = static_cast<int32_t>(l.size());
     l.push_back(r);
+    gStamps.push_back({r->changeVersion_, r->tintVersion_});
+    gTints.emplace_back();
 }
 
 void RendererRegistry::Remove(Renderer* r) {
@@ -41,9 +59,33 @@ void RendererRegistry::Remove(Renderer* r) {
     auto& l = List();
     size_t i = static_cast<size_t>(r->registryIndex_);
     l[i] = l.back();
+    gStamps[i] = gStamps.back();
+    gTints[i] = gTints.back();
     l[i]->registryIndex_ = static_cast<int32_t>(i);
     l.pop_back();
+    gStamps.pop_back();
+    gTints.pop_back();
     r->registryIndex_ = -1;
+}
+
+void Renderer::MarkDrawChanged() {
+    ++changeVersion_;
+    // A renderer outside the registry is not drawn; it rejoins with its
+    // stamp (and the registry's change rebuilds the list).
+    if (registryIndex_ < 0) return;
+    gStamps[static_cast<size_t>(registryIndex_)].draw = changeVersion_;
+    ++gStampCount;
+}
+
+void Renderer::MarkTintChanged() {
+    ++tintVersion_;
+    if (registryIndex_ < 0) return;
+    const auto i = static_cast<size_t>(registryIndex_);
+    gStamps[i].tint = tintVersion_;
+    // The render list keeps only exact sprite renderers (and collects the
+    // rest again every frame): only their tints are copied.
+    if (keep_ == Keep::Sprite) gTints[i] = static_cast<const SpriteRenderer*>(this)->color();
+    ++gStampCount;
 }
 
 // Pointer picking breaks ties by what is drawn on top: the object's first

@@ -72,8 +72,10 @@ protected:
     // made in place, so it is not copied).
     void FillItem(DrawItem& item, DrawKind kind) const;
     // Tells the render list that what this renderer draws changed through
-    // a setter (public fields are compared by the list itself).
-    void MarkDrawChanged() { ++changeVersion_; }
+    // a setter: it collects the renderer again.
+    void MarkDrawChanged();
+    // Tells it that only the tint changed: the kept item is recoloured.
+    void MarkTintChanged();
     // For renderers that act when they are enabled or disabled.
     virtual void OnRendererEnable() {}
     virtual void OnRendererDisable() {}
@@ -91,6 +93,7 @@ private:
     uint64_t creationIndex_ = 0;
     int32_t registryIndex_ = -1;
     uint32_t changeVersion_ = 0;
+    uint32_t tintVersion_ = 0;
     Keep keep_ = Keep::Unknown;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cstring>
+
 #include "engine/core/Transform.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SortingLayer.h"
@@ -8,6 +10,32 @@ namespace eng {
 
 void SpriteRenderer::SetSprite(SpritePtr s) {
     sprite_ = std::move(s);
+    MarkDrawChanged();
+}
+
+void SpriteRenderer::SetColor(Color c) {
+    // Compared bit for bit: the item's colour is, so a zero of the other
+    // sign is a change too.
+    if (std::memcmp(&c, &color_, sizeof(Color)) == 0) return;
+    color_ = c;
+    MarkTintChanged();
+}
+
+void SpriteRenderer::SetFlipX(bool on) {
+    if (on == flipX_) return;
+    flipX_ = on;
+    MarkDrawChanged();
+}
+
+void SpriteRenderer::SetFlipY(bool on) {
+    if (on == flipY_) return;
+    flipY_ = on;
+    MarkDrawChanged();
+}
+
+void SpriteRenderer::SetMaskInteraction(SpriteMaskInteraction m) {
+    if (m == maskInteraction_) return;
+    maskInteraction_ = m;
     MarkDrawChanged();
 }
 
@@ -36,8 +64,8 @@ Bounds SpriteRenderer::localBounds() const {
     Vector2 s = size();
     Vector2 p = sprite_->pivot();
     float cx = (0.5f - p.x) * s.x, cy = (0.5f - p.y) * s.y;
-    if (flipX) cx = -cx;
-    if (flipY) cy = -cy;
+    if (flipX_) cx = -cx;
+    if (flipY_) cy = -cy;
     return Bounds(Vector3(cx, cy, 0), Vector3(s.x, s.y, 0));
 }
 
@@ -55,9 +83,9 @@ void SpriteRenderer::Collect(RenderList& list) const {
     Vector2 s = size();
     Vector2 p = sprite_->pivot();
     item.localRect = Rect(-p.x * s.x, -p.y * s.y, s.x, s.y);
-    item.color = color * item.color;
-    item.flipX = flipX;
-    item.flipY = flipY;
+    item.color = color_ * item.color;
+    item.flipX = flipX_;
+    item.flipY = flipY_;
     if (const Texture* t = sprite_->texture().get()) {
         item.texture = t;
         item.textureVersion = t->version();
@@ -80,7 +108,7 @@ void SpriteRenderer::Collect(RenderList& list) const {
     } else if (drawMode_ == SpriteDrawMode::Tiled) {
         item.kind = DrawKind::Tiled;
     }
-    item.maskInteraction = maskInteraction;
+    item.maskInteraction = maskInteraction_;
 }
 
 }  // namespace eng

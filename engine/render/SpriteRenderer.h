@@ -19,10 +19,16 @@ public:
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s);
 
-    Color color = Color::white();
-    bool flipX = false;
-    bool flipY = false;
-    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    // Tint, flips and mask interaction. A setter that writes the value
+    // already held tells the render list nothing.
+    Color color() const { return color_; }
+    void SetColor(Color c);
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool on);
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool on);
+    SpriteMaskInteraction maskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(SpriteMaskInteraction m);
 
     SpriteDrawMode drawMode() const { return drawMode_; }
     // Switching to Sliced or Tiled keeps the current size (the sprite's
@@ -41,6 +47,10 @@ public:
 
 private:
     SpritePtr sprite_;
+    Color color_ = Color::white();
+    bool flipX_ = false;
+    bool flipY_ = false;
+    SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{0, 0};
     bool sizeSet_ = false;

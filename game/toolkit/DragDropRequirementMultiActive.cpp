@@ -33,7 +33,7 @@ void DragDropRequirementMultiActive::OnUpTrue() {
     auto* target = trfDrop->GetComponent<eng::SpriteRenderer>();
     if (countTarget >= 1 && target && !IsSpriteAtTargetEnabled(*target)) {
         --countTarget;
-        target->color.a = 0;
+        target->SetColor(target->color().WithAlpha(0));
         eng::Tween::FadeTo(*target, 1, 0.2f);
     }
     if (countTarget != 0) return;

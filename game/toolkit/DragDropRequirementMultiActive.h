@@ -28,5 +28,5 @@ protected:
 
 private:
     eng::Transform* FindNearestTarget() const;
-    static bool IsSpriteAtTargetEnabled(const eng::SpriteRenderer& target) { return target.color.a > 0; }
+    static bool IsSpriteAtTargetEnabled(const eng::SpriteRenderer& target) { return target.color().a > 0; }
 };

@@ -97,7 +97,7 @@ void BuildDemo(Scene&) {
     // A small square that turns, mirrored, so a person sees frames run.
     ObjectBuilder spinner = Make("Spinner").At(0, -0.3f).Look(
         {.size = {0.6f, 0.6f}, .color = Color(0.55f, 0.35f, 0.85f), .label = ""});
-    spinner.sprite()->flipX = true;
+    spinner.sprite()->SetFlipX(true);
     spinner.Add<DemoSpinner>();
 
     // A zig-zag line that narrows and fades from left to right.

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"TintedTurnedScaledSprite",
                   [] {
                       auto* r = MakeSprite("S", Quadrants(), {0.5f, -0.5f, 0});
-                      r->color = Color(1, 0.8f, 0.6f, 1);
+                      r->SetColor(Color(1, 0.8f, 0.6f, 1));
                       r->transform()->SetLocalEulerAngles({0, 0, 30});
                       r->transform()->SetLocalScale({1.5f, 0.8f, 1});
                   },
@@ -166,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"MirroredSpriteAboutAnOffCentrePivot",
                   [] {
                       auto* r = MakeSprite("S", Quadrants(), {0, 0, 0}, 8, {0.2f, 0.3f});
-                      r->flipX = true;
-                      r->flipY = true;
+                      r->SetFlipX(true);
+                      r->SetFlipY(true);
                   },
                   false},
         SceneCase{"MirroredLeftToRightOnly",
                   [] {
                       auto* r = MakeSprite("S", Quadrants(), {-1, 0.5f, 0}, 8, {0.3f, 0.6f});
-                      r->flipX = true;
+                      r->SetFlipX(true);
                   },
                   false},
         SceneCase{"SlicedSprite",
@@ -244,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                       m->transform()->SetLocalPosition({-1, 0, 0});
                       m->AddComponent<SpriteMask>()->SetSprite(Sprite::Create(circle, Rect(0, 0, 32, 32), {0.5f, 0.5f}, 5));
                       auto* inside = MakeSprite("In", Quadrants(), {-1, 0, 0}, 5);
-                      inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+                      inside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
                       auto* outside = MakeSprite("Out", Quadrants(), {2, 2, 0}, 6);
-                      outside->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+                      outside->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
                   },
                   true},
         SceneCase{"MaterialEffects",
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       auto* back = MakeSprite("Back", Quadrants(), {-1, 0, 0}, 10);
                       back->SetSortingOrder(2);
                       auto* front = MakeSprite("Front", Quadrants(), {1, 1, 0}, 10);
-                      front->color = Color(1, 1, 1, 0.5f);
+                      front->SetColor(Color(1, 1, 1, 0.5f));
                       front->SetSortingOrder(3);
                       auto* below = MakeSprite("Below", Quadrants(), {1.5f, -1, 0}, 10);
                       below->SetSortingOrder(1);

@@ -12,7 +12,7 @@ void AutoChangeColor::OnEnable() {
 
 void AutoChangeColor::ChangeColor() {
     if (!spriteRenderer) return;
-    spriteRenderer->color = colorStart;
+    spriteRenderer->SetColor(colorStart);
     eng::Tween::ColorTo(*spriteRenderer, colorEnd, changeDuration)
         .SetEase(easeType)
         .OnComplete([self = eng::Ref<AutoChangeColor>(this)] {

@@ -155,7 +155,7 @@ TEST_F(CameraTest, TargetTextureSetsTheSizeAndReceivesTheView) {
     go->transform()->SetPosition({1, 0, 0});
     auto* r = go->AddComponent<SpriteRenderer>();
     r->SetSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 2));  // 2 x 2 units
-    r->color = Color(1, 0, 0, 1);
+    r->SetColor(Color(1, 0, 0, 1));
     cam->Render();
     EXPECT_EQ(target->Texel(2, 5), (Color32{0, 0, 255, 255}));   // background
     EXPECT_EQ(target->Texel(15, 5), (Color32{255, 0, 0, 255}));  // the square, tinted

@@ -199,7 +199,7 @@ protected:
         auto* r = go->AddComponent<SpriteRenderer>();
         r->SetSprite(Sprite::Create(Solid(4, 4, Color::white()), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4 / size.x));
         r->transform()->SetLocalScale({1, size.y / size.x, 1});
-        r->color = color;
+        r->SetColor(color);
         r->SetSortingOrder(order);
         return r;
     }
@@ -212,20 +212,20 @@ TEST_F(MaskRasterTest, InsideAndOutsideInteractions) {
     auto* mask = mo->AddComponent<SpriteMask>();
     mask->SetSprite(Sprite::Create(Solid(4, 4, Color::white()), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 2));  // 2 x 2
     SpriteRenderer* inside = Quad("inside", Color(1, 0, 0, 1), {4, 2}, {0, 0, 0}, 0);
-    inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    inside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     cam->Render();
     EXPECT_EQ(view->Texel(5, 10), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(view->Texel(35, 10), (Color32{0, 0, 0, 255}));
-    inside->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    inside->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
     cam->Render();
     EXPECT_EQ(view->Texel(5, 10), (Color32{0, 0, 0, 255}));
     EXPECT_EQ(view->Texel(35, 10), (Color32{255, 0, 0, 255}));
-    inside->maskInteraction = SpriteMaskInteraction::None;
+    inside->SetMaskInteraction(SpriteMaskInteraction::None);
     cam->Render();
     EXPECT_EQ(view->Texel(5, 10), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(view->Texel(35, 10), (Color32{255, 0, 0, 255}));
     // A disabled mask hides everything that must be inside one.
-    inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    inside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     mask->SetEnabled(false);
     cam->Render();
     EXPECT_EQ(view->Texel(5, 10), (Color32{0, 0, 0, 255}));

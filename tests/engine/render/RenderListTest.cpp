@@ -2,6 +2,7 @@
 // colour and placement.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,11 +111,15 @@ TEST_F(RenderListTest, OrderFollowsChangesBetweenBuilds) {
 }
 
 // A list built frame after frame reuses its storage and last frame's order;
-// after every kind of change it must hold exactly what a new list would.
+// after every kind of change it must hold exactly what a new list would,
+// for a camera that draws everything, one that culls a layer, and a list
+// that two such cameras build in turn.
 TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
     SpriteRenderer* a = Make("a", "Item", 0);
     SpriteRenderer* b = Make("b", "Item", 1);
     SpriteRenderer* c = Make("c", "Background", 2);
+    SpriteRenderer* doomed = Make("doomed", "Item", 4);
+    SpriteRenderer* ui = Make("ui", "Top", 0);
     SpritePtr plain = a->sprite();
     GameObject* parent = GameObject::Create("parent");
     SpriteRenderer* child = Make("child", "Item", 1, 0.5f, parent->transform());
@@ -123,6 +128,8 @@ TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
     auto labelled = Square();
     labelled->isPlaceholder = true;
     labelled->label = "box";
+    SpritePtr given = Square();
+    std::vector<SpriteRenderer*> crowd;
     int sourceItems = 0;
     GameObject* uiObj = GameObject::Create("ui");
     const Component* uiComp = uiObj->transform();
@@ -137,92 +144,170 @@ TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
             l.AddOverlay(overlay);
         }
     });
+    constexpr int kUiLayer = 5;
+    auto* masked = GameObject::Create("masked camera")->AddComponent<Camera>();
+    masked->cullingMask = ~(1 << kUiLayer);
+    RenderList kept, keptMasked, alternate;
+    struct View {
+        RenderList* list;
+        const Camera* camera;
+    };
+    const std::vector<View> views = {{&kept, nullptr}, {&keptMasked, masked}, {&alternate, nullptr}, {&alternate, masked}};
     struct Step {
         const char* what;
-        std::function<void(RenderList&)> change;
+        std::function<void()> change;
     };
     const std::vector<Step> steps = {
-        {"nothing changed", [](RenderList&) {}},
-        {"an order changed", [&](RenderList&) { a->SetSortingOrder(9); }},
-        {"a renderer left", [&](RenderList&) { b->SetEnabled(false); }},
-        {"it came back with a new one", [&](RenderList&) {
+        {"nothing changed", [] {}},
+        {"an order changed", [&] { a->SetSortingOrder(9); }},
+        {"a renderer left", [&] { b->SetEnabled(false); }},
+        {"it came back with a new one", [&] {
              b->SetEnabled(true);
              Make("e", "Default", -3);
          }},
-        {"a sprite became a labelled shape", [&](RenderList&) {
+        {"a sprite became a labelled shape", [&] {
              a->SetSprite(labelled);
-             c->flipX = true;
-             c->color = Color(0.5f, 0.5f, 0.5f, 1);
+             c->SetFlipX(true);
+             c->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
          }},
-        {"it became a plain sprite again", [&](RenderList&) { a->SetSprite(plain); }},
-        {"a source adds items", [&](RenderList&) { sourceItems = 3; }},
-        {"a source adds fewer", [&](RenderList&) { sourceItems = 1; }},
-        {"a move that keeps the order", [&](RenderList&) { c->transform()->SetLocalPosition({4, 5, 0}); }},
-        // Public fields and shared assets change without telling the renderer.
-        {"only a public colour changed", [&](RenderList&) { c->color = Color(0.25f, 1, 0.5f, 0.75f); }},
-        {"flips and the mask interaction changed", [&](RenderList&) {
-             a->flipY = true;
-             c->flipX = false;
-             c->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        {"it became a plain sprite again", [&] { a->SetSprite(plain); }},
+        {"a source adds items", [&] { sourceItems = 3; }},
+        {"a source adds fewer", [&] { sourceItems = 1; }},
+        {"a move that keeps the order", [&] { c->transform()->SetLocalPosition({4, 5, 0}); }},
+        // Each setter alone, with nothing else moved.
+        {"only a colour changed", [&] { c->SetColor(Color(0.25f, 1, 0.5f, 0.75f)); }},
+        {"only a flip on x changed", [&] { a->SetFlipX(true); }},
+        {"only a flip on y changed", [&] { a->SetFlipY(true); }},
+        {"only the mask interaction changed",
+         [&] { c->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask); }},
+        {"flips and the mask interaction changed", [&] {
+             a->SetFlipY(false);
+             c->SetFlipX(false);
+             c->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
          }},
-        {"a shared sprite became a labelled shape", [&](RenderList&) {
+        {"a colour set to the one it has", [&] { b->SetColor(b->color()); }},
+        {"a colour changed and undone in one frame", [&] {
+             const Color was = b->color();
+             b->SetColor(Color(0, 0, 1, 0.5f));
+             b->SetColor(was);
+         }},
+        {"a flip changed and undone in one frame", [&] {
+             b->SetFlipX(!b->flipX());
+             b->SetFlipX(!b->flipX());
+         }},
+        {"a colour undone a frame later", [&] { c->SetColor(Color::white()); }},
+        {"colours everywhere, nothing moved", [&] {
+             for (SpriteRenderer* r : {a, b, c, child}) r->SetColor(Color(0.1f, 0.2f, 0.3f, 0.4f));
+         }},
+        {"a renderer disabled and enabled in one frame", [&] {
+             a->SetEnabled(false);
+             a->SetEnabled(true);
+         }},
+        {"a moved renderer was also recoloured, another flipped", [&] {
+             a->transform()->SetLocalPosition({1, 0, 0});
+             a->SetColor(Color(1, 0.5f, 0.5f, 1));
+             c->SetFlipY(true);
+         }},
+        {"an object went to a culled layer", [&] { ui->gameObject()->layer = kUiLayer; }},
+        {"nothing changed while it is culled", [] {}},
+        {"it came back to a drawn layer", [&] { ui->gameObject()->layer = 0; }},
+        {"a renderer was destroyed", [&] {
+             Destroy(doomed->gameObject());
+             rt.StepFrame();
+         }},
+        // Shared assets change without telling the renderer.
+        {"a shared sprite became a labelled shape", [&] {
              c->sprite()->isPlaceholder = true;
              c->sprite()->label = "tile";
          }},
-        {"a shared material's colour changed", [&](RenderList&) { shared->SetColor(Color(1, 0, 0, 1)); }},
-        {"a texture's pixels changed", [&](RenderList&) {
+        {"a sprite given while the list was kept", [&] { b->SetSprite(given); }},
+        {"that sprite became a labelled shape", [&] {
+             given->isPlaceholder = true;
+             given->label = "given";
+         }},
+        {"a renderer given a sprite only it holds", [&] {
+             child->SetSprite(Square());
+         }},
+        {"it draws another, and the one it held dies", [&] { child->SetSprite(plain); }},
+        {"a new sprite, perhaps where the dead one was, changed", [&] {
+             auto fresh = Square();
+             child->SetSprite(fresh);
+             fresh->isPlaceholder = true;
+             fresh->placeholderShape = PlaceholderShape::Circle;
+         }},
+        {"a crowd joined", [&] {
+             for (int i = 0; i < 80; ++i) crowd.push_back(Make("crowd", "Default", i % 3));
+         }},
+        {"each of the crowd got a sprite of its own", [&] {
+             for (SpriteRenderer* r : crowd) r->SetSprite(Square());
+         }},
+        {"one of their sprites became a shape", [&] {
+             crowd[3]->sprite()->isPlaceholder = true;
+             crowd[70]->sprite()->label = "last";
+         }},
+        {"a shared material's colour changed", [&] { shared->SetColor(Color(1, 0, 0, 1)); }},
+        {"a texture's pixels changed", [&] {
              auto texture = std::static_pointer_cast<Texture2D>(a->sprite()->texture());
              texture->Fill(Color::black());
              texture->Apply();
          }},
-        {"a parent moved and turned", [&](RenderList&) {
+        {"a parent moved and turned", [&] {
              parent->transform()->SetLocalPosition({1, 2, 3});
              parent->transform()->SetLocalEulerAngles({0, 0, 30});
          }},
-        {"a move that changes the order", [&](RenderList&) {
+        {"a move that changes the order", [&] {
              a->SetSortingOrder(1);
              a->transform()->SetLocalPosition({0, 0, -5});
          }},
-        {"moves and colours everywhere", [&](RenderList&) {
+        {"moves and colours everywhere", [&] {
              for (SpriteRenderer* r : {a, b, c, child}) {
                  r->transform()->SetLocalPosition(r->transform()->localPosition() + Vector3(0.5f, 0, 0.25f));
-                 r->color.a = 0.5f;
+                 Color tint = r->color();
+                 tint.a = 0.5f;
+                 r->SetColor(tint);
              }
          }},
-        {"the layers were reordered", [](RenderList&) { SortingLayer::SetLayers({"Top", "Item", "Background"}); }},
-        {"the list was cleared", [](RenderList& l) { l.Clear(); }},
-        {"a renderer has nothing to draw", [&](RenderList&) { b->SetSprite(nullptr); }},
-        {"it draws again", [&](RenderList&) { b->SetSprite(plain); }},
+        {"the layers were reordered", [] { SortingLayer::SetLayers({"Top", "Item", "Background"}); }},
+        {"the list was cleared", [&] {
+             kept.Clear();
+             keptMasked.Clear();
+             alternate.Clear();
+         }},
+        {"a renderer has nothing to draw", [&] { b->SetSprite(nullptr); }},
+        {"it draws again", [&] { b->SetSprite(plain); }},
     };
-    RenderList kept;
+    auto bits = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        step.change(kept);
-        kept.Build(nullptr);
-        RenderList fresh;
-        fresh.Build(nullptr);
-        ASSERT_EQ(kept.size(), fresh.size());
-        EXPECT_EQ(kept.overlayBegin(), fresh.overlayBegin());
-        for (std::size_t i = 0; i < fresh.size(); ++i) {
-            SCOPED_TRACE(i);
-            const DrawItem& k = kept[i];
-            const DrawItem& f = fresh[i];
-            EXPECT_EQ(k.source, f.source);
-            EXPECT_EQ(k.kind, f.kind);
-            EXPECT_EQ(k.space, f.space);
-            EXPECT_EQ(k.text, f.text);
-            EXPECT_EQ(k.color, f.color);
-            EXPECT_EQ(k.flipX, f.flipX);
-            EXPECT_EQ(k.flipY, f.flipY);
-            EXPECT_EQ(k.maskInteraction, f.maskInteraction);
-            EXPECT_EQ(k.shape, f.shape);
-            EXPECT_EQ(k.material, f.material);
-            EXPECT_EQ(k.textureVersion, f.textureVersion);
-            EXPECT_EQ(k.z, f.z);
-            EXPECT_EQ(k.sortingOrder, f.sortingOrder);
-            EXPECT_EQ(k.sortingLayerValue, f.sortingLayerValue);
-            EXPECT_EQ(k.transform.Apply({1, 1}), f.transform.Apply({1, 1}));
-            EXPECT_EQ(k.texture, f.texture);
+        step.change();
+        for (std::size_t v = 0; v < views.size(); ++v) {
+            SCOPED_TRACE(v);
+            const View& view = views[v];
+            view.list->Build(view.camera);
+            const RenderList& k = *view.list;
+            RenderList f;
+            f.Build(view.camera);
+            ASSERT_EQ(k.size(), f.size());
+            EXPECT_EQ(k.overlayBegin(), f.overlayBegin());
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(k[i].source, f[i].source);
+                EXPECT_EQ(k[i].kind, f[i].kind);
+                EXPECT_EQ(k[i].space, f[i].space);
+                EXPECT_EQ(k[i].text, f[i].text);
+                EXPECT_TRUE(bits(k[i].color, f[i].color));
+                EXPECT_EQ(k[i].flipX, f[i].flipX);
+                EXPECT_EQ(k[i].flipY, f[i].flipY);
+                EXPECT_EQ(k[i].maskInteraction, f[i].maskInteraction);
+                EXPECT_EQ(k[i].shape, f[i].shape);
+                EXPECT_EQ(k[i].material, f[i].material);
+                EXPECT_EQ(k[i].textureVersion, f[i].textureVersion);
+                EXPECT_TRUE(bits(k[i].z, f[i].z));
+                EXPECT_EQ(k[i].sortingOrder, f[i].sortingOrder);
+                EXPECT_EQ(k[i].sortingLayerValue, f[i].sortingLayerValue);
+                EXPECT_TRUE(bits(k[i].transform, f[i].transform));
+                EXPECT_EQ(k[i].texture, f[i].texture);
+            }
         }
     }
     RenderList::RemoveSource(id);
@@ -261,8 +346,8 @@ TEST_F(RenderListTest, DestroyedRendererLeavesTheListAtTheEndOfTheFrame) {
 
 TEST_F(RenderListTest, ItemCarriesColourPlacementAndTexture) {
     SpriteRenderer* r = Make("r", "Item", 0);
-    r->color = Color(1, 0.5f, 0.25f, 0.5f);
-    r->flipX = true;
+    r->SetColor(Color(1, 0.5f, 0.25f, 0.5f));
+    r->SetFlipX(true);
     r->transform()->SetLocalPosition({2, 3, 0.5f});
     r->transform()->SetLocalScale({2, 1, 1});
     RenderList list;
@@ -323,9 +408,9 @@ TEST_F(RenderListTest, MasksAreListedApartAndApplyByRange) {
     auto* mask = mo->AddComponent<SpriteMask>();
     mask->SetSprite(Square());
     SpriteRenderer* inside = Make("inside", "Item", 1);
-    inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    inside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     SpriteRenderer* far = Make("far", "Item", 20);
-    far->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    far->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
     RenderList list;
     list.Build(nullptr);
     ASSERT_EQ(list.masks().size(), 1u);

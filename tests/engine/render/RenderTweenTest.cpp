@@ -26,16 +26,16 @@ protected:
 
 TEST_F(RenderTweenTest, SpriteFadeChangesOnlyAlphaAndColourTheWhole) {
     auto* r = GameObject::Create("s")->AddComponent<SpriteRenderer>();
-    r->color = Color(0.2f, 0.4f, 0.6f, 1);
+    r->SetColor(Color(0.2f, 0.4f, 0.6f, 1));
     Tween::FadeTo(*r, 0, 1).SetEase(Ease::Linear);
     Run(0.5f);
-    EXPECT_NEAR(r->color.a, 0.5f, 1e-5);
-    EXPECT_FLOAT_EQ(r->color.r, 0.2f);
+    EXPECT_NEAR(r->color().a, 0.5f, 1e-5);
+    EXPECT_FLOAT_EQ(r->color().r, 0.2f);
     Run(0.5f);
-    EXPECT_EQ(r->color, Color(0.2f, 0.4f, 0.6f, 0));
+    EXPECT_EQ(r->color(), Color(0.2f, 0.4f, 0.6f, 0));
     Tween::ColorTo(*r, Color(1, 1, 1, 1), 0.5f);
     Run(0.5f);
-    EXPECT_EQ(r->color, Color(1, 1, 1, 1));
+    EXPECT_EQ(r->color(), Color(1, 1, 1, 1));
 }
 
 TEST_F(RenderTweenTest, KillByRendererAndSilentEndOnDestroy) {
@@ -45,9 +45,9 @@ TEST_F(RenderTweenTest, KillByRendererAndSilentEndOnDestroy) {
     Run(0.25f);
     EXPECT_TRUE(Tween::IsTweening(r));
     EXPECT_EQ(Tween::KillTarget(r), 1);
-    float a = r->color.a;
+    float a = r->color().a;
     Run(1);
-    EXPECT_EQ(r->color.a, a);
+    EXPECT_EQ(r->color().a, a);
     EXPECT_FALSE(completed);
     Tween::FadeTo(*r, 0, 1).OnComplete([&] { completed = true; });
     Destroy(r->gameObject());

@@ -45,7 +45,7 @@ TEST_F(RendererTest, SpriteSizeAndBoundsFollowPivotPlacementAndFlip) {
     EXPECT_EQ(b.min(), Vector3(1, 2, 3));
     EXPECT_EQ(b.max(), Vector3(3, 3, 3));
     EXPECT_TRUE(b.Contains({2, 2.5f, 3}));
-    r->flipX = true;  // mirrored about the pivot
+    r->SetFlipX(true);  // mirrored about the pivot
     EXPECT_EQ(r->bounds().min(), Vector3(-1, 2, 3));
     r->transform()->SetLocalScale({2, 2, 1});
     r->transform()->SetEulerAngles({0, 0, 90});

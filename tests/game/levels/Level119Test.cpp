@@ -173,7 +173,7 @@ TEST_F(Level119Play, TheWholeChainWinsTheLevel) {
 
     SprayWater();
     for (int i = 1; i <= 3; ++i)
-        EXPECT_NEAR(Object("Wet" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color.a, 1, 1e-3f);
+        EXPECT_NEAR(Object("Wet" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color().a, 1, 1e-3f);
     EXPECT_NEAR(At("CottonPad").x, 0, 1e-3f);
 
     WipeFluid();
@@ -192,7 +192,7 @@ TEST_F(Level119Play, TheWholeChainWinsTheLevel) {
     EXPECT_NEAR(At("Paper2").x, 0, 1e-3f);
 
     DryWithPaper();
-    EXPECT_NEAR(Object("MedicineSpot")->GetComponent<eng::SpriteRenderer>()->color.a, 0, 1e-3f) << "dried";
+    EXPECT_NEAR(Object("MedicineSpot")->GetComponent<eng::SpriteRenderer>()->color().a, 0, 1e-3f) << "dried";
     EXPECT_NEAR(At("MineralSpray").x, 0, 1e-3f);
 
     Mist(1);
@@ -202,7 +202,7 @@ TEST_F(Level119Play, TheWholeChainWinsTheLevel) {
 
     DropOil();
     for (int i = 1; i <= 4; ++i)
-        EXPECT_NEAR(Object("OilDrop" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color.a, 1, 1e-3f);
+        EXPECT_NEAR(Object("OilDrop" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color().a, 1, 1e-3f);
     EXPECT_NEAR(Object("Oil")->transform()->localScale().y, 0, 1e-3f) << "the bottle is empty";
     EXPECT_NEAR(At("Roller").x, 0, 1e-3f);
 

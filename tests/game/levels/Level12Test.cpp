@@ -22,7 +22,7 @@ protected:
         return !Visible("DoorOpen") && !Visible("CarpetInHouse") && rt.Get<eng::SpriteRenderer>("Door")->enabled();
     }
     eng::SpriteMaskInteraction CarpetMasking() const {
-        return rt.Get<eng::SpriteRenderer>("Carpet")->maskInteraction;
+        return rt.Get<eng::SpriteRenderer>("Carpet")->maskInteraction();
     }
 };
 

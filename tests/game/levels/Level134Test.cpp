@@ -193,17 +193,17 @@ TEST_F(Level134Play, TheSplashGrowsThenFades) {
     for (int i = 0; i < 3; ++i) Roll(i);
     Arrive();
     eng::SpriteRenderer* splash = Object("Water1Splash")->GetComponent<eng::SpriteRenderer>();
-    EXPECT_FLOAT_EQ(splash->color.a, 0) << "no splash before the water is done";
+    EXPECT_FLOAT_EQ(splash->color().a, 0) << "no splash before the water is done";
     std::vector<Vector2> path = Rows(kDog + Vector2{0, kChain[0].layerY}, kCoat, kChain[0].step, kChain[0].margin,
                                      kChain[0].tip);
     DragAlong("Water1", path, 8);
-    EXPECT_FLOAT_EQ(splash->color.a, 1);
+    EXPECT_FLOAT_EQ(splash->color().a, 1);
     EXPECT_LT(splash->transform()->localScale().x, 0.2f) << "growing from nothing";
     rt.StepSeconds(1.1f);
     EXPECT_NEAR(splash->transform()->localScale().x, 1, 1e-3f);
-    EXPECT_FLOAT_EQ(splash->color.a, 1) << "held a moment";
+    EXPECT_FLOAT_EQ(splash->color().a, 1) << "held a moment";
     rt.StepSeconds(1.0f);
-    EXPECT_NEAR(splash->color.a, 0, 1e-3f) << "faded";
+    EXPECT_NEAR(splash->color().a, 0, 1e-3f) << "faded";
 }
 
 // Half the first water painted on: the window shows water over the left of

@@ -88,7 +88,7 @@ TEST_F(Level144Play, AMissedItemGoesBackToItsSlotAtItsTrayScaleAndIsClippedAgain
     input.MoveTo({0, -2});
     PlayInput();
     EXPECT_TRUE(Shown("BibGuide")) << "the guide shows while the item is held";
-    EXPECT_EQ(render->maskInteraction, eng::SpriteMaskInteraction::None) << "held, it shows over the tray's mask";
+    EXPECT_EQ(render->maskInteraction(), eng::SpriteMaskInteraction::None) << "held, it shows over the tray's mask";
     rt.StepSeconds(0.3f);
     EXPECT_NEAR(Object("Bib")->transform()->localScale().x, 1, 1e-3f) << "held, it is full size";
     input.Release();
@@ -98,7 +98,7 @@ TEST_F(Level144Play, AMissedItemGoesBackToItsSlotAtItsTrayScaleAndIsClippedAgain
     EXPECT_NEAR(At("Bib").x, slot.x, 1e-4f);
     EXPECT_NEAR(At("Bib").y, slot.y, 1e-4f);
     EXPECT_NEAR(Object("Bib")->transform()->localScale().x, TrayKit::kItemScale, 1e-3f);
-    EXPECT_EQ(render->maskInteraction, eng::SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(render->maskInteraction(), eng::SpriteMaskInteraction::VisibleInsideMask);
     EXPECT_TRUE(rt.Get<TouchSpriteRenderer>("Bib")->enabled());
     EXPECT_FALSE(Shown("BibPlaced"));
 }

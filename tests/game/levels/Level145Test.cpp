@@ -22,7 +22,7 @@ const char* const kFaded[] = {"Wall", "Floor", "Window", "Kitten"};
 
 class Level145Play : public ScrollTrayPlay {
 protected:
-    eng::Color ColorOf(const char* name) const { return rt.Get<eng::SpriteRenderer>(name)->color; }
+    eng::Color ColorOf(const char* name) const { return rt.Get<eng::SpriteRenderer>(name)->color(); }
 };
 
 TEST_F(Level145Play, BothTraysEmptiedBringTheRoomToColourWithTheMotherCatThenTheWin) {

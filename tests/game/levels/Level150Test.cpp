@@ -86,7 +86,7 @@ TEST_F(Level150Play, OnlyAWrongDropInTheTankCostsTenSeconds) {
         rt.StepSeconds(0.3f);
         EXPECT_NEAR(At("Castle").x, slot.x, 1e-4f) << "back to its slot";
         EXPECT_NEAR(At("Castle").y, slot.y, 1e-4f);
-        EXPECT_EQ(rt.Get<eng::SpriteRenderer>("Castle")->maskInteraction,
+        EXPECT_EQ(rt.Get<eng::SpriteRenderer>("Castle")->maskInteraction(),
                   eng::SpriteMaskInteraction::VisibleInsideMask);
         EXPECT_TRUE(rt.Get<TouchSpriteRenderer>("Castle")->enabled());
         EXPECT_EQ(level()->GetCountItem(), 5);

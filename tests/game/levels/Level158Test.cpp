@@ -112,7 +112,7 @@ TEST_F(Level158Play, KeyDusterWashWiperThenTheEarringsWinTheLevel) {
     EXPECT_TRUE(Off("Wash"));
     EXPECT_TRUE(Shown("FoamLayer"));
     EXPECT_FLOAT_EQ(Fraction("Foam"), 0) << "the foam is whole, ready to be wiped";
-    EXPECT_FLOAT_EQ(rt.Get<eng::SpriteRenderer>("Dirt")->color.a, 0) << "the dirt faded under the foam";
+    EXPECT_FLOAT_EQ(rt.Get<eng::SpriteRenderer>("Dirt")->color().a, 0) << "the dirt faded under the foam";
     KeepPicture("level158_foam");
 
     WipeFoam();

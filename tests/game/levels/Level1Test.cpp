@@ -33,7 +33,7 @@ protected:
         return z > 180 ? z - 360 : z;
     }
     eng::Color ShadowColor(std::string_view item) const {
-        return rt.Get<eng::SpriteRenderer>("Shadow" + std::string(item))->color;
+        return rt.Get<eng::SpriteRenderer>("Shadow" + std::string(item))->color();
     }
     void Place(std::string_view item) { DragOnto(item, "Slot" + std::string(item)); }
     // Any press starts the countdown; this one touches nothing.

@@ -97,7 +97,7 @@ TEST_F(Level2Play, ThePulseMarksTheFirstSliceStillToMoveAndRestartsAfterAMiss) {
     PlayInput();
     EXPECT_EQ(Scale("Bread1"), 1.0f) << "a press stops the pulse";
     EXPECT_TRUE(Shown("Toast1")) << "the target shows as a ghost while held";
-    EXPECT_FLOAT_EQ(rt.Get<eng::SpriteRenderer>("Toast1")->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(rt.Get<eng::SpriteRenderer>("Toast1")->color().a, 0.5f);
     input.MoveTo({0, -8}).Wait(5).Release();
     PlayInput();
     EXPECT_FALSE(Shown("Toast1"));

@@ -14,7 +14,7 @@ namespace {
 
 class RequirementItems : public ToolkitFixture {
 protected:
-    float Alpha(std::string_view dot) const { return Object(dot)->GetComponent<eng::SpriteRenderer>()->color.a; }
+    float Alpha(std::string_view dot) const { return Object(dot)->GetComponent<eng::SpriteRenderer>()->color().a; }
     bool Angry() const { return EmojiControl::Instance->IsAngry; }
 };
 

@@ -207,7 +207,7 @@ void BuildRequirement(eng::Scene&) {
     pen->minDistance = 0.8f;
     for (int i = 0; i < 3; ++i) {
         auto dot = Make("Dot" + std::to_string(i + 1), level).At(-3.0f + 3.0f * static_cast<float>(i), 0).Look({.size = {0.5f, 0.5f}});
-        dot.sprite()->color.a = 0;
+        dot.sprite()->SetColor(dot.sprite()->color().WithAlpha(0));
         pen->listTransTargets.emplace_back(dot.sprite());
     }
 

@@ -66,7 +66,7 @@ void BuildLevel1(eng::Scene&) {
         Make("Slot" + n, suitcase).At(item.place).Look({.size = {3.6f, 3.0f}, .color = kLining, .label = "", .order = -4});
         // A white silhouette tinted clear: the hint tints it half black.
         auto shadow = Make("Shadow" + n, suitcase).At(item.place).Look({.size = kItemSize, .color = Color::white(), .label = "", .order = -3});
-        shadow.sprite()->color = Color(0, 0, 0, 0);
+        shadow.sprite()->SetColor(Color(0, 0, 0, 0));
         shadow.Add<Level1a_Trick>();
         auto object = Make(n, suitcase).At(item.start).Look({.size = kItemSize, .color = item.color}).Box();
         auto* touch = object.Add<TouchSpriteRenderer>();

@@ -62,7 +62,7 @@ void Level1a_AllPhase::OnTouch() {
     LastTouch = RemainingTime();
     shadowHint_.Kill();
     itemHint_.Kill();
-    if (!renderShadow.empty() && renderShadow.front()) renderShadow.front()->color = kShadowOff;
+    if (!renderShadow.empty() && renderShadow.front()) renderShadow.front()->SetColor(kShadowOff);
     if (!touchDones.empty() && touchDones.front()) touchDones.front()->transform()->SetLocalEulerAngles({0, 0, 0});
 }
 

@@ -137,7 +137,7 @@ void BuildLevel105(eng::Scene&) {
     auto water = Make("Water", bowl).At(0, 0.3f)
                      .Look({.size = {6.0f, 3.2f}, .shape = PlaceholderShape::Ellipse,
                             .color = Color::FromBytes(170, 220, 250), .label = "", .order = 7});
-    water.sprite()->color = Color(1, 1, 1, 0);
+    water.sprite()->SetColor(Color(1, 1, 1, 0));
     phase->trfPot = bowl.transform();
     phase->renderPot = water.sprite();
     auto* bowlTouch = bowl.Add<TouchSpriteRenderer>();

@@ -30,7 +30,7 @@ bool Level11_SwitchHandler::Ready() const {
 void Level11_SwitchHandler::OnDown() {
     if (!Ready()) return;
     if (auto* box = GetComponent<eng::BoxCollider2D>()) box->SetEnabled(false);
-    if (render) render->color = eng::Color(1, 1, 1, 1);
+    if (render) render->SetColor(eng::Color(1, 1, 1, 1));
     Level11_Tool::Play(clipPlug);
     if (anim) anim->SetEnabled(true);
     Level11_Tool::CountMove();

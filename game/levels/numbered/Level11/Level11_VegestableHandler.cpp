@@ -59,6 +59,6 @@ void Level11_VegestableHandler::Empty() {
             trfRau->SetSortingOrder(-10);
             eng::Tween::LocalMoveTo(*trfRau->transform(), {-3.32f, -0.25f, 0}, 0.25f);
         }
-        if (render) render->color = eng::Color(0, 0, 0, 0);
+        if (render) render->SetColor(eng::Color(0, 0, 0, 0));
     });
 }

@@ -111,7 +111,7 @@ eng::SpriteRenderer* Spot(ObjectBuilder& screen, const std::string& name, Vector
                           int order) {
     auto spot = Make(name, screen).At(at)
                     .Look({.size = {size, size}, .shape = PlaceholderShape::Circle, .color = color, .label = "", .order = order});
-    spot.sprite()->color = ColorsGame::colClear;
+    spot.sprite()->SetColor(ColorsGame::colClear);
     return spot.sprite();
 }
 
@@ -198,7 +198,7 @@ void BuildLevel119(eng::Scene&) {
     auto stain = Make("PaperStain", paperObject)
                      .Look({.size = {1.2f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 220, 120),
                             .label = "", .order = 4});
-    stain.sprite()->color = ColorsGame::colClear;
+    stain.sprite()->SetColor(ColorsGame::colClear);
     paper->render2 = stain.sprite();
     phase->trfParper = paperObject.transform();
 
@@ -240,7 +240,7 @@ void BuildLevel119(eng::Scene&) {
     auto padDirt = Make("PadDirt", padObject)
                        .Look({.size = {1.3f, 0.9f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(210, 190, 90),
                               .label = "", .order = 4});
-    padDirt.sprite()->color = ColorsGame::colClear;
+    padDirt.sprite()->SetColor(ColorsGame::colClear);
     pad->renderBong = padDirt.sprite();
     pad->trfCenter = Point(padObject, "PadTip", {0, 0.5f});
     for (size_t i = 0; i < std::size(kFluidDrips); ++i) {
@@ -262,7 +262,7 @@ void BuildLevel119(eng::Scene&) {
     auto swabDirt = Make("SwabDirt", swabObject).At(0, 1.1f)
                         .Look({.size = {0.6f, 0.6f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(120, 80, 50),
                                .label = "", .order = 4});
-    swabDirt.sprite()->color = ColorsGame::colClear;
+    swabDirt.sprite()->SetColor(ColorsGame::colClear);
     swab->renderBong1 = swabDirt.sprite();
     swab->renderTham = darkSpot.sprite();
     phase->trfTamBong = swabObject.transform();
@@ -303,7 +303,7 @@ void BuildLevel119(eng::Scene&) {
     auto stain2 = Make("Paper2Stain", paper2Object)
                       .Look({.size = {1.2f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(230, 130, 100),
                              .label = "", .order = 4});
-    stain2.sprite()->color = ColorsGame::colClear;
+    stain2.sprite()->SetColor(ColorsGame::colClear);
     paper2->render2 = stain2.sprite();
     paper2->renderTham.emplace_back(dropper->trfThuoc);
     paper2->renderTham.insert(paper2->renderTham.end(), wetSpots.begin(), wetSpots.end());

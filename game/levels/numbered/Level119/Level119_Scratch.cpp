@@ -21,7 +21,7 @@ void WipeSpot(std::vector<eng::Ref<eng::SpriteRenderer>>& spots, const eng::Vect
 }
 
 void Tint(const eng::Ref<eng::SpriteRenderer>& render, eng::Color base, float alpha) {
-    if (render) render->color = {base.r, base.g, base.b, alpha};
+    if (render) render->SetColor({base.r, base.g, base.b, alpha});
 }
 
 void Show(const eng::Ref<eng::Transform>& t, bool on) {

@@ -90,7 +90,7 @@ void BuildLevel12(eng::Scene&) {
     auto carpetObject = Make("Carpet", outside).At(0, -3.4f)
                             .Look({.size = {3.4f, 1.6f}, .color = Color::FromBytes(200, 60, 80), .label = "Carpet", .order = 5})
                             .Box();
-    carpetObject.sprite()->maskInteraction = eng::SpriteMaskInteraction::VisibleOutsideMask;
+    carpetObject.sprite()->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleOutsideMask);
     eng::Transform* carpetSpot = Make("CarpetSpot", outside).At(-2.8f, -6.8f);
 
     TouchSpriteRenderer* carpetTouch = DragOntoSlot(carpetObject, carpetSpot, 5);

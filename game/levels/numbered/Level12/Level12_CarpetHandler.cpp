@@ -26,9 +26,9 @@ void Level12_CarpetHandler::RemapRefs(const eng::RefRemap& remap) {
 
 void Level12_CarpetHandler::OnTouchDown() {
     if (mask) mask->SetEnabled(false);
-    if (itemSpriteRenderer) itemSpriteRenderer->maskInteraction = eng::SpriteMaskInteraction::None;
+    if (itemSpriteRenderer) itemSpriteRenderer->SetMaskInteraction(eng::SpriteMaskInteraction::None);
 }
 
 void Level12_CarpetHandler::OnTouchUp() {
-    if (itemSpriteRenderer) itemSpriteRenderer->maskInteraction = eng::SpriteMaskInteraction::VisibleOutsideMask;
+    if (itemSpriteRenderer) itemSpriteRenderer->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleOutsideMask);
 }

@@ -93,7 +93,7 @@ void Stream(Level134_WaterTool* tool, eng::kit::ObjectBuilder& dog, const std::s
     auto splash = Make(name + "Splash", dog)
                       .Look({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
                              .color = Color::FromBytes(190, 230, 255), .label = "", .order = 10});
-    splash.sprite()->color = Color(1, 1, 1, 0);
+    splash.sprite()->SetColor(Color(1, 1, 1, 0));
     tool->renderWater = splash.sprite();
 }
 
@@ -273,7 +273,7 @@ void BuildLevel134(eng::Scene&) {
     auto wiperSplash = Make("WiperSplash", dog)
                            .Look({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
                                   .color = Color::FromBytes(190, 230, 255), .label = "", .order = 10});
-    wiperSplash.sprite()->color = Color(1, 1, 1, 0);
+    wiperSplash.sprite()->SetColor(Color(1, 1, 1, 0));
     wiper->renderWater = wiperSplash.sprite();
 
     auto dryerHolder = Holder(level, "DryerHolder");

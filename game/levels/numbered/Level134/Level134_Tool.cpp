@@ -41,7 +41,7 @@ void Level134_Tool::StopListening() {
 
 void Level134_Tool::Splash(eng::SpriteRenderer* splash) {
     if (!splash) return;
-    splash->color = eng::Color(1, 1, 1, 1);
+    splash->SetColor(eng::Color(1, 1, 1, 1));
     eng::Transform& t = *splash->transform();
     t.SetLocalScale({0, 0, 0});
     eng::Ref<eng::SpriteRenderer> keep(splash);

@@ -31,6 +31,6 @@ void Level141_MoleLook::LateUpdate() {
     const eng::Vector3 p = body->localPosition();
     body->SetLocalPosition({p.x, sunk * (1 - up), p.z});
     if (name.size() > 1 && name[0] == 'M' && name[1] >= '1' && name[1] <= '3')
-        if (auto* r = body->GetComponent<eng::SpriteRenderer>()) r->color = slotColors[name[1] - '1'];
+        if (auto* r = body->GetComponent<eng::SpriteRenderer>()) r->SetColor(slotColors[name[1] - '1']);
     if (stars) stars->gameObject()->SetActive(EndsWith(name, "_Hit") || EndsWith(name, "_Stun"));
 }

@@ -22,7 +22,7 @@ void Level144_DragDrop::Start() {
 void Level144_DragDrop::OnDown() {
     eng::Transform& t = *transform();
     LevelScript::Pick(t, render.get(), {.order = kHeldOrder, .lift = false, .scale = 1.0f});
-    if (render) render->maskInteraction = eng::SpriteMaskInteraction::None;
+    if (render) render->SetMaskInteraction(eng::SpriteMaskInteraction::None);
     if (trfLine) trfLine->gameObject()->SetActive(true);
 }
 
@@ -46,7 +46,7 @@ void Level144_DragDrop::OnUp() {
     }
     eng::Ref<eng::SpriteRenderer> clipped = render;
     eng::Tween::LocalMoveTo(t, posBegin, LevelScript::kStepTime).OnComplete([clipped] {
-        if (clipped) clipped->maskInteraction = eng::SpriteMaskInteraction::VisibleInsideMask;
+        if (clipped) clipped->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleInsideMask);
     });
     eng::Tween::ScaleTo(t, localScale, LevelScript::kStepTime);
 }

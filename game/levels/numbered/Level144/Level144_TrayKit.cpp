@@ -41,7 +41,7 @@ float StartMinX(int count) {
 eng::kit::ObjectBuilder MakeItem(eng::Transform* tray, const std::string& name, int slot, const eng::kit::Look& look) {
     const eng::Vector3 at = Level144_Scroll::Slot(slot);
     auto item = eng::kit::Make(name, tray).At(at.x, at.y, at.z).Scale(kItemScale).Look(look).Box();
-    item.sprite()->maskInteraction = eng::SpriteMaskInteraction::VisibleInsideMask;
+    item.sprite()->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleInsideMask);
     item.Add<TouchSpriteRenderer>();
     return item;
 }

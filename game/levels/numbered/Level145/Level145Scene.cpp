@@ -58,7 +58,7 @@ void BuildLevel145(eng::Scene&) {
     auto kitten = Make("Kitten", room).At(0, -0.4f, 0.3f).Look({.size = {1.8f, 1.4f}, .shape = eng::PlaceholderShape::Ellipse,
                                                                .color = Color::FromBytes(250, 170, 80), .label = "Kitten", .order = 2});
     for (eng::SpriteRenderer* r : {wall.sprite(), floor.sprite(), window.sprite(), kitten.sprite()}) {
-        r->color = kFaded;
+        r->SetColor(kFaded);
         phases->renders.emplace_back(r);
     }
     auto scratch = Make("Scratch", room).At(1.6f, 2.8f, 0.4f).Look({.size = {1.8f, 1.4f}, .color = Color(0.4f, 0.3f, 0.25f, 0.5f),

@@ -20,7 +20,7 @@ void Level150_DragDrop::Start() {
 
 void Level150_DragDrop::OnDown() {
     LevelScript::Pick(*transform(), render.get(), {.order = kHeldOrder, .lift = false, .scale = std::nullopt});
-    if (render) render->maskInteraction = eng::SpriteMaskInteraction::None;
+    if (render) render->SetMaskInteraction(eng::SpriteMaskInteraction::None);
 }
 
 void Level150_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
@@ -46,7 +46,7 @@ void Level150_DragDrop::OnUp() {
     if (!OverTray({p.x, p.y}) && LevelControl::Instance) LevelControl::Instance->AddTime(-kMissCost);
     eng::Ref<eng::SpriteRenderer> clipped = render;
     eng::Tween::LocalMoveTo(t, posBegin, LevelScript::kStepTime).OnComplete([clipped] {
-        if (clipped) clipped->maskInteraction = eng::SpriteMaskInteraction::VisibleInsideMask;
+        if (clipped) clipped->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleInsideMask);
     });
 }
 

@@ -26,7 +26,7 @@ void Level150_Fish::Update() {
                      0};
         const eng::Transform* parent = t.parent();
         const float targetWorldX = parent ? parent->TransformPoint(posTarget).x : posTarget.x;
-        if (render) render->flipY = t.position().x < targetWorldX;
+        if (render) render->SetFlipY(t.position().x < targetWorldX);
         speed = static_cast<float>(Module::EasyRandom(1, 3));
     }
     // Local +x points away from the target; the fish swims along -x.

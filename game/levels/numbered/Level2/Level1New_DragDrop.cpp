@@ -28,7 +28,7 @@ void Level1New_DragDrop::ShowTarget(bool ghost) {
     if (!trfEnd) return;
     trfEnd->gameObject()->SetActive(true);
     if (auto* look = trfEnd->GetComponent<eng::SpriteRenderer>())
-        look->color = ghost ? ColorsGame::colBlurWhite05 : eng::Color::white();
+        look->SetColor(ghost ? ColorsGame::colBlurWhite05 : eng::Color::white());
 }
 
 void Level1New_DragDrop::StartPulse() {
@@ -57,7 +57,7 @@ void Level1New_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
 void Level1New_DragDrop::OnUp() {
     if (SoundManager::Instance) SoundManager::Instance->PutObject();
     if (IsTutorial && trfEnd) {
-        if (auto* look = trfEnd->GetComponent<eng::SpriteRenderer>()) look->color = eng::Color::white();
+        if (auto* look = trfEnd->GetComponent<eng::SpriteRenderer>()) look->SetColor(eng::Color::white());
         trfEnd->gameObject()->SetActive(false);
     }
     const eng::Vector3 p = transform()->position();

@@ -1,0 +1,15 @@
+#pragma once
+// Engine-internal: each registered renderer's tint as its last tint change
+// reported it, in the registry's order (RendererRegistry.h). Kept only for
+// the sprite renderers the render list keeps across frames, and read only
+// for those whose tint stamp moved: the list recolours their items from
+// this contiguous copy instead of visiting each renderer.
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace eng::detail {
+
+std::vector<Color>& RenderTints();
+
+}  // namespace eng::detail
