@@ -174,6 +174,17 @@ void Transform::UpdateRotation() const {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    if (!dirty_ && !parent_ && children_.empty()) {
+        // A root's world translation is its local position, and a move keeps
+        // its rotation and scale: with nothing below to mark, the cache is
+        // brought up to date in place instead of being rebuilt when read.
+        world_.m[0][3] = p.x;
+        world_.m[1][3] = p.y;
+        world_.m[2][3] = p.z;
+        ++version_;
+        ++gWorldChanges;
+        return;
+    }
     MarkDirty();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace eng::detail {
 namespace {
@@ -20,6 +21,19 @@ constexpr int64_t kMaxLoopsPerStep = 64;
 constexpr std::size_t kAhead = 8;
 
 using State = TweenSlot::State;
+
+// The ease of a tween's frame: the two most common ones worked out in place,
+// the same bits as EaseValue.
+inline float EaseFast(Ease ease, float t, float overshoot) {
+    if (t > 0 && t < 1) {
+        if (ease == Ease::OutQuad) {
+            const float u = 1 - t;
+            return 1 - u * u;
+        }
+        if (ease == Ease::Linear) return t;
+    }
+    return EaseValue(ease, t, overshoot);
+}
 
 bool Same(const TweenSlot& s, uint32_t generation) {
     return s.generation == generation && s.state == State::Active;
@@ -61,7 +75,8 @@ TweenSlot* TweenPool::Allocate(TweenHandle& out) {
     free_.pop_back();
     TweenSlot& s = At(idx);
     s.state = State::Active;
-    active_.push_back(&s);
+    s.run = static_cast<uint32_t>(active_.size());
+    active_.emplace_back().slot = &s;
     out = TweenHandle(idx, s.generation);
     return &s;
 }
@@ -90,34 +105,44 @@ double TweenPool::FullLength(const TweenSlot& s) const {
 
 double TweenPool::Position(const TweenSlot& s) const {
     if (s.parent != kNoSlot) return s.position;
-    // A top-level tween's frame moves only its elapsed time.
-    const double pos = std::max(0.0, s.elapsed - s.delay);
+    // A top-level tween's frame moves only its elapsed time, which its
+    // record holds while it runs from there.
+    double elapsed = s.elapsed;
+    if (s.run < active_.size()) {
+        const TweenRun& r = active_[s.run];
+        if (r.slot == &s && r.kind != TweenRun::Kind::Slot) elapsed = r.elapsed;
+    }
+    const double pos = std::max(0.0, elapsed - s.delay);
     return s.loops < 0 ? pos : std::min(pos, FullLength(s));
 }
 
 float TweenPool::Eased(const TweenSlot& s, double linear) const {
     const auto t = static_cast<float>(linear);
     if (s.useCurve) return s.curve.Evaluate(t);
-    if (s.ease == Ease::OutQuad && t > 0 && t < 1) {
-        // The default ease, as EaseValue computes it, without the call.
-        const float u = 1 - t;
-        return 1 - u * u;
-    }
-    return EaseValue(s.ease, t, s.overshoot);
+    return EaseFast(s.ease, t, s.overshoot);
 }
 
 int TweenPool::ActiveCount() const {
     int n = 0;
-    for (const TweenSlot* s : active_)
-        if (s->state == State::Active && s->parent == kNoSlot) ++n;
+    for (const TweenRun& r : active_)
+        if (r.slot->state == State::Active && r.slot->parent == kNoSlot) ++n;
     return n;
 }
 
 // ---------------------------------------------------------------------------
 // Ending and recycling
 
+void TweenPool::Cool(TweenSlot& s) {
+    if (s.parent != kNoSlot || s.run >= active_.size()) return;
+    TweenRun& r = active_[s.run];
+    if (r.slot != &s || r.kind == TweenRun::Kind::Slot) return;
+    s.elapsed = r.elapsed;
+    r.kind = TweenRun::Kind::Slot;
+}
+
 void TweenPool::Retire(TweenSlot& s) {
     if (s.state != State::Active) return;
+    Cool(s);
     s.state = State::Dead;
     compactDue_ = true;
     if (++s.generation == 0) s.generation = 1;
@@ -157,6 +182,7 @@ void TweenPool::Recycle(TweenSlot& s) {
     s.driver = nullptr;
     s.heapDriver = nullptr;
     s.heapAlign = 0;
+    s.describeMove = nullptr;
     s.target = nullptr;
     s.link = {};
     s.seqLoop = 0;
@@ -170,13 +196,16 @@ void TweenPool::Compact() {
     if (!compactDue_) return;
     compactDue_ = false;
     std::size_t w = 0;
-    for (TweenSlot* s : active_) {
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        TweenSlot* s = active_[i].slot;
         if (s->parent != kNoSlot) continue;  // a step of a sequence: its sequence owns it now
         if (s->state == State::Dead) {
             Recycle(*s);
             continue;
         }
-        active_[w++] = s;
+        s->run = static_cast<uint32_t>(w);
+        if (w != i) active_[w] = active_[i];
+        ++w;
     }
     active_.resize(w);
 }
@@ -252,6 +281,68 @@ inline int TweenPool::Steady(TweenSlot& s, double pos) {
     double frac = std::min(q - static_cast<double>(loop), 1.0);
     if (s.loopType == LoopType::Yoyo && (loop & 1)) frac = 1 - frac;
     return s.driver->ApplyIfAlive(Eased(s, frac)) ? 1 : -1;
+}
+
+inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
+    // The slot frame's arithmetic, as Update and Steady do it for a started
+    // tween (whose delay is behind it), on the copies.
+    if (r.link) {
+        const Object* o = eng::detail::Resolve(r.link);
+        if (!o || o->IsDestroying()) {
+            Retire(*r.slot);
+            return true;
+        }
+    }
+    const double elapsed = r.elapsed + (r.unscaled ? udt : sdt);
+    const double pos = std::max(0.0, elapsed - r.delay);
+    if (!(pos < r.steadyUntil)) return false;
+    r.elapsed = elapsed;
+    const double q = pos * r.invDuration;
+    const auto loop = static_cast<int64_t>(q);
+    double frac = std::min(q - static_cast<double>(loop), 1.0);
+    if (r.yoyo && (loop & 1)) frac = 1 - frac;
+    const float k = EaseFast(r.ease, static_cast<float>(frac), r.overshoot);
+    if (r.kind == TweenRun::Kind::LocalMove) {
+        Object* o = eng::detail::Resolve(r.transform);
+        if (!o || o->IsDestroying()) {
+            Retire(*r.slot);
+            return true;
+        }
+        static_cast<Transform*>(o)->SetLocalPosition({TweenLerp(r.from.x, r.to.x, k), TweenLerp(r.from.y, r.to.y, k),
+                                                     TweenLerp(r.from.z, r.to.z, k)});
+    } else if (!r.driver->ApplyIfAlive(k)) {
+        Retire(*r.slot);
+    }
+    return true;
+}
+
+void TweenPool::Promote(std::size_t i, TweenSlot& s) {
+    // The steady window is open only for a started plain tween with a
+    // driver and no update callback.
+    if (!(s.steadyUntil > -std::numeric_limits<double>::infinity()) || s.state != State::Active || s.done ||
+        s.paused || s.useCurve || s.parent != kNoSlot)
+        return;
+    TweenRun& r = active_[i];
+    if (s.describeMove) {
+        LocalMoveEnds move;
+        s.describeMove(*s.driver, move);
+        r.kind = TweenRun::Kind::LocalMove;
+        r.transform = move.transform;
+        r.from = move.from;
+        r.to = move.to;
+    } else {
+        r.kind = TweenRun::Kind::Driver;
+        r.driver = s.driver;
+    }
+    r.link = s.link;
+    r.elapsed = s.elapsed;
+    r.delay = s.delay;
+    r.steadyUntil = s.steadyUntil;
+    r.invDuration = s.invDuration;
+    r.ease = s.ease;
+    r.yoyo = s.loopType == LoopType::Yoyo;
+    r.unscaled = s.unscaled;
+    r.overshoot = s.overshoot;
 }
 
 bool TweenPool::SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward) {
@@ -364,14 +455,21 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
         // A callback may start tweens and so move the list: read it afresh.
-        TweenSlot* const* list = active_.data();
-        // The slots a few steps ahead are on their way while this one runs:
-        // its timing line and the driver's.
-        if (i + kAhead < n) {
-            __builtin_prefetch(list[i + kAhead]);
-            __builtin_prefetch(list[i + kAhead]->storage);
+        TweenRun& r = active_[i];
+        if (r.kind != TweenRun::Kind::Slot) {
+            // What the records a few steps ahead write is on its way.
+            if (i + kAhead < n) {
+                const TweenRun& next = active_[i + kAhead];
+                if (next.kind == TweenRun::Kind::LocalMove) {
+                    if (const Object* o = eng::detail::Resolve(next.transform)) __builtin_prefetch(o);
+                } else if (next.kind == TweenRun::Kind::Driver) {
+                    __builtin_prefetch(next.driver);
+                }
+            }
+            if (RunHot(r, sdt, udt)) continue;
+            Cool(*r.slot);
         }
-        TweenSlot& s = *list[i];
+        TweenSlot& s = *r.slot;
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         // A tween whose object or target is gone ends silently. The driver is
         // asked together with its write on the usual frame, and apart
@@ -401,14 +499,19 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
         s.elapsed = elapsed;
         const double pos = std::max(0.0, elapsed - s.delay);
         const int steady = Steady(s, pos);
-        if (steady > 0) continue;
+        if (steady > 0) {
+            Promote(i, s);
+            continue;
+        }
         if (steady < 0 || !DriverAlive(s)) {
             Retire(s);
             continue;
         }
         const uint32_t gen = s.generation;
         Goto(s, pos, true);
-        if (Same(s, gen) && s.done) Retire(s);
+        if (!Same(s, gen)) continue;
+        if (s.done) Retire(s);
+        else Promote(i, s);
     }
     --busy_;
     if (busy_ == 0) Compact();
@@ -416,6 +519,7 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
 
 void TweenPool::Complete(TweenSlot& s) {
     if (s.state != State::Active || s.parent != kNoSlot || s.loops < 0 || s.done) return;
+    Cool(s);
     if (!Alive(s)) {
         Retire(s);
         return;
@@ -451,7 +555,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
     int count = 0;
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenSlot& s = *active_[i];
+        TweenSlot& s = *active_[i].slot;
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         if (s.target == target) {
             if (complete) Complete(s);
@@ -466,7 +570,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
 }
 
 void TweenPool::KillAll() {
-    for (TweenSlot* s : active_) Retire(*s);
+    for (std::size_t i = 0; i < active_.size(); ++i) Retire(*active_[i].slot);
     if (busy_ == 0) Compact();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/TweenDriver.h"
 
 namespace eng::detail {
@@ -24,6 +25,15 @@ struct SeqEntry {
     TweenCallback callback;
     bool fired = false;
 };
+
+// What a plain local move writes (all three axes, between two ends fixed at
+// its start): a kind that is one tells its slot how to read it, so that its
+// frames can write the transform directly (see TweenRun).
+struct LocalMoveEnds {
+    ObjectId transform;
+    Vector3 from, to;
+};
+using DescribeMove = void (*)(const TweenDriver& driver, LocalMoveEnds& out);
 
 // One pooled tween. A running plain tween's frame reads the first cache
 // line (timing and flags) and the driver stored in the next ones; what a
@@ -62,6 +72,8 @@ struct alignas(64) TweenSlot {
 
     // Cold data: read when a tween starts, ends, is a sequence or calls back.
     uint32_t index = 0;
+    uint32_t run = 0;  // top-level tweens: its place in the pool's run list
+    DescribeMove describeMove = nullptr;
     double duration = 0;
     // Steps of a sequence: seconds since start, delay excluded (a top-level
     // tween's follows from `elapsed`, see Position).
@@ -82,6 +94,42 @@ struct alignas(64) TweenSlot {
 };
 static_assert(offsetof(TweenSlot, storage) == 64, "a tween's timing and flags fit its first cache line");
 
+// The frame's record of one top-level tween; the pool keeps them in creation
+// order, so where tweens of different kinds write one property the later one
+// still wins. A started plain tween in its steady window (no callback to run,
+// not paused, no curve) runs from its record alone: its timing, and
+// for a direct kind what it writes, are copied here when it starts, so its
+// frame reads this record and its target, and never its slot. Its elapsed
+// time then lives here (see TweenPool::Cool). Every other tween, and every
+// frame outside the window, goes through the slot (kind Slot).
+struct alignas(64) TweenRun {
+    enum class Kind : uint8_t {
+        Slot,       // the slot holds the state: the full frame
+        Driver,     // timing here, the driver writes
+        LocalMove,  // timing and the move here: a transform's local position
+    };
+    TweenSlot* slot = nullptr;
+    // Copies of the slot's fields of the same names.
+    double elapsed = 0;
+    double delay = 0;
+    double steadyUntil = 0;
+    double invDuration = 0;
+    ObjectId link;
+    Kind kind = Kind::Slot;
+    Ease ease = kDefaultEase;
+    bool yoyo = false;
+    bool unscaled = false;
+    float overshoot = kDefaultOvershoot;
+    union {
+        TweenDriver* driver;  // Driver
+        ObjectId transform;   // LocalMove
+    };
+    // Second line: only a move reads it.
+    Vector3 from, to;  // LocalMove
+    TweenRun() : driver(nullptr) {}
+};
+static_assert(offsetof(TweenRun, from) == 64, "a tween's timing and driver fit its record's first cache line");
+
 class TweenPool {
 public:
     static TweenPool& Get();
@@ -94,6 +142,11 @@ public:
 
     void Update(float scaledDt, float unscaledDt);
     void Kill(TweenSlot& s);
+    // Hands a tween that runs from its record back to its slot (its elapsed
+    // time copied back), before anything reads or changes what the record
+    // copied. Anything that pauses, ends or reconfigures a running tween
+    // calls it; the tween may run from its record again after a slot frame.
+    void Cool(TweenSlot& s);
     void Complete(TweenSlot& s);
     int KillTarget(const void* target, bool complete);
     void KillAll();
@@ -119,6 +172,12 @@ private:
     // when done, 0 (nothing done) when the tween needs Goto's full
     // treatment, -1 (nothing written) when its target is gone.
     [[gnu::always_inline]] inline int Steady(TweenSlot& s, double pos);
+    // The frame of a tween that runs from its record: false (nothing done)
+    // when it leaves its steady window, so the slot's frame must run.
+    [[gnu::always_inline]] inline bool RunHot(TweenRun& r, double sdt, double udt);
+    // Lets a tween that has just had a slot frame run from its record from
+    // the next frame on, when it may.
+    void Promote(std::size_t i, TweenSlot& s);
     // Opens the steady window of a tween that has just started.
     static void OpenSteady(TweenSlot& s);
     // Alive as far as the driver can tell (the link is checked apart).
@@ -136,7 +195,7 @@ private:
 
     std::vector<std::unique_ptr<TweenSlot[]>> chunks_;
     std::vector<uint32_t> free_;
-    std::vector<TweenSlot*> active_;  // top-level tweens in creation order (chunks never move)
+    std::vector<TweenRun> active_;  // top-level tweens in creation order (chunks never move)
     int busy_ = 0;  // > 0 while callbacks may run: slots are recycled only at 0
     bool compactDue_ = false;  // a tween ended or joined a sequence since the last compaction
 };
