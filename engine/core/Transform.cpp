@@ -89,11 +89,11 @@ Transform::Transform() = default;
 
 Transform::Transform(const Transform& other)
     : Component(other),
+      eulerHintValid_(other.eulerHintValid_),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_),
-      localEulerHint_(other.localEulerHint_),
-      eulerHintValid_(other.eulerHintValid_) {}
+      localEulerHint_(other.localEulerHint_) {}
 
 // ---- world cache ----
 

@@ -70,9 +70,12 @@ public:
         ApplyTo(*t, k);
         return true;
     }
-    static void Describe(const TweenDriver& d, detail::LocalMoveEnds& out) {
+    static void Describe(const TweenDriver& d, detail::TweenRun& r) {
         const auto& v = static_cast<const VectorDriver&>(d);
-        out = {v.t_.id(), v.from_, v.to_};
+        r.kind = detail::TweenRun::Kind::LocalMove;
+        r.transform = v.t_.id();
+        r.from = v.from_;
+        r.to = v.to_;
     }
 
 private:
@@ -248,7 +251,7 @@ TweenHandle Vec(Transform& t, Prop p, uint8_t axes, const Vector3& to, float d) 
     // A plain local move's frames may write the transform without calling
     // the driver.
     if (p == Prop::LocalPosition && axes == kXYZ)
-        detail::TweenPool::Get().Resolve(h)->describeMove = &VectorDriver::Describe;
+        detail::TweenPool::Get().Resolve(h)->describeDirect = &VectorDriver::Describe;
     return h;
 }
 

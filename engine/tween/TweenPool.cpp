@@ -35,6 +35,16 @@ inline float EaseFast(Ease ease, float t, float overshoot) {
     return EaseValue(ease, t, overshoot);
 }
 
+// Linear progress through its loop of a tween `pos` seconds into a run it
+// stays inside: Goto's loop arithmetic with the duration's inverse. pos is
+// not negative, so the truncation is its floor.
+inline double SteadyFrac(double pos, double invDuration, bool yoyo) {
+    const double q = pos * invDuration;  // loops run so far
+    const auto loop = static_cast<int64_t>(q);
+    const double frac = std::min(q - static_cast<double>(loop), 1.0);
+    return yoyo && (loop & 1) ? 1 - frac : frac;
+}
+
 bool Same(const TweenSlot& s, uint32_t generation) {
     return s.generation == generation && s.state == State::Active;
 }
@@ -182,7 +192,7 @@ void TweenPool::Recycle(TweenSlot& s) {
     s.driver = nullptr;
     s.heapDriver = nullptr;
     s.heapAlign = 0;
-    s.describeMove = nullptr;
+    s.describeDirect = nullptr;
     s.target = nullptr;
     s.link = {};
     s.seqLoop = 0;
@@ -275,11 +285,7 @@ inline int TweenPool::Steady(TweenSlot& s, double pos) {
     // callback cases (each of which goes through Goto, as does every frame
     // outside the steady window).
     if (!(pos < s.steadyUntil)) return 0;
-    const double q = pos * s.invDuration;  // loops run so far
-    // q is not negative here, so the truncation is its floor.
-    const auto loop = static_cast<int64_t>(q);
-    double frac = std::min(q - static_cast<double>(loop), 1.0);
-    if (s.loopType == LoopType::Yoyo && (loop & 1)) frac = 1 - frac;
+    const double frac = SteadyFrac(pos, s.invDuration, s.loopType == LoopType::Yoyo);
     return s.driver->ApplyIfAlive(Eased(s, frac)) ? 1 : -1;
 }
 
@@ -297,21 +303,22 @@ inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
     const double pos = std::max(0.0, elapsed - r.delay);
     if (!(pos < r.steadyUntil)) return false;
     r.elapsed = elapsed;
-    const double q = pos * r.invDuration;
-    const auto loop = static_cast<int64_t>(q);
-    double frac = std::min(q - static_cast<double>(loop), 1.0);
-    if (r.yoyo && (loop & 1)) frac = 1 - frac;
-    const float k = EaseFast(r.ease, static_cast<float>(frac), r.overshoot);
-    if (r.kind == TweenRun::Kind::LocalMove) {
-        Object* o = eng::detail::Resolve(r.transform);
-        if (!o || o->IsDestroying()) {
-            Retire(*r.slot);
-            return true;
+    const float k = EaseFast(r.ease, static_cast<float>(SteadyFrac(pos, r.invDuration, r.yoyo)), r.overshoot);
+    switch (r.kind) {
+        case TweenRun::Kind::LocalMove: {
+            Object* o = eng::detail::Resolve(r.transform);
+            if (!o || o->IsDestroying()) {
+                Retire(*r.slot);
+                break;
+            }
+            static_cast<Transform*>(o)->SetLocalPosition(
+                {TweenLerp(r.from.x, r.to.x, k), TweenLerp(r.from.y, r.to.y, k), TweenLerp(r.from.z, r.to.z, k)});
+            break;
         }
-        static_cast<Transform*>(o)->SetLocalPosition({TweenLerp(r.from.x, r.to.x, k), TweenLerp(r.from.y, r.to.y, k),
-                                                     TweenLerp(r.from.z, r.to.z, k)});
-    } else if (!r.driver->ApplyIfAlive(k)) {
-        Retire(*r.slot);
+        case TweenRun::Kind::Float: (*r.setter)(TweenLerp(r.from.x, r.to.x, k)); break;
+        default:
+            if (!r.driver->ApplyIfAlive(k)) Retire(*r.slot);
+            break;
     }
     return true;
 }
@@ -323,17 +330,9 @@ void TweenPool::Promote(std::size_t i, TweenSlot& s) {
         s.paused || s.useCurve || s.parent != kNoSlot)
         return;
     TweenRun& r = active_[i];
-    if (s.describeMove) {
-        LocalMoveEnds move;
-        s.describeMove(*s.driver, move);
-        r.kind = TweenRun::Kind::LocalMove;
-        r.transform = move.transform;
-        r.from = move.from;
-        r.to = move.to;
-    } else {
-        r.kind = TweenRun::Kind::Driver;
-        r.driver = s.driver;
-    }
+    r.kind = TweenRun::Kind::Driver;
+    r.driver = s.driver;
+    if (s.describeDirect) s.describeDirect(*s.driver, r);
     r.link = s.link;
     r.elapsed = s.elapsed;
     r.delay = s.delay;
@@ -462,7 +461,8 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
                 const TweenRun& next = active_[i + kAhead];
                 if (next.kind == TweenRun::Kind::LocalMove) {
                     if (const Object* o = eng::detail::Resolve(next.transform)) __builtin_prefetch(o);
-                } else if (next.kind == TweenRun::Kind::Driver) {
+                } else {
+                    // A driver or a setter: both live in the slot's driver storage.
                     __builtin_prefetch(next.driver);
                 }
             }

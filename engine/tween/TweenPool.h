@@ -26,14 +26,12 @@ struct SeqEntry {
     bool fired = false;
 };
 
-// What a plain local move writes (all three axes, between two ends fixed at
-// its start): a kind that is one tells its slot how to read it, so that its
-// frames can write the transform directly (see TweenRun).
-struct LocalMoveEnds {
-    ObjectId transform;
-    Vector3 from, to;
-};
-using DescribeMove = void (*)(const TweenDriver& driver, LocalMoveEnds& out);
+struct TweenRun;
+// A kind whose frames the pool can write without calling its driver (a
+// plain local move, a float value) gives its slot this, to set a started
+// tween's record to its direct kind and fill in what it writes. It may leave
+// the record as it is (kind Driver) when it cannot run that way.
+using DescribeDirect = void (*)(const TweenDriver& driver, TweenRun& run);
 
 // One pooled tween. A running plain tween's frame reads the first cache
 // line (timing and flags) and the driver stored in the next ones; what a
@@ -73,7 +71,7 @@ struct alignas(64) TweenSlot {
     // Cold data: read when a tween starts, ends, is a sequence or calls back.
     uint32_t index = 0;
     uint32_t run = 0;  // top-level tweens: its place in the pool's run list
-    DescribeMove describeMove = nullptr;
+    DescribeDirect describeDirect = nullptr;
     double duration = 0;
     // Steps of a sequence: seconds since start, delay excluded (a top-level
     // tween's follows from `elapsed`, see Position).
@@ -107,6 +105,7 @@ struct alignas(64) TweenRun {
         Slot,       // the slot holds the state: the full frame
         Driver,     // timing here, the driver writes
         LocalMove,  // timing and the move here: a transform's local position
+        Float,      // timing and the ends here: the value goes to the setter
     };
     TweenSlot* slot = nullptr;
     // Copies of the slot's fields of the same names.
@@ -121,11 +120,12 @@ struct alignas(64) TweenRun {
     bool unscaled = false;
     float overshoot = kDefaultOvershoot;
     union {
-        TweenDriver* driver;  // Driver
-        ObjectId transform;   // LocalMove
+        TweenDriver* driver;                   // Driver
+        ObjectId transform;                    // LocalMove
+        const SmallFn<void(float), 32>* setter;  // Float (kept by the driver)
     };
-    // Second line: only a move reads it.
-    Vector3 from, to;  // LocalMove
+    // Second line: only the direct kinds read it.
+    Vector3 from, to;  // LocalMove; Float: x
     TweenRun() : driver(nullptr) {}
 };
 static_assert(offsetof(TweenRun, from) == 64, "a tween's timing and driver fit its record's first cache line");
