@@ -74,6 +74,7 @@ public:
         const auto& v = static_cast<const VectorDriver&>(d);
         r.kind = detail::TweenRun::Kind::LocalMove;
         r.transform = v.t_.id();
+        r.fetchHint = v.t_.get();
         r.from = v.from_;
         r.to = v.to_;
     }

@@ -460,7 +460,9 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
             if (i + kAhead < n) {
                 const TweenRun& next = active_[i + kAhead];
                 if (next.kind == TweenRun::Kind::LocalMove) {
-                    if (const Object* o = eng::detail::Resolve(next.transform)) __builtin_prefetch(o);
+                    __builtin_prefetch(next.fetchHint);
+                    __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 64);
+                    __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 128);
                 } else {
                     // A driver or a setter: both live in the slot's driver storage.
                     __builtin_prefetch(next.driver);

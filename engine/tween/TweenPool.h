@@ -126,6 +126,10 @@ struct alignas(64) TweenRun {
     };
     // Second line: only the direct kinds read it.
     Vector3 from, to;  // LocalMove; Float: x
+    // LocalMove: where the transform was when the tween started, only to
+    // fetch it ahead (a fetch of memory since freed is harmless); its life
+    // is checked through `transform`.
+    const void* fetchHint = nullptr;
     TweenRun() : driver(nullptr) {}
 };
 static_assert(offsetof(TweenRun, from) == 64, "a tween's timing and driver fit its record's first cache line");
