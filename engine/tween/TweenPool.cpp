@@ -23,8 +23,8 @@ constexpr std::size_t kAhead = 8;
 using State = TweenSlot::State;
 
 // The ease of a tween's frame: the two most common ones worked out in place,
-// the same bits as EaseValue.
-inline float EaseFast(Ease ease, float t, float overshoot) {
+// the same bits as EaseValue. The overshoot is read only by the others.
+inline float EaseFast(Ease ease, float t, const float& overshoot) {
     if (t > 0 && t < 1) {
         if (ease == Ease::OutQuad) {
             const float u = 1 - t;
@@ -292,7 +292,7 @@ inline int TweenPool::Steady(TweenSlot& s, double pos) {
 inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
     // The slot frame's arithmetic, as Update and Steady do it for a started
     // tween (whose delay is behind it), on the copies.
-    if (r.link) {
+    if (r.linked) {
         const Object* o = eng::detail::Resolve(r.link);
         if (!o || o->IsDestroying()) {
             Retire(*r.slot);
@@ -315,7 +315,7 @@ inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
                 {TweenLerp(r.from.x, r.to.x, k), TweenLerp(r.from.y, r.to.y, k), TweenLerp(r.from.z, r.to.z, k)});
             break;
         }
-        case TweenRun::Kind::Float: (*r.setter)(TweenLerp(r.from.x, r.to.x, k)); break;
+        case TweenRun::Kind::Float: (*r.setter)(TweenLerp(r.fromValue, r.toValue, k)); break;
         default:
             if (!r.driver->ApplyIfAlive(k)) Retire(*r.slot);
             break;
@@ -334,6 +334,7 @@ void TweenPool::Promote(std::size_t i, TweenSlot& s) {
     r.driver = s.driver;
     if (s.describeDirect) s.describeDirect(*s.driver, r);
     r.link = s.link;
+    r.linked = static_cast<bool>(s.link);
     r.elapsed = s.elapsed;
     r.delay = s.delay;
     r.steadyUntil = s.steadyUntil;

@@ -113,26 +113,30 @@ struct alignas(64) TweenRun {
     double delay = 0;
     double steadyUntil = 0;
     double invDuration = 0;
-    ObjectId link;
     Kind kind = Kind::Slot;
     Ease ease = kDefaultEase;
     bool yoyo = false;
     bool unscaled = false;
-    float overshoot = kDefaultOvershoot;
+    bool linked = false;  // `link` is set
     union {
-        TweenDriver* driver;                   // Driver
-        ObjectId transform;                    // LocalMove
+        TweenDriver* driver;                     // Driver
+        ObjectId transform;                      // LocalMove
         const SmallFn<void(float), 32>* setter;  // Float (kept by the driver)
     };
-    // Second line: only the direct kinds read it.
-    Vector3 from, to;  // LocalMove; Float: x
+    float fromValue = 0, toValue = 0;  // Float
+
+    // Second line: read by moves, by linked tweens, and by eases other than
+    // the two common ones.
+    float overshoot = kDefaultOvershoot;
+    ObjectId link;
+    Vector3 from, to;  // LocalMove
     // LocalMove: where the transform was when the tween started, only to
     // fetch it ahead (a fetch of memory since freed is harmless); its life
     // is checked through `transform`.
     const void* fetchHint = nullptr;
     TweenRun() : driver(nullptr) {}
 };
-static_assert(offsetof(TweenRun, from) == 64, "a tween's timing and driver fit its record's first cache line");
+static_assert(offsetof(TweenRun, overshoot) == 64, "a float tween's frame reads one cache line of its record");
 
 class TweenPool {
 public:
