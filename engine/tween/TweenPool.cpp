@@ -456,19 +456,27 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
     for (std::size_t i = 0; i < n; ++i) {
         // A callback may start tweens and so move the list: read it afresh.
         TweenRun& r = active_[i];
-        if (r.kind != TweenRun::Kind::Slot) {
-            // What the records a few steps ahead write is on its way.
-            if (i + kAhead < n) {
-                const TweenRun& next = active_[i + kAhead];
-                if (next.kind == TweenRun::Kind::LocalMove) {
+        // What the tweens a few steps ahead read is on its way while this
+        // one runs.
+        if (i + kAhead < n) {
+            const TweenRun& next = active_[i + kAhead];
+            switch (next.kind) {
+                case TweenRun::Kind::Slot:
+                    __builtin_prefetch(next.slot);
+                    __builtin_prefetch(next.slot->storage);
+                    break;
+                case TweenRun::Kind::LocalMove:
                     __builtin_prefetch(next.fetchHint);
                     __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 64);
                     __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 128);
-                } else {
+                    break;
+                default:
                     // A driver or a setter: both live in the slot's driver storage.
                     __builtin_prefetch(next.driver);
-                }
+                    break;
             }
+        }
+        if (r.kind != TweenRun::Kind::Slot) {
             if (RunHot(r, sdt, udt)) continue;
             Cool(*r.slot);
         }

@@ -186,7 +186,7 @@ TEST_P(TweenFrameRecord, MatchesTheFullFrame) {
             c.at10(full);
         }
         if (frame == 24) {
-            // And dropping it opens the short way again.
+            // Dropping it keeps the tween on the full frame.
             fast.handle.OnUpdate(nullptr);
             full.handle.OnUpdate([&fullUpdates] { ++fullUpdates; });
         }
