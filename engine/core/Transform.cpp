@@ -89,11 +89,11 @@ Transform::Transform() = default;
 
 Transform::Transform(const Transform& other)
     : Component(other),
+      eulerHintValid_(other.eulerHintValid_),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_),
-      localEulerHint_(other.localEulerHint_),
-      eulerHintValid_(other.eulerHintValid_) {}
+      localEulerHint_(other.localEulerHint_) {}
 
 // ---- world cache ----
 
@@ -174,6 +174,17 @@ void Transform::UpdateRotation() const {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    if (!dirty_ && !parent_ && children_.empty()) {
+        // A root's world translation is its local position, and a move keeps
+        // its rotation and scale: with nothing below to mark, the cache is
+        // brought up to date in place instead of being rebuilt when read.
+        world_.m[0][3] = p.x;
+        world_.m[1][3] = p.y;
+        world_.m[2][3] = p.z;
+        ++version_;
+        ++gWorldChanges;
+        return;
+    }
     MarkDirty();
 }
 

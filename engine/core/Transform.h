@@ -15,7 +15,10 @@ namespace eng {
 
 enum class Space { Self, World };
 
-class Transform final : public Component {
+// Cache-line aligned, with what a move writes and marks (its position, the
+// flags, the world translation and version, the children to mark) side by
+// side after the component's own fields.
+class alignas(64) Transform final : public Component {
 public:
     // ---- local values ----
     Vector3 localPosition() const { return localPosition_; }
@@ -137,23 +140,23 @@ private:
     void RemoveFromParentList();
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_{1, 1, 1};
-    Vector3 localEulerHint_;  // the angles last set, valid while eulerHintValid_
-    bool eulerHintValid_ = true;
-
     mutable bool dirty_ = true;
     mutable bool rotationDirty_ = true;
     // The local rotation and scale as a 3x3 matrix, rebuilt only when one of
     // them changes (a move keeps it).
     mutable bool localDirty_ = true;
-    mutable float localLinear_[3][3] = {};
+    bool eulerHintValid_ = true;
+    Vector3 localPosition_;
+    mutable uint64_t version_ = 0;
+    std::vector<Transform*> children_;
     mutable Affine world_;
+
+    Quaternion localRotation_;
+    Vector3 localScale_{1, 1, 1};
+    Vector3 localEulerHint_;  // the angles last set, valid while eulerHintValid_
+    mutable float localLinear_[3][3] = {};
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_{1, 1, 1};
-    mutable uint64_t version_ = 0;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenPool.h"
 
 namespace eng {
 namespace {
@@ -68,6 +69,14 @@ public:
         if (!t) return false;
         ApplyTo(*t, k);
         return true;
+    }
+    static void Describe(const TweenDriver& d, detail::TweenRun& r) {
+        const auto& v = static_cast<const VectorDriver&>(d);
+        r.kind = detail::TweenRun::Kind::LocalMove;
+        r.transform = v.t_.id();
+        r.fetchHint = v.t_.get();
+        r.from = v.from_;
+        r.to = v.to_;
     }
 
 private:
@@ -239,7 +248,12 @@ private:
 };
 
 TweenHandle Vec(Transform& t, Prop p, uint8_t axes, const Vector3& to, float d) {
-    return Tween::Custom<VectorDriver>(d, t, p, axes, to).SetTarget(&t);
+    TweenHandle h = Tween::Custom<VectorDriver>(d, t, p, axes, to).SetTarget(&t);
+    // A plain local move's frames may write the transform without calling
+    // the driver.
+    if (p == Prop::LocalPosition && axes == kXYZ)
+        detail::TweenPool::Get().Resolve(h)->describeDirect = &VectorDriver::Describe;
+    return h;
 }
 
 // Shakes and punches run on Linear time unless told otherwise: an ease

@@ -14,6 +14,13 @@ using detail::TweenSlot;
 
 namespace {
 TweenPool& Pool() { return TweenPool::Get(); }
+// The slot of a running tween, for a call that changes what its frame reads:
+// a tween running from its frame record goes back to its slot first.
+TweenSlot* Changing(const TweenHandle& h) {
+    TweenSlot* s = Pool().Resolve(h);
+    if (s) Pool().Cool(*s);
+    return s;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -69,7 +76,7 @@ bool TweenHandle::IsStarted() const {
 }
 
 TweenHandle TweenHandle::SetEase(Ease ease, float overshoot) const {
-    if (TweenSlot* s = Pool().Resolve(*this)) {
+    if (TweenSlot* s = Changing(*this)) {
         s->ease = ease;
         s->overshoot = overshoot;
         s->useCurve = false;
@@ -78,7 +85,7 @@ TweenHandle TweenHandle::SetEase(Ease ease, float overshoot) const {
 }
 
 TweenHandle TweenHandle::SetEase(const AnimationCurve& curve) const {
-    if (TweenSlot* s = Pool().Resolve(*this)) {
+    if (TweenSlot* s = Changing(*this)) {
         s->curve = curve;  // copy-assignment reuses the slot's key storage
         s->useCurve = true;
     }
@@ -101,7 +108,7 @@ TweenHandle TweenHandle::SetLoops(int loops, LoopType type) const {
 }
 
 TweenHandle TweenHandle::SetUpdate(bool ignoreTimeScale) const {
-    if (TweenSlot* s = Pool().Resolve(*this)) s->unscaled = ignoreTimeScale;
+    if (TweenSlot* s = Changing(*this)) s->unscaled = ignoreTimeScale;
     return *this;
 }
 
@@ -117,7 +124,7 @@ TweenHandle TweenHandle::SetTarget(const void* target) const {
 }
 
 TweenHandle TweenHandle::SetLink(const Object& object) const {
-    if (TweenSlot* s = Pool().Resolve(*this)) s->link = object.id();
+    if (TweenSlot* s = Changing(*this)) s->link = object.id();
     return *this;
 }
 
@@ -127,7 +134,7 @@ TweenHandle TweenHandle::OnStart(TweenCallback fn) const {
 }
 
 TweenHandle TweenHandle::OnUpdate(TweenCallback fn) const {
-    if (TweenSlot* s = Pool().Resolve(*this)) {
+    if (TweenSlot* s = Changing(*this)) {
         // Its frames now go the way that calls back.
         if (fn) s->steadyUntil = -std::numeric_limits<double>::infinity();
         s->onUpdate = std::move(fn);
@@ -152,7 +159,7 @@ void TweenHandle::Complete() const {
 }
 
 void TweenHandle::Pause() const {
-    if (TweenSlot* s = Pool().Resolve(*this)) s->paused = true;
+    if (TweenSlot* s = Changing(*this)) s->paused = true;
 }
 
 void TweenHandle::Play() const {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace eng::detail {
 namespace {
@@ -20,6 +21,29 @@ constexpr int64_t kMaxLoopsPerStep = 64;
 constexpr std::size_t kAhead = 8;
 
 using State = TweenSlot::State;
+
+// The ease of a tween's frame: the two most common ones worked out in place,
+// the same bits as EaseValue. The overshoot is read only by the others.
+inline float EaseFast(Ease ease, float t, const float& overshoot) {
+    if (t > 0 && t < 1) {
+        if (ease == Ease::OutQuad) {
+            const float u = 1 - t;
+            return 1 - u * u;
+        }
+        if (ease == Ease::Linear) return t;
+    }
+    return EaseValue(ease, t, overshoot);
+}
+
+// Linear progress through its loop of a tween `pos` seconds into a run it
+// stays inside: Goto's loop arithmetic with the duration's inverse. pos is
+// not negative, so the truncation is its floor.
+inline double SteadyFrac(double pos, double invDuration, bool yoyo) {
+    const double q = pos * invDuration;  // loops run so far
+    const auto loop = static_cast<int64_t>(q);
+    const double frac = std::min(q - static_cast<double>(loop), 1.0);
+    return yoyo && (loop & 1) ? 1 - frac : frac;
+}
 
 bool Same(const TweenSlot& s, uint32_t generation) {
     return s.generation == generation && s.state == State::Active;
@@ -61,7 +85,8 @@ TweenSlot* TweenPool::Allocate(TweenHandle& out) {
     free_.pop_back();
     TweenSlot& s = At(idx);
     s.state = State::Active;
-    active_.push_back(&s);
+    s.run = static_cast<uint32_t>(active_.size());
+    active_.emplace_back().slot = &s;
     out = TweenHandle(idx, s.generation);
     return &s;
 }
@@ -90,34 +115,44 @@ double TweenPool::FullLength(const TweenSlot& s) const {
 
 double TweenPool::Position(const TweenSlot& s) const {
     if (s.parent != kNoSlot) return s.position;
-    // A top-level tween's frame moves only its elapsed time.
-    const double pos = std::max(0.0, s.elapsed - s.delay);
+    // A top-level tween's frame moves only its elapsed time, which its
+    // record holds while it runs from there.
+    double elapsed = s.elapsed;
+    if (s.run < active_.size()) {
+        const TweenRun& r = active_[s.run];
+        if (r.slot == &s && r.kind != TweenRun::Kind::Slot) elapsed = r.elapsed;
+    }
+    const double pos = std::max(0.0, elapsed - s.delay);
     return s.loops < 0 ? pos : std::min(pos, FullLength(s));
 }
 
 float TweenPool::Eased(const TweenSlot& s, double linear) const {
     const auto t = static_cast<float>(linear);
     if (s.useCurve) return s.curve.Evaluate(t);
-    if (s.ease == Ease::OutQuad && t > 0 && t < 1) {
-        // The default ease, as EaseValue computes it, without the call.
-        const float u = 1 - t;
-        return 1 - u * u;
-    }
-    return EaseValue(s.ease, t, s.overshoot);
+    return EaseFast(s.ease, t, s.overshoot);
 }
 
 int TweenPool::ActiveCount() const {
     int n = 0;
-    for (const TweenSlot* s : active_)
-        if (s->state == State::Active && s->parent == kNoSlot) ++n;
+    for (const TweenRun& r : active_)
+        if (r.slot->state == State::Active && r.slot->parent == kNoSlot) ++n;
     return n;
 }
 
 // ---------------------------------------------------------------------------
 // Ending and recycling
 
+void TweenPool::Cool(TweenSlot& s) {
+    if (s.parent != kNoSlot || s.run >= active_.size()) return;
+    TweenRun& r = active_[s.run];
+    if (r.slot != &s || r.kind == TweenRun::Kind::Slot) return;
+    s.elapsed = r.elapsed;
+    r.kind = TweenRun::Kind::Slot;
+}
+
 void TweenPool::Retire(TweenSlot& s) {
     if (s.state != State::Active) return;
+    Cool(s);
     s.state = State::Dead;
     compactDue_ = true;
     if (++s.generation == 0) s.generation = 1;
@@ -157,6 +192,7 @@ void TweenPool::Recycle(TweenSlot& s) {
     s.driver = nullptr;
     s.heapDriver = nullptr;
     s.heapAlign = 0;
+    s.describeDirect = nullptr;
     s.target = nullptr;
     s.link = {};
     s.seqLoop = 0;
@@ -170,13 +206,16 @@ void TweenPool::Compact() {
     if (!compactDue_) return;
     compactDue_ = false;
     std::size_t w = 0;
-    for (TweenSlot* s : active_) {
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        TweenSlot* s = active_[i].slot;
         if (s->parent != kNoSlot) continue;  // a step of a sequence: its sequence owns it now
         if (s->state == State::Dead) {
             Recycle(*s);
             continue;
         }
-        active_[w++] = s;
+        s->run = static_cast<uint32_t>(w);
+        if (w != i) active_[w] = active_[i];
+        ++w;
     }
     active_.resize(w);
 }
@@ -246,12 +285,64 @@ inline int TweenPool::Steady(TweenSlot& s, double pos) {
     // callback cases (each of which goes through Goto, as does every frame
     // outside the steady window).
     if (!(pos < s.steadyUntil)) return 0;
-    const double q = pos * s.invDuration;  // loops run so far
-    // q is not negative here, so the truncation is its floor.
-    const auto loop = static_cast<int64_t>(q);
-    double frac = std::min(q - static_cast<double>(loop), 1.0);
-    if (s.loopType == LoopType::Yoyo && (loop & 1)) frac = 1 - frac;
+    const double frac = SteadyFrac(pos, s.invDuration, s.loopType == LoopType::Yoyo);
     return s.driver->ApplyIfAlive(Eased(s, frac)) ? 1 : -1;
+}
+
+inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
+    // The slot frame's arithmetic, as Update and Steady do it for a started
+    // tween (whose delay is behind it), on the copies.
+    if (r.linked) {
+        const Object* o = eng::detail::Resolve(r.link);
+        if (!o || o->IsDestroying()) {
+            Retire(*r.slot);
+            return true;
+        }
+    }
+    const double elapsed = r.elapsed + (r.unscaled ? udt : sdt);
+    const double pos = std::max(0.0, elapsed - r.delay);
+    if (!(pos < r.steadyUntil)) return false;
+    r.elapsed = elapsed;
+    const float k = EaseFast(r.ease, static_cast<float>(SteadyFrac(pos, r.invDuration, r.yoyo)), r.overshoot);
+    switch (r.kind) {
+        case TweenRun::Kind::LocalMove: {
+            Object* o = eng::detail::Resolve(r.transform);
+            if (!o || o->IsDestroying()) {
+                Retire(*r.slot);
+                break;
+            }
+            static_cast<Transform*>(o)->SetLocalPosition(
+                {TweenLerp(r.from.x, r.to.x, k), TweenLerp(r.from.y, r.to.y, k), TweenLerp(r.from.z, r.to.z, k)});
+            break;
+        }
+        case TweenRun::Kind::Float: (*r.setter)(TweenLerp(r.fromValue, r.toValue, k)); break;
+        default:
+            if (!r.driver->ApplyIfAlive(k)) Retire(*r.slot);
+            break;
+    }
+    return true;
+}
+
+void TweenPool::Promote(std::size_t i, TweenSlot& s) {
+    // The steady window is open only for a started plain tween with a
+    // driver and no update callback.
+    if (!(s.steadyUntil > -std::numeric_limits<double>::infinity()) || s.state != State::Active || s.done ||
+        s.paused || s.useCurve || s.parent != kNoSlot)
+        return;
+    TweenRun& r = active_[i];
+    r.kind = TweenRun::Kind::Driver;
+    r.driver = s.driver;
+    if (s.describeDirect) s.describeDirect(*s.driver, r);
+    r.link = s.link;
+    r.linked = static_cast<bool>(s.link);
+    r.elapsed = s.elapsed;
+    r.delay = s.delay;
+    r.steadyUntil = s.steadyUntil;
+    r.invDuration = s.invDuration;
+    r.ease = s.ease;
+    r.yoyo = s.loopType == LoopType::Yoyo;
+    r.unscaled = s.unscaled;
+    r.overshoot = s.overshoot;
 }
 
 bool TweenPool::SeqGoto(TweenSlot& s, int64_t loop, double frac, bool backward) {
@@ -364,14 +455,32 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
         // A callback may start tweens and so move the list: read it afresh.
-        TweenSlot* const* list = active_.data();
-        // The slots a few steps ahead are on their way while this one runs:
-        // its timing line and the driver's.
+        TweenRun& r = active_[i];
+        // What the tweens a few steps ahead read is on its way while this
+        // one runs.
         if (i + kAhead < n) {
-            __builtin_prefetch(list[i + kAhead]);
-            __builtin_prefetch(list[i + kAhead]->storage);
+            const TweenRun& next = active_[i + kAhead];
+            switch (next.kind) {
+                case TweenRun::Kind::Slot:
+                    __builtin_prefetch(next.slot);
+                    __builtin_prefetch(next.slot->storage);
+                    break;
+                case TweenRun::Kind::LocalMove:
+                    __builtin_prefetch(next.fetchHint);
+                    __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 64);
+                    __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 128);
+                    break;
+                default:
+                    // A driver or a setter: both live in the slot's driver storage.
+                    __builtin_prefetch(next.driver);
+                    break;
+            }
         }
-        TweenSlot& s = *list[i];
+        if (r.kind != TweenRun::Kind::Slot) {
+            if (RunHot(r, sdt, udt)) continue;
+            Cool(*r.slot);
+        }
+        TweenSlot& s = *r.slot;
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         // A tween whose object or target is gone ends silently. The driver is
         // asked together with its write on the usual frame, and apart
@@ -401,14 +510,19 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
         s.elapsed = elapsed;
         const double pos = std::max(0.0, elapsed - s.delay);
         const int steady = Steady(s, pos);
-        if (steady > 0) continue;
+        if (steady > 0) {
+            Promote(i, s);
+            continue;
+        }
         if (steady < 0 || !DriverAlive(s)) {
             Retire(s);
             continue;
         }
         const uint32_t gen = s.generation;
         Goto(s, pos, true);
-        if (Same(s, gen) && s.done) Retire(s);
+        if (!Same(s, gen)) continue;
+        if (s.done) Retire(s);
+        else Promote(i, s);
     }
     --busy_;
     if (busy_ == 0) Compact();
@@ -416,6 +530,7 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
 
 void TweenPool::Complete(TweenSlot& s) {
     if (s.state != State::Active || s.parent != kNoSlot || s.loops < 0 || s.done) return;
+    Cool(s);
     if (!Alive(s)) {
         Retire(s);
         return;
@@ -451,7 +566,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
     int count = 0;
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenSlot& s = *active_[i];
+        TweenSlot& s = *active_[i].slot;
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         if (s.target == target) {
             if (complete) Complete(s);
@@ -466,7 +581,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
 }
 
 void TweenPool::KillAll() {
-    for (TweenSlot* s : active_) Retire(*s);
+    for (std::size_t i = 0; i < active_.size(); ++i) Retire(*active_[i].slot);
     if (busy_ == 0) Compact();
 }
 

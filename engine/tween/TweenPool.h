@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/TweenDriver.h"
 
 namespace eng::detail {
@@ -24,6 +25,13 @@ struct SeqEntry {
     TweenCallback callback;
     bool fired = false;
 };
+
+struct TweenRun;
+// A kind whose frames the pool can write without calling its driver (a
+// plain local move, a float value) gives its slot this, to set a started
+// tween's record to its direct kind and fill in what it writes. It may leave
+// the record as it is (kind Driver) when it cannot run that way.
+using DescribeDirect = void (*)(const TweenDriver& driver, TweenRun& run);
 
 // One pooled tween. A running plain tween's frame reads the first cache
 // line (timing and flags) and the driver stored in the next ones; what a
@@ -62,6 +70,8 @@ struct alignas(64) TweenSlot {
 
     // Cold data: read when a tween starts, ends, is a sequence or calls back.
     uint32_t index = 0;
+    uint32_t run = 0;  // top-level tweens: its place in the pool's run list
+    DescribeDirect describeDirect = nullptr;
     double duration = 0;
     // Steps of a sequence: seconds since start, delay excluded (a top-level
     // tween's follows from `elapsed`, see Position).
@@ -82,6 +92,52 @@ struct alignas(64) TweenSlot {
 };
 static_assert(offsetof(TweenSlot, storage) == 64, "a tween's timing and flags fit its first cache line");
 
+// The frame's record of one top-level tween; the pool keeps them in creation
+// order, so where tweens of different kinds write one property the later one
+// still wins. A started plain tween in its steady window (no callback to run,
+// not paused, no curve) runs from its record alone: its timing, and
+// for a direct kind what it writes, are copied here when it starts, so its
+// frame reads this record and its target, and never its slot. Its elapsed
+// time then lives here (see TweenPool::Cool). Every other tween, and every
+// frame outside the window, goes through the slot (kind Slot).
+struct alignas(64) TweenRun {
+    enum class Kind : uint8_t {
+        Slot,       // the slot holds the state: the full frame
+        Driver,     // timing here, the driver writes
+        LocalMove,  // timing and the move here: a transform's local position
+        Float,      // timing and the ends here: the value goes to the setter
+    };
+    TweenSlot* slot = nullptr;
+    // Copies of the slot's fields of the same names.
+    double elapsed = 0;
+    double delay = 0;
+    double steadyUntil = 0;
+    double invDuration = 0;
+    Kind kind = Kind::Slot;
+    Ease ease = kDefaultEase;
+    bool yoyo = false;
+    bool unscaled = false;
+    bool linked = false;  // `link` is set
+    union {
+        TweenDriver* driver;                     // Driver
+        ObjectId transform;                      // LocalMove
+        const SmallFn<void(float), 32>* setter;  // Float (kept by the driver)
+    };
+    float fromValue = 0, toValue = 0;  // Float
+
+    // Second line: read by moves, by linked tweens, and by eases other than
+    // the two common ones.
+    float overshoot = kDefaultOvershoot;
+    ObjectId link;
+    Vector3 from, to;  // LocalMove
+    // LocalMove: where the transform was when the tween started, only to
+    // fetch it ahead (a fetch of memory since freed is harmless); its life
+    // is checked through `transform`.
+    const void* fetchHint = nullptr;
+    TweenRun() : driver(nullptr) {}
+};
+static_assert(offsetof(TweenRun, overshoot) == 64, "a float tween's frame reads one cache line of its record");
+
 class TweenPool {
 public:
     static TweenPool& Get();
@@ -94,6 +150,11 @@ public:
 
     void Update(float scaledDt, float unscaledDt);
     void Kill(TweenSlot& s);
+    // Hands a tween that runs from its record back to its slot (its elapsed
+    // time copied back), before anything reads or changes what the record
+    // copied. Anything that pauses, ends or reconfigures a running tween
+    // calls it; the tween may run from its record again after a slot frame.
+    void Cool(TweenSlot& s);
     void Complete(TweenSlot& s);
     int KillTarget(const void* target, bool complete);
     void KillAll();
@@ -119,6 +180,12 @@ private:
     // when done, 0 (nothing done) when the tween needs Goto's full
     // treatment, -1 (nothing written) when its target is gone.
     [[gnu::always_inline]] inline int Steady(TweenSlot& s, double pos);
+    // The frame of a tween that runs from its record: false (nothing done)
+    // when it leaves its steady window, so the slot's frame must run.
+    [[gnu::always_inline]] inline bool RunHot(TweenRun& r, double sdt, double udt);
+    // Lets a tween that has just had a slot frame run from its record from
+    // the next frame on, when it may.
+    void Promote(std::size_t i, TweenSlot& s);
     // Opens the steady window of a tween that has just started.
     static void OpenSteady(TweenSlot& s);
     // Alive as far as the driver can tell (the link is checked apart).
@@ -136,7 +203,7 @@ private:
 
     std::vector<std::unique_ptr<TweenSlot[]>> chunks_;
     std::vector<uint32_t> free_;
-    std::vector<TweenSlot*> active_;  // top-level tweens in creation order (chunks never move)
+    std::vector<TweenRun> active_;  // top-level tweens in creation order (chunks never move)
     int busy_ = 0;  // > 0 while callbacks may run: slots are recycled only at 0
     bool compactDue_ = false;  // a tween ended or joined a sequence since the last compaction
 };

@@ -1,6 +1,8 @@
+#include <type_traits>
 #include <utility>
 
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPool.h"
 
 namespace eng {
 namespace {
@@ -32,6 +34,17 @@ public:
         Apply(t);
         return true;
     }
+    // A float value's frames may give the setter its value directly.
+    static void Describe(const TweenDriver& d, detail::TweenRun& r) {
+        const auto& v = static_cast<const ValueDriver&>(d);
+        if constexpr (std::is_same_v<T, float>) {
+            if (!v.set_) return;
+            r.kind = detail::TweenRun::Kind::Float;
+            r.setter = &v.set_;
+            r.fromValue = v.from_;
+            r.toValue = v.to_;
+        }
+    }
 
 private:
     // What each frame reads first: for a float, the two ends and the
@@ -43,13 +56,19 @@ private:
 };
 
 template <class T>
+TweenHandle Direct(TweenHandle h) {
+    if constexpr (std::is_same_v<T, float>) detail::TweenPool::Get().Resolve(h)->describeDirect = &ValueDriver<T>::Describe;
+    return h;
+}
+
+template <class T>
 TweenHandle MakeTo(TweenGetter<T> get, TweenSetter<T> set, T end, float duration) {
-    return Tween::Custom<ValueDriver<T>>(duration, std::move(get), std::move(set), T{}, end);
+    return Direct<T>(Tween::Custom<ValueDriver<T>>(duration, std::move(get), std::move(set), T{}, end));
 }
 
 template <class T>
 TweenHandle MakeValue(T from, T to, float duration, TweenSetter<T> set) {
-    return Tween::Custom<ValueDriver<T>>(duration, TweenGetter<T>{}, std::move(set), from, to);
+    return Direct<T>(Tween::Custom<ValueDriver<T>>(duration, TweenGetter<T>{}, std::move(set), from, to));
 }
 
 }  // namespace

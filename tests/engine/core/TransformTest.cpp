@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "support/TestRuntime.h"
 
@@ -193,6 +195,99 @@ TEST_F(Transforms, WorldVersionChangesWithAncestors) {
     const uint64_t v1 = c->worldVersion();
     EXPECT_NE(v1, v0);
     EXPECT_EQ(c->worldVersion(), v1);
+}
+
+// A transform built afresh with the same local values and parent chain.
+Transform* Rebuilt(const Transform& t) {
+    Transform* parent = t.parent() ? Rebuilt(*t.parent()) : nullptr;
+    Transform* r = GameObject::Create("Rebuilt", parent)->transform();
+    r->SetLocalPosition(t.localPosition());
+    r->SetLocalRotation(t.localRotation());
+    r->SetLocalScale(t.localScale());
+    return r;
+}
+
+void ExpectSameWorld(const Transform& t) {
+    const Transform& fresh = *Rebuilt(t);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(t.worldMatrix()[i][j], fresh.worldMatrix()[i][j]) << i << "," << j;
+    EXPECT_EQ(t.position(), fresh.position());
+    EXPECT_EQ(t.lossyScale(), fresh.lossyScale());
+    ExpectNear(t.TransformPoint({1, 2, 3}), fresh.TransformPoint({1, 2, 3}));
+    ExpectNear(t.InverseTransformPoint({1, 2, 3}), fresh.InverseTransformPoint({1, 2, 3}));
+    ExpectNear(t.up(), fresh.up());
+}
+
+// World placements are cached and a move may bring the cache up to date in
+// place: across a table of changes, each cached placement must match one
+// built from scratch, and each change of it must show in its version.
+TEST_F(Transforms, CachedWorldPlacementsMatchOnesBuiltAfresh) {
+    Transform* r = Make("R");
+    Transform* c = Make("C");
+    Transform* p = Make("P");
+    p->SetLocalPosition({-3, 4, 1});
+    struct Step {
+        const char* name;
+        bool readBefore;  // leaves the caches clean before the change
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"move a root", true, [&] { r->SetLocalPosition({1, 2, 3}); }},
+        {"move it again", true, [&] { r->SetLocalPosition({-1, 0.5f, 2}); }},
+        {"move it twice unread", false, [&] { r->SetLocalPosition({4, 4, 0}); }},
+        {"turn it, then move it", true, [&] {
+             r->SetLocalEulerAngles({0, 0, 30});
+             r->SetLocalPosition({2, 1, 0});
+         }},
+        {"move a turned root", true, [&] { r->SetLocalPosition({2, -1, 0}); }},
+        {"scale it, then move it", true, [&] {
+             r->SetLocalScale({2, -1, 1});
+             r->SetLocalPosition({0, 3, 0});
+         }},
+        {"give it a child", true, [&] { c->SetParent(r, false); }},
+        {"move a root with a child", true, [&] { r->SetLocalPosition({5, 0, 1}); }},
+        {"move the child", true, [&] { c->SetLocalPosition({1, 1, 0}); }},
+        {"take the child away, then move", true, [&] {
+             c->SetParent(nullptr, false);
+             r->SetLocalPosition({6, 0, 1});
+         }},
+        {"move the former child, now a root", true, [&] { c->SetLocalPosition({-2, 0, 0}); }},
+        {"put the root under another", true, [&] { r->SetParent(p, false); }},
+        {"move it under its parent", true, [&] { r->SetLocalPosition({1, 0, 0}); }},
+        {"move its parent", true, [&] { p->SetLocalPosition({0, 0, 0}); }},
+        {"a root again, then move", true, [&] {
+             r->SetParent(nullptr, false);
+             r->SetLocalPosition({7, 7, 0});
+         }},
+        {"set its world position", true, [&] { r->SetPosition({-7, 1, 2}); }},
+        {"translate it", true, [&] { r->Translate({1, 0, 0}); }},
+        {"move it after an unread turn", false, [&] {
+             r->SetLocalEulerAngles({0, 0, 90});
+             r->SetLocalPosition({3, 0, 0});
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        uint64_t versions[3] = {};
+        float before[3][3][4];
+        Transform* all[3] = {r, c, p};
+        if (step.readBefore)
+            for (int k = 0; k < 3; ++k) {
+                versions[k] = all[k]->worldVersion();
+                std::memcpy(before[k], all[k]->worldMatrix(), sizeof before[k]);
+            }
+        const uint64_t changes = Transform::worldChangeCount();
+        step.change();
+        bool moved = false;
+        for (int k = 0; k < 3; ++k) {
+            ExpectSameWorld(*all[k]);
+            if (!step.readBefore) continue;
+            const bool changed = std::memcmp(before[k], all[k]->worldMatrix(), sizeof before[k]) != 0;
+            moved |= changed;
+            if (changed) EXPECT_NE(all[k]->worldVersion(), versions[k]) << k;
+        }
+        if (moved) EXPECT_GT(Transform::worldChangeCount(), changes);
+    }
 }
 
 TEST(QuaternionMaths, EulerRoundTripsAndComposes) {
