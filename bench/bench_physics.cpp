@@ -136,7 +136,7 @@ void BM_UnloadColliders(benchmark::State& state) {
     }
     state.counters["colliders_left"] = Physics2D::colliderCount();
 }
-BENCHMARK(BM_UnloadColliders)->Arg(1000)->Arg(4000)->Arg(8000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadColliders)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The same through the frame loop: one fixed step per frame.
 void BM_FramePile(benchmark::State& state) {
