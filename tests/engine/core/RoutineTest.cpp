@@ -233,6 +233,39 @@ TEST_F(Routines, ARoutineMayDestroyItsOwner) {
     delete destroyed;
 }
 
+// A predicate may end its own routine while the runner tests it: the wait's
+// callable has to outlive that call. Its captures are too big to sit inside
+// the std::function, so a callable freed under the call is a read of freed
+// memory.
+TEST_F(Routines, APredicateMayEndItsOwnRoutine) {
+    enum Ending { StopsIt, DestroysOwner };
+    for (Ending ending : {StopsIt, DestroysOwner}) {
+        SCOPED_TRACE(ending == StopsIt ? "stops its routine" : "destroys its owner");
+        Runner* r = Make();
+        eng::Ref<Runner> ref = r;
+        int destroyed = 0, calls = 0;
+        bool answered = false;
+        r->StartCoroutine([](Runner* self, Ending how, int* d, int* n, bool* answer) -> Routine {
+            Guard g{d};
+            co_await eng::WaitUntil([self, how, n, answer, a = 7L, b = 9L] {
+                if (++*n < 2) return false;  // the test when awaited
+                if (how == StopsIt)
+                    self->StopAllCoroutines();
+                else
+                    eng::DestroyImmediate(self->gameObject());
+                *answer = a + b == 16;  // its own state, after the routine ended
+                return *answer;
+            });
+            ADD_FAILURE() << "resumed after it was ended";
+        }(r, ending, &destroyed, &calls, &answered));
+        rt.StepFrames(3);
+        EXPECT_EQ(calls, 2);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(static_cast<bool>(ref), ending == StopsIt);
+    }
+}
+
 TEST_F(Routines, OwnerDestroyedFromTheRoutineMemberEndsIt) {
     Runner* r = Make();
     eng::Ref<Runner> ref = r;
