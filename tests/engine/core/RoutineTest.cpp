@@ -333,17 +333,24 @@ auto BorrowingPredicate(const int* value) {
     return [value] { return *value == 7; };
 }
 
-// The owning predicate is named before the wait, the safe way to keep a
-// shared value alive across it.
+// Two safe ways to keep a shared value alive across a wait: the owning
+// predicate named before the wait, or a predicate that borrows the routine's
+// own local.
 class SharedWait : public eng::Component {
 public:
+    bool byReference = false;
     bool go = false;
     long useAfter = 0;
-    void Start() override { StartCoroutine(Run()); }
-    Routine Run() {
+    void Start() override { StartCoroutine(byReference ? Borrowing() : Named()); }
+    Routine Named() {
         auto box = std::make_shared<int>(7);
         std::function<bool()> ready = [this, box] { return go && *box == 7; };
         co_await eng::WaitUntil(std::move(ready));
+        useAfter = box.use_count();
+    }
+    Routine Borrowing() {
+        auto box = std::make_shared<int>(7);
+        co_await eng::WaitUntil([this, &box] { return go && *box == 7; });
         useAfter = box.use_count();
     }
 };
@@ -356,11 +363,15 @@ TEST(RoutinePredicates, OwningLambdasAreRefusedAndNamedOnesKeepTheirCaptures) {
     static_assert(std::is_constructible_v<eng::WaitUntil, decltype(BorrowingPredicate(nullptr))>);
     static_assert(std::is_constructible_v<eng::WaitUntil, std::function<bool()>>);
 
-    eng::test::TestRuntime rt;
-    auto* c = GameObject::Create("S")->AddComponent<SharedWait>();
-    rt.StepFrames(3, 0.1f);
-    EXPECT_EQ(c->useAfter, 0);  // still waiting
-    c->go = true;
-    rt.StepFrames(2, 0.1f);
-    EXPECT_EQ(c->useAfter, 1);  // the routine's own reference is the last one, and alive
+    for (bool byReference : {false, true}) {
+        SCOPED_TRACE(byReference ? "borrowing a local" : "named");
+        eng::test::TestRuntime rt;
+        auto* c = GameObject::Create("S")->AddComponent<SharedWait>();
+        c->byReference = byReference;  // read by Start, in the first frame
+        rt.StepFrames(3, 0.1f);
+        EXPECT_EQ(c->useAfter, 0);  // still waiting
+        c->go = true;
+        rt.StepFrames(2, 0.1f);
+        EXPECT_EQ(c->useAfter, 1);  // the routine's own reference is the last one, and alive
+    }
 }
