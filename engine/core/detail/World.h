@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -31,17 +32,6 @@ namespace detail {
 // Comparison slack for due times: frame times are floats summed in double,
 // so 50 steps of 0.02f fall a hair short of 1.0.
 inline constexpr double kTimeEpsilon = 1e-5;
-
-struct Clock {
-    float deltaTime = 0, unscaledDeltaTime = 0;
-    double time = 0, unscaledTime = 0;
-    float timeScale = 1;
-    int frameCount = 0;
-    float fixedDeltaTime = 0.02f;
-    int maxFixedSteps = 8;
-    bool inFixed = false;
-    double fixedAccumulator = 0;
-};
 
 struct InvokeEntry {
     Component* owner = nullptr;
@@ -133,7 +123,7 @@ struct PendingLoad {
 };
 
 struct World {
-    Clock clock;
+    Clock& clock = gClock;  // the one clock, kept apart so Time's readers are inline
 
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded scenes
     Scene* active = nullptr;
