@@ -115,28 +115,50 @@ BENCHMARK(BM_StepPileAllocations)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // Unloading a scene of N colliders (a quarter of them with kinematic
 // bodies), the load itself untimed: the time grows with N, not N squared.
+void LoadColliders(Runtime& runtime, int n) {
+    runtime.BuildScene("Many", [n](Scene&) {
+        for (int i = 0; i < n; ++i) {
+            GameObject* go = GameObject::Create("Box");
+            go->transform()->SetPosition({float(i % 50) * 0.5f, float(i / 50) * 0.5f, 0});
+            go->AddComponent<BoxCollider2D>(Vector2(0.4f, 0.4f));
+            if (i % 4 == 0) go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        }
+    });
+    runtime.Step(0.02f);
+}
+
 void BM_UnloadColliders(benchmark::State& state) {
     Log::SetEcho(false);
     const int n = static_cast<int>(state.range(0));
     Runtime runtime;
     for (auto _ : state) {
         state.PauseTiming();
-        runtime.BuildScene("Many", [n](Scene&) {
-            for (int i = 0; i < n; ++i) {
-                GameObject* go = GameObject::Create("Box");
-                go->transform()->SetPosition({float(i % 50) * 0.5f, float(i / 50) * 0.5f, 0});
-                go->AddComponent<BoxCollider2D>(Vector2(0.4f, 0.4f));
-                if (i % 4 == 0) go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-            }
-        });
-        runtime.Step(0.02f);
+        LoadColliders(runtime, n);
         state.ResumeTiming();
         runtime.BuildScene("Empty", [](Scene&) {});
         runtime.Step(0.02f);
     }
     state.counters["colliders_left"] = Physics2D::colliderCount();
 }
-BENCHMARK(BM_UnloadColliders)->Arg(1000)->Arg(4000)->Arg(8000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadColliders)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// Loading the same scenes, the unload untimed. A collider whose object also
+// has a body is first built on a static body of its own, then rebuilt on the
+// body when that wakes, and the physics library looks through every proxy
+// made since the last step for each one it destroys.
+void BM_LoadColliders(benchmark::State& state) {
+    Log::SetEcho(false);
+    const int n = static_cast<int>(state.range(0));
+    Runtime runtime;
+    for (auto _ : state) {
+        LoadColliders(runtime, n);
+        state.PauseTiming();
+        runtime.BuildScene("Empty", [](Scene&) {});
+        runtime.Step(0.02f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadColliders)->Arg(1000)->Arg(4000)->Arg(16000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The same through the frame loop: one fixed step per frame.
 void BM_FramePile(benchmark::State& state) {

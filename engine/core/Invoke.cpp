@@ -1,6 +1,7 @@
 // Delayed and repeating calls owned by components, on scaled game time.
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,56 @@ using detail::W;
 
 namespace {
 
+// ---- the four-way heap of due times ----
+
+// Moves x down from the hole at `hole` to its place.
+void SiftDown(std::vector<InvokeDue>& heap, size_t hole, InvokeDue x) {
+    const size_t n = heap.size();
+    InvokeDue* h = heap.data();
+    for (;;) {
+        const size_t first = 4 * hole + 1;
+        if (first >= n) break;
+        size_t best;
+        if (first + 4 <= n) {
+            // A full set of children: two pairs, then their winners.
+            const size_t a = first + h[first + 1].Before(h[first]);
+            const size_t b = first + 2 + h[first + 3].Before(h[first + 2]);
+            best = a + (b - a) * h[b].Before(h[a]);
+        } else {
+            best = first;
+            for (size_t k = first + 1; k < n; ++k) best = h[k].Before(h[best]) ? k : best;
+        }
+        if (!h[best].Before(x)) break;
+        h[hole] = h[best];
+        hole = best;
+    }
+    h[hole] = x;
+}
+
+void HeapPush(std::vector<InvokeDue>& heap, InvokeDue x) {
+    size_t hole = heap.size();
+    heap.emplace_back();
+    InvokeDue* h = heap.data();
+    while (hole > 0) {
+        const size_t parent = (hole - 1) / 4;
+        if (!x.Before(h[parent])) break;
+        h[hole] = h[parent];
+        hole = parent;
+    }
+    h[hole] = x;
+}
+
+void HeapPopTop(std::vector<InvokeDue>& heap) {
+    const InvokeDue last = heap.back();
+    heap.pop_back();
+    if (!heap.empty()) SiftDown(heap, 0, last);
+}
+
+void HeapMake(std::vector<InvokeDue>& heap) {
+    if (heap.size() < 2) return;
+    for (size_t i = (heap.size() - 2) / 4 + 1; i-- > 0;) SiftDown(heap, i, heap[i]);
+}
+
 bool CanSchedule(const Component& c) {
     // A component whose object is inactive or going away starts nothing: its
     // calls would be cancelled by that very state.
@@ -27,6 +78,10 @@ bool CanSchedule(const Component& c) {
 uint64_t Schedule(Component& c, std::string name, std::function<void()> fn, float delay, double period) {
     auto& w = W();
     auto& q = w.invokes;
+    if (q.freeSlots.empty() && q.entries.size() > InvokeDue::kSlotMask) {
+        Log::Error("Too many pending delayed calls; this one is dropped");
+        return 0;
+    }
     uint32_t slot;
     if (!q.freeSlots.empty()) {
         slot = q.freeSlots.back();
@@ -50,8 +105,7 @@ uint64_t Schedule(Component& c, std::string name, std::function<void()> fn, floa
     if (w.invokePassRunning) {
         q.waiting.push_back(due);
     } else {
-        q.heap.push_back(due);
-        std::push_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+        HeapPush(q.heap, due);
     }
     ++ComponentAccess::invokeCount(c);
     return e.id;
@@ -92,17 +146,14 @@ bool KnownMethod(Component& c, std::string_view method) {
 void EndPass(InvokeQueue& q) {
     for (uint32_t slot : q.released) Release(q, slot);
     q.released.clear();
-    for (const InvokeDue& d : q.waiting) {
-        q.heap.push_back(d);
-        std::push_heap(q.heap.begin(), q.heap.end(), std::greater<>());
-    }
+    for (const InvokeDue& d : q.waiting) HeapPush(q.heap, d);
     q.waiting.clear();
     if (q.heap.size() > 2 * static_cast<size_t>(q.live) + 64) {
         std::erase_if(q.heap, [&q](const InvokeDue& d) {
-            const InvokeEntry& e = q.entries[d.slot];
-            return e.dead || e.id != d.id;
+            const InvokeEntry& e = q.entries[d.slot()];
+            return e.dead || e.id != d.id();
         });
-        std::make_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+        HeapMake(q.heap);
     }
 }
 
@@ -177,12 +228,15 @@ void RunInvokes() {
     w.invokePassRunning = true;
     while (budget > 0 && !q.heap.empty() && q.heap.front().due <= now) {
         // The earliest due call (creation order among equals).
-        std::pop_heap(q.heap.begin(), q.heap.end(), std::greater<>());
-        const InvokeDue top = q.heap.back();
-        q.heap.pop_back();
-        InvokeEntry& e = q.entries[top.slot];
-        if (e.dead || e.id != top.id) continue;  // cancelled
+        const InvokeDue top = q.heap.front();
+        const uint32_t slot = top.slot();
+        InvokeEntry& e = q.entries[slot];
+        if (e.dead || e.id != top.id()) {  // cancelled
+            HeapPopTop(q.heap);
+            continue;
+        }
         if (e.period == 0 && e.lastFrame == frame) {
+            HeapPopTop(q.heap);
             q.waiting.push_back(top);  // a zero period runs once a frame
             continue;
         }
@@ -190,11 +244,12 @@ void RunInvokes() {
         Component* owner = e.owner;
         e.lastFrame = frame;
         if (e.period < 0) {
+            HeapPopTop(q.heap);
             Kill(e);  // done before its call: IsInvoking is false inside it
         } else {
+            // Re-armed in place: one sift instead of a removal and an insertion.
             e.due += e.period;
-            q.heap.push_back({e.due, e.id, top.slot});
-            std::push_heap(q.heap.begin(), q.heap.end(), std::greater<>());
+            SiftDown(q.heap, 0, InvokeDue{e.due, e.id, slot});
         }
         // The deque keeps e in place while the call schedules more, and a
         // cancelled entry keeps its callable until the pass ends.

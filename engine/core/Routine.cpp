@@ -130,6 +130,21 @@ void Resume(RoutineTask* t) {
     if (t->finished || t->stopRequested) Release(t);
 }
 
+// The predicate may stop its own routine or destroy its owner, which
+// releases the task (and its stored predicate) while the call runs: the call
+// runs on a local that lives until it returns, and goes back unless the task
+// was released or began another wait meanwhile.
+bool TestPredicate(RoutineTask* t) {
+    const uint32_t generation = t->generation;
+    const bool until = t->predicateUntil;
+    std::function<bool()> pred;
+    pred.swap(t->pred);
+    const bool holds = pred() == until;
+    if (t->inUse && t->generation == generation && t->wait == WaitKind::Predicate && !t->pred)
+        t->pred = std::move(pred);
+    return holds;
+}
+
 bool Ready(RoutineTask* t, bool endOfFrame, int frame) {
     const auto& c = W().clock;
     if (t->wait == WaitKind::EndOfFrame) return endOfFrame && (frame > t->waitFrame || !t->waitBeganAtEnd);
@@ -138,7 +153,7 @@ bool Ready(RoutineTask* t, bool endOfFrame, int frame) {
         case WaitKind::NextFrame: return true;
         case WaitKind::Seconds: return c.time + kTimeEpsilon >= t->until;
         case WaitKind::Realtime: return c.unscaledTime + kTimeEpsilon >= t->until;
-        case WaitKind::Predicate: return t->pred() == t->predicateUntil;
+        case WaitKind::Predicate: return TestPredicate(t);
         case WaitKind::Operation: return !t->op || t->op->isDone();
         case WaitKind::Routine: return !t->other.IsRunning();
         default: return false;

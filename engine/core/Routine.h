@@ -152,9 +152,11 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// A lambda written inside a co_await expression is destroyed twice by the
-// compiler we build with (GCC 12), so one whose captures own something (a
-// shared_ptr, a string) would free it while the routine still uses it.
+// The compiler we build with (GCC 12) destroys the members of a temporary
+// made by aggregate initialisation inside a co_await expression twice; a
+// lambda's closure is such a temporary. A lambda whose captures own something
+// (a shared_ptr, a string) would so free it while the routine still uses it,
+// whatever the scheduler does (a coroutine without the engine shows it too).
 // WaitUntil and WaitWhile refuse such lambdas: name them first as a
 // std::function, or capture by reference.
 template <class F>

@@ -8,19 +8,16 @@ namespace eng {
 
 using detail::W;
 
-float Time::deltaTime() {
-    const auto& c = W().clock;
-    return c.inFixed ? c.fixedDeltaTime : c.deltaTime;
+namespace detail {
+constinit Clock gClock;
 }
-float Time::unscaledDeltaTime() { return W().clock.unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(W().clock.time); }
+
 double Time::timeAsDouble() { return W().clock.time; }
 float Time::unscaledTime() { return static_cast<float>(W().clock.unscaledTime); }
 double Time::unscaledTimeAsDouble() { return W().clock.unscaledTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(W().clock.unscaledTime); }
 float Time::timeScale() { return W().clock.timeScale; }
 void Time::SetTimeScale(float scale) { W().clock.timeScale = std::max(0.0f, scale); }
-int Time::frameCount() { return W().clock.frameCount; }
 float Time::fixedDeltaTime() { return W().clock.fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float dt) {
     if (dt > 0) W().clock.fixedDeltaTime = dt;

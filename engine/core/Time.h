@@ -14,18 +14,34 @@
 //   maximumFixedStepsPerFrame()  cap on fixed steps run in one frame (8)
 namespace eng {
 
+namespace detail {
+// The clock's state, advanced by the runtime. Per-frame scripts read it all
+// the time, so the readers below are inline.
+struct Clock {
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    double time = 0, unscaledTime = 0;
+    float timeScale = 1;
+    int frameCount = 0;
+    float fixedDeltaTime = 0.02f;
+    int maxFixedSteps = 8;
+    bool inFixed = false;
+    double fixedAccumulator = 0;
+};
+extern Clock gClock;
+}  // namespace detail
+
 class Time {
 public:
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static float time();
+    static float deltaTime() { return detail::gClock.inFixed ? detail::gClock.fixedDeltaTime : detail::gClock.deltaTime; }
+    static float unscaledDeltaTime() { return detail::gClock.unscaledDeltaTime; }
+    static float time() { return static_cast<float>(detail::gClock.time); }
     static double timeAsDouble();
     static float unscaledTime();
     static double unscaledTimeAsDouble();
     static float realtimeSinceStartup();
     static float timeScale();
     static void SetTimeScale(float scale);  // negative values are taken as 0
-    static int frameCount();
+    static int frameCount() { return detail::gClock.frameCount; }
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float dt);  // values <= 0 are ignored
     static int maximumFixedStepsPerFrame();

@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal state shared by the object model, the scheduler, the
 // routines, the scenes and the frame loop. Not for use outside engine/core.
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -31,17 +33,6 @@ namespace detail {
 // so 50 steps of 0.02f fall a hair short of 1.0.
 inline constexpr double kTimeEpsilon = 1e-5;
 
-struct Clock {
-    float deltaTime = 0, unscaledDeltaTime = 0;
-    double time = 0, unscaledTime = 0;
-    float timeScale = 1;
-    int frameCount = 0;
-    float fixedDeltaTime = 0.02f;
-    int maxFixedSteps = 8;
-    bool inFixed = false;
-    double fixedAccumulator = 0;
-};
-
 struct InvokeEntry {
     Component* owner = nullptr;
     uint64_t id = 0;
@@ -55,25 +46,37 @@ struct InvokeEntry {
 };
 
 // A pending call's place in the due order: earliest due first, creation
-// order (id) among equals.
+// order (id) among equals. The id and the slot share one word, so a node is
+// 16 bytes and the four children of a node of the heap fill a cache line.
 struct InvokeDue {
+    static constexpr int kSlotBits = 24;  // up to 16.7 million pending calls
+    static constexpr uint64_t kSlotMask = (uint64_t(1) << kSlotBits) - 1;
     double due = 0;
-    uint64_t id = 0;
-    uint32_t slot = 0;
-    // Heap order: "greater" puts the earliest call on top.
-    bool operator>(const InvokeDue& o) const { return due != o.due ? due > o.due : id > o.id; }
+    uint64_t key = 0;  // id << kSlotBits | slot: orders as the id does (ids are unique)
+
+    InvokeDue() = default;
+    InvokeDue(double d, uint64_t id, uint32_t slot) : due(d), key(id << kSlotBits | slot) {}
+    uint64_t id() const { return key >> kSlotBits; }
+    uint32_t slot() const { return static_cast<uint32_t>(key & kSlotMask); }
+    // Due times are never negative, so their bits order as they do; integer
+    // compares let the heap pick a child without a branch.
+    bool Before(const InvokeDue& o) const {
+        const uint64_t a = std::bit_cast<uint64_t>(due), b = std::bit_cast<uint64_t>(o.due);
+        return (a < b) | ((a == b) & (key < o.key));
+    }
 };
 
 // Delayed and repeating calls: entries in stable slots (a call may be
 // running while others are scheduled), and a min-heap by due time so a frame
 // looks only at the calls that are due. A cancelled entry stays in the heap
 // until it surfaces (it is recognised by its id) and keeps its callable
-// until the pass that may be running it ends.
+// until the pass that may be running it ends. The heap is four-way: half the
+// levels of a binary one, and a node's children are read together.
 struct InvokeQueue {
     std::deque<InvokeEntry> entries;  // by slot; dead entries are free or waiting for release
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> released;   // killed during a pass: freed when it ends
-    std::vector<InvokeDue> heap;
+    std::vector<InvokeDue> heap;      // four-way min-heap: the children of i are 4i+1 .. 4i+4
     std::vector<InvokeDue> waiting;   // scheduled or deferred during a pass: join after it
     uint32_t live = 0;
 
@@ -120,7 +123,7 @@ struct PendingLoad {
 };
 
 struct World {
-    Clock clock;
+    Clock& clock = gClock;  // the one clock, kept apart so Time's readers are inline
 
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded scenes
     Scene* active = nullptr;

@@ -233,6 +233,39 @@ TEST_F(Routines, ARoutineMayDestroyItsOwner) {
     delete destroyed;
 }
 
+// A predicate may end its own routine while the runner tests it: the wait's
+// callable has to outlive that call. Its captures are too big to sit inside
+// the std::function, so a callable freed under the call is a read of freed
+// memory.
+TEST_F(Routines, APredicateMayEndItsOwnRoutine) {
+    enum Ending { StopsIt, DestroysOwner };
+    for (Ending ending : {StopsIt, DestroysOwner}) {
+        SCOPED_TRACE(ending == StopsIt ? "stops its routine" : "destroys its owner");
+        Runner* r = Make();
+        eng::Ref<Runner> ref = r;
+        int destroyed = 0, calls = 0;
+        bool answered = false;
+        r->StartCoroutine([](Runner* self, Ending how, int* d, int* n, bool* answer) -> Routine {
+            Guard g{d};
+            co_await eng::WaitUntil([self, how, n, answer, a = 7L, b = 9L] {
+                if (++*n < 2) return false;  // the test when awaited
+                if (how == StopsIt)
+                    self->StopAllCoroutines();
+                else
+                    eng::DestroyImmediate(self->gameObject());
+                *answer = a + b == 16;  // its own state, after the routine ended
+                return *answer;
+            });
+            ADD_FAILURE() << "resumed after it was ended";
+        }(r, ending, &destroyed, &calls, &answered));
+        rt.StepFrames(3);
+        EXPECT_EQ(calls, 2);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(static_cast<bool>(ref), ending == StopsIt);
+    }
+}
+
 TEST_F(Routines, OwnerDestroyedFromTheRoutineMemberEndsIt) {
     Runner* r = Make();
     eng::Ref<Runner> ref = r;
@@ -300,17 +333,24 @@ auto BorrowingPredicate(const int* value) {
     return [value] { return *value == 7; };
 }
 
-// The owning predicate is named before the wait, the safe way to keep a
-// shared value alive across it.
+// Two safe ways to keep a shared value alive across a wait: the owning
+// predicate named before the wait, or a predicate that borrows the routine's
+// own local.
 class SharedWait : public eng::Component {
 public:
+    bool byReference = false;
     bool go = false;
     long useAfter = 0;
-    void Start() override { StartCoroutine(Run()); }
-    Routine Run() {
+    void Start() override { StartCoroutine(byReference ? Borrowing() : Named()); }
+    Routine Named() {
         auto box = std::make_shared<int>(7);
         std::function<bool()> ready = [this, box] { return go && *box == 7; };
         co_await eng::WaitUntil(std::move(ready));
+        useAfter = box.use_count();
+    }
+    Routine Borrowing() {
+        auto box = std::make_shared<int>(7);
+        co_await eng::WaitUntil([this, &box] { return go && *box == 7; });
         useAfter = box.use_count();
     }
 };
@@ -323,11 +363,15 @@ TEST(RoutinePredicates, OwningLambdasAreRefusedAndNamedOnesKeepTheirCaptures) {
     static_assert(std::is_constructible_v<eng::WaitUntil, decltype(BorrowingPredicate(nullptr))>);
     static_assert(std::is_constructible_v<eng::WaitUntil, std::function<bool()>>);
 
-    eng::test::TestRuntime rt;
-    auto* c = GameObject::Create("S")->AddComponent<SharedWait>();
-    rt.StepFrames(3, 0.1f);
-    EXPECT_EQ(c->useAfter, 0);  // still waiting
-    c->go = true;
-    rt.StepFrames(2, 0.1f);
-    EXPECT_EQ(c->useAfter, 1);  // the routine's own reference is the last one, and alive
+    for (bool byReference : {false, true}) {
+        SCOPED_TRACE(byReference ? "borrowing a local" : "named");
+        eng::test::TestRuntime rt;
+        auto* c = GameObject::Create("S")->AddComponent<SharedWait>();
+        c->byReference = byReference;  // read by Start, in the first frame
+        rt.StepFrames(3, 0.1f);
+        EXPECT_EQ(c->useAfter, 0);  // still waiting
+        c->go = true;
+        rt.StepFrames(2, 0.1f);
+        EXPECT_EQ(c->useAfter, 1);  // the routine's own reference is the last one, and alive
+    }
 }

@@ -148,6 +148,75 @@ TEST_F(Scheduling, EarlierDueCallsRunFirstWithinAFrame) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// Many pending calls, some repeating, some cancelled in bulk (so that the
+// cancelled ones are swept out of the due order), against a plain list that
+// runs the earliest due call (creation order among equals) until none is due.
+struct OrderCase {
+    const char* name;
+    int calls;
+    int repeatEvery;  // every n-th call repeats (0: none)
+    int keepEvery;    // after the first frame all but every n-th call are cancelled (0: none)
+    int frames;
+};
+
+TEST_F(Scheduling, ManyPendingCallsRunInDueThenCreationOrder) {
+    const OrderCase cases[] = {
+        {"a few, with ties", 12, 0, 0, 12},
+        {"many one-shots", 700, 0, 0, 40},
+        {"repeating among one-shots", 500, 3, 0, 40},
+        {"two in three cancelled", 900, 4, 3, 40},
+        {"four in five cancelled", 900, 5, 5, 30},
+    };
+    for (const OrderCase& oc : cases) {
+        SCOPED_TRACE(oc.name);
+        eng::test::TestRuntime local;
+        Caller* c = GameObject::Create("Caller")->AddComponent<Caller>();
+        struct Model {
+            double due, period;  // period < 0: once
+            int label;
+            bool live = true;
+        };
+        std::vector<Model> model;
+        std::vector<eng::InvokeHandle> handles;
+        std::vector<std::pair<int, int>> ran, expected;  // (frame, label)
+        uint32_t seed = 12345;
+        auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+        const double start = eng::Time::timeAsDouble();
+        for (int i = 0; i < oc.calls; ++i) {
+            // Delays on half frames, many equal: frame times never sit on a due time.
+            const float delay = (static_cast<float>(next() % 20) + 0.5f) * kDt;
+            const bool repeats = oc.repeatEvery > 0 && i % oc.repeatEvery == 0;
+            const float period = (static_cast<float>(next() % 6) + 1.0f) * kDt;
+            auto record = [&ran, i] { ran.push_back({eng::Time::frameCount(), i}); };
+            handles.push_back(repeats ? c->InvokeRepeating(record, delay, period) : c->Invoke(record, delay));
+            model.push_back({start + static_cast<double>(delay), repeats ? static_cast<double>(period) : -1.0, i});
+        }
+        for (int f = 0; f < oc.frames; ++f) {
+            local.StepFrame(kDt);
+            const double now = eng::Time::timeAsDouble();
+            for (;;) {
+                Model* first = nullptr;
+                for (Model& m : model)
+                    if (m.live && m.due <= now && (!first || m.due < first->due)) first = &m;
+                if (!first) break;
+                expected.push_back({eng::Time::frameCount(), first->label});
+                if (first->period < 0)
+                    first->live = false;
+                else
+                    first->due += first->period;
+            }
+            if (f == 0 && oc.keepEvery > 0)
+                for (int i = 0; i < oc.calls; ++i)
+                    if (i % oc.keepEvery != 0) {
+                        c->CancelInvoke(handles[static_cast<size_t>(i)]);
+                        model[static_cast<size_t>(i)].live = false;
+                    }
+        }
+        EXPECT_EQ(ran, expected);
+        EXPECT_GT(ran.size(), static_cast<size_t>(oc.calls / 4));
+    }
+}
+
 TEST_F(Scheduling, UnknownNamesAreAConsoleLineNotACrash) {
     Caller* c = Make();
     c->Invoke("Nope", 0.1f);
