@@ -108,7 +108,9 @@ TEST_P(RoutineWaits, ResumeInTheExpectedFrame) {
     rt.StepFrames(20, 0.1f);
     EXPECT_EQ(p->startFrame, 1);
     EXPECT_EQ(p->resumedAt, c.expectedFrame);
-    if (c.expectedFrame > 0) EXPECT_EQ(p->resumedAfterLate, c.afterLate);
+    if (c.expectedFrame > 0) {
+        EXPECT_EQ(p->resumedAfterLate, c.afterLate);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoutineWaits, ::testing::ValuesIn(kWaits),

@@ -120,7 +120,9 @@ TEST_F(ScrollRectTest, InertiaCoastsSlowerAndSlowerThenStops) {
         ++frames;
         float v = scroll->velocity().y;
         EXPECT_LT(v, lastSpeed);
-        if (v > 0) EXPECT_GT(Y(), lastY);
+        if (v > 0) {
+            EXPECT_GT(Y(), lastY);
+        }
         lastY = Y();
         lastSpeed = v;
     }
