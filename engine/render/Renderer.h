@@ -2,8 +2,8 @@
 // The base of everything drawn in the world: a sorting layer and order, a
 // material (shared, or a private copy made on first `material()`), world
 // bounds. A renderer is drawn while it is enabled and its object is active
-// in the hierarchy; the render list (RenderList.h) asks each such renderer
-// for its draw items every frame.
+// in the hierarchy; the render list (RenderList.h) keeps a sprite's items until
+// a setter or a move reports a change, and asks other kinds every frame.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -11,8 +11,8 @@
 //   public:
 //       FadeDriver(SpriteRenderer& r, float to) : r_(r), to_(to) {}
 //       bool IsAlive() const override { return static_cast<bool>(r_); }
-//       void Start(bool relative) override { from_ = r_->color.a; if (relative) to_ += from_; }
-//       void Apply(float t) override { r_->color.a = eng::TweenLerp(from_, to_, t); }
+//       void Start(bool relative) override { from_ = r_->color().a; if (relative) to_ += from_; }
+//       void Apply(float t) override { Color c = r_->color(); c.a = eng::TweenLerp(from_, to_, t); r_->SetColor(c); }
 //   private:
 //       Ref<SpriteRenderer> r_; float from_ = 0, to_;
 //   };

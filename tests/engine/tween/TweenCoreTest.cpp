@@ -16,6 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "support/TestRuntime.h"
+#include "PropTween.h"
 
 using namespace eng;
 
@@ -40,29 +41,9 @@ struct Frames {
     }
 };
 
-// A property with a flag that says whether its owner still exists, and a
-// tween kind for it that honours the flag.
-struct Prop {
-    float value = 0;
-    bool alive = true;
-};
-
-class PropDriver final : public TweenDriver {
-public:
-    PropDriver(Prop& p, float to) : p_(p), to_(to) {}
-    bool IsAlive() const override { return p_.alive; }
-    void Start(bool relative) override {
-        from_ = p_.value;
-        if (relative) to_ += from_;
-    }
-    void Apply(float t) override { p_.value = TweenLerp(from_, to_, t); }
-
-private:
-    Prop& p_;
-    float from_ = 0, to_;
-};
-
-TweenHandle PropTo(Prop& p, float to, float d) { return Tween::Custom<PropDriver>(d, p, to).SetTarget(&p); }
+using eng::tweentest::Prop;
+using eng::tweentest::PropDriver;
+using eng::tweentest::PropTo;
 
 // Counts the callbacks of one tween.
 struct Calls {

@@ -17,31 +17,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "support/TestRuntime.h"
+#include "PropTween.h"
 
 using namespace eng;
 
 namespace {
 
-// A property and a tween kind that writes it through a driver call.
-struct Prop {
-    float value = 0;
-    bool alive = true;
-};
-
-class PropDriver final : public TweenDriver {
-public:
-    PropDriver(Prop& p, float to) : p_(p), to_(to) {}
-    bool IsAlive() const override { return p_.alive; }
-    void Start(bool relative) override {
-        from_ = p_.value;
-        if (relative) to_ += from_;
-    }
-    void Apply(float t) override { p_.value = TweenLerp(from_, to_, t); }
-
-private:
-    Prop& p_;
-    float from_ = 0, to_;
-};
+using eng::tweentest::Prop;
+using eng::tweentest::PropDriver;
 
 // Writes a transform's local position through a driver call, as a module's
 // own kind would (it does not describe itself as a plain move).
