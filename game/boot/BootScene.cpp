@@ -24,7 +24,7 @@
 #include "game/core/UIScrollRect.h"
 #include "game/core/UITextLocalize.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
 #include "game/ui/Popup_OfferUnlockSPC.h"

@@ -12,7 +12,7 @@
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Module.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIMainMenu.h"
 

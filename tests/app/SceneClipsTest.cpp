@@ -16,7 +16,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
+#include "game/levels/RegisterAllScenes.h"
 #include "support/InputScript.h"
 #include "support/TestRuntime.h"
 

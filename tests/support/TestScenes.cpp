@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 namespace eng::test {
 

@@ -15,7 +15,7 @@
 
 #include "SlotPlay.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level138/Level138_AllPhase.h"
 #include "game/levels/numbered/Level138/Level138_DragDrop.h"
 

@@ -17,7 +17,7 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/ItemGame.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level139/Level139_AllPhase.h"
 #include "game/levels/numbered/Level139/Level139_Button.h"
 #include "game/levels/numbered/Level139/Level139_DragDrop.h"

@@ -15,7 +15,7 @@
 #include "game/core/Module.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level141/Level141_Hammer.h"
 #include "game/levels/numbered/Level141/Level141_Mole.h"
 

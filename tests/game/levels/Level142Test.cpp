@@ -13,7 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/DialogManager.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level142/Level142_AllPhase.h"
 #include "game/levels/numbered/Level142/Level142_Coc.h"
 #include "game/levels/numbered/Level142/Level142_Nuts.h"

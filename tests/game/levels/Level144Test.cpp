@@ -16,7 +16,7 @@
 #include "game/core/ItemGame.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level144/Level144_DragDrop.h"
 #include "game/levels/numbered/Level144/Level144_Scroll.h"
 #include "game/levels/numbered/Level144/Level144_TrayKit.h"

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
+#include "game/levels/RegisterAllScenes.h"
 #include "support/ConsoleCapture.h"
 #include "support/LevelFixture.h"
 #include "support/TestScenes.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/components/ActiveObjectByIndex.h"
 #include "game/toolkit/components/CheckTriggerObject.h"
 #include "game/toolkit/components/ClickComponent.h"

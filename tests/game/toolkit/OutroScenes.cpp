@@ -8,7 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/BallonSilumation.h"
 #include "game/toolkit/BoxDecorLife.h"
 #include "game/toolkit/DragDropDecorLife.h"

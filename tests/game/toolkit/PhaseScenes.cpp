@@ -9,7 +9,7 @@
 #include "game/core/PainterCheckPoint.h"
 #include "game/core/PoolingManager.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/DragDropPainter.h"
 #include "game/toolkit/LevelMultiPhasesController.h"
 #include "game/toolkit/PhaseHandler.h"

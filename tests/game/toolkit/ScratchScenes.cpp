@@ -12,7 +12,7 @@
 #include "game/core/ItemGame.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/DragDropAnyTarget.h"
 #include "game/toolkit/DragDropDecorLife.h"
 #include "game/toolkit/DragDropItem.h"

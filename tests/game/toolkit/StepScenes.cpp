@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/FrameByFrame_Vek.h"
 #include "game/toolkit/ItemDragErea_Vek.h"
 #include "game/toolkit/ItemDragForSteps_Vek.h"

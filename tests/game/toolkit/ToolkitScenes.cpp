@@ -12,7 +12,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/Module.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/AlphaSpriteRender.h"
 #include "game/toolkit/CollectLevel.h"
 #include "game/toolkit/DragDropActiveDrop.h"

@@ -14,7 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_WinStreak.h"
 #include "game/ui/UIControl.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 namespace eng {
 class SpriteRenderer;

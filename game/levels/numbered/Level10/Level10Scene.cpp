@@ -13,7 +13,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level10/Level10_AllPhase.h"
 #include "game/levels/numbered/Level10/Level10_Blender.h"
 #include "game/levels/numbered/Level10/Level10_Button.h"

@@ -16,7 +16,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
 #include "game/levels/numbered/Level105/Level105_CottonDrag.h"
 #include "game/levels/numbered/Level105/Level105_CottonSwab.h"

@@ -4,7 +4,7 @@
 // themselves live in the switch, the bulbs and the paper.
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 class Level107_AllPhase : public LevelInstance<Level107_AllPhase> {
 public:

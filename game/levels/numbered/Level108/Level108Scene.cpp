@@ -5,7 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level108/Level108_AllPhase.h"
 #include "game/levels/numbered/Level108/Level108_DragDrop.h"
 

@@ -13,7 +13,7 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/ItemGame.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level11/Level11_EggHandler.h"
 #include "game/levels/numbered/Level11/Level11_FillWater.h"
 #include "game/levels/numbered/Level11/Level11_KetteHandler.h"

@@ -18,7 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/core/ColorsGame.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
 #include "game/levels/numbered/Level119/Level119_Droppers.h"
 #include "game/levels/numbered/Level119/Level119_Intro.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 class Level119_AllPhase : public LevelInstance<Level119_AllPhase> {
 public:

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteMask.h"
 #include "game/core/ItemGame.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level12/Level12_CarpetHandler.h"
 #include "game/levels/numbered/Level12/Level12_DoorHandler.h"
 #include "game/levels/numbered/Level12/Level12_ItemPlaySound.h"

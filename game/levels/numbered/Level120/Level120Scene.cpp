@@ -19,7 +19,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level120/Level120_Golf.h"
 
 namespace {

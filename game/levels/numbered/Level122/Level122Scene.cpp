@@ -22,7 +22,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/ScratchLayer.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
 #include "game/levels/numbered/Level122/Level122_Brush.h"
 #include "game/levels/numbered/Level122/Level122_Brush1.h"

@@ -14,7 +14,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level124/Level124_Ball.h"
 #include "game/levels/numbered/Level124/Level124_BallMain.h"
 #include "game/levels/numbered/Level124/Level124_Shadow.h"

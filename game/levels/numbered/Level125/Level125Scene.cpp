@@ -17,7 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
 #include "game/levels/numbered/Level125/Level125_Cleaner.h"
 #include "game/levels/numbered/Level125/Level125_DragDrop.h"

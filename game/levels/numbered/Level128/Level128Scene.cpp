@@ -12,7 +12,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level128/Level128_AllPhase.h"
 #include "game/levels/numbered/Level128/Level128_Needle.h"
 

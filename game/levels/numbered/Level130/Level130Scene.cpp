@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level130/Level130_AllPhase.h"
 #include "game/levels/numbered/Level130/Level130_Brush.h"
 #include "game/levels/numbered/Level130/Level130_DragDrop.h"

@@ -17,7 +17,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/EraseProgress.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/ScratchLayer.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
 #include "game/levels/numbered/Level134/Level134_Dryer.h"
 #include "game/levels/numbered/Level134/Level134_Foam1.h"

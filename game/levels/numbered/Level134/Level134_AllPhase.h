@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/core/SpineAnim.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 class Level134_AllPhase : public LevelInstance<Level134_AllPhase> {
 public:

@@ -8,7 +8,7 @@
 #include "Level138_AllPhase.h"
 #include "Level138_DragDrop.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 namespace {
 

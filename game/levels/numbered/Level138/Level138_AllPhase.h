@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 #include "game/levels/numbered/Level138/Level138_Position.h"
 
 class Level138_AllPhase : public LevelInstance<Level138_AllPhase> {

@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "game/core/MixAndMatchSkin.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 namespace eng {
 class ParticleSystem;

@@ -10,7 +10,7 @@
 #include "Level144_DragDrop.h"
 #include "Level144_TrayKit.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 namespace {
 

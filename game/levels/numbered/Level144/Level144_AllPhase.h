@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 class Level144_AllPhase : public LevelInstance<Level144_AllPhase> {
 public:

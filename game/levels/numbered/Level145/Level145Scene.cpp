@@ -10,7 +10,7 @@
 #include "Level145_AllPhase.h"
 #include "Level145_DragDrop.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level144/Level144_TrayKit.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 class Level145_AllPhase : public LevelInstance<Level145_AllPhase> {
 public:

@@ -8,7 +8,7 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level147/Level147_Ring.h"
 #include "game/levels/numbered/Level147/Level147_RingsAligned.h"
 

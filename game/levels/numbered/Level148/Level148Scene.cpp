@@ -10,7 +10,7 @@
 #include "Level148_DragDrop.h"
 #include "engine/audio/AudioClips.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 namespace {
 

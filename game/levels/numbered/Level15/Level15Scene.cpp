@@ -11,7 +11,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Level150_Fish.h"
 #include "Level150_Scroll.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level144/Level144_TrayKit.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "Level151_DragDrop.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {

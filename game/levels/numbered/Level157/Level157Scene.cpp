@@ -9,7 +9,7 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level157/Level157_DragDropMix.h"
 #include "game/levels/numbered/Level157/Level157_DragDropNormal.h"
 

@@ -15,7 +15,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level158/Level158_AllPhase.h"
 #include "game/levels/numbered/Level158/Level158_Earring.h"
 #include "game/levels/numbered/Level158/Level158_FeatherDuster.h"

@@ -4,7 +4,7 @@
 // reports; the earrings are the level's tasks.
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/levels/LevelInstance.h"
+#include "game/core/LevelInstance.h"
 
 class Level158_AllPhase : public LevelInstance<Level158_AllPhase> {
 public:

@@ -9,7 +9,7 @@
 #include "Level161_DragDrop.h"
 #include "engine/audio/AudioClips.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {

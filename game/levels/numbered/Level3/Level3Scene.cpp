@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Camera.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level3/Level107New_AllPhase.h"
 #include "game/levels/numbered/Level3/Level107New_DragDrop.h"
 

@@ -27,7 +27,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
 
 #include <utility>
 
