@@ -129,15 +129,3 @@ void Level1a_AllPhase::ShowSuitcaseOnOutro() {
         });
     seq.SetUpdate(true).SetLink(*renderSuitcase->gameObject());
 }
-
-void Level1a_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touchDones);
-    remap.Remap(trfDown);
-    remap.Remap(renderDown);
-    remap.Remap(trfPhase1);
-    remap.Remap(trfOutro);
-    remap.Remap(trfSuitcase);
-    remap.Remap(renderSuitcase);
-    remap.Remap(animOutro);
-    remap.Remap(renderShadow);
-}

@@ -49,8 +49,3 @@ void Level1a_DragDrop::OnUp() {
     // A miss leaves the item where it was dropped, still lifted.
     if (level) level->ResetTouch();
 }
-
-void Level1a_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

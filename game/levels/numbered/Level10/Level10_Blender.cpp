@@ -54,10 +54,3 @@ void Level10_Blender::Poured() {
         eng::Tween::MoveTo(t, Level10::kJugRest, Level10::kMove);
     }).SetLink(*this);
 }
-
-void Level10_Blender::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(lig);
-    remap.Remap(trfOrange);
-    remap.Remap(trfOrangeInCup);
-    remap.Remap(touch);
-}

@@ -22,7 +22,6 @@ public:
     static constexpr float kPourSeconds = 1.0f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -40,17 +40,3 @@ void Level10_Button::OnEnd() {
         if (anim) anim->Play("Action", true, 1, [] {});
     }).SetLink(*this);
 }
-
-void Level10_Button::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(lig);
-    remap.Remap(trfMilk);
-    remap.Remap(trfSugar);
-    remap.Remap(trfOrange);
-    remap.Remap(trfObject);
-    remap.Remap(trfBlender);
-    remap.Remap(boxBlender);
-    remap.Remap(trfWater);
-    remap.Remap(trfCup);
-    remap.Remap(anim);
-    remap.Remap(touch);
-}

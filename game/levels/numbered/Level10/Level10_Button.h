@@ -30,7 +30,6 @@ public:
     static constexpr float kEndDelay = 1.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnEnd();
 

@@ -39,12 +39,3 @@ void Level10_Clip::OnUp() {
         if (trfSugar) trfSugar->SetActive(true);
     }
 }
-
-void Level10_Clip::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(lig);
-    remap.Remap(render1);
-    remap.Remap(render2);
-    remap.Remap(render3);
-    remap.Remap(trfSugar);
-    remap.Remap(touch);
-}

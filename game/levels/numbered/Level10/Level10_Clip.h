@@ -20,7 +20,6 @@ public:
     eng::Ref<TouchSpriteRenderer> touch;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -33,9 +33,3 @@ void Level10_Decor::OnUp() {
         Done();
     }
 }
-
-void Level10_Decor::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfDecor);
-    remap.Remap(trfDecorInCup);
-    remap.Remap(touch);
-}

@@ -16,7 +16,6 @@ public:
     eng::Vector3 posBegin{0, 0, 0};  // world, at the first frame
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -29,8 +29,3 @@ void Level10_Fruit::OnUp() {
         if (trfFruit) trfFruit->SetActive(false);
     }).SetLink(*this);
 }
-
-void Level10_Fruit::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfFruit);
-    remap.Remap(touch);
-}

@@ -51,12 +51,3 @@ void Level10_FruitOrange::OnUp() {
         Done();
     }
 }
-
-void Level10_FruitOrange::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(lig);
-    remap.Remap(trfOrange);
-    remap.Remap(trfOrangeSlice);
-    remap.Remap(trfOrangeInBlender);
-    remap.Remap(trfOrangeInCup);
-    remap.Remap(touch);
-}

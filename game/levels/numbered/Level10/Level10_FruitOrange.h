@@ -22,7 +22,6 @@ public:
     bool IsSlice = false;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

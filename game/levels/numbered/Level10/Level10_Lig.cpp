@@ -35,8 +35,3 @@ void Level10_Lig::OnUp() {
         eng::Tween::MoveTo(*transform(), Level10::kLidOff, Level10::kMove);
     }
 }
-
-void Level10_Lig::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -15,7 +15,6 @@ public:
     bool IsCloseLig() const { return isCloseLig_; }
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

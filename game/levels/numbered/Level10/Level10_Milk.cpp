@@ -50,10 +50,3 @@ void Level10_Milk::OnUp() {
         gameObject()->SetActive(false);
     }).SetLink(*this);
 }
-
-void Level10_Milk::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfAnim);
-    remap.Remap(lig);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

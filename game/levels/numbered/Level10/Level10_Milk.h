@@ -21,7 +21,6 @@ public:
     static constexpr float kPourDelay = 0.2f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

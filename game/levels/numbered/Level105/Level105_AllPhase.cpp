@@ -90,17 +90,3 @@ void Level105_AllPhase::Outro() {
         Done();
     }).SetLink(*this);
 }
-
-void Level105_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfPot);
-    remap.Remap(renderPot);
-    remap.Remap(trfHand);
-    remap.Remap(trfKeo);
-    remap.Remap(trfCliper);
-    remap.Remap(trfNailFile);
-    remap.Remap(trfPhaseNail);
-    remap.Remap(nails);
-    remap.Remap(trfCream);
-    remap.Remap(trfLidCream);
-    remap.Remap(renderBGOutro);
-}

@@ -40,7 +40,6 @@ public:
 
     void Awake() override { Instance = this; }
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // Bound in the scene.
     void ActionPot();

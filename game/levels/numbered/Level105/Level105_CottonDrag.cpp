@@ -25,8 +25,3 @@ void Level105_CottonDrag::OnUp() {
     gameObject()->SetActive(false);
     if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->ShowFileNail();
 }
-
-void Level105_CottonDrag::RemapRefs(const eng::RefRemap& remap) {
-    Level105_ScratchTool::RemapRefs(remap);
-    remap.Remap(source);
-}

@@ -12,8 +12,6 @@ public:
     static constexpr eng::Vector3 kRest{0, -5, 0};  // local
     static constexpr float kRestAngle = 90;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Arm() override;
     void OnDown() override;

@@ -39,11 +39,3 @@ void Level105_CreamBush::OnUp() {
     if (touch) touch->ActiveFalse();
     gameObject()->SetActive(false);
 }
-
-void Level105_CreamBush::RemapRefs(const eng::RefRemap& remap) {
-    Level105_ScratchTool::RemapRefs(remap);
-    remap.Remap(renderFoam);
-    remap.Remap(trfClean);
-    remap.Remap(trfDirty);
-    remap.Remap(source);
-}

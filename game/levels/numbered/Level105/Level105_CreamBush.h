@@ -21,8 +21,6 @@ public:
 
     Level105_CreamBush() { progress = 1; }
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Arm() override;
     void OnDown() override;

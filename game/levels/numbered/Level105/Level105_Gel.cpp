@@ -45,11 +45,3 @@ void Level105_Gel::OnUp() {
     if (trfLid) trfLid->gameObject()->SetActive(true);
     eng::Tween::LocalMoveTo(*transform(), posBegin, 0.2f);
 }
-
-void Level105_Gel::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(gels);
-    remap.Remap(trfLid);
-    remap.Remap(trfCenter);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

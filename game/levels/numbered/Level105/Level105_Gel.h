@@ -25,7 +25,6 @@ public:
     static constexpr eng::Vector2 kReach{0.25f, 0.25f};
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -52,11 +52,3 @@ void Level105_Nail::OnUp() {
     }
     eng::Tween::LocalMoveTo(*transform(), posBegin, 0.2f);
 }
-
-void Level105_Nail::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfNail);
-    remap.Remap(trfNailOld);
-    remap.Remap(trfGel);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -21,7 +21,6 @@ public:
     static constexpr eng::Vector2 kReach{0.5f, 0.7f};
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -36,10 +36,3 @@ void Level105_NailClippers::OnUp() {
     }
     eng::Tween::MoveTo(*transform(), kRest, 0.2f);
 }
-
-void Level105_NailClippers::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(oldNails);
-    remap.Remap(newNails);
-    remap.Remap(trfCenter);
-    remap.Remap(touch);
-}

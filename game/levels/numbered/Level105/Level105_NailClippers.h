@@ -21,7 +21,6 @@ public:
     static constexpr eng::Vector3 kRest{0, -5, 0};
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDrag();
     void OnUp();
 };

@@ -52,10 +52,3 @@ void Level105_NailFile::Filed() {
     gameObject()->SetActive(false);
     if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->ShowBoxNail();
 }
-
-void Level105_NailFile::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(oldNails);
-    remap.Remap(newNails);
-    remap.Remap(anim);
-    remap.Remap(touch);
-}

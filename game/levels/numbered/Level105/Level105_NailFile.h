@@ -23,7 +23,6 @@ public:
     static constexpr float kFilingSeconds = 1.33f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDrag();
     void OnUp();
 

@@ -65,10 +65,3 @@ eng::Routine Level105_Pliers::Pluck(eng::Ref<eng::SpriteRenderer> target, eng::S
     if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->ShowCliper();
     gameObject()->SetActive(false);
 }
-
-void Level105_Pliers::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(renders);
-    remap.Remap(trfCenter);
-    remap.Remap(anim);
-    remap.Remap(touch);
-}

@@ -27,7 +27,6 @@ public:
     static constexpr float kSnip = 0.25f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDrag();
     void OnUp();
 

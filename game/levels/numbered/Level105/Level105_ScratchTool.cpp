@@ -50,9 +50,3 @@ void Level105_ScratchTool::HideSurface() const {
 void Level105_ScratchTool::Rub(const eng::Ref<eng::AudioSource>& source, bool on) {
     if (source && GameConfig::Data.VolumeSound) source->volume = on ? 1.0f : 0.0f;
 }
-
-void Level105_ScratchTool::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(touch);
-}

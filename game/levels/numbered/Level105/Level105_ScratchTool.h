@@ -25,7 +25,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     // Sets the surface up for this tool once the delay is over.

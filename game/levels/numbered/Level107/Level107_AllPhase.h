@@ -14,7 +14,6 @@ public:
     // Brings a screen to world x = 0.
     static void SlideIn(eng::Transform& screen);
 
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(trfPhase2); }
     // Bound in the scene.
     void OnNextPhase2() {
         if (trfPhase2) SlideIn(*trfPhase2);

@@ -32,9 +32,3 @@ void Level107_Light::OnNextStep() {
     if (Level107_AllPhase::Instance) Level107_AllPhase::Instance->OnNextPhase2();
     gameObject()->SetActive(false);
 }
-
-void Level107_Light::RemapRefs(const eng::RefRemap& remap) {
-    Level107_Screwing::RemapRefs(remap);
-    remap.Remap(anim);
-    remap.Remap(trfActives);
-}

@@ -16,8 +16,6 @@ public:
     std::vector<eng::Ref<eng::Transform>> trfActives;  // shown when the lamp is lit
     eng::AudioClipPtr clip;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
     // Lights the bulb when it is screwed in and finished with; false, with
     // no effect, otherwise.
     bool OnAction();

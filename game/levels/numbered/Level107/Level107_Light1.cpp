@@ -12,8 +12,3 @@ void Level107_Light1::Released() {
     if (trfBroken) trfBroken->gameObject()->SetActive(true);
     if (switch107 && switch107->GetTouch()) switch107->GetTouch()->ActiveFalse();
 }
-
-void Level107_Light1::RemapRefs(const eng::RefRemap& remap) {
-    Level107_Screwing::RemapRefs(remap);
-    remap.Remap(trfBroken);
-}

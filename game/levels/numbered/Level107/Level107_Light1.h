@@ -9,8 +9,6 @@ class Level107_Light1 : public Level107_Screwing {
 public:
     eng::Ref<eng::Transform> trfBroken;  // the broken bulb, shown when this one comes out
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Released() override;
 };

@@ -55,9 +55,3 @@ void Level107_LightBrokenDrag::OnUp() {
     eng::Tween::ScaleTo(*transform(), 1.0f, 0.2f);
     eng::Tween::MoveTo(*transform(), {0, Level107_Screwing::kOut, 0}, 0.2f);
 }
-
-void Level107_LightBrokenDrag::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfDrop);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

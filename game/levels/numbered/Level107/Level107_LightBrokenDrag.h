@@ -19,7 +19,6 @@ public:
     static constexpr float kHeldScale = 0.37f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

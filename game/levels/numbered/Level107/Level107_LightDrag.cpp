@@ -48,10 +48,3 @@ void Level107_LightDrag::OnUp() {
     eng::Tween::MoveTo(*transform(), {kShelfX, kShelfY, 0}, 0.2f);
     eng::Tween::LocalRotateTo(*transform(), {0, 0, 180}, 0.2f);
 }
-
-void Level107_LightDrag::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(level107_Switch);
-    remap.Remap(trfLight);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

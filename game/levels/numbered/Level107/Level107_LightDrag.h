@@ -24,7 +24,6 @@ public:
     static constexpr float kShelfY = -0.915f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -69,10 +69,3 @@ void Level107_Paper::OnUp() {
     Level107_AllPhase::Love();
     gameObject()->SetActive(false);
 }
-
-void Level107_Paper::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-    remap.Remap(touch);
-}

@@ -29,7 +29,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

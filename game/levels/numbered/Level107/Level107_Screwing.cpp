@@ -58,10 +58,3 @@ void Level107_Screwing::OnUp() {
     SetLoop(0);
     Released();
 }
-
-void Level107_Screwing::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(switch107);
-    remap.Remap(source);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -34,7 +34,6 @@ public:
     static constexpr float kFrameStep = 0.0972222f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     // The end of a release, after the loop has gone quiet.

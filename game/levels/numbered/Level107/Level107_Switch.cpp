@@ -49,12 +49,3 @@ void Level107_Switch::OnDown() {
     }
     PlayClip();
 }
-
-void Level107_Switch::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfEffect);
-    remap.Remap(source);
-    remap.Remap(light);
-    remap.Remap(light2);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -28,7 +28,6 @@ public:
     eng::Ref<eng::SpriteRenderer> render;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     bool GetActive() const;
     void OnOff();

@@ -45,8 +45,3 @@ void Level108_DragDrop::OnUp() {
     ItemSound::Put(nullptr);
     eng::Tween::ScaleTo(t, 1.0f, 0.2f);
 }
-
-void Level108_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

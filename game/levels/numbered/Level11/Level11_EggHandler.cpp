@@ -24,13 +24,6 @@ void Level11_EggHandler::OnDestroy() {
     }
 }
 
-void Level11_EggHandler::RemapRefs(const eng::RefRemap& remap) {
-    Level_ItemHandler::RemapRefs(remap);
-    remap.Remap(transSecondEgg);
-    remap.Remap(transResult);
-    remap.Remap(listSpriteRenderers);
-}
-
 void Level11_EggHandler::SetLayer() {
     if (listSpriteRenderers.empty() || !listSpriteRenderers[0]) return;
     const int order = listSpriteRenderers[0]->sortingOrder();

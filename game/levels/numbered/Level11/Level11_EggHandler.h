@@ -17,7 +17,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnCheckTouchDisable(TouchSpriteRenderer* touch) override;
 
     void SetLayer();

@@ -11,16 +11,6 @@ void Level11_KetteHandler::Update() {
     if (trfSmoke && trfSmoke2) trfSmoke2->SetPosition(trfSmoke->position());
 }
 
-void Level11_KetteHandler::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(touchRequirments);
-    remap.Remap(trfDrop);
-    remap.Remap(trfWaterAnim);
-    remap.Remap(trfSoup);
-    remap.Remap(trfSmoke);
-    remap.Remap(trfSmoke2);
-}
-
 void Level11_KetteHandler::OnDown() { Level11_Tool::Lift(*transform(), clipPick); }
 
 void Level11_KetteHandler::OnDrag() { Level11_Tool::Follow(*transform()); }

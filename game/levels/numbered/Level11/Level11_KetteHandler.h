@@ -28,7 +28,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // The touch's press, drag and release.
     void OnDown();

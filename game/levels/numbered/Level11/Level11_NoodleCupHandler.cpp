@@ -11,13 +11,6 @@ void Level11_NoodleCupHandler::Start() {
     if (nextItemCollider) nextItemCollider->SetEnabled(false);
 }
 
-void Level11_NoodleCupHandler::RemapRefs(const eng::RefRemap& remap) {
-    Level_ItemHandler::RemapRefs(remap);
-    remap.Remap(coverTouch);
-    remap.Remap(transCover_2);
-    remap.Remap(nextItemCollider);
-}
-
 void Level11_NoodleCupHandler::OnCheckTouchDisable(TouchSpriteRenderer* t) {
     if (!t || t != coverTouch.get() || t->enabled()) return;
     t->gameObject()->SetActive(false);

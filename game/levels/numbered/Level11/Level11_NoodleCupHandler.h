@@ -14,7 +14,6 @@ public:
     eng::Ref<eng::BoxCollider2D> nextItemCollider;  // the next tool's collider
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnCheckTouchDisable(TouchSpriteRenderer* touch) override;
 
     // Bound in the scene to the lid's tearing. The named sound event plays

@@ -9,14 +9,6 @@
 
 void Level11_SoupHandler::Start() { Level11_Tool::Wire(*this); }
 
-void Level11_SoupHandler::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(trfDrop);
-    remap.Remap(render);
-    remap.Remap(anim);
-    remap.Remap(trfKeo);
-}
-
 void Level11_SoupHandler::SetOrder(int order) const {
     if (render) render->SetSortingOrder(order);
 }

@@ -12,14 +12,6 @@ void Level11_SwitchHandler::Start() {
     if (touch) touch->eventOnMouseDown.Subscribe(*this, &Level11_SwitchHandler::OnDown);
 }
 
-void Level11_SwitchHandler::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(cup);
-    remap.Remap(touchPlug);
-    remap.Remap(render);
-    remap.Remap(anim);
-}
-
 bool Level11_SwitchHandler::Ready() const {
     const bool poured = !cup.empty() && std::all_of(cup.begin(), cup.end(), [](const eng::Ref<Level11_WaterCup>& c) {
         return c && c->IsDone;

@@ -25,7 +25,6 @@ public:
     eng::Ref<eng::Animator> anim;  // the boiling, enabled by the switch
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     bool Ready() const;

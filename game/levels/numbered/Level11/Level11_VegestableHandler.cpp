@@ -7,15 +7,6 @@
 
 void Level11_VegestableHandler::Start() { Level11_Tool::Wire(*this); }
 
-void Level11_VegestableHandler::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(touchRequirments);
-    remap.Remap(trfDrop);
-    remap.Remap(render);
-    remap.Remap(trfKeo);
-    remap.Remap(trfRau);
-}
-
 void Level11_VegestableHandler::SetOrder(int order) const {
     if (render) render->SetSortingOrder(order);
 }

@@ -28,7 +28,6 @@ public:
     eng::Vector2 posBegin{0, 0};
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // The touch's press, drag and release.
     void OnDown();

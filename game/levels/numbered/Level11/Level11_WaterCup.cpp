@@ -8,12 +8,6 @@
 
 void Level11_WaterCup::Start() { Level11_Tool::Wire(*this); }
 
-void Level11_WaterCup::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(trfDrop);
-    remap.Remap(trfWater2);
-}
-
 void Level11_WaterCup::OnDown() { Level11_Tool::Lift(*transform(), clipPick); }
 
 void Level11_WaterCup::OnDrag() { Level11_Tool::Follow(*transform()); }

@@ -22,7 +22,6 @@ public:
     bool IsDone = false;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // The touch's press, drag and release.
     void OnDown();

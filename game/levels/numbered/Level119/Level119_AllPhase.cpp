@@ -124,16 +124,3 @@ void Level119_AllPhase::ShowTamSach() {
         }).SetLink(*this);
     }).SetLink(*this);
 }
-
-void Level119_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(animIntro);
-    remap.Remap(trfIntro);
-    remap.Remap(trfPhase1);
-    remap.Remap(trfBoxJewel);
-    remap.Remap(trfMu);
-    for (auto* t : {&trfParper, &trfTam, &trfBinhxit, &trfBong, &trfTamBong, &trfNhip, &trfKhuTrung, &trfParper2,
-                    &trfXitKhoang, &trfTinhdau, &trfMassage, &trfTamSach, &trfTamSach2, &trfBoxJewel2, &trfKhuyen,
-                    &trfClean, &trfEmo})
-        remap.Remap(*t);
-    remap.Remap(iconEmos);
-}

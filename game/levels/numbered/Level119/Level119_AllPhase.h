@@ -43,7 +43,6 @@ public:
     static void EmoHappy();
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void ShowPhase1();
     void HideBoxJewel(eng::Transform* trfJewel);

@@ -66,14 +66,6 @@ void Level119_BinhXit::OnUp() {
     if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) Level119_AllPhase::SlideIn(phase->trfBong);
 }
 
-void Level119_BinhXit::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(posDrops);
-    remap.Remap(posGoiys);
-    remap.Remap(trfCenter);
-    remap.Remap(trfVoi);
-}
-
 // ---- medicine dropper ----
 
 void Level119_KhuTrung::OnDown() {
@@ -97,13 +89,6 @@ void Level119_KhuTrung::OnUp() {
         if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowParper2();
     });
     if (touch) touch->ActiveFalse();
-}
-
-void Level119_KhuTrung::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(trfCenter);
-    remap.Remap(trfThuoc);
-    remap.Remap(trfThuocTrong);
 }
 
 // ---- oil dropper ----
@@ -137,12 +122,4 @@ void Level119_Tinhdau::OnUp() {
     Level119_AllPhase::EmoHappy();
     if (touch) touch->ActiveFalse();
     if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowMassage();
-}
-
-void Level119_Tinhdau::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(trfCenter);
-    remap.Remap(trfThuoc);
-    remap.Remap(posGoiys);
-    remap.Remap(trfThuocTrong);
 }

@@ -19,7 +19,6 @@ public:
 
     static constexpr eng::Vector2 kReach{1, 1};
 
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnDrag() override;
     void OnUp() override;
@@ -35,7 +34,6 @@ public:
     static constexpr eng::Vector2 kReach{1, 1};
     static constexpr eng::Vector3 kHome{0, 0.97f, 0};
 
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnUp() override;
 };
@@ -51,7 +49,6 @@ public:
     static constexpr eng::Vector2 kReach{0.5f, 0.5f};
     static constexpr eng::Vector3 kHome{0, 0.861f, 0};
 
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnDrag() override;
     void OnUp() override;

@@ -44,11 +44,6 @@ void Level119_Khuyen::OnUp() {
     if (touch) touch->ActiveFalse();
 }
 
-void Level119_Khuyen::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(render);
-}
-
 void Level119_Khuyen1::Start() {
     Level119_Tool::Start();
     render = GetComponent<eng::SpriteRenderer>();
@@ -73,10 +68,4 @@ void Level119_Khuyen1::OnUp() {
     if (touch) touch->ActiveFalse();
     gameObject()->SetActive(false);
     if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->EndGame();
-}
-
-void Level119_Khuyen1::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(trf);
-    remap.Remap(render);
 }

@@ -16,7 +16,6 @@ public:
     static constexpr float kInBox = 0.55f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnDrag() override;
     void OnUp() override;
@@ -33,7 +32,6 @@ public:
     static constexpr float kInBox = 0.55f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnUp() override;
 };

@@ -42,10 +42,3 @@ void Level119_Nhip::OnUp() {
     else
         taken();
 }
-
-void Level119_Nhip::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(trfCuc);
-    remap.Remap(trfLocalCuc);
-    remap.Remap(trfCenter);
-}

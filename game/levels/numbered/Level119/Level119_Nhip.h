@@ -15,7 +15,6 @@ public:
 
     static constexpr eng::Vector2 kReach{0.75f, 0.75f};
 
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override { Pick(); }
     void OnDrag() override;
     void OnUp() override;

@@ -47,12 +47,6 @@ void Level119_Parper::Soak() {
         leave();
 }
 
-void Level119_Parper::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(render2);
-    remap.Remap(render);
-}
-
 void Level119_Parper2::Settling() {
     Level119_AllPhase::EmoHappy();
     for (const auto& spot : renderTham)
@@ -62,9 +56,4 @@ void Level119_Parper2::Settling() {
 eng::Ref<eng::Transform> Level119_Parper2::Next() const {
     Level119_AllPhase* phase = Level119_AllPhase::Instance.get();
     return phase ? phase->trfXitKhoang : eng::Ref<eng::Transform>{};
-}
-
-void Level119_Parper2::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Parper::RemapRefs(remap);
-    remap.Remap(renderTham);
 }

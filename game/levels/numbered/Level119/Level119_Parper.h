@@ -19,7 +19,6 @@ public:
     static constexpr float kSoak = 1.0f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override { Pick(); }
     void OnUp() override;
 
@@ -37,8 +36,6 @@ private:
 class Level119_Parper2 : public Level119_Parper {
 public:
     std::vector<eng::Ref<eng::SpriteRenderer>> renderTham;  // the dark spots
-
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     float Reach() const override { return 2.0f; }

@@ -102,13 +102,6 @@ void Level119_ScratchTool::FadeOut(const eng::Ref<eng::SpriteRenderer>& render, 
     }).SetLink(*this);
 }
 
-void Level119_ScratchTool::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-}
-
 // ---- cotton pad ----
 
 void Level119_Bong::FirstPress() { Level119_AllPhase::Emo(1); }
@@ -127,13 +120,6 @@ void Level119_Bong::Finish() {
     Level119_AllPhase::EmoHappy();
 }
 
-void Level119_Bong::RemapRefs(const eng::RefRemap& remap) {
-    Level119_ScratchTool::RemapRefs(remap);
-    remap.Remap(renderBong);
-    remap.Remap(posDichs);
-    remap.Remap(trfCenter);
-}
-
 // ---- cotton swab ----
 
 void Level119_TamBong::FirstPress() { Level119_AllPhase::Emo(3); }
@@ -150,12 +136,6 @@ void Level119_TamBong::Finish() {
     Level119_AllPhase::SlideOut(eng::Ref<eng::Transform>(transform()));
     if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowNhip();
     Level119_AllPhase::EmoHappy();
-}
-
-void Level119_TamBong::RemapRefs(const eng::RefRemap& remap) {
-    Level119_ScratchTool::RemapRefs(remap);
-    remap.Remap(renderBong1);
-    remap.Remap(renderTham);
 }
 
 // ---- mineral spray ----
@@ -181,13 +161,6 @@ void Level119_XitKhoang::Finish() {
     });
 }
 
-void Level119_XitKhoang::RemapRefs(const eng::RefRemap& remap) {
-    Level119_ScratchTool::RemapRefs(remap);
-    remap.Remap(render);
-    remap.Remap(trfWater);
-    remap.Remap(trfNap);
-}
-
 // ---- massage tool ----
 
 void Level119_Massage::FirstPress() { Level119_AllPhase::Emo(1); }
@@ -202,11 +175,4 @@ void Level119_Massage::Finish() {
         Level119_AllPhase::Emo(5);
         if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowKhuyen();
     });
-}
-
-void Level119_Massage::RemapRefs(const eng::RefRemap& remap) {
-    Level119_ScratchTool::RemapRefs(remap);
-    remap.Remap(posDichs);
-    remap.Remap(trfCenter);
-    remap.Remap(render);
 }

@@ -29,7 +29,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnUp() override;
 
@@ -63,7 +62,6 @@ public:
     static constexpr eng::Vector2 kReach{1, 1};
     static constexpr float kDone = 0.95f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDrag() override;
 
 protected:
@@ -81,7 +79,6 @@ public:
 
     static constexpr float kDone = 0.95f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDrag() override;
 
 protected:
@@ -102,7 +99,6 @@ public:
     static constexpr eng::Vector3 kCapUp{-0.16f, 3.805f, 0.01f};
 
     Level119_XitKhoang() { progress = 1; }
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnUp() override;
 
@@ -123,7 +119,6 @@ public:
     static constexpr float kDone = 0.05f;
 
     Level119_Massage() { progress = 1; }
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDrag() override;
 
 protected:

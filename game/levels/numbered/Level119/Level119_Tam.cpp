@@ -26,9 +26,3 @@ void Level119_Tam::OnUp() {
     Level119_AllPhase::EmoHappy();
     if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) Level119_AllPhase::SlideIn(phase->trfBinhxit);
 }
-
-void Level119_Tam::RemapRefs(const eng::RefRemap& remap) {
-    Level119_Tool::RemapRefs(remap);
-    remap.Remap(trf);
-    remap.Remap(source);
-}

@@ -14,7 +14,6 @@ public:
 
     static constexpr float kOutY = 3.8f;  // local
 
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown() override;
     void OnDrag() override;
     void OnUp() override;

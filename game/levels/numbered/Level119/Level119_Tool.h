@@ -21,7 +21,6 @@ public:
     static constexpr eng::Vector3 kRest{0, -5, 0};  // local, most tools
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(touch); }
 
     virtual void OnDown() {}
     virtual void OnDrag();

@@ -18,12 +18,6 @@ void Level12_CarpetHandler::OnDestroy() {
     }
 }
 
-void Level12_CarpetHandler::RemapRefs(const eng::RefRemap& remap) {
-    Level_ItemHandler::RemapRefs(remap);
-    remap.Remap(itemSpriteRenderer);
-    remap.Remap(mask);
-}
-
 void Level12_CarpetHandler::OnTouchDown() {
     if (mask) mask->SetEnabled(false);
     if (itemSpriteRenderer) itemSpriteRenderer->SetMaskInteraction(eng::SpriteMaskInteraction::None);

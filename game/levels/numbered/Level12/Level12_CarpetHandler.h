@@ -16,7 +16,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnTouchDown();
     void OnTouchUp();

@@ -7,13 +7,6 @@ void Level12_DoorHandler::Start() {
     if (transCarpetInHouse) transCarpetInHouse->gameObject()->SetActive(false);
 }
 
-void Level12_DoorHandler::RemapRefs(const eng::RefRemap& remap) {
-    Level_ItemHandler::RemapRefs(remap);
-    remap.Remap(transDoorOpen);
-    remap.Remap(transCarpetInHouse);
-    remap.Remap(sprDoorClose);
-}
-
 void Level12_DoorHandler::OnCheckTouchDisable(TouchSpriteRenderer* t) {
     if (!IsOwnTouchOff(t)) return;
     if (sprDoorClose) sprDoorClose->SetEnabled(false);

@@ -14,6 +14,5 @@ public:
     eng::Ref<eng::SpriteRenderer> sprDoorClose;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnCheckTouchDisable(TouchSpriteRenderer* touch) override;
 };

@@ -160,17 +160,3 @@ void Level120_Golf::Dropped() {
     if (trfHole) eng::Tween::LocalMoveX(*trfHole, kSlideX, kSlideSeconds);
     eng::Tween::LocalMoveX(*trfNewphase, 0, kSlideSeconds);
 }
-
-void Level120_Golf::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(cam);
-    remap.Remap(rid);
-    remap.Remap(trfStick);
-    remap.Remap(trfStick2);
-    remap.Remap(trfStick3);
-    remap.Remap(anim);
-    remap.Remap(trfTut);
-    remap.Remap(trfNewphase);
-    remap.Remap(golf);
-    remap.Remap(trfHole);
-    remap.Remap(txt);
-}

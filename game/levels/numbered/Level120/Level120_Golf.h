@@ -61,7 +61,6 @@ public:
 
     void FixedUpdate() override;
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     void OnTriggerEnter2D(eng::Collider2D& other) override { CheckHole(other); }

@@ -49,12 +49,3 @@ void Level122_AllPhase::ShowOutro() {
         }).SetLink(*this);
     }).SetLink(*this);
 }
-
-void Level122_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfPhase2);
-    remap.Remap(trfLeathers);
-    remap.Remap(trfTape);
-    remap.Remap(trfClean);
-    remap.Remap(trfBag);
-    remap.Remap(trfDecor);
-}

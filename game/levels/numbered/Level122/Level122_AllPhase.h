@@ -44,5 +44,4 @@ public:
     // the clean bag shows, drops into view and its decoration slides in.
     void ShowOutro();
 
-    void RemapRefs(const eng::RefRemap& remap) override;
 };

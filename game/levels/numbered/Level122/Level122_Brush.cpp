@@ -29,10 +29,3 @@ void Level122_Brush::Finish() {
         gameObject()->SetActive(false);
     }).SetLink(*this);
 }
-
-void Level122_Brush::RemapRefs(const eng::RefRemap& remap) {
-    Level122_ScratchTool::RemapRefs(remap);
-    remap.Remap(rubsheetDirty);
-    remap.Remap(touchRequirment);
-    remap.Remap(trfBrush2);
-}

@@ -14,7 +14,6 @@ public:
     static constexpr float kDone = 0.9f;
 
     Level122_Brush() { progress = 0; }
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     eng::Vector3 Rest() const override { return kRest; }

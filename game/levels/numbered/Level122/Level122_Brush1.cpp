@@ -15,9 +15,3 @@ void Level122_Brush1::Finish() {
     TouchOff();
     Level122_AllPhase::SlideOut(*transform());
 }
-
-void Level122_Brush1::RemapRefs(const eng::RefRemap& remap) {
-    Level122_ScratchTool::RemapRefs(remap);
-    remap.Remap(touchRequirments);
-    remap.Remap(trfHide);
-}

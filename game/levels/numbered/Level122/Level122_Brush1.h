@@ -20,8 +20,6 @@ public:
     static constexpr eng::Vector3 kSprayTip{-2.354f, 0.117f, 0};
     static constexpr float kDone = 0.05f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     eng::Vector3 Rest() const override { return kRest; }
     bool Ready() const override { return Met(touchRequirments); }

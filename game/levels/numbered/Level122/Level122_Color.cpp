@@ -54,10 +54,3 @@ void Level122_Color::Pour() {
         }).SetLink(*this);
     }).SetLink(*this);
 }
-
-void Level122_Color::RemapRefs(const eng::RefRemap& remap) {
-    Level122_Tool::RemapRefs(remap);
-    remap.Remap(render);
-    remap.Remap(trfGun);
-    remap.Remap(gun);
-}

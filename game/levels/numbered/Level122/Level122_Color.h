@@ -26,7 +26,6 @@ public:
     static constexpr float kPourSeconds = 0.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void OnDown() override;

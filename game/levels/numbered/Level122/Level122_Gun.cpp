@@ -51,13 +51,3 @@ void Level122_Gun::Finish() {
     TouchOff();
     Level122_AllPhase::SlideOut(*transform());
 }
-
-void Level122_Gun::RemapRefs(const eng::RefRemap& remap) {
-    Level122_ScratchTool::RemapRefs(remap);
-    remap.Remap(render);
-    remap.Remap(trfRequirment);
-    remap.Remap(trfYellow);
-    remap.Remap(trfBrown);
-    remap.Remap(trfWater);
-    remap.Remap(trfGreen);
-}

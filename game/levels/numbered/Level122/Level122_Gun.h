@@ -31,8 +31,6 @@ public:
     // A bottle has poured; the second of colours 1 and 2 completes the mix.
     void SetColor(int IndexColor);
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     eng::Vector3 Rest() const override { return kRest; }
     bool Ready() const override { return trfRequirment && trfRequirment->activeSelf(); }

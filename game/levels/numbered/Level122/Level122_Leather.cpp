@@ -28,8 +28,3 @@ void Level122_Leather::OnUp() {
     }
     Back(posBegin);
 }
-
-void Level122_Leather::RemapRefs(const eng::RefRemap& remap) {
-    Level122_Tool::RemapRefs(remap);
-    remap.Remap(touchRequirment);
-}

@@ -10,7 +10,6 @@ public:
     eng::Vector3 posBegin{0, 0, 0};  // local, on the first frame
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void OnDown() override;

@@ -12,8 +12,3 @@ void Level122_SandPaper::Finish() {
     TouchOff();
     Level122_AllPhase::SlideOut(*transform());
 }
-
-void Level122_SandPaper::RemapRefs(const eng::RefRemap& remap) {
-    Level122_ScratchTool::RemapRefs(remap);
-    remap.Remap(touchRequirment);
-}

@@ -9,8 +9,6 @@ public:
 
     static constexpr float kDone = 0.95f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     eng::Vector3 Rest() const override { return kRest; }
     bool Ready() const override { return Met(touchRequirment); }

@@ -60,12 +60,3 @@ void Level122_Scissors::OnUp() {
     Level122_AllPhase::SlideOut(*transform());
     Level122_AllPhase::Love();
 }
-
-void Level122_Scissors::RemapRefs(const eng::RefRemap& remap) {
-    Level122_Tool::RemapRefs(remap);
-    remap.Remap(touchRequirments);
-    remap.Remap(trfHairs);
-    remap.Remap(trfOn);
-    remap.Remap(trfOff);
-    remap.Remap(trfCenter);
-}

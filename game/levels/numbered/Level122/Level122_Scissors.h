@@ -24,7 +24,6 @@ public:
     static constexpr float kThreadSeconds = 0.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void OnDown() override;

@@ -51,10 +51,3 @@ void Level122_ScratchTool::OnUp() {
     else
         Back(Rest());
 }
-
-void Level122_ScratchTool::RemapRefs(const eng::RefRemap& remap) {
-    Level122_Tool::RemapRefs(remap);
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-}

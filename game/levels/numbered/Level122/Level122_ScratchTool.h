@@ -26,7 +26,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // Brush and tip, then mode, filled or cleared, measured afresh.
     static void Arm(Rubsheet* sheet, Meter* meter, eng::Vector2 brush, eng::Vector3 tip,

@@ -36,9 +36,3 @@ void Level122_Tape::OnUp() {
     trfTape2->gameObject()->SetActive(true);
     gameObject()->SetActive(false);
 }
-
-void Level122_Tape::RemapRefs(const eng::RefRemap& remap) {
-    Level122_Tool::RemapRefs(remap);
-    remap.Remap(touchRequirment);
-    remap.Remap(trfTape2);
-}

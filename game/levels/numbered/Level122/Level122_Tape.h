@@ -13,7 +13,6 @@ public:
     static constexpr eng::Vector2 kReach{0.555f, 0.9f};
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void OnDown() override;

@@ -35,8 +35,3 @@ void Level122_Tool::Back(eng::Vector3 local) const { eng::Tween::LocalMoveTo(*tr
 void Level122_Tool::TouchOff() const {
     if (touch) touch->ActiveFalse();
 }
-
-void Level122_Tool::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -19,7 +19,6 @@ public:
     static constexpr float kBackSeconds = 0.2f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // Met when the bridge is switched off (no bridge: nothing to wait for).
     static bool Met(const eng::Ref<TouchSpriteRenderer>& requirement);

@@ -49,9 +49,3 @@ void Level124_Ball::OnTriggerEnter2D(eng::Collider2D& other) {
         eng::Tween::MoveTo(*transform(), {0, 0, 0}, kUnderSeconds).OnComplete([this] { Done(); });
     });
 }
-
-void Level124_Ball::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(collider);
-    remap.Remap(rid);
-    remap.Remap(render);
-}

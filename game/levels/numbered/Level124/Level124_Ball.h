@@ -27,7 +27,6 @@ public:
     static constexpr int kUnderTable = -2;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 

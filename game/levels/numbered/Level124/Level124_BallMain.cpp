@@ -121,13 +121,3 @@ void Level124_BallMain::Strike(eng::Vector3 target) {
 void Level124_BallMain::OnCollisionEnter2D(const eng::Collision2D& collision) {
     Level124_Ball::PlayHit(collision, clipHitBall, clipHitTable);
 }
-
-void Level124_BallMain::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(cam);
-    remap.Remap(rid);
-    remap.Remap(trfStick);
-    remap.Remap(trfStick2);
-    remap.Remap(trfStick3);
-    remap.Remap(trfTut);
-    remap.Remap(stickRender);
-}

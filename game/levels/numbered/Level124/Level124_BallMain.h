@@ -47,7 +47,6 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnMouseDown() override;
     void OnMouseDrag() override;

@@ -22,9 +22,3 @@ void Level125_AllPhase::Rinsed(const eng::Object* rinse) {
     rinsed_.push_back(id);
     if (static_cast<int>(rinsed_.size()) == rinses) Done();
 }
-
-void Level125_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touchs);
-    remap.Remap(trfNewPhase);
-    remap.Remap(trfBag);
-}

@@ -23,8 +23,6 @@ public:
     static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kScreenDelay = 1.0f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
     // An item has landed in its container.
     void CheckEndTouch(TouchSpriteRenderer* touch);
     // A set's rinse is finished. A set rinses once; a report before the

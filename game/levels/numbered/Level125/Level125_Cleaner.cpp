@@ -7,13 +7,3 @@ void Level125_PaintTool::Finish() {
     if (touch) touch->ActiveFalse();
     SlideOut();
 }
-
-void Level125_PaintTool::RemapRefs(const eng::RefRemap& remap) {
-    Level125_ScratchTool::RemapRefs(remap);
-    remap.Remap(touchRequirment);
-}
-
-void Level125_Brush1::RemapRefs(const eng::RefRemap& remap) {
-    Level125_PaintTool::RemapRefs(remap);
-    remap.Remap(trfDirty);
-}

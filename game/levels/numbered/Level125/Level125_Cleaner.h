@@ -9,8 +9,6 @@ class Level125_PaintTool : public Level125_ScratchTool {
 public:
     eng::Ref<TouchSpriteRenderer> touchRequirment;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     TouchSpriteRenderer* Requirement() const override { return touchRequirment.get(); }
     void SetUp() override { ArmToPaint(Paint()); }
@@ -35,7 +33,6 @@ protected:
 class Level125_Brush1 : public Level125_PaintTool {
 public:
     eng::Ref<eng::GameObject> trfDirty;  // the dirt look
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     Arming Paint() const override { return {{-0.09f, -0.44f, 0}, {1.9281f, 1.9281f}, {0, 0.52f, 0}}; }

@@ -53,9 +53,3 @@ void Level125_DragDrop::Landed() {
     if (trfParent) transform()->SetParent(trfParent.get(), true);
     if (Level125_AllPhase* phase = Level125_AllPhase::Instance.get()) phase->CheckEndTouch(touch.get());
 }
-
-void Level125_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfParent);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -22,7 +22,6 @@ public:
     static constexpr float kRimY = -1.53f;  // local y an item passes over a rim
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -102,11 +102,3 @@ void Level125_ScratchTool::SlideOut() { eng::Tween::LocalMoveX(*transform(), kSl
 void Level125_ScratchTool::Love() {
     if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
 }
-
-void Level125_ScratchTool::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

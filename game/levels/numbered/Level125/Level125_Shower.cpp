@@ -31,21 +31,6 @@ void Level125_FirstShower::Finish() {
     });
 }
 
-void Level125_FirstShower::RemapRefs(const eng::RefRemap& remap) {
-    Level125_ScratchTool::RemapRefs(remap);
-    remap.Remap(trfEffect);
-}
-
-void Level125_Shower1_1::RemapRefs(const eng::RefRemap& remap) {
-    Level125_FirstShower::RemapRefs(remap);
-    remap.Remap(trfShower1_2);
-}
-
-void Level125_Shower2_1::RemapRefs(const eng::RefRemap& remap) {
-    Level125_FirstShower::RemapRefs(remap);
-    remap.Remap(trfShower2_2);
-}
-
 void Level125_Shower1_2::ShowEffect(bool on) { Show(trfEffect, on); }
 
 void Level125_Shower1_2::Finish() {
@@ -59,20 +44,7 @@ void Level125_Shower1_2::Finish() {
     if (Level125_AllPhase* phase = Level125_AllPhase::Instance.get()) phase->Rinsed(this);
 }
 
-void Level125_Shower1_2::RemapRefs(const eng::RefRemap& remap) {
-    Level125_ScratchTool::RemapRefs(remap);
-    remap.Remap(touchRequirment);
-    remap.Remap(rubsheetWater);
-    remap.Remap(rubsheetFoam);
-    remap.Remap(trfEffect);
-}
-
 void Level125_Shower2_2::Clean() {
     Show(trfClean, true);
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(kFinishCue);
-}
-
-void Level125_Shower2_2::RemapRefs(const eng::RefRemap& remap) {
-    Level125_Shower1_2::RemapRefs(remap);
-    remap.Remap(trfClean);
 }

@@ -12,8 +12,6 @@ class Level125_FirstShower : public Level125_ScratchTool {
 public:
     eng::Ref<eng::GameObject> trfEffect;  // the water, shown while held
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     virtual eng::Transform* SecondShower() const = 0;
     virtual eng::Vector3 SurfaceAt() const = 0;
@@ -25,7 +23,6 @@ protected:
 class Level125_Shower1_1 : public Level125_FirstShower {
 public:
     eng::Ref<eng::Transform> trfShower1_2;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     eng::Transform* SecondShower() const override { return trfShower1_2.get(); }
@@ -35,7 +32,6 @@ protected:
 class Level125_Shower2_1 : public Level125_FirstShower {
 public:
     eng::Ref<eng::Transform> trfShower2_2;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     eng::Transform* SecondShower() const override { return trfShower2_2.get(); }
@@ -48,8 +44,6 @@ public:
     eng::Ref<Rubsheet> rubsheetWater;
     eng::Ref<Rubsheet> rubsheetFoam;
     eng::Ref<eng::GameObject> trfEffect;
-
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     std::vector<Rubsheet*> Surfaces() const override {
@@ -68,8 +62,6 @@ class Level125_Shower2_2 : public Level125_Shower1_2 {
 public:
     eng::Ref<eng::GameObject> trfClean;  // the clean look
     static constexpr int kFinishCue = 8;
-
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void Clean() override;

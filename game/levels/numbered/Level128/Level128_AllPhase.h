@@ -46,5 +46,4 @@ public:
     eng::Ref<eng::Text> txt;  // the stage counter
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 };

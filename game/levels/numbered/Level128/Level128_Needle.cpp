@@ -63,8 +63,3 @@ void Level128_Needle::OnUp() {
     if (auto& previous = phase->trfPieces[static_cast<size_t>(Index - 1)]) eng::Tween::LocalMoveX(*previous, kSlideX, kSlideSeconds);
     if (auto& next = phase->trfPieces[static_cast<size_t>(Index)]) eng::Tween::LocalMoveX(*next, 0, kSlideSeconds);
 }
-
-void Level128_Needle::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfCenter);
-    remap.Remap(touch);
-}

@@ -25,7 +25,6 @@ public:
     static constexpr float kSlideX = 14.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

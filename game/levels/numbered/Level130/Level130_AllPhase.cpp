@@ -10,8 +10,3 @@ void Level130_AllPhase::EndDragDrop(TouchSpriteRenderer* touch) {
     if (!touchDragDrop.empty() || !trfBrush) return;
     eng::Tween::LocalMoveX(*trfBrush, 0, kSlideSeconds);
 }
-
-void Level130_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touchDragDrop);
-    remap.Remap(trfBrush);
-}

@@ -18,5 +18,4 @@ public:
 
     // An item is placed: the last one slides the brush in.
     void EndDragDrop(TouchSpriteRenderer* touch);
-    void RemapRefs(const eng::RefRemap& remap) override;
 };

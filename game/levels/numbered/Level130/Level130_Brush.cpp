@@ -65,12 +65,3 @@ void Level130_Brush::OnUp() {
     if (clipHappy && SoundManager::Instance) SoundManager::Instance->PlayFx(clipHappy);
     if (Level130_AllPhase* phase = Level130_AllPhase::Instance.get()) phase->Done();
 }
-
-void Level130_Brush::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-    remap.Remap(trfOutro);
-    remap.Remap(trfHide);
-    remap.Remap(touch);
-}

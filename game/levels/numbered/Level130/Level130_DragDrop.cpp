@@ -58,8 +58,3 @@ void Level130_DragDrop::OnUp() {
     if (touch) touch->ActiveFalse();
     if (Level130_AllPhase* phase = Level130_AllPhase::Instance.get()) phase->EndDragDrop(touch.get());
 }
-
-void Level130_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

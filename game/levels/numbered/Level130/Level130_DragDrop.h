@@ -24,7 +24,6 @@ public:
     static constexpr float kLiftedScale = 1.1f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -52,11 +52,3 @@ void Level131_AllPhase::OnEnd() {
     if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
     PlayFx(clipHappy);
 }
-
-void Level131_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfClean);
-    remap.Remap(touchs);
-    remap.Remap(trfTrash);
-    remap.Remap(trfClothes);
-    remap.Remap(trfBroom);
-}

@@ -27,7 +27,6 @@ public:
     static constexpr float kAwayX = 14.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // An item is in its container.
     void EndPhase1(TouchSpriteRenderer* touch);

@@ -73,11 +73,3 @@ void Level131_Broom::OnUp() {
     eng::Tween::LocalMoveX(*transform(), Level131_AllPhase::kAwayX, 1.0f);
     if (Level131_AllPhase::Instance) Level131_AllPhase::Instance->OnEnd();
 }
-
-void Level131_Broom::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-    remap.Remap(anim);
-    remap.Remap(touch);
-}

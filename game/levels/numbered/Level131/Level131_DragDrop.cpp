@@ -60,9 +60,3 @@ void Level131_DragDrop::PutAway() {
         });
     seq.SetLink(*this);
 }
-
-void Level131_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfParent);
-    remap.Remap(touch);
-    remap.Remap(render);
-}

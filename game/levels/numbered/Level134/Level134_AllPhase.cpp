@@ -39,12 +39,3 @@ void Level134_AllPhase::Outro() {
         if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
     }).SetLink(*this);
 }
-
-void Level134_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfRoller1);
-    remap.Remap(animDog);
-    for (auto* t : {&trfWater1, &trfPowder1, &trfFoam1, &trfWater2, &trfPowder2, &trfFoam2, &trfWater3, &trfGatNuoc,
-                    &trfDryer})
-        remap.Remap(*t);
-    remap.Remap(trfAnim);
-}

@@ -41,8 +41,6 @@ public:
     // The dryer is done: the last move and the level's report.
     void Outro();
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 private:
     static void CountMove();
     void Step(const eng::Ref<eng::Transform>& holder);

@@ -24,9 +24,3 @@ void Level134_Dryer::Finish() {
 void Level134_Dryer::NextStep() {
     if (Level134_AllPhase* phase = Level134_AllPhase::Instance.get()) phase->Outro();
 }
-
-void Level134_Dryer::RemapRefs(const eng::RefRemap& remap) {
-    Level134_Tool::RemapRefs(remap);
-    remap.Remap(trfOnOff);
-    remap.Remap(trfClean);
-}

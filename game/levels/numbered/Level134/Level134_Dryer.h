@@ -13,7 +13,6 @@ public:
     static constexpr eng::Vector3 kWetPlace{0, -0.1f, 0};
 
     Level134_Dryer() { progress = 0; }
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     eng::Vector3 Rest() const override { return {0, -5.5f, 0}; }

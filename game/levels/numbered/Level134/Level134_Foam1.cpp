@@ -15,9 +15,3 @@ void Level134_Foam1::Finish() {
 void Level134_Foam1::NextStep() {
     if (Level134_AllPhase* phase = Level134_AllPhase::Instance.get()) phase->ShowWater2();
 }
-
-void Level134_Foam1::RemapRefs(const eng::RefRemap& remap) {
-    Level134_FoamTool::RemapRefs(remap);
-    remap.Remap(eraseProgressWater);
-    remap.Remap(eraseProgressPowder);
-}

@@ -9,8 +9,6 @@ public:
     eng::Ref<Meter> eraseProgressWater;
     eng::Ref<Meter> eraseProgressPowder;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Finish() override;
     void NextStep() override;

@@ -5,8 +5,3 @@
 void Level134_GatNuoc::NextStep() {
     if (Level134_AllPhase* phase = Level134_AllPhase::Instance.get()) phase->ShowDryer();
 }
-
-void Level134_GatNuoc::RemapRefs(const eng::RefRemap& remap) {
-    Level134_Tool::RemapRefs(remap);
-    remap.Remap(renderWater);
-}

@@ -8,7 +8,6 @@ public:
     eng::Ref<eng::SpriteRenderer> renderWater;  // the splash
 
     Level134_GatNuoc() { progress = 0; }
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     eng::Vector3 Rest() const override { return {0, -5, 0}; }

@@ -34,9 +34,3 @@ void Level134_Roller::Done() {
 void Level134_Roller::NextStep() {
     if (Level134_AllPhase* phase = Level134_AllPhase::Instance.get()) phase->ShowWater1();
 }
-
-void Level134_Roller::RemapRefs(const eng::RefRemap& remap) {
-    Level134_Tool::RemapRefs(remap);
-    remap.Remap(rubsheets);
-    remap.Remap(eraseProgresss);
-}

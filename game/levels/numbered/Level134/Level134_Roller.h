@@ -15,7 +15,6 @@ public:
     static constexpr eng::Vector3 kPatchPlace{0, -0.1f, 0};
 
     Level134_Roller() { progress = 0; }
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     eng::Vector3 Rest() const override { return {0, -5.5f, 0}; }

@@ -92,22 +92,8 @@ void Level134_Tool::Done() {
     AfterNext();
 }
 
-void Level134_Tool::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-    remap.Remap(touch);
-    remap.Remap(listened_);
-}
-
 void Level134_WaterTool::Effect(bool on) {
     if (trfWater) trfWater->gameObject()->SetActive(on);
-}
-
-void Level134_WaterTool::RemapRefs(const eng::RefRemap& remap) {
-    Level134_Tool::RemapRefs(remap);
-    remap.Remap(renderWater);
-    remap.Remap(trfWater);
 }
 
 void Level134_FoamTool::SetUpStart() {
@@ -130,12 +116,4 @@ void Level134_FoamTool::Finish() {
     if (trfDirty) trfDirty->gameObject()->SetActive(false);
     ScratchLayer::SetUp(rubsheet.get(), kStreamBrush, kStreamTip);
     if (rubsheet) rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
-}
-
-void Level134_FoamTool::RemapRefs(const eng::RefRemap& remap) {
-    Level134_Tool::RemapRefs(remap);
-    remap.Remap(rubsheetWater);
-    remap.Remap(rubsheetPowder);
-    remap.Remap(trfDirty);
-    remap.Remap(trfEffect);
 }

@@ -39,7 +39,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // A splash that grows in 1 s, waits 0.5 s and fades out in 0.5 s.
     static void Splash(eng::SpriteRenderer* splash);
@@ -87,8 +86,6 @@ public:
     eng::Ref<eng::SpriteRenderer> renderWater;  // the splash
     eng::Ref<eng::Transform> trfWater;          // the stream
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     eng::Vector3 Rest() const override { return {0, -5, 0}; }
     void Effect(bool on) override;
@@ -106,8 +103,6 @@ public:
     eng::Ref<eng::Transform> trfEffect;  // the foam effect
 
     static constexpr eng::Vector3 kFoamPlace{0, 0.09f, 0};
-
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     eng::Vector3 Rest() const override { return {0, -7, 0}; }

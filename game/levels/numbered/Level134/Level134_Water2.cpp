@@ -17,9 +17,3 @@ void Level134_Water2::Finish() {
 void Level134_Water2::NextStep() {
     if (Level134_AllPhase* phase = Level134_AllPhase::Instance.get()) phase->ShowPowder2();
 }
-
-void Level134_Water2::RemapRefs(const eng::RefRemap& remap) {
-    Level134_WaterTool::RemapRefs(remap);
-    remap.Remap(rubsheetFoam);
-    remap.Remap(eraseProgressFoam);
-}

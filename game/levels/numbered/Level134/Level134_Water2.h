@@ -8,8 +8,6 @@ public:
     eng::Ref<Rubsheet> rubsheetFoam;
     eng::Ref<Meter> eraseProgressFoam;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Gate(bool open) override;
     void Finish() override;

@@ -22,8 +22,3 @@ void Level134_Water3::Finish() {
 void Level134_Water3::NextStep() {
     if (Level134_AllPhase* phase = Level134_AllPhase::Instance.get()) phase->ShowGatNuoc();
 }
-
-void Level134_Water3::RemapRefs(const eng::RefRemap& remap) {
-    Level134_WaterTool::RemapRefs(remap);
-    remap.Remap(rubsheetFoam);
-}

@@ -12,8 +12,6 @@ public:
     static constexpr eng::Vector2 kWiperBrush{6.02f, 1.48f};
     static constexpr eng::Vector3 kWiperTip{0, -0.093f, 0};
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     bool HasSetUp() const override { return true; }
     void SetUpStart() override;

@@ -43,8 +43,3 @@ void Level138_SlotItem::OnUp() {
     }
     if (render) render->SetSortingOrder(kLayerLoose);
 }
-
-void Level138_SlotItem::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

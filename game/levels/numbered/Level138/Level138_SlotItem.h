@@ -31,7 +31,6 @@ public:
     static constexpr float kLiftedScale = 1.1f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     // The level controller's slot search; false when there is no controller.

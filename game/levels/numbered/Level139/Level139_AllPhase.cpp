@@ -42,10 +42,3 @@ void Level139_AllPhase::CheckNumberPhone(int Index) {
     if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
     Done();
 }
-
-void Level139_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfPlant);
-    remap.Remap(trfLamp);
-    remap.Remap(touchEndPhase);
-    remap.Remap(trfPhase2);
-}

@@ -39,8 +39,6 @@ public:
     // The phone has grown to full size: its keys answer from then on.
     bool IsPhoneShown() const { return phoneShown_; }
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 private:
     bool phoneCalled_ = false;  // the grow is scheduled
     bool phoneShown_ = false;

@@ -27,8 +27,3 @@ void Level139_Button::OnUp() {
     if (render) render->SetSprite(sprOff);
     if (Level139_AllPhase::Instance) Level139_AllPhase::Instance->CheckNumberPhone(Index);
 }
-
-void Level139_Button::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

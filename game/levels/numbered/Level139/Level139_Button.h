@@ -22,7 +22,6 @@ public:
     eng::AudioClipPtr clip;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

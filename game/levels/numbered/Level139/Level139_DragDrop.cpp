@@ -49,9 +49,3 @@ void Level139_DragDrop::OnUp() {
     });
     eng::Tween::ScaleTo(t, 1.0f, LevelScript::kStepTime);
 }
-
-void Level139_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(posEnd);
-}

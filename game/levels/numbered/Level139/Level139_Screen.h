@@ -15,5 +15,4 @@ public:
     std::vector<std::string> keyNames;  // what each key index shows ("0".."9", "*", "#")
 
     void LateUpdate() override;
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(txt); }
 };

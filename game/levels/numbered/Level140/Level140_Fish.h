@@ -18,7 +18,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(render); }
 
     bool CheckRod() const;
     void SetDone();

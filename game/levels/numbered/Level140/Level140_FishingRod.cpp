@@ -92,15 +92,3 @@ void Level140_FishingRod::DropInBowl(Level140_Fish& fish) {
     const float y = Module::EasyRandom(-0.78f, 1.78f);
     eng::Tween::LocalMoveTo(t, {x, y, 0}, LevelScript::kStepTime);
 }
-
-void Level140_FishingRod::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfCenter);
-    remap.Remap(fishes);
-    remap.Remap(currentFish);
-    remap.Remap(trfOn);
-    remap.Remap(trfOff);
-    remap.Remap(trfC);
-    remap.Remap(trfBowl);
-    remap.Remap(touch);
-    remap.Remap(source);
-}

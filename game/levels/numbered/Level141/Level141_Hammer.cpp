@@ -68,12 +68,3 @@ Level141_Mole* Level141_Hammer::GetMoleHide() const {
     if (free.empty()) return nullptr;
     return free[Module::EasyRandom(0, static_cast<int>(free.size()))];
 }
-
-void Level141_Hammer::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(canvas);
-    remap.Remap(txt);
-    remap.Remap(anims);
-    remap.Remap(mole1);
-    remap.Remap(mole2);
-    remap.Remap(mole3);
-}

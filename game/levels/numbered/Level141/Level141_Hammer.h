@@ -30,7 +30,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnUp(Level141_Mole* mole);
     Level141_Mole* GetMoleHide() const;

@@ -78,10 +78,3 @@ void Level141_Mole::SwingHammer() {
         .Join(eng::Tween::LocalRotateTo(t, {0, 0, 0}, kSwing));
     seq.SetLink(*t.gameObject());
 }
-
-void Level141_Mole::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(anim);
-    remap.Remap(skin);
-    remap.Remap(hammer);
-    remap.Remap(trfHammer);
-}

@@ -36,7 +36,6 @@ public:
     static constexpr float kFreeDelay = 1;  // down, then free again after this (real time)
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnMouseDown() override;
 
     void OnShow(int Index);

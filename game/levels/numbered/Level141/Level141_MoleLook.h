@@ -17,8 +17,4 @@ public:
     eng::Color slotColors[3] = {eng::Color::white(), eng::Color::white(), eng::Color::white()};  // by character
 
     void LateUpdate() override;
-    void RemapRefs(const eng::RefRemap& remap) override {
-        remap.Remap(body);
-        remap.Remap(stars);
-    }
 };

@@ -76,8 +76,3 @@ void Level142_AllPhase::CheckDone() {
     if (done >= kTubesToWin) Done();
     if (LevelManager::Instance) LevelManager::Instance->UpdateMoveCount();
 }
-
-void Level142_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(cocs);
-    remap.Remap(effect);
-}

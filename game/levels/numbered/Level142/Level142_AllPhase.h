@@ -28,8 +28,6 @@ public:
     static constexpr int kTubesToWin = 5;
     static constexpr float kResetDelay = 0.75f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
     void OnCoc(Level142_Coc* coc);
     void CheckOutOfMove();
     void CheckDone();

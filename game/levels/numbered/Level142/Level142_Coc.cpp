@@ -128,8 +128,3 @@ void Level142_Coc::OnReset() {
     // reset no longer holds its four nuts, so it must take moves again.
     IsDone = HoldsOneColour();
 }
-
-void Level142_Coc::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(Nuts);
-    remap.Remap(NutsBegin);
-}

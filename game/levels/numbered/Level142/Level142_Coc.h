@@ -26,7 +26,6 @@ public:
     static constexpr float kLiftY = 3;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnMouseDown() override;
 
     Level142_Nuts* GetNutTop() const;

@@ -12,5 +12,3 @@ void Level142_Nuts::SetLayer(int Layer) {
     for (const auto& r : render)
         if (r) r->SetSortingOrder(Layer);
 }
-
-void Level142_Nuts::RemapRefs(const eng::RefRemap& remap) { remap.Remap(render); }

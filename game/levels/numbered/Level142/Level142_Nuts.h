@@ -17,6 +17,5 @@ public:
     std::vector<eng::Ref<eng::SpriteRenderer>> render;  // the nut's and its children's, on its first frame
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void SetLayer(int Layer);
 };

@@ -27,10 +27,3 @@ void Level144_AllPhase::NextPhase() {
     eng::Tween::LocalMoveY(*transform(), kFinalY, kFinalTime);
     Done();
 }
-
-void Level144_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfPhases);
-    remap.Remap(trfMother);
-    remap.Remap(trfBaby);
-    remap.Remap(trfBase);
-}

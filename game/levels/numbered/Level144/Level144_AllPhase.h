@@ -17,8 +17,6 @@ public:
     static constexpr float kFinalY = -2;
     static constexpr float kFinalTime = 1;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
     void NextPhase();
     // Hides the first screen and drops it from the list, then shows the
     // new first one; false when no screen is left to show.

@@ -54,11 +54,3 @@ void Level144_DragDrop::OnUp() {
 void Level144_DragDrop::NextPhase() {
     if (Level144_AllPhase::Instance) Level144_AllPhase::Instance->NextPhase();
 }
-
-void Level144_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(trfEnd);
-    remap.Remap(scroll);
-    remap.Remap(trfLine);
-}

@@ -28,7 +28,6 @@ public:
     static constexpr int kHeldOrder = 2;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     // The tray is empty: the screen is finished.

@@ -58,8 +58,3 @@ void Level144_Scroll::SetPosBegin(eng::Transform& item, eng::Vector3 pos) const 
     // A level-145 item is a kind of level-144 item, so one lookup finds both.
     if (auto* drag = item.GetComponent<Level144_DragDrop>()) drag->posBegin = pos;
 }
-
-void Level144_Scroll::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfElements);
-    remap.Remap(box);
-}

@@ -44,7 +44,6 @@ public:
 
     void OnMouseDown() override;
     void OnMouseDrag() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnRemove(eng::Transform* trf);
     int GetCount() const { return static_cast<int>(trfElements.size()); }

@@ -21,11 +21,3 @@ void Level145_AllPhase::NextPhase() {
     Show(trfCarpet, true);
     Done();
 }
-
-void Level145_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfPhases);
-    remap.Remap(renders);
-    remap.Remap(trfMom);
-    remap.Remap(trfCarpet);
-    remap.Remap(trfScratch);
-}

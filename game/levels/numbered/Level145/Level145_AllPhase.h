@@ -20,7 +20,5 @@ public:
     static constexpr float kFinalY = -2.22f;
     static constexpr float kFinalTime = 0.5f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
     void NextPhase();
 };

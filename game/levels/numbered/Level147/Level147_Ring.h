@@ -26,7 +26,6 @@ public:
 
     void OnMouseDown() override;
     void OnMouseDrag() override;
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(cam); }
 
     // Bound in the scene; does nothing.
     void OnCheck() {}

@@ -18,7 +18,6 @@ public:
     bool AllAligned() const;
 
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(rings); }
 
 private:
     bool reported_ = false;

@@ -23,8 +23,4 @@ public:
     }
     void Outro();
 
-    void RemapRefs(const eng::RefRemap& remap) override {
-        remap.Remap(trfPaper);
-        remap.Remap(trfAnim);
-    }
 };

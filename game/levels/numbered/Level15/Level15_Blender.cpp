@@ -77,15 +77,3 @@ void Level15_Blender::ActionOrange() {
     if (SoundManager::Instance) SoundManager::Instance->PlayFx(kBlenderSound);
     Show(trfWaterOrange, false);
 }
-
-void Level15_Blender::RemapRefs(const eng::RefRemap& remap) {
-    IDragDropItem::RemapRefs(remap);
-    remap.Remap(blenderSwitch);
-    remap.Remap(lid);
-    remap.Remap(plug);
-    remap.Remap(trfOrange);
-    remap.Remap(trfWaterOrangeAnim);
-    remap.Remap(trfWaterOrange);
-    remap.Remap(trfWaterOrangeAnim2);
-    remap.Remap(trfWaterOrangeCup);
-}

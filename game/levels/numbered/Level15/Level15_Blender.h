@@ -35,7 +35,6 @@ public:
     void OnActionOrange(bool on);
     // Blending starts when the switch is on; for the scene's event lists.
     void ActionOrange();
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void Start() override { StartConcrete(); }

@@ -51,12 +51,3 @@ void Level15_BlenderSwitch::ResetSwitch() {
 void Level15_BlenderSwitch::ActiveFalse() {
     if (touch) touch->ActiveFalse();
 }
-
-void Level15_BlenderSwitch::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(touchOrange);
-    remap.Remap(trfSwtichOnOff);
-    remap.Remap(plug);
-    remap.Remap(blender);
-    remap.Remap(lid);
-}

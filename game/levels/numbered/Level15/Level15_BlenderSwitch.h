@@ -31,7 +31,6 @@ public:
     bool isBlendingFruit = false;  // blending runs and may be stopped
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // Switched on (the on picture shows).
     bool Get() const;

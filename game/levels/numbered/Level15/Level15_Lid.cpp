@@ -33,8 +33,3 @@ void Level15_Lid::OnUp() {
     IsClose = false;
     eng::Tween::LocalMoveTo(*transform(), {posBegin.x, posBegin.y, 0}, LevelScript::kStepTime);
 }
-
-void Level15_Lid::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(trfDrop);
-}

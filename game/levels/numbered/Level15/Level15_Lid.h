@@ -22,7 +22,6 @@ public:
     static constexpr eng::Vector2 kReach{1.78f, 0.76f};
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

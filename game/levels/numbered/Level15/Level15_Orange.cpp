@@ -21,8 +21,3 @@ void Level15_Orange::OnUpFalse() {
     RotateBack(0.2f);
     if (IsMoveBegin) eng::Tween::LocalMoveTo(*Moved(), {posBegin.x, posBegin.y, 0}, 0.2f);
 }
-
-void Level15_Orange::RemapRefs(const eng::RefRemap& remap) {
-    IDragDropItem::RemapRefs(remap);
-    remap.Remap(lid);
-}

@@ -14,8 +14,6 @@ public:
     eng::Ref<Level15_Lid> lid;
     eng::EventList EventDone;  // raised when the orange lands in the jar
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Start() override { StartConcrete(); }
     void OnUpTrue() override;

@@ -24,9 +24,3 @@ void Level15_Plug::OnUpTrue() {
 }
 
 void Level15_Plug::OnUpFalse() { RotateBack(0.2f); }
-
-void Level15_Plug::RemapRefs(const eng::RefRemap& remap) {
-    IDragDropItem::RemapRefs(remap);
-    remap.Remap(trfPlug);
-    remap.Remap(blenderSwitch);
-}

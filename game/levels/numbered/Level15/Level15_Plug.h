@@ -15,7 +15,6 @@ public:
 
     // Plugged in (the plugged-in picture shows).
     bool Get() const;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void Start() override;

@@ -31,9 +31,3 @@ void Level15_Straw::OnUpFalse() {
     RotateBack(0.2f);
     eng::Tween::LocalMoveTo(*Moved(), {posBegin.x, posBegin.y, 0}, 0.2f);
 }
-
-void Level15_Straw::RemapRefs(const eng::RefRemap& remap) {
-    IDragDropItem::RemapRefs(remap);
-    remap.Remap(trfOrange);
-    remap.Remap(trfStraw);
-}

@@ -11,8 +11,6 @@ public:
     eng::Ref<eng::Transform> trfOrange;  // must show: the juice in the cup
     eng::Ref<eng::Transform> trfStraw;   // the straw-in-cup picture
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Start() override { StartConcrete(); }
     void OnDown() override;

@@ -49,11 +49,3 @@ void Level150_DragDrop::OnUp() {
         if (clipped) clipped->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleInsideMask);
     });
 }
-
-void Level150_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(scroll);
-    remap.Remap(trfActive);
-    remap.Remap(trfHide);
-}

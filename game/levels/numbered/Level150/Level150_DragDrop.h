@@ -32,7 +32,6 @@ public:
     static constexpr float kMissCost = 10;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

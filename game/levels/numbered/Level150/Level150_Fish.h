@@ -23,5 +23,4 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(render); }
 };

@@ -40,8 +40,3 @@ void Level151_DragDrop::OnUp() {
     eng::Tween::LocalMoveTo(t, posBegin, LevelScript::kStepTime);
     eng::Tween::ScaleTo(t, 1.0f, LevelScript::kStepTime);
 }
-
-void Level151_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(renders);
-}

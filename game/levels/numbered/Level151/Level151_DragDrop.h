@@ -28,7 +28,6 @@ public:
     static constexpr float kHeldScale = 1.1f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

@@ -159,14 +159,3 @@ void Level153_Rope::Home() {
     }
     if (source) source->Stop();
 }
-
-void Level153_Rope::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfCenter);
-    remap.Remap(trfCenter2);
-    remap.Remap(trfRope);
-    remap.Remap(anim);
-    remap.Remap(trfHit);
-    remap.Remap(txt);
-    remap.Remap(canvas);
-    remap.Remap(source);
-}

@@ -60,7 +60,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void Swing();

@@ -25,7 +25,6 @@ public:
     static constexpr int kLayerHeld = 2;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

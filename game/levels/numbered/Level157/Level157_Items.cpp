@@ -66,13 +66,6 @@ void Level157_DragDropMix::OnUp() {
     }
 }
 
-void Level157_DragDropMix::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(trfMix);
-    remap.Remap(trfValue);
-}
-
 // ---- placing item ----
 
 void Level157_DragDropNormal::Start() {
@@ -92,10 +85,4 @@ void Level157_DragDropNormal::OnUp() {
         return;
     }
     LevelScript::Hit(*transform(), touch.get(), posEnd, LevelScript::Space::Local, render.get(), Layer, this);
-}
-
-void Level157_DragDropNormal::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(touchRequirment);
 }

@@ -19,10 +19,3 @@ void Level158_AllPhase::OpenLib() {
 void Level158_AllPhase::Angry() {
     if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
 }
-
-void Level158_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfKey);
-    remap.Remap(trfLib);
-    remap.Remap(trfBox);
-    remap.Remap(trfTray);
-}

@@ -18,8 +18,6 @@ public:
     static constexpr float kLidY = -0.2f;
     static constexpr float kTraySeconds = 1.0f;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
     // Bound in the scene: the key turns a quarter, the lid gives, then the
     // open box shows and the tray slides in to local x 0.
     void OpenLib();

@@ -79,12 +79,3 @@ void Level158_CleaningTool::Leave() {
     if (touch) touch->ActiveFalse();
     eng::Tween::LocalMoveX(*transform(), kLeaveX, kLeaveSeconds);
 }
-
-void Level158_CleaningTool::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(rubsheet);
-    remap.Remap(eraseProgress);
-    remap.Remap(source);
-    remap.Remap(touchRequirment);
-}

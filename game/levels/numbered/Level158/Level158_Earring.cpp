@@ -31,8 +31,3 @@ void Level158_Earring::OnUp() {
     else
         LevelScript::MissBack(*transform(), posBegin, render.get(), 0);
 }
-
-void Level158_Earring::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -23,7 +23,6 @@ public:
     static constexpr int kLayerPlaced = -1;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

@@ -41,10 +41,3 @@ void Level158_Key::OnUp() {
     posEnd->gameObject()->SetActive(true);
     gameObject()->SetActive(false);
 }
-
-void Level158_Key::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(posEnd);
-    remap.Remap(touchRequirment);
-}

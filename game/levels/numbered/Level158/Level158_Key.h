@@ -27,7 +27,6 @@ public:
     static constexpr int kLayerHeld = 10;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

@@ -53,8 +53,3 @@ void Level158_Wash::Finish() {
     }
     if (renderDirty) eng::Tween::ColorTo(*renderDirty, ColorsGame::colClear, kDirtFadeSeconds);
 }
-
-void Level158_Wash::RemapRefs(const eng::RefRemap& remap) {
-    Level158_CleaningTool::RemapRefs(remap);
-    remap.Remap(renderDirty);
-}

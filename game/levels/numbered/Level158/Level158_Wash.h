@@ -21,7 +21,6 @@ public:
     static constexpr float kDirtFadeSeconds = 0.2f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     bool Reached() const override { return progress <= kDone; }

@@ -52,13 +52,3 @@ void Level161_AllPhase::NextStage() {
     }
     LevelScript::ShowCount(txt.get(), kStages + 1 - static_cast<int>(Datas.size()), "/9");
 }
-
-void Level161_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    for (Level161Data& d : Datas) {
-        remap.Remap(d.touches);
-        remap.Remap(d.trfParent);
-        remap.Remap(d.anim);
-    }
-    remap.Remap(canvas);
-    remap.Remap(txt);
-}

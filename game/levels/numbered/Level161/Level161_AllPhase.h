@@ -37,7 +37,6 @@ public:
     static constexpr float kSlideOutX = -14.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // An item of the current stage has been placed: it joins the stage's
     // container (world position kept).

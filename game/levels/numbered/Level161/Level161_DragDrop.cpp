@@ -65,8 +65,3 @@ void Level161_DragDrop::OnUp() {
         if (self->render) self->render->SetSortingOrder(0);
     });
 }
-
-void Level161_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

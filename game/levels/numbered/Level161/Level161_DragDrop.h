@@ -32,7 +32,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     void OnDown();

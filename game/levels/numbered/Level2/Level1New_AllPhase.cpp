@@ -105,23 +105,3 @@ void Level1New_AllPhase::ShowOutro() {
         }).SetLink(*this);
     }).SetLink(*this);
 }
-
-void Level1New_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfPhase1);
-    remap.Remap(trfPhase2);
-    remap.Remap(trfPhase3);
-    remap.Remap(trfOutro);
-    remap.Remap(touchBreadToMachines);
-    remap.Remap(touchLever);
-    remap.Remap(touchMachineToBreads);
-    remap.Remap(trfDiskSalad);
-    remap.Remap(trfDiskMeat);
-    remap.Remap(trfDiskCheese);
-    remap.Remap(trfDiskTomato);
-    remap.Remap(trfMayonnaise);
-    remap.Remap(trfDiskBread);
-    remap.Remap(trfDiskSandwick);
-    remap.Remap(trfDiskVegeta);
-    remap.Remap(trfLib);
-    remap.Remap(touchVegetas);
-}

@@ -32,7 +32,6 @@ public:
     static constexpr float kToastDrop = 2.75f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void BreadToMachine(TouchSpriteRenderer* touch);
     void MachineToBread(TouchSpriteRenderer* touch);

@@ -80,9 +80,3 @@ void Level1New_DragDrop::OnUp() {
     eng::Tween::RotateTo(*transform(), {0, 0, rotationBegin}, 0.2f);
     if (IsTutorial && Level1New_AllPhase::Instance) Level1New_AllPhase::Instance->TriggerTutorial();
 }
-
-void Level1New_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-    remap.Remap(trfEnd);
-}

@@ -30,7 +30,6 @@ public:
     static constexpr float kPulseScale = 1.05f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -48,8 +48,3 @@ void Level107New_AllPhase::Outro() {
             }).SetLink(*this);
     }).SetLink(*this);
 }
-
-void Level107New_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touchCheckes);
-    remap.Remap(trfBoxCover);
-}

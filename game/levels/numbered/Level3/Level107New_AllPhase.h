@@ -28,7 +28,6 @@ public:
     void Awake() override { Instance = this; }
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // An item was packed: it leaves the list; the last one closes the box.
     void CheckEnd(TouchSpriteRenderer* touch);

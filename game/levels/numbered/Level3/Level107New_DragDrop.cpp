@@ -43,8 +43,3 @@ void Level107New_DragDrop::OnUp() {
     ItemSound::Put(nullptr);
     eng::Tween::ScaleTo(t, 1.0f, 0.2f);
 }
-
-void Level107New_DragDrop::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touch);
-    remap.Remap(render);
-}

@@ -18,7 +18,6 @@ public:
     static constexpr float kReach = 0.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnDown();
     void OnDrag();

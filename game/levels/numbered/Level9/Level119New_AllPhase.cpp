@@ -64,17 +64,3 @@ void Level119New_AllPhase::ShowPhase5() {
     AdvanceHint();
     eng::Tween::DelayedCall(1.0f, [this] { NextScreen(trfPhase4, trfPhase5); }).SetLink(*this);
 }
-
-void Level119New_AllPhase::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfPhase1);
-    remap.Remap(trfPhase2);
-    remap.Remap(trfPhase3);
-    remap.Remap(trfPhase4);
-    remap.Remap(trfPhase5);
-    remap.Remap(trfToolPhase2);
-    remap.Remap(touchPhase3);
-    remap.Remap(touchOrgans);
-    remap.Remap(trfToolPhase4_1);
-    remap.Remap(trfScissorsPhase4);
-    remap.Remap(trfToolPhase4_2);
-}

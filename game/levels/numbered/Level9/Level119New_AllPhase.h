@@ -20,8 +20,6 @@ public:
     std::vector<eng::Ref<TouchSpriteRenderer>> touchOrgans;  // switched on once the body is open
     eng::Ref<eng::Transform> trfToolPhase4_1, trfScissorsPhase4, trfToolPhase4_2;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
     void ShowPhase2();
     void ShowToolPhase2();
     void ShowPhase3();

@@ -27,8 +27,6 @@ void Level119New_DragDrop::OnUp() {
     Removed(touch.get());
 }
 
-void Level119New_DragDrop::RemapRefs(const eng::RefRemap& remap) { remap.Remap(touch); }
-
 void Level119New_DragDropPhase3::Removed(TouchSpriteRenderer* bridge) {
     if (Level119New_AllPhase::Instance) Level119New_AllPhase::Instance->ShowPhase4(bridge);
 }

@@ -12,7 +12,6 @@ public:
     eng::Ref<TouchSpriteRenderer> touch;  // found on the first frame
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     virtual void Pressed();

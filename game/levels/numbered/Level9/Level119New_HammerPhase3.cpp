@@ -65,10 +65,3 @@ void Level119New_HammerPhase3::Strike(size_t index) {
         });
     seq.SetLink(*this);
 }
-
-void Level119New_HammerPhase3::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfArms);
-    remap.Remap(trfHands);
-    remap.Remap(trfCenter);
-    remap.Remap(touch);
-}

@@ -23,7 +23,6 @@ public:
     static constexpr float kReachY = 2.2f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -34,9 +34,3 @@ void Level119New_LegTool::OnUp() {
 }
 
 void Level119New_LegTool::GoHome() { Level119New_Motion::GoHome(*transform(), Rest()); }
-
-void Level119New_LegTool::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfLegs);
-    remap.Remap(trfCenter);
-    remap.Remap(touch);
-}

@@ -21,7 +21,6 @@ public:
     static constexpr float kReach = 0.5f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     virtual void Pressed() = 0;

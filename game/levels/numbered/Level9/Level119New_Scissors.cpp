@@ -37,9 +37,3 @@ void Level119New_Scissors::Finish() {
         if (Level119New_AllPhase::Instance) Level119New_AllPhase::Instance->ShowPhase2();
     }).SetLink(*this);
 }
-
-void Level119New_Scissors::RemapRefs(const eng::RefRemap& remap) {
-    Level119New_LegTool::RemapRefs(remap);
-    remap.Remap(trfOn);
-    remap.Remap(trfOff);
-}

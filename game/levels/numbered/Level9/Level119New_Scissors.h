@@ -12,7 +12,6 @@ public:
     eng::Vector3 posBegin;  // local, on the first frame
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void Pressed() override;

@@ -38,11 +38,3 @@ void Level119New_Scissors1::Finish() {
     SlideOut(*transform());
     if (Level119New_AllPhase::Instance) Level119New_AllPhase::Instance->ShowToolPhase2();
 }
-
-void Level119New_Scissors1::RemapRefs(const eng::RefRemap& remap) {
-    Level119New_LegTool::RemapRefs(remap);
-    remap.Remap(trfLeg1s);
-    remap.Remap(trfLeg2s);
-    remap.Remap(trfOn);
-    remap.Remap(trfOff);
-}

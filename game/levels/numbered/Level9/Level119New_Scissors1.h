@@ -14,8 +14,6 @@ public:
     eng::Ref<eng::Transform> trfOn, trfOff;
     eng::AudioClipPtr clip;
 
-    void RemapRefs(const eng::RefRemap& remap) override;
-
 protected:
     void Pressed() override;
     void HandleLeg(size_t index) override;

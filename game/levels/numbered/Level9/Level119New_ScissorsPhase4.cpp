@@ -68,13 +68,3 @@ void Level119New_ScissorsPhase4::Finish() {
     SlideOut(*transform());
     if (Level119New_AllPhase::Instance) Level119New_AllPhase::Instance->ShowToolPhase4_2();
 }
-
-void Level119New_ScissorsPhase4::RemapRefs(const eng::RefRemap& remap) {
-    Level119New_LegTool::RemapRefs(remap);
-    remap.Remap(trfOn);
-    remap.Remap(trfOff);
-    remap.Remap(trfBody);
-    remap.Remap(trfBody2);
-    remap.Remap(trfBody3);
-    remap.Remap(trfBody4);
-}

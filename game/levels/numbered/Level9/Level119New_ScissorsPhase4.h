@@ -21,7 +21,6 @@ public:
     static constexpr float kBodyY = 2.92f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void Pressed() override;

@@ -50,10 +50,3 @@ void Level119New_Tool2Phase4::Open() {
         });
     seq.SetLink(*this);
 }
-
-void Level119New_Tool2Phase4::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(render);
-    remap.Remap(trfBody);
-    remap.Remap(trfCenter);
-    remap.Remap(touch);
-}

@@ -22,7 +22,6 @@ public:
     static constexpr float kReachY = 3.3f;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();

@@ -31,11 +31,6 @@ void Level119New_ToolPhase4::Finish() {
     Next();
 }
 
-void Level119New_ToolPhase4::RemapRefs(const eng::RefRemap& remap) {
-    Level119New_LegTool::RemapRefs(remap);
-    remap.Remap(render);
-}
-
 void Level119New_ToolPhase4_1::Next() {
     if (Level119New_AllPhase::Instance) Level119New_AllPhase::Instance->ShowScissorsPhase4();
 }

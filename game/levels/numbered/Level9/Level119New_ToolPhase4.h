@@ -15,7 +15,6 @@ public:
     static constexpr int kLayerHeld = -6;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 protected:
     void Pressed() override;

@@ -67,11 +67,3 @@ void Level119New_Vinegar::Shake() {
     }
     seq.SetLink(*this);
 }
-
-void Level119New_Vinegar::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(trfTarget);
-    remap.Remap(render);
-    remap.Remap(trf1);
-    remap.Remap(trf2);
-    remap.Remap(touch);
-}

@@ -23,7 +23,6 @@ public:
     static constexpr int kStrokes = 4;
 
     void Start() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
     void OnDown();
     void OnDrag();
     void OnUp();
