@@ -29,7 +29,8 @@ public:
     ScratchLineHandler OnScratchLine;
     ScratchHoleHandler OnScratchHole;
 
-    // Samples the pointer (only while the card's InputEnabled is set).
+    // Samples the pointer while the card's InputEnabled is set; while it is
+    // not, every slot is at rest, as if the pointer had been lifted.
     void Update();
     // Draws the pending stroke of every scratching slot.
     void Scratch();

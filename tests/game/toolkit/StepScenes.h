@@ -30,6 +30,13 @@ inline constexpr const char* kVariantSteps = "Level973";
 // tap item "Knob".
 inline constexpr const char* kPagedSteps = "Level974";
 
+// Steps shown one at a time: page "PageTap" holds the tap item "Start";
+// page "PagePaint" holds the paint tool "Roller" (home (5, -7)) over the card
+// "Card", which lies outside the pages.
+inline constexpr const char* kPaintSteps = "Level975";
+// The same with a tool that has no meter.
+inline constexpr const char* kPaintStepsNoMeter = "Level976";
+
 void RegisterStepScenes();
 
 // Notes the face's praise setting as the scene's objects wake, before any
