@@ -119,7 +119,7 @@ TEST_F(StepPlay, AReleasedEraseToolLeavesTheCardAloneAndItsNextStrokeStartsAtThe
     EXPECT_EQ(StepManager::index, 1);
 }
 
-TEST_F(StepPlay, APaintStepOnAHiddenPageArmsItsToolWhenShownAndWaitsForPaint) {
+TEST_F(StepPlay, ScratchStepsOnHiddenPagesArmTheirToolsWhenShownAndWaitForTheWork) {
     StartLevel(kPaintSteps);
     auto* card = Get("Card")->GetComponent<RubsheetAsset::Rubsheet>();
     input.TapObject("Start");
@@ -138,6 +138,13 @@ TEST_F(StepPlay, APaintStepOnAHiddenPageArmsItsToolWhenShownAndWaitsForPaint) {
     DragAlong("Roller", Rows(At("Roller")), 6);
     rt.StepSeconds(0.3f);
     EXPECT_FALSE(IsOpen("PagePaint"));
+
+    // The erase tool's page is shown next: the card is armed for rubbing.
+    rt.StepFrames(3);
+    EXPECT_EQ(card->Mode(), RubsheetAsset::Rubsheet::ScratchMode::Erase);
+    DragAlong("Scraper", Rows(At("Scraper")), 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(IsOpen("PageScrub"));
     EXPECT_TRUE(PlayUntilWon(3));
 }
 

@@ -178,6 +178,15 @@ void BuildPaintSteps(bool withMeter) {
     roller->rubsheet = card;
     if (withMeter) roller->eraseProgress = card->GetComponent<RubsheetAsset::EraseProgress>();
     roller->scratManager = card->gameObject();
+
+    ItemStep* scrub = AddStep(s, "PageScrub");
+    auto* scraper = Make("Scraper", scrub).At(-5, -7).Look({.size = {1, 1}, .order = 3}).Box()
+                        .Body(eng::RigidbodyType2D::Kinematic).Add<ItemDragErea_Vek>();
+    scrub->itemDrag_Veks.emplace_back(scraper);
+    scraper->itemStep = scrub;
+    scraper->rubsheet = card;
+    scraper->eraseProgress = card->GetComponent<RubsheetAsset::EraseProgress>();
+    scraper->scratManager = card->gameObject();
 }
 
 eng::SpritePtr Frame(int i) {
