@@ -44,7 +44,12 @@ eng::Routine ItemDragDraw_Vek::ArmSurface() {
         rubsheet->FillInstantly();
     }
     armed_ = true;
-    if (eraseProgress) eraseProgress->UpdateProgress();
+    if (eraseProgress) {
+        // The card was just cleared or filled: a completion the meter noted
+        // belongs to earlier work, and would stop it measuring this one.
+        eraseProgress->ResetProgress();
+        eraseProgress->UpdateProgress();
+    }
     if (eng::GameObject* card = SpriteCard()) card->SetActive(true);
 }
 

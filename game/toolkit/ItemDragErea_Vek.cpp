@@ -43,7 +43,12 @@ eng::Routine ItemDragErea_Vek::ArmSurface() {
         rubsheet->ClearInstantly();
     }
     armed_ = true;
-    if (eraseProgress) eraseProgress->UpdateProgress();
+    if (eraseProgress) {
+        // The card was just cleared or filled: a completion the meter noted
+        // belongs to earlier work, and would stop it measuring this one.
+        eraseProgress->ResetProgress();
+        eraseProgress->UpdateProgress();
+    }
 }
 
 void ItemDragErea_Vek::Mirror(bool mirrored) {

@@ -145,6 +145,16 @@ TEST_F(StepPlay, ScratchStepsOnHiddenPagesArmTheirToolsWhenShownAndWaitForTheWor
     DragAlong("Scraper", Rows(At("Scraper")), 6);
     rt.StepSeconds(0.3f);
     EXPECT_FALSE(IsOpen("PageScrub"));
+
+    // A second erase tool on the meter the first one completed: the earlier
+    // work's fraction does not count, and this work is measured.
+    rt.StepFrames(3);
+    DragAlong("Scraper2", {At("Scraper2"), At("Scraper2") + Vector2{0, 0.5f}}, 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(IsOpen("PageScrubAgain"));
+    DragAlong("Scraper2", Rows(At("Scraper2")), 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(IsOpen("PageScrubAgain"));
     EXPECT_TRUE(PlayUntilWon(3));
 }
 

@@ -179,14 +179,18 @@ void BuildPaintSteps(bool withMeter) {
     if (withMeter) roller->eraseProgress = card->GetComponent<RubsheetAsset::EraseProgress>();
     roller->scratManager = card->gameObject();
 
-    ItemStep* scrub = AddStep(s, "PageScrub");
-    auto* scraper = Make("Scraper", scrub).At(-5, -7).Look({.size = {1, 1}, .order = 3}).Box()
-                        .Body(eng::RigidbodyType2D::Kinematic).Add<ItemDragErea_Vek>();
-    scrub->itemDrag_Veks.emplace_back(scraper);
-    scraper->itemStep = scrub;
-    scraper->rubsheet = card;
-    scraper->eraseProgress = card->GetComponent<RubsheetAsset::EraseProgress>();
-    scraper->scratManager = card->gameObject();
+    auto scrubPage = [&](const char* page, const char* tool, float x) {
+        ItemStep* scrub = AddStep(s, page);
+        auto* scraper = Make(tool, scrub).At(x, -7).Look({.size = {1, 1}, .order = 3}).Box()
+                            .Body(eng::RigidbodyType2D::Kinematic).Add<ItemDragErea_Vek>();
+        scrub->itemDrag_Veks.emplace_back(scraper);
+        scraper->itemStep = scrub;
+        scraper->rubsheet = card;
+        scraper->eraseProgress = card->GetComponent<RubsheetAsset::EraseProgress>();
+        scraper->scratManager = card->gameObject();
+    };
+    scrubPage("PageScrub", "Scraper", -5);
+    scrubPage("PageScrubAgain", "Scraper2", 0);
 }
 
 eng::SpritePtr Frame(int i) {
