@@ -8,9 +8,9 @@ void DragDropActiveTouch::Start() { StartConcrete(); }
 
 void DragDropActiveTouch::OnUpTrue() {
     eng::Ref<DragDropActiveTouch> self(this);
-    eng::Tween::LocalMoveTo(*Moved(), localPositionDrop, 0.2f).OnComplete([self] {
+    Own(eng::Tween::LocalMoveTo(*Moved(), localPositionDrop, 0.2f).OnComplete([self] {
         if (self) self->SetOrder(self->LayerDrop);
-    });
+    }));
     SwitchTouchOff();
     TouchList::SwitchOn(touchs);
     ApplyDeactive();

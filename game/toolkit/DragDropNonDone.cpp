@@ -10,7 +10,6 @@ void DragDropNonDone::OnUpTrue() {
     SwitchTouchOff();
     ApplyDeactive();
     landed_ = true;
-    FinishWhenReady();
 }
 
 void DragDropNonDone::OnUpFalse() {
@@ -19,13 +18,7 @@ void DragDropNonDone::OnUpFalse() {
 }
 
 void DragDropNonDone::OnDone() {
-    if (CountDone > 0) --CountDone;
-    FinishWhenReady();
-}
-
-void DragDropNonDone::FinishWhenReady() {
-    if (CountDone > 0 || !landed_ || reported_) return;
-    reported_ = true;
+    if (--CountDone > 0) return;
     Done();
     TouchList::SetActive(trfOnDone, true);
     TouchList::SetActive(trfOnHide, false);

@@ -1,8 +1,9 @@
 #pragma once
-// A drag item that lands without finishing its task: it finishes once it
-// has landed and CountDone completions (OnDone, from other items or the
-// scene) have been counted, whichever comes last. It reports done exactly
-// once and the count never goes below 0.
+// A drag item that lands without finishing its task: it finishes when its
+// count of awaited completions (OnDone, from other items or the scene) runs
+// out, landed or not, so a scene may count it out before it is put in place.
+// Each further OnDone lowers the count again and repeats the finish (the
+// level takes one report only).
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "game/toolkit/IDragDropItem.h"
@@ -26,7 +27,5 @@ protected:
     void OnUpFalse() override;
 
 private:
-    void FinishWhenReady();
     bool landed_ = false;
-    bool reported_ = false;
 };

@@ -12,9 +12,9 @@ void DragDropNormalMultiObject::SetOrders(int order) const {
 
 void DragDropNormalMultiObject::OnDown() {
     eng::Transform* t = Moved();
-    eng::Tween::KillTarget(t);
-    eng::Tween::ScaleTo(*t, eng::Vector3{1.1f, 1.1f, 1.1f}, 0.2f);
-    eng::Tween::RotateTo(*t, eng::Vector3{0, 0, 0}, 0.2f);
+    StopOwnTweens();
+    Own(eng::Tween::ScaleTo(*t, eng::Vector3{1.1f, 1.1f, 1.1f}, 0.2f));
+    Own(eng::Tween::RotateTo(*t, eng::Vector3{0, 0, 0}, 0.2f));
     SetOrders(LayerDrag);
 }
 

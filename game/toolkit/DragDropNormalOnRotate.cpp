@@ -7,7 +7,7 @@ void DragDropNormalOnRotate::Start() { StartConcrete(); }
 void DragDropNormalOnRotate::OnUpTrue() {
     SetOrder(LayerDrop);
     SlotTween(0.2f);
-    eng::Tween::LocalRotateTo(*Moved(), eng::Vector3{0, 0, rotate}, 0.2f);
+    Own(eng::Tween::LocalRotateTo(*Moved(), eng::Vector3{0, 0, rotate}, 0.2f));
     SwitchTouchOff();
     ApplyDeactive();
     EventDone.Invoke();
@@ -17,5 +17,5 @@ void DragDropNormalOnRotate::OnUpTrue() {
 void DragDropNormalOnRotate::OnUpFalse() {
     if (!IsChangeLayer) SetOrder(0);
     RotateBack(0.2f);
-    if (IsMoveBegin) eng::Tween::LocalMoveTo(*Moved(), eng::Vector3{posBegin.x, posBegin.y, 0}, 0.2f);
+    if (IsMoveBegin) Own(eng::Tween::LocalMoveTo(*Moved(), eng::Vector3{posBegin.x, posBegin.y, 0}, 0.2f));
 }

@@ -15,9 +15,9 @@ void DragDropRequirementMultiObject::SetOrders(int order) const {
 
 void DragDropRequirementMultiObject::OnDown() {
     eng::Transform* t = Moved();
-    eng::Tween::KillTarget(t);
-    eng::Tween::ScaleTo(*t, eng::Vector3{1.1f, 1.1f, 1.1f}, 0.1f);
-    eng::Tween::RotateTo(*t, eng::Vector3{0, 0, 0}, 0.2f);
+    StopOwnTweens();
+    Own(eng::Tween::ScaleTo(*t, eng::Vector3{1.1f, 1.1f, 1.1f}, 0.1f));
+    Own(eng::Tween::RotateTo(*t, eng::Vector3{0, 0, 0}, 0.2f));
     SetOrders(LayerDrag);
 }
 

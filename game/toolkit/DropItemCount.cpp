@@ -8,6 +8,9 @@
 
 void DropItemCount::OnActive(DragDropActiveDrop* drag) {
     auto it = std::find_if(drags.begin(), drags.end(), [drag](const auto& d) { return d.get() == drag; });
+    // An item that is not one still awaited (another container's, or one
+    // counted already) changes nothing: counting it would praise at counts
+    // never reached and run the full look a second time.
     if (!drag || it == drags.end()) return;
     drags.erase(it);
     const size_t left = drags.size();

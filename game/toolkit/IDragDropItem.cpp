@@ -56,9 +56,9 @@ void IDragDropItem::StartConcrete(bool recordPosBegin) {
 void IDragDropItem::OnDown() {
     eng::Transform* t = Moved();
     // A return or landing tween still under way would fight the finger.
-    eng::Tween::KillTarget(t);
-    eng::Tween::ScaleTo(*t, eng::Vector3{1.1f, 1.1f, 1.1f}, 0.2f);
-    eng::Tween::RotateTo(*t, eng::Vector3{0, 0, 0}, 0.2f);
+    StopOwnTweens();
+    Own(eng::Tween::ScaleTo(*t, eng::Vector3{1.1f, 1.1f, 1.1f}, 0.2f));
+    Own(eng::Tween::RotateTo(*t, eng::Vector3{0, 0, 0}, 0.2f));
     LevelControl::LiftToFront(*t);
     if (render) {
         render->SetSortingOrder(LayerDrag);
@@ -78,7 +78,7 @@ void IDragDropItem::OnDrag() {
 
 void IDragDropItem::OnUp() {
     eng::Transform* t = Moved();
-    eng::Tween::ScaleTo(*t, eng::Vector3{1, 1, 1}, 0.2f);
+    Own(eng::Tween::ScaleTo(*t, eng::Vector3{1, 1, 1}, 0.2f));
     if (!trfDrop) return;
     const eng::Vector3 p = t->position();
     const eng::Vector3 d = trfDrop->position();
@@ -101,11 +101,22 @@ void IDragDropItem::PlayPick() const { ItemSound::Pick(clipPick); }
 
 void IDragDropItem::PlayPut() const { ItemSound::Put(clipPut); }
 
+eng::TweenHandle IDragDropItem::Own(eng::TweenHandle tween) const {
+    std::erase_if(ownTweens_, [](const eng::TweenHandle& h) { return !h.IsActive(); });
+    ownTweens_.push_back(tween);
+    return tween;
+}
+
+void IDragDropItem::StopOwnTweens() const {
+    for (const auto& h : ownTweens_) h.Kill();
+    ownTweens_.clear();
+}
+
 void IDragDropItem::SetOrder(int order) const {
     if (render) render->SetSortingOrder(order);
 }
 
-void IDragDropItem::SlotTween(float seconds) const { eng::Tween::LocalMoveTo(*Moved(), localPositionDrop, seconds); }
+void IDragDropItem::SlotTween(float seconds) const { Own(eng::Tween::LocalMoveTo(*Moved(), localPositionDrop, seconds)); }
 
 void IDragDropItem::ApplyDeactive() const { Moved()->gameObject()->SetActive(!IsDeactive); }
 
@@ -122,13 +133,13 @@ void IDragDropItem::Settle(bool report) {
 }
 
 void IDragDropItem::RotateBack(float seconds) const {
-    eng::Tween::RotateTo(*Moved(), eng::Vector3{0, 0, rotateBegin}, seconds);
+    Own(eng::Tween::RotateTo(*Moved(), eng::Vector3{0, 0, rotateBegin}, seconds));
 }
 
 void IDragDropItem::Return(float seconds) const {
     SetOrder(0);
     RotateBack(seconds);
-    if (IsMoveBegin) eng::Tween::LocalMoveTo(*Moved(), eng::Vector3{posBegin.x, posBegin.y, 0}, seconds);
+    if (IsMoveBegin) Own(eng::Tween::LocalMoveTo(*Moved(), eng::Vector3{posBegin.x, posBegin.y, 0}, seconds));
 }
 
 void IDragDropItem::UpdateReferences() {
@@ -167,8 +178,8 @@ bool IDragDropItem::LandOnNearestSlot(MultiPositionControl* control, const eng::
     eng::Vector3 slot{0, 0, 0};
     if (!control->GetPositionByDistance(t->position(), 1.0f, angle, slot)) return false;
     SetOrder(LayerDrop);
-    eng::Tween::LocalMoveTo(*t, slot + delta, 0.2f);
-    eng::Tween::RotateTo(*t, eng::Vector3{0, 0, angle}, 0.2f);
+    Own(eng::Tween::LocalMoveTo(*t, slot + delta, 0.2f));
+    Own(eng::Tween::RotateTo(*t, eng::Vector3{0, 0, angle}, 0.2f));
     SwitchTouchOff();
     return true;
 }

@@ -6,16 +6,21 @@
 //
 // Input comes only through the item's touch bridge `touch`, which a concrete
 // item subscribes to on its first frame (SubscribeTouch). A press while an
-// earlier return or landing tween still runs ends that tween first, so the
-// finger and the old tween never pull the item two ways.
+// earlier return or landing tween of the item still runs ends that tween
+// first, so the finger and the old tween never pull the item two ways; only
+// the tweens the item started itself (Own) are ended, never the ones a level
+// runs on the same object (hint pulses, wobbles, stage slides).
 //
 // The standard settle and the standard return, which most concrete items
 // run as their hit and miss, are shared here (Settle, Return).
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/core/ItemGame.h"
 #include "game/core/TouchSpriteRenderer.h"
 
@@ -98,4 +103,12 @@ protected:
     bool Refused(bool requirementMet, bool penalty);
     void PlayPick() const;
     void PlayPut() const;
+    // Keeps a tween the item started on its own object, so that the next
+    // press can end it; returns it for chaining.
+    eng::TweenHandle Own(eng::TweenHandle tween) const;
+    // Ends the item's own tweens still running, without completing them.
+    void StopOwnTweens() const;
+
+private:
+    mutable std::vector<eng::TweenHandle> ownTweens_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/LevelControl.h"
@@ -34,7 +35,13 @@ void InterOutro_Lv1::CheckOutro(TouchSpriteRenderer* touch) {
 
 void InterOutro_Lv1::CloseBox() {
     Play(clipThrow2);
-    if (!trfNapHop) return;
+    if (!trfNapHop) {
+        // Without its lid the box cannot close, and the task never reports:
+        // say so rather than leave the level silently unfinished.
+        eng::Log::Warning("InterOutro_Lv1 on " + gameObject()->name +
+                          ": trfNapHop (the box lid) is not set; the outro cannot close the box and never reports");
+        return;
+    }
     auto seq = eng::Sequence::Create();
     seq.Append(eng::Tween::MoveX(*trfNapHop, 0.0f, 0.75f))
         .Append(eng::Tween::MoveY(*trfNapHop, 1.79f, 0.25f))

@@ -16,11 +16,24 @@ eng::GameObject* ItemDragDraw_Vek::SpriteCard() const {
     return manager ? manager->SpriteCard.get() : nullptr;
 }
 
-void ItemDragDraw_Vek::SetUpSurface() {
+void ItemDragDraw_Vek::SetUpSurface(bool armWhenShown) {
     if (rubsheet) rubsheet->InputEnabled = false;
+    armed_ = measured_ = false;
     if (eraseProgress && !progressToken_)
-        progressToken_ = eraseProgress->OnProgress.Subscribe(*this, [this](float p) { progress = p; });
+        progressToken_ = eraseProgress->OnProgress.Subscribe(*this, [this](float p) {
+            progress = p;
+            if (armed_) measured_ = true;
+        });
     if (gameObject()->activeInHierarchy()) StartCoroutine(ArmSurface());
+    // A step made current while its page is still hidden arms its tool once
+    // the page is shown.
+    else if (armWhenShown) armPending_ = true;
+}
+
+void ItemDragDraw_Vek::OnEnable() {
+    if (!armPending_) return;
+    armPending_ = false;
+    StartCoroutine(ArmSurface());
 }
 
 eng::Routine ItemDragDraw_Vek::ArmSurface() {
@@ -30,7 +43,13 @@ eng::Routine ItemDragDraw_Vek::ArmSurface() {
         rubsheet->SetMode(Rubsheet::ScratchMode::Restore);
         rubsheet->FillInstantly();
     }
-    if (eraseProgress) eraseProgress->UpdateProgress();
+    armed_ = true;
+    if (eraseProgress) {
+        // The card was just cleared or filled: a completion the meter noted
+        // belongs to earlier work, and would stop it measuring this one.
+        eraseProgress->ResetProgress();
+        eraseProgress->UpdateProgress();
+    }
     if (eng::GameObject* card = SpriteCard()) card->SetActive(true);
 }
 
@@ -42,7 +61,7 @@ void ItemDragDraw_Vek::OffActive() {
 void ItemDragDraw_Vek::OnActive() {
     ItemDrag_Vek::OnActive();
     if (scratManager) scratManager->SetActive(true);
-    SetUpSurface();
+    SetUpSurface(true);
 }
 
 void ItemDragDraw_Vek::OnDrag() {
@@ -63,7 +82,7 @@ void ItemDragDraw_Vek::OnDrop() {
     isMove = false;
     MoveHome();
     eng::Tween::RotateTo(*transform(), {0, 0, 0}, 0.2f);
-    if (progress > clearProcess || !InStep()) return;
+    if (!measured_ || progress > clearProcess || !InStep()) return;
     isDone = true;
     SetColliderEnabled(false);
     if (itemStep) itemStep->IsDoneDrag();

@@ -1,6 +1,9 @@
 #pragma once
 // A step tool that paints a scratched surface back: done at release when the
-// meter's last fraction is at or below clearProcess.
+// meter's last fraction is at or below clearProcess. Only a fraction measured
+// after the tool armed the surface (Restore mode, everything scratched away)
+// counts: until then, with no meter, or with a meter that reports no more,
+// the work is not done.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,13 +34,17 @@ public:
     void OnDrop() override;
     void OnTrigger(eng::Collider2D&) override {}
     void OnExitTrigger(eng::Collider2D&) override {}
+    void OnEnable() override;
     void OnDestroy() override;
 
     void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
-    void SetUpSurface();
+    void SetUpSurface(bool armWhenShown = false);
     eng::Routine ArmSurface();
     eng::GameObject* SpriteCard() const;
     eng::EventToken progressToken_ = 0;
+    bool armPending_ = false;  // the step became current while the tool was hidden
+    bool armed_ = false;
+    bool measured_ = false;
 };

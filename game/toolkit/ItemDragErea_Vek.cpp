@@ -16,13 +16,24 @@ void ItemDragErea_Vek::SetGate(bool open) {
     if (rubsheet) rubsheet->InputEnabled = open;
 }
 
-void ItemDragErea_Vek::SetUpSurface(bool startRoutine) {
+void ItemDragErea_Vek::SetUpSurface(bool startRoutine, bool armWhenShown) {
     SetGate(false);
+    armed_ = measured_ = false;
     // One subscription for the tool's life: a second would only store the
     // same fraction twice.
     if (eraseProgress && !progressToken_)
         progressToken_ = eraseProgress->OnProgress.Subscribe(*this, [this](float p) { OnProgress(p); });
-    if (startRoutine && gameObject()->activeInHierarchy()) StartCoroutine(ArmSurface());
+    if (!startRoutine) return;
+    if (gameObject()->activeInHierarchy()) StartCoroutine(ArmSurface());
+    // A step made current while its page is still hidden arms its tool once
+    // the page is shown.
+    else if (armWhenShown) armPending_ = true;
+}
+
+void ItemDragErea_Vek::OnEnable() {
+    if (!armPending_) return;
+    armPending_ = false;
+    StartCoroutine(ArmSurface());
 }
 
 eng::Routine ItemDragErea_Vek::ArmSurface() {
@@ -31,7 +42,13 @@ eng::Routine ItemDragErea_Vek::ArmSurface() {
         rubsheet->SetMode(Rubsheet::ScratchMode::Erase);
         rubsheet->ClearInstantly();
     }
-    if (eraseProgress) eraseProgress->UpdateProgress();
+    armed_ = true;
+    if (eraseProgress) {
+        // The card was just cleared or filled: a completion the meter noted
+        // belongs to earlier work, and would stop it measuring this one.
+        eraseProgress->ResetProgress();
+        eraseProgress->UpdateProgress();
+    }
 }
 
 void ItemDragErea_Vek::Mirror(bool mirrored) {
@@ -60,7 +77,7 @@ void ItemDragErea_Vek::OnActive() {
     if (ObjHide) ObjHide->SetActive(false);
     if (ObjActive) ObjActive->SetActive(true);
     if (scratManager) scratManager->SetActive(true);
-    SetUpSurface(true);
+    SetUpSurface(true, true);
 }
 
 void ItemDragErea_Vek::OnDrag() {
@@ -87,7 +104,7 @@ void ItemDragErea_Vek::OnDrop() {
     isMove = false;
     MoveHome();
     eng::Tween::RotateTo(*transform(), {0, 0, 0}, 0.2f);
-    if (progress < clearProcess || !InStep()) return;
+    if (!measured_ || progress < clearProcess || !InStep()) return;
     isDone = true;
     SetColliderEnabled(false);
     if (itemStep) {

@@ -2,7 +2,10 @@
 // A step tool that scratches a surface away. The surface takes the pointer
 // only from the first drag frame of a current-step tool to its release; the
 // last fraction its meter reported decides at release whether the work is
-// done (at or above clearProcess).
+// done (at or above clearProcess). Only a fraction measured after the tool
+// armed the surface counts: before that (no meter, a meter that reports no
+// more, or a step made current while the tool was hidden and not yet armed)
+// the work is not done.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -40,15 +43,22 @@ public:
     void OnDrop() override;
     void OnTrigger(eng::Collider2D&) override {}
     void OnExitTrigger(eng::Collider2D&) override {}
+    void OnEnable() override;
     void OnDestroy() override;
 
     void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
-    void SetUpSurface(bool startRoutine);
+    void SetUpSurface(bool startRoutine, bool armWhenShown = false);
     eng::Routine ArmSurface();
-    void OnProgress(float p) { progress = p; }
+    void OnProgress(float p) {
+        progress = p;
+        if (armed_) measured_ = true;
+    }
     void Mirror(bool mirrored);
     void SetGate(bool open);
     eng::EventToken progressToken_ = 0;
+    bool armPending_ = false;  // the step became current while the tool was hidden
+    bool armed_ = false;
+    bool measured_ = false;
 };

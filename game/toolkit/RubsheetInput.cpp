@@ -21,7 +21,13 @@ void RubsheetInput::ResetSlot(int slot) {
 }
 
 void RubsheetInput::Update() {
-    if (!rubsheet->InputEnabled) return;
+    if (!rubsheet->InputEnabled) {
+        // A card whose input is switched off does not see the pointer go up:
+        // without this its last stroke would go on being stamped, and the
+        // next stroke would start from where this one stopped.
+        for (int slot = 0; slot < MaxTouchCount; ++slot) ResetSlot(slot);
+        return;
+    }
     using eng::Input;
     if (Input::TouchSupported() && Input::TouchCount() > 0 && !isWebgl) {
         int count = Input::TouchCount();

@@ -29,7 +29,8 @@ public:
     ScratchLineHandler OnScratchLine;
     ScratchHoleHandler OnScratchHole;
 
-    // Samples the pointer (only while the card's InputEnabled is set).
+    // Samples the pointer while the card's InputEnabled is set; while it is
+    // not, every slot is at rest, as if the pointer had been lifted.
     void Update();
     // Draws the pending stroke of every scratching slot.
     void Scratch();
@@ -47,7 +48,8 @@ private:
     void ResetSlot(int slot);
     void TryScratch(int slot, eng::Vector2 screenPosition);
     // A stroke too short to hold a stamp keeps its start, so a slow drag
-    // adds up frame after frame instead of being lost.
+    // adds up frame after frame instead of being lost: dropping each short
+    // movement would let a finger slower than one stamp a frame never rub.
     std::array<bool, MaxTouchCount> keepStart_{};
 };
 

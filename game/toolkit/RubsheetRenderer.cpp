@@ -47,7 +47,9 @@ bool RubsheetRenderer::BrushRect(eng::Vector2 p, eng::Rect& out) const {
     float h = static_cast<float>(tex.height()) * rubsheet->BrushScale.y;
     out = {(p.x - w / 2) / imageSize.x, (p.y - h / 2) / imageSize.y, w / imageSize.x, h / imageSize.y};
     // Drawn when it reaches the picture at all (the mask clips the rest),
-    // also when it covers the whole picture with every corner outside.
+    // also when it covers the whole picture with every corner outside: a
+    // test of the corners alone would let a brush larger than the card rub
+    // nothing wherever it is moved.
     return out.xMin() <= 1 && out.xMax() >= 0 && out.yMin() <= 1 && out.yMax() >= 0;
 }
 

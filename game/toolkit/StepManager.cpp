@@ -16,6 +16,8 @@ void StepManager::ResetStatics() {
 }
 
 void StepManager::InitAwake() {
+    // The praise setting too: kept until this manager's first frame, the
+    // last scene's setting would decide the new scene's first reactions.
     ResetStatics();
     delayTimeComplete = timeDelayWin;
 }

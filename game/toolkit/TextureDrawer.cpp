@@ -79,7 +79,9 @@ void TextureDrawer::DrawAt(eng::Vector2 target) {
         const int skipX = -std::min(x0, 0), skipY = -std::min(y0, 0);
         for (int i = 0; i < height; ++i)
             for (int j = 0; j < width; ++j) {
-                // Only the alpha changes: the mask keeps its own colour.
+                // Only the alpha changes: the mask keeps its own colour. A stamp
+                // takes coverage off; writing its block's colour as well would
+                // blacken a mask whose colour is shown or read elsewhere.
                 eng::Color32 m = dynamicMaskTexture->GetPixel32(startX + j, startY + i);
                 int brush = brushPixels[(j + skipX) + (i + skipY) * brushWidth].a;
                 m.a = static_cast<uint8_t>(std::max(0, m.a - brush));

@@ -1,5 +1,6 @@
 #include "game/ui/Popup_Win.h"
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -75,6 +76,17 @@ void Popup_Win::Start() {
 
 void Popup_Win::ShowStickers(int value) {
     if (txtSticker) txtSticker->SetText(std::to_string(value));
+}
+
+int Popup_Win::ShownGachaAmount() const {
+    if (txtGacha) {
+        const std::string& shown = txtGacha->text();
+        int amount = 0;
+        const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), amount);
+        if (error == std::errc() && end == shown.data() + shown.size()) return amount;
+    }
+    // No readable text: the amount for where the needle stands.
+    return countSticker * GachaMultiplier(NeedleX());
 }
 
 void Popup_Win::StopNeedle() {
@@ -167,9 +179,10 @@ void Popup_Win::OnGacha() {
             for (const auto& image : p->imgBtnGacha)
                 if (image) image->material = p->matGray;
             p->StopNeedle();
-            // The grant follows where the needle stopped.
-            p->_countSticker = p->countSticker * GachaMultiplier(p->NeedleX());
-            if (p->txtGacha) p->txtGacha->SetText(std::to_string(p->_countSticker));
+            // The grant is what the wheel shows as the needle stops: the
+            // text was written at the needle's last update, and the needle
+            // may have moved on since.
+            p->_countSticker = p->ShownGachaAmount();
             Module::SetDrSticker(Module::DrSticker() + p->_countSticker);
             p->ShowAnimSticker();
         },

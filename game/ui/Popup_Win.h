@@ -61,6 +61,8 @@ public:
 
     // The wheel's multiplier for a needle at anchored x.
     static int GachaMultiplier(float x);
+    // The amount the wheel's text shows.
+    int ShownGachaAmount() const;
 
     void CallStart(bool LevelNew, int countSticker);
     void ShowAnimSticker();

@@ -492,6 +492,9 @@ void VeltraAds::OnApplicationPause(bool pauseStatus) {
 }
 
 void VeltraAds::OnApplicationFocus(bool hasFocus) {
+    // Whatever stopped time while the app was away (a sign-in screen over
+    // the game that never said it was gone) ends with the return.
+    if (hasFocus) eng::Time::SetTimeScale(1);
     if (!hasFocus) {
         lastTimeLostFocus = eng::Time::realtimeSinceStartup();
         return;
@@ -558,13 +561,25 @@ bool VeltraAds::ShowNative(Callback callback, const std::string& placement) {
     return ShowAd(AdPlacement::Native, placement, std::move(callback));
 }
 
-bool VeltraAds::ShowNative(eng::GameObject* adObject, Callback callback) {
-    if (!instance || !adObject) return Answer(callback, false), false;
-    for (const auto& unit : instance->Units(AdType::NativeAds)) {
-        auto native = std::dynamic_pointer_cast<AdUnitNativeAdmob>(unit);
-        if (!native || !native->Ready()) continue;
-        native->ShowNativeAds(adObject, Once(std::move(callback)));
-        return true;
+bool VeltraAds::ShowNative(eng::GameObject* adObject, Callback callback, const std::string& placement) {
+    if (!adObject) return ShowNative(std::move(callback), placement);
+    if (!instance) return Answer(callback, false), false;
+    instance->adShowPlacement[AdPlacement::Native] = placement;
+    return instance->ShowAdmobNativeAd(adObject, std::move(callback));
+}
+
+bool VeltraAds::ShowAdmobNativeAd(eng::GameObject* adObject, Callback callback) {
+    if (CheckCanShow(AdPlacement::Native)) {
+        const auto units = Units(GetAdTypeForPlacement(AdPlacement::Native));
+        for (const auto& unit : units) {
+            if (unit->Mediation() != MediationType::Admob || unit->AdType() != AdType::NativeAds || !unit->Ready())
+                continue;
+            auto native = std::dynamic_pointer_cast<AdUnitNativeAdmob>(unit);
+            if (!native) continue;
+            lastTimeShowAds[AdPlacement::Native] = eng::Time::time();
+            native->ShowNativeAds(adObject, Once(std::move(callback)));
+            return true;
+        }
     }
     Answer(callback, false);
     return false;

@@ -95,9 +95,9 @@ public:
     bool Ready() const override { return ready_; }
     void SetReady(bool ready) override { ready_ = ready; }
     void Initialize(InitializedCallback onInitialized) override;
-    // Leaving and coming back: a return after a while shows an on-focus ad,
-    // one after a very long absence throws the loaded ads away (and loads
-    // new ones). The game's time scale is left as the game set it.
+    // Leaving and coming back: every return sets the time scale back to 1; a
+    // return after a while shows an on-focus ad, one after a very long
+    // absence throws the loaded ads away (and loads new ones).
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool pauseStatus) override;
 
@@ -126,10 +126,13 @@ public:
     static bool ShowRewardedAds(Callback callback, std::shared_ptr<VeltraLogVideoRewarded> log = nullptr);
     static bool ShowBanner(Callback callback, const std::string& placement);
     static bool ShowNative(Callback callback, const std::string& placement);
-    // Draws the first ready native unit that draws into a given panel (a
-    // scene object with a UI image and text) into `adObject`; the callback
-    // answers whether the ad is on screen.
-    static bool ShowNative(eng::GameObject* adObject, Callback callback);
+    // Draws a native ad into a given panel (a scene object with a UI image
+    // and text): when the gates of placement Native pass, the first ready
+    // Admob unit of format NativeAds in the list of the format Native maps
+    // to draws into `adObject` and the callback answers whether the ad is on
+    // screen. The default map (Native to MREC) holds no such unit, so it
+    // answers false. Without a panel it is the plain show above.
+    static bool ShowNative(eng::GameObject* adObject, Callback callback, const std::string& placement = {});
     static bool ShowAdsBreak(Callback callback, std::shared_ptr<VeltraLogBase> log = nullptr);
     static bool ShowCollapsibleBanner(Callback callback, const std::string& placement);
     static bool IsAdsReady(AdPlacement placement);
@@ -148,7 +151,8 @@ public:
     // The stored no-ads flag, or any host condition answering true.
     static bool IsNoAds();
     // Stores the flag, tells OnNoAdsUpdate (on every call), and when set
-    // destroys the banner, MREC and collapsible-banner units for the run.
+    // destroys for the run the units of the formats the placements Banner,
+    // Native (MREC unless the map says otherwise) and CollapsibleBanner map to.
     static void SetNoAds(bool value);
 
     // ---- what the service holds ----
@@ -178,6 +182,7 @@ public:
 
 private:
     bool ShowRoad(AdPlacement placement, Callback callback, VeltraLogBase* log);
+    bool ShowAdmobNativeAd(eng::GameObject* adObject, Callback callback);
     // The caller's callback behind the after-ad chain of its placement.
     Callback WithAfterAdChain(AdPlacement placement, Callback callback);
     void ShowAdsOnFocus();

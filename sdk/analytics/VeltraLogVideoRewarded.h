@@ -1,7 +1,8 @@
 #pragma once
 // "video_rewarded": head; "placement"; "item_type" and "item_id" when not
 // empty; "location", "screen". Built by the game and kept by the ads service,
-// which posts it on the ad's events.
+// which posts it on the ad's events. Each one sent raises the stored count of
+// rewarded views and sets the user property "rwd_count" to it.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace Veltra {
 class VeltraLogVideoRewarded : public VeltraLogBasicMode {
 public:
     VELTRA_LOG_EVENT(VeltraLogVideoRewarded, "video_rewarded")
+
+    static constexpr const char* RewardedCountKey = "VELTRA_RWD_COUNT";
 
     std::string placement;
     std::string item_type;

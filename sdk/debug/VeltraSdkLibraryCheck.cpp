@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <openssl/evp.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/kit/SceneKit.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "sdk/ads/native/NativeBridgeLink.h"
 #include "sdk/core/VeltraSdkManager.h"
 #include "sdk/debug/LibraryAllowList.h"
 #include "sdk/debug/LoadingIndicatorWithoutComponent.h"
@@ -313,6 +316,77 @@ bool VeltraSdkInspector::IsClassesExistedFields(const std::vector<ClassRequireDa
         }
     }
     return true;
+}
+
+namespace {
+
+// The digest of `bytes` as lower-case hexadecimal byte pairs joined by ":".
+std::string DigestText(const EVP_MD* md, const std::vector<uint8_t>& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, md, nullptr) != 1)
+        throw std::runtime_error("the digest could not be computed");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 3);
+    for (unsigned int i = 0; i < length; ++i) {
+        if (i > 0) text += ':';
+        text += kHex[digest[i] >> 4];
+        text += kHex[digest[i] & 0xF];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string VeltraSdkInspector::ComputeSHA1Hash(const std::vector<uint8_t>& bytes) {
+    return DigestText(EVP_sha1(), bytes);
+}
+
+std::string VeltraSdkInspector::ComputeSHA256Hash(const std::vector<uint8_t>& bytes) {
+    return DigestText(EVP_sha256(), bytes);
+}
+
+std::vector<SignatureInfo> VeltraSdkInspector::GetSignatureInfos() {
+    using Kind = svc::JavaValue::Kind;
+    std::vector<SignatureInfo> list;
+    try {
+        auto& bridge = svc::JavaBridgeInstance();
+        const int api = GetAndroidApiLevel();
+        const svc::JavaValue activity = Take(bridge.GetStatic(AdsModule::JavaObjectLink::PlayerClassName,
+                                                              AdsModule::JavaObjectLink::ActivityField));
+        if (activity.kind != Kind::Object) throw BridgeError("java.lang.NullPointerException: no current activity");
+        const svc::JavaValue manager = Take(bridge.Call(activity, "getPackageManager"));
+        const svc::JavaValue name = Take(bridge.Call(activity, "getPackageName"));
+        if (manager.kind != Kind::Object) throw BridgeError("java.lang.NullPointerException: no package manager");
+        if (name.kind != Kind::Text) throw BridgeError("java.lang.NullPointerException: no package name");
+        svc::JavaValue signers;
+        if (api > 32) {
+            constexpr int64_t kGetSigningCertificates = 134217728;
+            const svc::JavaValue flags = Take(bridge.CallStaticWith("android.content.pm.PackageManager$PackageInfoFlags",
+                                                                    "of", {svc::JavaValue::OfLong(kGetSigningCertificates)}));
+            const svc::JavaValue info = Take(bridge.CallWith(manager, "getPackageInfo", {name, flags}));
+            if (info.kind != Kind::Object) throw BridgeError("java.lang.NullPointerException: no package info");
+            const svc::JavaValue signingInfo = Take(bridge.GetField(info, "signingInfo"));
+            if (signingInfo.kind != Kind::Object) throw BridgeError("java.lang.NullPointerException: no signing info");
+            signers = Take(bridge.Call(signingInfo, "getApkContentsSigners"));
+        } else {
+            constexpr int32_t kGetSignatures = 64;
+            const svc::JavaValue info =
+                Take(bridge.CallWith(manager, "getPackageInfo", {name, svc::JavaValue::Of(kGetSignatures)}));
+            if (info.kind != Kind::Object) throw BridgeError("java.lang.NullPointerException: no package info");
+            signers = Take(bridge.GetField(info, "signatures"));
+        }
+        if (signers.kind != Kind::List) throw BridgeError("java.lang.NullPointerException: no signatures");
+        for (const svc::JavaValue& signature : signers.items) {
+            const svc::JavaValue bytes = Take(bridge.Call(signature, "toByteArray"));
+            if (bytes.kind != Kind::Bytes) throw BridgeError("java.lang.NullPointerException: no signature bytes");
+            list.push_back({ComputeSHA1Hash(bytes.bytes), ComputeSHA256Hash(bytes.bytes)});
+        }
+    } catch (const std::exception& e) {
+        LogInfo(std::string("GetSignatures error: ") + e.what());
+    }
+    return list;
 }
 
 int VeltraSdkInspector::GetAndroidApiLevel() {

@@ -13,6 +13,7 @@
 // project row alone and the error on the screen.
 //
 // Opens only in a build whose SDK settings turn "developerTools" on.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,11 @@ public:
     // The static field "SDK_INT" of "android.os.Build$VERSION"; 0 when it
     // cannot be read.
     int GetAndroidApiLevel();
+    // The SHA-1 and SHA-256 digests of each certificate that signed the
+    // app's package, in the order the package reports them (from API level
+    // 33 its signing certificates, below it its signatures). A failure ends
+    // the list where it stands, with the console line "GetSignatures error: ".
+    std::vector<SignatureInfo> GetSignatureInfos();
     // One console line "VeltraSdkInspector: " + message.
     static void LogInfo(const std::string& message);
 
@@ -98,6 +104,9 @@ private:
     bool IsClassesNameExisted(const std::vector<std::string>& classesName);
     static void ShowLogValidate(const LibRequiredDataValidateResult& result);
     static void CreateCloseButton(eng::RectTransform* parent);
+    // A digest as lower-case hexadecimal byte pairs joined by ":".
+    static std::string ComputeSHA1Hash(const std::vector<uint8_t>& bytes);
+    static std::string ComputeSHA256Hash(const std::vector<uint8_t>& bytes);
 
     std::optional<std::vector<LibRequiredData>> requiredData;
     std::string listError;

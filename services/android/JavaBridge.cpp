@@ -57,9 +57,43 @@ eng::Json Classes() {
 
 JavaAnswer Fail(std::string error) { return JavaAnswer{{}, std::move(error)}; }
 
+// The bytes of a text of hexadecimal digit pairs; none when it is not one.
+std::optional<std::vector<uint8_t>> HexBytes(const std::string& hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::vector<uint8_t> bytes;
+    bytes.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes.push_back(static_cast<uint8_t>(hi * 16 + lo));
+    }
+    return bytes;
+}
+
 JavaAnswer AnswerOf(const eng::Json& v) {
     JavaAnswer a;
-    if (v.is_string()) {
+    if (v.is_array()) {
+        a.value.kind = JavaValue::Kind::List;
+        for (const auto& element : v) {
+            JavaAnswer item = AnswerOf(element);
+            if (item.Failed()) return item;
+            a.value.items.push_back(std::move(item.value));
+        }
+    } else if (v.is_object() && v.contains("bytes")) {
+        auto bytes = v["bytes"].is_string() ? HexBytes(v["bytes"].get<std::string>()) : std::nullopt;
+        if (!bytes) {
+            eng::Log::Warning("JavaBridge: a byte array is not a text of hexadecimal digit pairs: " + eng::DumpJson(v));
+            return a;
+        }
+        a.value.kind = JavaValue::Kind::Bytes;
+        a.value.bytes = std::move(*bytes);
+    } else if (v.is_string()) {
         a.value.kind = JavaValue::Kind::Text;
         a.value.text = v.get<std::string>();
     } else if (v.is_boolean()) {
@@ -105,6 +139,21 @@ JavaAnswer JavaBridge::CallStatic(std::string_view className, std::string_view m
     S().requests.push_back("static " + std::string(className) + "." + std::string(method) +
                            (withActivity ? "(activity)" : "()"));
     return Member(className, "methods", method, "java.lang.NoSuchMethodError");
+}
+
+JavaAnswer JavaBridge::CallStaticWith(std::string_view className, std::string_view method,
+                                      const std::vector<JavaValue>& args) {
+    std::string described;
+    for (const auto& arg : args) described += (described.empty() ? "" : ", ") + arg.Describe();
+    S().requests.push_back("static " + std::string(className) + "." + std::string(method) + "(" + described + ")");
+    return Member(className, "methods", method, "java.lang.NoSuchMethodError");
+}
+
+JavaAnswer JavaBridge::GetField(const JavaValue& object, std::string_view field) {
+    S().requests.push_back("get " + object.text + "." + std::string(field));
+    // Objects answering in code have no fields.
+    if (object.kind != JavaValue::Kind::Object || object.integer != 0) return Fail("java.lang.NullPointerException");
+    return Member(object.text, "fields", field, "java.lang.NoSuchFieldError");
 }
 
 JavaAnswer JavaBridge::Call(const JavaValue& object, std::string_view method) {
@@ -188,6 +237,13 @@ JavaValue JavaValue::Of(std::vector<uint8_t> value) {
     return v;
 }
 
+JavaValue JavaValue::OfLong(int64_t value) {
+    JavaValue v;
+    v.kind = Kind::Long;
+    v.wide = value;
+    return v;
+}
+
 std::string JavaValue::Describe() const {
     switch (kind) {
         case Kind::Null: return "null";
@@ -197,6 +253,8 @@ std::string JavaValue::Describe() const {
         case Kind::Object: return text;
         case Kind::Float: return eng::DumpJson(eng::Json(real));
         case Kind::Bytes: return "byte[" + std::to_string(bytes.size()) + "]";
+        case Kind::Long: return std::to_string(wide) + "L";
+        case Kind::List: return "list[" + std::to_string(items.size()) + "]";
     }
     return "null";
 }
@@ -217,6 +275,13 @@ public:
     }
     JavaAnswer CallStatic(std::string_view className, std::string_view method, bool withActivity) override {
         return JavaBridge::CallStatic(className, method, withActivity);
+    }
+    JavaAnswer CallStaticWith(std::string_view className, std::string_view method,
+                              const std::vector<JavaValue>& args) override {
+        return JavaBridge::CallStaticWith(className, method, args);
+    }
+    JavaAnswer GetField(const JavaValue& object, std::string_view field) override {
+        return JavaBridge::GetField(object, field);
     }
     JavaAnswer Call(const JavaValue& object, std::string_view method) override {
         return JavaBridge::Call(object, method);

@@ -16,7 +16,10 @@ void AutoMoveRotateScale::OnEnable() {
 
 void AutoMoveRotateScale::Start() { changeSortingLayer = GetComponent<ChangeSortingLayer>(); }
 
-void AutoMoveRotateScale::PartDone(int dataIndex) {
+void AutoMoveRotateScale::PartDone(int run, int dataIndex) {
+    // A part of an interrupted start (one that a later start did not stop,
+    // because the later entry moves other parts) counts for nothing.
+    if (run != run_) return;
     if (--remaining_ == 0 && dataIndex < static_cast<int>(autoMoveRotateScaleDatas.size()))
         autoMoveRotateScaleDatas[dataIndex].OnComplete.Invoke();
 }
@@ -24,12 +27,13 @@ void AutoMoveRotateScale::PartDone(int dataIndex) {
 void AutoMoveRotateScale::StartAutoMoveRotateScale(int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(autoMoveRotateScaleDatas.size())) return;
     const AutoMoveRotateScaleData& d = autoMoveRotateScaleDatas[dataIndex];
+    const int run = ++run_;
     remaining_ = int(d.ActiveAutoMove) + int(d.ActiveAutoRotate) + int(d.ActiveAutoScale);
     if (!d.TargetTransform) return;
     eng::Transform& self = *transform();
     const eng::Transform& target = *d.TargetTransform;
-    auto done = [ref = eng::Ref<AutoMoveRotateScale>(this), dataIndex] {
-        if (ref) ref->PartDone(dataIndex);
+    auto done = [ref = eng::Ref<AutoMoveRotateScale>(this), run, dataIndex] {
+        if (ref) ref->PartDone(run, dataIndex);
     };
     if (d.ActiveAutoMove) {
         moveTween.Kill();
@@ -52,6 +56,7 @@ void AutoMoveRotateScale::StartAutoMoveRotateScale(int dataIndex) {
 }
 
 void AutoMoveRotateScale::ResetToOriginalState() {
+    ++run_;
     eng::Transform& self = *transform();
     moveTween.Kill();
     moveTween = eng::Tween::LocalMoveTo(self, originalPosition, kResetDuration).SetEase(eng::Ease::Linear);
@@ -68,6 +73,7 @@ void AutoMoveRotateScale::ResetToOriginalState() {
 }
 
 void AutoMoveRotateScale::StopAllTweens() {
+    ++run_;
     moveTween.Kill();
     rotateTween.Kill();
     scaleTween.Kill();

@@ -4,8 +4,10 @@
 // started part has arrived; a reset tweens back to the pose the object had
 // when the component was last enabled.
 //
-// Starting again stops the running tweens without completing them, so the
-// interrupted entry never reports.
+// Starting again stops the running tweens of the parts the new entry moves,
+// without completing them; the interrupted entry never reports, also when
+// some of its parts run on to their end, and only the new entry's parts
+// count towards its report.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,7 +51,7 @@ public:
     static void RegisterMethods(eng::MethodTable& m);
 
 private:
-    void PartDone(int dataIndex);
+    void PartDone(int run, int dataIndex);
 
     eng::Ref<ChangeSortingLayer> changeSortingLayer;
     eng::Vector3 originalPosition;
@@ -57,4 +59,5 @@ private:
     eng::Vector3 originalScale{1, 1, 1};
     eng::TweenHandle moveTween, rotateTween, scaleTween;
     int remaining_ = 0;
+    int run_ = 0;  // which start the running parts belong to
 };

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/LevelControl.h"
+#include "game/toolkit/DragDropNonDone.h"
 
 namespace toolkit_test {
 namespace {
@@ -200,14 +201,15 @@ TEST_F(DragFamily, TheJarIsDoneOnlyAfterItLandedAndBothLidsCame) {
     EXPECT_EQ(Object("Jar")->GetComponent<eng::SpriteRenderer>()->sprite()->name, "jar-full");
 }
 
-TEST_F(DragFamily, AJarCountedOutBeforeItLandsReportsOnceWhenItLands) {
+TEST_F(DragFamily, AJarCountedOutBeforeItLandsReportsAtOnceAndCountsOnBelowZero) {
     StartLevel(kChainScene);
     Tap("Bell");  // counts the jar twice, its count being 1
-    EXPECT_TRUE(IsOpen("Jar2")) << "not landed yet";
+    EXPECT_FALSE(IsOpen("Jar2")) << "done before it has landed";
+    EXPECT_EQ(Object("Jar2")->GetComponent<DragDropNonDone>()->CountDone, -1);
     const int open = level()->GetCountItem();
     DragOnto("Jar2", "Shelf2");
-    EXPECT_FALSE(IsOpen("Jar2"));
-    EXPECT_EQ(level()->GetCountItem(), open - 1);
+    EXPECT_FALSE(TouchOn("Jar2")) << "it still lands";
+    EXPECT_EQ(level()->GetCountItem(), open);
 }
 
 TEST_F(DragFamily, TheRollerStaysWhereItIsLeftEnlargedAndNeverReports) {

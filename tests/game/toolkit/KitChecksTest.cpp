@@ -294,12 +294,12 @@ TEST_F(KitChecks, ScratchCompletionInRestoreModeAndWithRepeats) {
 
 TEST_F(KitChecks, AnInterruptedMoveNeverReportsAndAnEntryWithoutPartsNeverDoes) {
     AutoMoveRotateScale* mover = nullptr;
-    int first = 0, second = 0, empty = 0, reset = 0;
+    int first = 0, second = 0, empty = 0, reset = 0, moveOnly = 0;
     rt.BuildScene([&](eng::Scene&) {
         eng::Transform* a = Make("A").At(4, 0).Rotate(90).Scale(2);
         eng::Transform* b = Make("B").At(0, 4);
         mover = Make("Mover").At(1, 1).Add<AutoMoveRotateScale>();
-        mover->autoMoveRotateScaleDatas.resize(3);
+        mover->autoMoveRotateScaleDatas.resize(4);
         auto& d0 = mover->autoMoveRotateScaleDatas[0];
         d0.TargetTransform = a;
         d0.ActiveAutoMove = d0.ActiveAutoRotate = d0.ActiveAutoScale = true;
@@ -311,6 +311,10 @@ TEST_F(KitChecks, AnInterruptedMoveNeverReportsAndAnEntryWithoutPartsNeverDoes) 
         auto& d2 = mover->autoMoveRotateScaleDatas[2];
         d2.TargetTransform = a;
         d2.OnComplete.AddListener([&empty] { ++empty; });
+        auto& d3 = mover->autoMoveRotateScaleDatas[3];
+        d3.TargetTransform = b;
+        d3.ActiveAutoMove = true;
+        d3.OnComplete.AddListener([&moveOnly] { ++moveOnly; });
         mover->onResetComplete.AddListener([&reset] { ++reset; });
     });
     mover->StartAutoMoveRotateScale(0);
@@ -320,6 +324,14 @@ TEST_F(KitChecks, AnInterruptedMoveNeverReportsAndAnEntryWithoutPartsNeverDoes) 
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_NEAR((mover->transform()->position() - Vector3(0, 4, 0)).magnitude(), 0, 1e-3f);
+    // Interrupted by a move alone: its turn and scale run on to their end,
+    // and still only the move reports.
+    mover->StartAutoMoveRotateScale(0);
+    rt.StepSeconds(0.1f);
+    mover->StartAutoMoveRotateScale(3);
+    rt.StepSeconds(0.5f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(moveOnly, 1);
     mover->StartAutoMoveRotateScale(2);
     mover->StartAutoMoveRotateScale(5);  // outside the list
     rt.StepSeconds(0.5f);

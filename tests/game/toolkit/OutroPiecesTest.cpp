@@ -11,6 +11,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "game/toolkit/BallonSilumation.h"
 #include "game/toolkit/BoxDecorLife.h"
+#include "game/toolkit/InterOutro_Lv1.h"
 #include "game/toolkit/RopeRenderer.h"
 
 namespace toolkit_test {
@@ -59,6 +60,16 @@ TEST_F(OutroPieces, TheOutroClosesTheBoxOnceBothToysAreInThenSlidesTheLevelAwayA
     EXPECT_NEAR(level()->transform()->position().x, -14.5f, 1e-3f);
     EXPECT_FALSE(IsOpen("Outro"));
     EXPECT_TRUE(PlayUntilWon(0.1f));
+}
+
+TEST_F(OutroPieces, AnOutroWithoutItsLidSaysSoWhenTheBoxShouldClose) {
+    StartLevel(kOutroScene);
+    rt.Find("Outro")->GetComponent<InterOutro_Lv1>()->trfNapHop = nullptr;
+    DragOnto("Toy1", "BoxSlot1");
+    DragOnto("Toy2", "BoxSlot2");
+    Seconds(1.1f);
+    EXPECT_TRUE(rt.LogContains("InterOutro_Lv1 on Outro: trfNapHop"));
+    EXPECT_TRUE(IsOpen("Outro"));
 }
 
 TEST_F(OutroPieces, TheSliderClampsABackwardRangeDrivesTheWeightAndCompletesStrictlyNearTheGoal) {

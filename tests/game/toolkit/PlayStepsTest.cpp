@@ -99,6 +99,74 @@ TEST_F(StepPlay, AHalfScrubbedCardSendsTheToolHomeAndKeepsTheStepOpen) {
     EXPECT_TRUE(Get("Eraser")->GetComponent<ItemDragErea_Vek>()->enabled());
 }
 
+TEST_F(StepPlay, AReleasedEraseToolLeavesTheCardAloneAndItsNextStrokeStartsAtTheTool) {
+    StartLevel(kStepScene);
+    DragTo("Cup", At("Saucer"));
+    auto* card = Get("Card")->GetComponent<RubsheetAsset::Rubsheet>();
+    DragAlong("Eraser", {At("Eraser"), {-5, 3.5f}, {3, 3.5f}}, 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(card->IsScratching()) << "the release is seen";
+    const double rubbed = card->RenderTexture->Coverage();
+    ASSERT_GT(rubbed, 0.0);
+    rt.StepSeconds(1);
+    EXPECT_EQ(card->RenderTexture->Coverage(), rubbed) << "nothing stamped after the release";
+
+    // A short stroke below the card rubs nothing, not even a line from where
+    // the last stroke ended.
+    DragAlong("Eraser", {At("Eraser"), At("Eraser") + Vector2{0, 0.5f}}, 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_EQ(card->RenderTexture->Coverage(), rubbed);
+    EXPECT_EQ(StepManager::index, 1);
+}
+
+TEST_F(StepPlay, ScratchStepsOnHiddenPagesArmTheirToolsWhenShownAndWaitForTheWork) {
+    StartLevel(kPaintSteps);
+    auto* card = Get("Card")->GetComponent<RubsheetAsset::Rubsheet>();
+    input.TapObject("Start");
+    PlayInput();
+    ASSERT_EQ(StepManager::index, 1);
+    rt.StepFrames(3);
+    EXPECT_EQ(card->Mode(), RubsheetAsset::Rubsheet::ScratchMode::Restore);
+    EXPECT_EQ(card->RenderTexture->Coverage(), 1.0) << "everything to paint back";
+
+    // A stroke that paints nothing leaves the step open.
+    DragAlong("Roller", {At("Roller"), At("Roller") + Vector2{0, 0.5f}}, 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(IsOpen("PagePaint"));
+    EXPECT_LT(Near(At("Roller"), {5, -7}), 1e-3f) << "home again";
+
+    DragAlong("Roller", Rows(At("Roller")), 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(IsOpen("PagePaint"));
+
+    // The erase tool's page is shown next: the card is armed for rubbing.
+    rt.StepFrames(3);
+    EXPECT_EQ(card->Mode(), RubsheetAsset::Rubsheet::ScratchMode::Erase);
+    DragAlong("Scraper", Rows(At("Scraper")), 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(IsOpen("PageScrub"));
+
+    // A second erase tool on the meter the first one completed: the earlier
+    // work's fraction does not count, and this work is measured.
+    rt.StepFrames(3);
+    DragAlong("Scraper2", {At("Scraper2"), At("Scraper2") + Vector2{0, 0.5f}}, 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(IsOpen("PageScrubAgain"));
+    DragAlong("Scraper2", Rows(At("Scraper2")), 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(IsOpen("PageScrubAgain"));
+    EXPECT_TRUE(PlayUntilWon(3));
+}
+
+TEST_F(StepPlay, APaintToolWithoutAMeterNeverFinishes) {
+    StartLevel(kPaintStepsNoMeter);
+    input.TapObject("Start");
+    PlayInput();
+    DragAlong("Roller", Rows(At("Roller")), 6);
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(IsOpen("PagePaint"));
+}
+
 TEST_F(StepPlay, AnEraseToolOfALaterStepNeverOpensTheSurface) {
     StartLevel(kStepScene);
     auto* card = Get("Card")->GetComponent<RubsheetAsset::Rubsheet>();

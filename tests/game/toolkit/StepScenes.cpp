@@ -11,6 +11,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
 #include "game/toolkit/FrameByFrame_Vek.h"
+#include "game/toolkit/ItemDragDraw_Vek.h"
 #include "game/toolkit/ItemDragErea_Vek.h"
 #include "game/toolkit/ItemDragForSteps_Vek.h"
 #include "game/toolkit/ItemDragToItem_Vek.h"
@@ -160,6 +161,38 @@ void BuildPagedSteps(eng::Scene&) {
     knob->itemStep = pageB;
 }
 
+void BuildPaintSteps(bool withMeter) {
+    StepLevel s = MakeStepLevel();
+    s.manager->isStepByStep = true;
+    RubsheetAsset::Rubsheet* card = MakeCard(s.level, s.cam, {});
+    ItemStep* tap = AddStep(s, "PageTap");
+    auto* start = Make("Start", tap).At(0, -6).Look({.size = {1, 1}, .order = 3}).Box().Add<itemTouchVek>();
+    tap->itemDrag_Veks.emplace_back(start);
+    start->itemStep = tap;
+
+    ItemStep* paint = AddStep(s, "PagePaint");
+    auto* roller = Make("Roller", paint).At(5, -7).Look({.size = {1, 1}, .order = 3}).Box()
+                       .Body(eng::RigidbodyType2D::Kinematic).Add<ItemDragDraw_Vek>();
+    paint->itemDrag_Veks.emplace_back(roller);
+    roller->itemStep = paint;
+    roller->rubsheet = card;
+    if (withMeter) roller->eraseProgress = card->GetComponent<RubsheetAsset::EraseProgress>();
+    roller->scratManager = card->gameObject();
+
+    auto scrubPage = [&](const char* page, const char* tool, float x) {
+        ItemStep* scrub = AddStep(s, page);
+        auto* scraper = Make(tool, scrub).At(x, -7).Look({.size = {1, 1}, .order = 3}).Box()
+                            .Body(eng::RigidbodyType2D::Kinematic).Add<ItemDragErea_Vek>();
+        scrub->itemDrag_Veks.emplace_back(scraper);
+        scraper->itemStep = scrub;
+        scraper->rubsheet = card;
+        scraper->eraseProgress = card->GetComponent<RubsheetAsset::EraseProgress>();
+        scraper->scratManager = card->gameObject();
+    };
+    scrubPage("PageScrub", "Scraper", -5);
+    scrubPage("PageScrubAgain", "Scraper2", 0);
+}
+
 eng::SpritePtr Frame(int i) {
     auto t = eng::Texture2D::Create(4, 4);
     t->name = "Frame" + std::to_string(i);
@@ -223,6 +256,8 @@ void RegisterStepScenes() {
     SceneRegistry::Register(kAnimators, SceneKind::TestFixture, BuildAnimators);
     SceneRegistry::Register(kVariantSteps, SceneKind::TestFixture, BuildVariantSteps);
     SceneRegistry::Register(kPagedSteps, SceneKind::TestFixture, BuildPagedSteps);
+    SceneRegistry::Register(kPaintSteps, SceneKind::TestFixture, [](eng::Scene&) { BuildPaintSteps(true); });
+    SceneRegistry::Register(kPaintStepsNoMeter, SceneKind::TestFixture, [](eng::Scene&) { BuildPaintSteps(false); });
 }
 
 }  // namespace toolkit_test

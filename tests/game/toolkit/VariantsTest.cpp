@@ -6,6 +6,7 @@
 
 #include "ToolkitFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/LevelControl.h"
 
@@ -130,6 +131,34 @@ TEST_F(Variants, APlainItemSlidesBackToItsStartAfterAMiss) {
     Seconds(0.3f);
     EXPECT_NEAR(Pos("Plain").x, start.x, 1e-4f);
     EXPECT_NEAR(Pos("Plain").y, start.y, 1e-4f);
+}
+
+TEST_F(Variants, APressEndsTheItemsOwnReturnButNotALevelsTweenOnTheItem) {
+    StartLevel(kVariantsScene);
+    Tap("Switch");
+    for (const char* item : {"Plain", "Stack", "Frame"}) {
+        SCOPED_TRACE(item);
+        eng::Transform* t = Object(item)->transform();
+        // A level's hint pulse on the item's own object.
+        eng::TweenHandle pulse = eng::Tween::ScaleTo(*t, {1.2f, 1.2f, 1}, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
+        input.PressObject(item).Wait(2);
+        PlayInput();
+        EXPECT_TRUE(pulse.IsActive());
+        input.Release();
+        PlayInput();
+        pulse.Kill();
+    }
+
+    // The plain item slides back after a miss; pressed on its way, it stays
+    // with the finger.
+    Miss("Plain");
+    Seconds(0.05f);
+    const eng::Vector2 caught{Pos("Plain").x, Pos("Plain").y};
+    input.Press(caught).Wait(6);
+    PlayInput();
+    EXPECT_NEAR(Pos("Plain").x, caught.x, 0.05f);
+    input.Release();
+    PlayInput();
 }
 
 TEST_F(Variants, ThePinShowsItsSlotsWhileHeld) {

@@ -11,12 +11,15 @@
 #include <gmock/gmock.h>
 
 #include "MenusFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/InputField.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneRegistry.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_WinStreak.h"
+#include "game/ui/ToolChooseLevel.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIMainMenu.h"
 
@@ -156,6 +159,39 @@ TEST_F(Transition, WithNoLevelOfTheKindNothingStartsAndTheScreenStaysOpen) {
     EXPECT_TRUE(rt.LogContains("Level943 has no scene; nothing is loaded"));
     rt.StepSeconds(1);
     EXPECT_EQ(rt.ActiveSceneName(), "Level941");
+}
+
+TEST_F(Transition, TheDebugChooserEndsTheLevelAndLoadsTheIndexItsFieldHolds) {
+    Play("Level941");
+    eng::GameObject* screen = eng::GameObject::Create("DebugChooser");
+    eng::DontDestroyOnLoad(screen);  // the debug screen outlives the loads it starts
+    auto* field = screen->AddComponent<eng::InputField>();
+    auto* tool = screen->AddComponent<ToolChooseLevel>();
+    tool->inf = field;
+
+    field->SetText("9x1");
+    tool->ChooseLevel();
+    EXPECT_TRUE(rt.LogContains("ToolChooseLevel: \"9x1\" is not a level index; nothing is loaded"));
+    EXPECT_TRUE(LevelManager::Instance->IsGenerateLevel) << "the level in play is left as it is";
+    EXPECT_FALSE(load().gameObject()->activeSelf());
+
+    field->SetText("941");
+    tool->ChooseLevel();
+    EXPECT_FALSE(LevelManager::Instance->IsGenerateLevel) << "the level in play was ended";
+    EXPECT_EQ(load().sceneName, "Level942");
+    ASSERT_TRUE(rt.StepUntil([&] { return !load().gameObject()->activeSelf(); }, 600));
+    EXPECT_EQ(rt.ActiveSceneName(), "Level942");
+
+    // A number past the level count, and one whose scene does not exist.
+    const int count = LevelManager::Instance->CountMaxLevel;
+    field->SetText(std::to_string(count + 940));
+    tool->ChooseLevel();
+    EXPECT_TRUE(rt.LogContains("ToolChooseLevel: no level has index " + std::to_string(count + 940)));
+    EXPECT_EQ(load().sceneName, "Level941");
+    ASSERT_TRUE(rt.StepUntil([&] { return !load().gameObject()->activeSelf(); }, 600));
+    field->SetText("942");
+    tool->ChooseLevel();
+    EXPECT_TRUE(rt.LogContains("Level943 has no scene"));
 }
 
 // The boot's level counts reach the highest registered game level of each

@@ -69,7 +69,7 @@ TEST_F(WinPopup, AWonLevelGrantsThirtyStickersWithAFlyInInThirds) {
     EXPECT_EQ(CountEvents("show_ui", "name", "popup_win"), 1);
 }
 
-TEST_F(WinPopup, TheWheelAtTheMiddleGrantsFiveTimesTheRewardFromWhereTheNeedleStopped) {
+TEST_F(WinPopup, TheWheelGrantsTheAmountItsTextShowsWhenTheNeedleStops) {
     Popup_Win* win = Win();
     ASSERT_NE(win, nullptr);
     FlyIn(win);
@@ -82,13 +82,16 @@ TEST_F(WinPopup, TheWheelAtTheMiddleGrantsFiveTimesTheRewardFromWhereTheNeedleSt
     EXPECT_EQ(ads[0].log->item_type, "ticket");
     EXPECT_EQ(CountEvents("click_icon_shortcut", "shortcut", "button_gacha"), 1);
 
+    // The text was written at the needle's last update, four times the
+    // reward; the needle has moved on to the middle (five times) since.
+    win->txtGacha->SetText("120");
     win->rectMoveGacha->SetAnchoredPosition({0, Popup_Win::kNeedleY});
-    win->txtGacha->SetText("999");  // the text is not what is granted
     ads[0].answer(true);
-    EXPECT_EQ(win->_countSticker, 150);
-    EXPECT_EQ(Module::DrSticker(), before + 150);
-    EXPECT_EQ(FlyIn(win), (std::vector<std::string>{std::to_string(before + 50), std::to_string(before + 100),
-                                                     std::to_string(before + 150)}));
+    EXPECT_EQ(win->_countSticker, 120);
+    EXPECT_EQ(win->txtGacha->text(), "120");
+    EXPECT_EQ(Module::DrSticker(), before + 120);
+    EXPECT_EQ(FlyIn(win), (std::vector<std::string>{std::to_string(before + 40), std::to_string(before + 80),
+                                                     std::to_string(before + 120)}));
     EXPECT_FLOAT_EQ(win->NeedleX(), 0) << "the needle stopped";
 
     win->btnGacha->OnClick();  // used: no second ad

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "StandInAdsTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -584,23 +586,28 @@ TEST_F(AdmobAdsTest, ACollapsedBannerShownAgainIsReplacedAndShowsItselfWhenLoade
 
 // ---- the native unit --------------------------------------------------------------
 
+// A hidden panel with the image and the text a native ad draws into.
+eng::GameObject* NativePanel(const char* name) {
+    eng::GameObject* panel = eng::GameObject::Create(name);
+    eng::GameObject* icon = eng::GameObject::Create("Icon", panel->transform());
+    icon->AddComponent<eng::Image>();
+    eng::GameObject* title = eng::GameObject::Create("Title", panel->transform());
+    title->AddComponent<eng::Text>();
+    panel->SetActive(false);
+    return panel;
+}
+
+constexpr const char* kNativeToNativeAds = R"({"Native": "NativeAds"})";
+
 TEST_F(AdmobAdsTest, TheNativeUnitDrawsIntoTheGivenPanelAndKeepsItsAdWhenHidden) {
+    Remote(VeltraAds::PlacementMappingKey, kNativeToNativeAds);
     Start({AdType::NativeAds});
     Step(4);
     auto unit = Unit<AdUnitNativeAdmob>(AdType::NativeAds);
     ASSERT_TRUE(unit && unit->Ready());
-    auto makePanel = [](const char* name) {
-        eng::GameObject* panel = eng::GameObject::Create(name);
-        eng::GameObject* icon = eng::GameObject::Create("Icon", panel->transform());
-        icon->AddComponent<eng::Image>();
-        eng::GameObject* title = eng::GameObject::Create("Title", panel->transform());
-        title->AddComponent<eng::Text>();
-        panel->SetActive(false);
-        return panel;
-    };
-    eng::GameObject* first = makePanel("First");
+    eng::GameObject* first = NativePanel("First");
     Answer answer;
-    EXPECT_TRUE(VeltraAds::ShowNative(first, answer.Callback()));
+    EXPECT_TRUE(VeltraAds::ShowNative(first, answer.Callback(), "popup"));
     StepFrames(2);
     EXPECT_TRUE(answer.value);
     EXPECT_TRUE(first->activeSelf());
@@ -612,7 +619,7 @@ TEST_F(AdmobAdsTest, TheNativeUnitDrawsIntoTheGivenPanelAndKeepsItsAdWhenHidden)
     unit->Hide();
     EXPECT_FALSE(first->activeSelf());
     EXPECT_TRUE(unit->Ready());
-    eng::GameObject* second = makePanel("Second");
+    eng::GameObject* second = NativePanel("Second");
     Answer again;
     unit->ShowNativeAds(second, again.Callback());
     StepFrames(2);
@@ -633,6 +640,47 @@ TEST_F(AdmobAdsTest, TheNativeUnitDrawsIntoTheGivenPanelAndKeepsItsAdWhenHidden)
     EXPECT_EQ(unit->AdObject(), nullptr);
     Step(2.5f);
     EXPECT_EQ(Calls("load_native"), 2u);
+}
+
+TEST_F(AdmobAdsTest, ANativeAdInAPanelGoesOnlyThroughTheFormatItsPlacementMapsTo) {
+    Start({AdType::NativeAds});
+    Step(4);
+    auto unit = Unit<AdUnitNativeAdmob>(AdType::NativeAds);
+    ASSERT_TRUE(unit && unit->Ready());
+    Answer answer;
+    EXPECT_FALSE(VeltraAds::ShowNative(NativePanel("Panel"), answer.Callback(), "popup"))
+        << "the default map sends Native to MREC";
+    StepFrames(2);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.value);
+    EXPECT_NE(unit->State(), AdState::Showing);
+    EXPECT_EQ(VeltraAds::LastTimeShowAds(AdPlacement::Native), std::numeric_limits<float>::lowest());
+}
+
+TEST_F(AdmobAdsTest, ANativeAdInAPanelPassesTheGatesIsRecordedAndGoesWithNoAds) {
+    Remote(VeltraAds::PlacementMappingKey, kNativeToNativeAds);
+    Start({AdType::NativeAds});
+    Step(4);
+    auto unit = Unit<AdUnitNativeAdmob>(AdType::NativeAds);
+    ASSERT_TRUE(unit && unit->Ready());
+
+    UserData::IsNoads.SetBoolValue(true);
+    Answer refused;
+    EXPECT_FALSE(VeltraAds::ShowNative(NativePanel("Refused"), refused.Callback(), "popup"));
+    StepFrames(2);
+    EXPECT_EQ(refused.calls, 1);
+    EXPECT_NE(unit->State(), AdState::Showing) << "the no-ads flag is a gate";
+
+    UserData::IsNoads.SetBoolValue(false);
+    Answer shown;
+    EXPECT_TRUE(VeltraAds::ShowNative(NativePanel("Shown"), shown.Callback(), "shop"));
+    EXPECT_FLOAT_EQ(VeltraAds::LastTimeShowAds(AdPlacement::Native), eng::Time::time());
+    EXPECT_EQ(ads->AdShowPlacement().at(AdPlacement::Native), "shop");
+    StepFrames(2);
+    EXPECT_TRUE(shown.value);
+
+    VeltraAds::SetNoAds(true);
+    EXPECT_TRUE(ads->Units(AdType::NativeAds).empty()) << "the units Native maps to are gone for the run";
 }
 
 TEST_F(AdmobAdsTest, AFailedNativeLoadIsRetriedRatherThanLeftRequesting) {

@@ -231,7 +231,7 @@ TEST_P(FocusReturns, AfterAnAbsenceAsTheTableSays) {
 INSTANTIATE_TEST_SUITE_P(Table, FocusReturns,
                          ::testing::Values(FocusCase{5, false}, FocusCase{60, true}, FocusCase{7200, false}));
 
-TEST_F(MaxAdsTest, TheReturnFromAFullScreenAdShowsNothingAndTheGameKeepsItsTimeScale) {
+TEST_F(MaxAdsTest, TheReturnFromAFullScreenAdShowsNothingAndSetsTimeGoingAgain) {
     UserData::FirstPlay.SetBoolValue(false);
     VeltraAds::needShowAppOpenAds = false;
     StartMax({AdType::Interstitial, AdType::AppOpenAd});
@@ -239,13 +239,12 @@ TEST_F(MaxAdsTest, TheReturnFromAFullScreenAdShowsNothingAndTheGameKeepsItsTimeS
     VeltraAds::ShowInterstitial({}, InterLog("home"));
     ads->OnApplicationFocus(false);
     Step(60);
-    eng::Time::SetTimeScale(0.5f);  // the game paused itself half-way
+    eng::Time::SetTimeScale(0);  // a sign-in screen stopped time and never said it was gone
     ads->OnApplicationFocus(true);
     Step(1);
     EXPECT_EQ(NetworkCalls("show", svc::MaxAdFormat::AppOpen), 0u);
     EXPECT_FALSE(VeltraAds::blockOnFocusAds);
-    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.5f);
-    eng::Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 TEST_F(MaxAdsTest, AVeryLongAbsenceThrowsTheAdsAwayAndLoadsNewOnes) {

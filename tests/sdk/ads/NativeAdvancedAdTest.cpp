@@ -51,6 +51,10 @@ public:
     svc::JavaAnswer CallStatic(std::string_view c, std::string_view m, bool a) override {
         return svc::JavaBridge::CallStatic(c, m, a);
     }
+    svc::JavaAnswer CallStaticWith(std::string_view c, std::string_view m, const std::vector<svc::JavaValue>& args) override {
+        return svc::JavaBridge::CallStaticWith(c, m, args);
+    }
+    svc::JavaAnswer GetField(const svc::JavaValue& o, std::string_view f) override { return svc::JavaBridge::GetField(o, f); }
     svc::JavaAnswer Call(const svc::JavaValue& o, std::string_view m) override { return CallWith(o, m, {}); }
     svc::JavaAnswer NewObject(std::string_view c, const svc::JavaValue& a) override {
         return svc::JavaBridge::NewObject(c, a);

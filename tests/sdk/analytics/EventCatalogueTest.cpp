@@ -11,6 +11,7 @@
 #include "sdk/analytics/VeltraLogEconomyEvents.h"
 #include "sdk/analytics/VeltraLogLevelEvents.h"
 #include "sdk/analytics/VeltraLogScreenEvents.h"
+#include "sdk/analytics/VeltraLogVideoRewarded.h"
 
 using namespace Veltra;
 using Lines = std::vector<std::string>;
@@ -347,6 +348,27 @@ TEST_F(Milestones, AQueuedSuccessfulLevelEndChecksTheMilestoneWhenPostedAndAgain
     VeltraAnalyticTracker::FirebaseReady = true;
     VeltraTrackingHelper::TryToPostQueues();
     EXPECT_EQ(Sent(), (Lines{"complete_level_007", "level_end"}));
+}
+
+TEST_F(Catalogue, EachSentRewardedViewRaisesTheStoredCountAndItsUserPropertyAQueuedOneAtTheFlush) {
+    auto post = [] {
+        auto e = std::make_shared<VeltraLogVideoRewarded>();
+        e->placement = "win";
+        e->Post(false);
+    };
+    for (const char* expected : {"1", "2", "3"}) {
+        post();
+        EXPECT_EQ(svc::Analytics::UserProperty("rwd_count"), expected);
+    }
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(VeltraLogVideoRewarded::RewardedCountKey, 0), 3);
+
+    VeltraAnalyticTracker::FirebaseReady = false;
+    post();
+    EXPECT_EQ(svc::Analytics::UserProperty("rwd_count"), "3") << "not sent yet";
+    VeltraAnalyticTracker::FirebaseReady = true;
+    VeltraTrackingHelper::TryToPostQueues();
+    EXPECT_EQ(svc::Analytics::UserProperty("rwd_count"), "4");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(VeltraLogVideoRewarded::RewardedCountKey, 0), 4);
 }
 
 TEST_F(Catalogue, AScreenViewStoresTheLastScreenOnlyWhenAskedButAlwaysSetsTheProperty) {

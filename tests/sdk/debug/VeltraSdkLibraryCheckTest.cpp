@@ -358,6 +358,62 @@ TEST_F(Inspector, TheDesktopListComesFromTheFileTheSettingNames) {
     EXPECT_EQ(r[1].Name, "FromFile");
 }
 
+// ---- the signing certificates ----
+
+constexpr const char* kSha1Abc = "a9:99:3e:36:47:06:81:6a:ba:3e:25:71:78:50:c2:6c:9c:d0:d8:9d";
+constexpr const char* kSha256Abc =
+    "ba:78:16:bf:8f:01:cf:ea:41:41:40:de:5d:ae:22:23:b0:03:61:a3:96:17:7a:9c:b4:10:ff:61:f2:00:15:ad";
+constexpr const char* kSha1Empty = "da:39:a3:ee:5e:6b:4b:0d:32:55:bf:ef:95:60:18:90:af:d8:07:09";
+constexpr const char* kSha256Empty =
+    "e3:b0:c4:42:98:fc:1c:14:9a:fb:f4:c8:99:6f:b9:24:27:ae:41:e4:64:9b:93:4c:a4:95:99:1b:78:52:b8:55";
+
+// A package at API level `api` whose signing certificates (from level 33)
+// are "abc" alone and whose signatures (below it) are "abc" and no bytes.
+void Package(int api) {
+    using eng::Json;
+    Json classes;
+    classes["android.os.Build$VERSION"] = {{"fields", {{"SDK_INT", api}}}};
+    classes["com.veltra.engine.VeltraPlayer"] = {{"fields", {{"currentActivity", {{"object", "Activity"}}}}}};
+    classes["Activity"] = {{"methods", {{"getPackageManager", {{"object", "PackageManager"}}}, {"getPackageName", "com.veltra.puzzle"}}}};
+    classes["PackageManager"] = {{"methods", {{"getPackageInfo", {{"object", "PackageInfo"}}}}}};
+    classes["android.content.pm.PackageManager$PackageInfoFlags"] = {{"methods", {{"of", {{"object", "Flags"}}}}}};
+    classes["PackageInfo"] = {
+        {"fields",
+         {{"signatures", Json::array({Json{{"object", "SignatureAbc"}}, Json{{"object", "SignatureEmpty"}}})},
+          {"signingInfo", {{"object", "SigningInfo"}}}}}};
+    classes["SigningInfo"] = {{"methods", {{"getApkContentsSigners", Json::array({Json{{"object", "SignatureAbc"}}})}}}};
+    classes["SignatureAbc"] = {{"methods", {{"toByteArray", {{"bytes", "616263"}}}}}};
+    classes["SignatureEmpty"] = {{"methods", {{"toByteArray", {{"bytes", ""}}}}}};
+    svc::JavaBridge::SetClasses(classes);
+}
+
+TEST_F(Inspector, SigningCertificatesGiveTheirColonSeparatedDigestsByTheApiLevelsRoad) {
+    Package(34);
+    std::vector<SignatureInfo> infos = VeltraSdkInspector::GetInstance().GetSignatureInfos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].sha1, kSha1Abc);
+    EXPECT_EQ(infos[0].sha256, kSha256Abc);
+    EXPECT_EQ(infos[0].sha1.size(), 59u);
+    EXPECT_EQ(infos[0].sha256.size(), 95u);
+    EXPECT_EQ(Lookups("PackageInfoFlags.of"),
+              std::vector<std::string>{"static android.content.pm.PackageManager$PackageInfoFlags.of(134217728L)"});
+
+    svc::JavaBridge::Reset();
+    Package(30);
+    infos = VeltraSdkInspector::GetInstance().GetSignatureInfos();
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].sha1, kSha1Abc);
+    EXPECT_EQ(infos[1].sha1, kSha1Empty);
+    EXPECT_EQ(infos[1].sha256, kSha256Empty);
+    EXPECT_EQ(Lookups("getPackageInfo"), std::vector<std::string>{R"(call PackageManager.getPackageInfo("com.veltra.puzzle", 64))"});
+}
+
+TEST_F(Inspector, SignaturesThatCannotBeReadGiveAnEmptyListAndSaySo) {
+    std::vector<SignatureInfo> infos = VeltraSdkInspector::GetInstance().GetSignatureInfos();
+    EXPECT_TRUE(infos.empty()) << "no package on the desktop";
+    EXPECT_TRUE(rt.LogContains("VeltraSdkInspector: GetSignatures error: java.lang.ClassNotFoundException"));
+}
+
 TEST_F(Inspector, StaysClosedWithoutTheDeveloperTools) {
     SetDeveloperTools(false);
     VeltraDebugView::ShowSdkInfo();
