@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -225,6 +226,7 @@ struct RecordPlaceCase {
     void (*make)(const std::string& data);  // spoils the record's place in the data folder
     bool rootWritesAnyway;                  // the folder's permissions do not stop root
 };
+inline void PrintTo(const RecordPlaceCase& c, std::ostream* os) { *os << c.what; }
 
 class ProgramRecordPlace : public ::testing::TestWithParam<RecordPlaceCase> {};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -467,6 +468,7 @@ struct OtherShape {
     const char* name;
     std::string sql;  // builds the file; Coin's newest value is 7
 };
+inline void PrintTo(const OtherShape& c, std::ostream* os) { *os << c.name; }
 
 const std::string kStoreTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";

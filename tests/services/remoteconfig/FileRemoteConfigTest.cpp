@@ -226,6 +226,7 @@ struct UnusableCase {
     FetchOutcome outcome;
     const char* says;  // after the file's path
 };
+inline void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnusableFileTest : public FileRemoteConfigTest, public ::testing::WithParamInterface<UnusableCase> {};
 
