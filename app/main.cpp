@@ -4,6 +4,7 @@
 // progress in the data folder. --scene NAME boots the same way and then
 // enters that scene in place of the level the player would resume.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -93,17 +94,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The saved progress lives in the data folder; a folder given on the
-    // command line that cannot hold it stops the program rather than let
-    // the player lose what they do.
+    // The saved progress lives in the data folder: the store, and the player
+    // record saved at the end of every session. A folder given on the
+    // command line that cannot hold either stops the program rather than
+    // let the player lose what they do.
     if (!options.dataDir.empty()) eng::DataFolder::Set(options.dataDir);
-    if (!eng::PlayerPrefs::OpenDefault()) {
+    std::string problem;
+    if (!eng::PlayerPrefs::OpenDefault()) problem = "the saved progress cannot be kept in " + eng::DataFolder::Get();
+    else GameManager::CanSaveData(problem);
+    if (!problem.empty()) {
         if (!options.dataDir.empty()) {
-            std::fprintf(stderr, "veltra: the saved progress cannot be kept in %s\n", eng::DataFolder::Get().c_str());
+            std::fprintf(stderr, "veltra: %s\n", problem.c_str());
             return 1;
         }
-        eng::Log::Error("The saved progress cannot be kept in " + eng::DataFolder::Get() +
-                        "; progress lasts until the program ends");
+        problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+        eng::Log::Error(problem + "; progress lasts until the program ends");
     }
 
     auto runtime = std::make_unique<eng::Runtime>();

@@ -72,6 +72,7 @@ remote_files = {
     "sideways": '{"outcome":"sideways","latency":-3}',
     "deep_value": '{"values":{"deep":' + nested(200) + "}}",
     "not_object": "[1]",
+    "values_not_object": '{"outcome":"success","values":[["time_gap_interstitial",30]]}',
 }
 
 remote_values = {
@@ -142,6 +143,15 @@ ads_settings = {
     "empty": "",
 }
 
+service_ids = {
+    "stored": '{"installation_id":"AAAAAAAAAAAAAAAAAAAAAA","analytics_instance_id":"0123456789abcdef0123456789abcdef"}',
+    "other_id": '{"analytics_instance_id":"0123456789abcdef0123456789abcdef","note":"kept"}',
+    "truncated": '{"installation_id":"AAAAAAAAAAA',
+    "wrong_kind": '{"installation_id":42}',
+    "not_object": '["installation_id"]',
+    "empty": "",
+}
+
 TEXT_SEEDS = [
     ("ads_settings", ".json", ads_settings),
     ("json_records", ".json", json_texts),
@@ -152,20 +162,26 @@ TEXT_SEEDS = [
     ("skeleton_json", ".json", skeletons),
     ("date_time", ".txt", dates),
     ("command_line", ".txt", command_lines),
+    ("service_ids", ".json", service_ids),
 ]
 for target, ext, seeds in TEXT_SEEDS:
     for name, text in seeds.items():
         put(target, name + ext, text)
 
 
-def store(name, journal, damage=None):
+STORE_TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID"
+STORE_ROWS = [("Coin", 0, 5), ("Name", 2, "cat"), ("Sticker", 0, 30), ("ratio", 1, 0.5), ("future", 9, b"\x01")]
+
+
+def store(name, journal, damage=None, table=STORE_TABLE, rows=STORE_ROWS, after=()):
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "prefs.sqlite")
         db = sqlite3.connect(path)
         db.execute("PRAGMA journal_mode=%s" % journal)
-        db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID")
-        rows = [("Coin", 0, 5), ("Name", 2, "cat"), ("Sticker", 0, 30), ("ratio", 1, 0.5), ("future", 9, b"\x01")]
+        db.execute(table)
         db.executemany("INSERT INTO prefs VALUES (?, ?, ?)", rows)
+        for statement in after:
+            db.execute(statement)
         db.commit()
         db.execute("PRAGMA journal_mode=DELETE" if journal == "WAL" else "PRAGMA user_version=0")
         db.close()
@@ -185,5 +201,11 @@ def swap_first_cells(data):
 store("rollback", "DELETE")
 store("wal", "WAL")
 store("rows_out_of_order", "DELETE", swap_first_cells)
+# Stores of another shape: a table without the key, where a key is stored
+# once per save, and one whose trigger drops every write.
+store("no_key", "DELETE", table="CREATE TABLE prefs (key TEXT, type INTEGER, value)",
+      rows=STORE_ROWS + [("Sticker", 0, 31), ("Name", 2, "dog")])
+store("ignoring_trigger", "DELETE",
+      after=["CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END"])
 put("prefs_store", "garbage.sqlite", "this is not a database at all")
 put("prefs_store", "empty.sqlite", "")

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 
 namespace eng {
 namespace {
@@ -72,6 +74,16 @@ std::string TempPathFor(const std::string& path) {
     return dir.empty() ? temp : File::Combine(dir, temp);
 }
 
+// What a replace needs before it starts: a folder to write in and no folder
+// in the file's place.
+bool IsReplaceable(const std::string& path) {
+    if (path.empty()) return Fail("Cannot write", path, "empty path");
+    std::string dir = File::DirectoryOf(path);
+    if (!dir.empty() && !File::DirectoryExists(dir)) return Fail("Cannot write", path, "the folder does not exist");
+    if (File::DirectoryExists(path)) return Fail("Cannot write", path, "is a folder");
+    return true;
+}
+
 }  // namespace
 
 bool File::Exists(const std::string& path) {
@@ -93,16 +105,19 @@ bool File::CreateDirectory(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> File::ReadAllBytes(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so a named pipe put in a file's place cannot hold
+    // the program at its open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         FailErrno("Cannot read", path);
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
     struct stat st{};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        Fail("Cannot read", path, "is a folder");
+        Fail("Cannot read", path, folder ? "is a folder" : "not a regular file");
         return std::nullopt;
     }
     if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
@@ -129,10 +144,8 @@ std::optional<std::string> File::ReadAllText(const std::string& path) {
 }
 
 bool File::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
-    if (path.empty()) return Fail("Cannot write", path, "empty path");
+    if (!IsReplaceable(path)) return false;
     std::string dir = DirectoryOf(path);
-    if (!dir.empty() && !DirectoryExists(dir)) return Fail("Cannot write", path, "the folder does not exist");
-    if (DirectoryExists(path)) return Fail("Cannot write", path, "is a folder");
 
     // Keep the permissions of the file being replaced.
     mode_t mode = 0644;
@@ -167,9 +180,38 @@ bool File::WriteAllText(const std::string& path, std::string_view text) {
     return WriteAllBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
+bool File::CanReplace(const std::string& path) {
+    if (!IsReplaceable(path)) return false;
+    std::string temp = TempPathFor(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return FailErrno("Cannot write", path);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    gLastError.clear();
+    return true;
+}
+
 bool File::Delete(const std::string& path) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     return FailErrno("Cannot delete", path);
+}
+
+std::optional<std::string> File::KeepAside(const std::string& path) {
+    const DateTime now = Clock::UtcNow();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string base = path + ".unreadable-" + stamp;
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) && n < 1000; ++n)
+        aside = base + "-" + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        gLastError = ec.message();
+        return std::nullopt;
+    }
+    return aside;
 }
 
 std::string File::DirectoryOf(const std::string& path) {

@@ -19,6 +19,8 @@ public:
     // Creates the folder and any missing parents; true when it exists after.
     static bool CreateDirectory(const std::string& path);
 
+    // Regular files only: a folder, a named pipe or a device at the path is
+    // refused at once.
     static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
 
@@ -28,8 +30,17 @@ public:
     // The folder must exist.
     static bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
     static bool WriteAllText(const std::string& path, std::string_view text);
+    // Whether such a write could replace the file now: its folder exists and
+    // takes a new file, and the path is no folder. Leaves nothing behind.
+    static bool CanReplace(const std::string& path);
 
     static bool Delete(const std::string& path);
+    // Renames a file that cannot be read as data to "<path>.unreadable-" plus
+    // the UTC time of the engine clock, with "-<n>" added when that name is
+    // taken, so it is neither lost nor read again and an earlier one is never
+    // replaced. The name it was kept under; none (LastError() says why) when
+    // it could not be renamed.
+    static std::optional<std::string> KeepAside(const std::string& path);
 
     // "a/b/c.txt" -> "a/b"; "c.txt" -> "".
     static std::string DirectoryOf(const std::string& path);

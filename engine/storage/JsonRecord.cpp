@@ -242,7 +242,16 @@ bool TakeFloatMember(const Json& j, const char* name, float& out) {
     return Take(*it, out);
 }
 
+thread_local WrongKinds* gCollecting = nullptr;
+
 }  // namespace
+
+WrongKinds::WrongKinds() : outer_(gCollecting) { gCollecting = this; }
+WrongKinds::~WrongKinds() { gCollecting = outer_; }
+
+void WrongKinds::Note(const char* member) {
+    if (gCollecting) gCollecting->names_.emplace_back(member);
+}
 
 void Put(Json& j, int v) { j = v; }
 void Put(Json& j, int64_t v) { j = v; }

@@ -60,6 +60,26 @@ concept JsonRecordType = requires(Json& out, const Json& in, const T& c, T& m) {
 
 namespace jsonrec {
 
+// While one lives, the record members read from JSON with a value of the
+// wrong kind (or out of the member's range) are named in it, in reading
+// order, so a reader can say which members kept their defaults. The
+// innermost one collects.
+class WrongKinds {
+public:
+    WrongKinds();
+    ~WrongKinds();
+    WrongKinds(const WrongKinds&) = delete;
+    WrongKinds& operator=(const WrongKinds&) = delete;
+
+    const std::vector<std::string>& names() const { return names_; }
+    // Called for each such member; nothing happens when none collects.
+    static void Note(const char* member);
+
+private:
+    std::vector<std::string> names_;
+    WrongKinds* outer_;
+};
+
 // Put writes a value; Take overwrites a value from JSON and reports whether
 // the JSON had the right kind (the value is untouched when it had not).
 void Put(Json& j, int v);
@@ -184,8 +204,9 @@ std::optional<T> FromJson(std::string_view text, std::string_view what = {}) {
 
 #define VELTRA_JSON_PUT_MEMBER(m) ::eng::jsonrec::Put(veltra_json_j[#m], veltra_json_r.m);
 #define VELTRA_JSON_TAKE_MEMBER(m)                                                  \
-    if (auto veltra_json_it = veltra_json_j.find(#m); veltra_json_it != veltra_json_j.end()) \
-        ::eng::jsonrec::Take(*veltra_json_it, veltra_json_r.m);
+    if (auto veltra_json_it = veltra_json_j.find(#m); veltra_json_it != veltra_json_j.end()) { \
+        if (!::eng::jsonrec::Take(*veltra_json_it, veltra_json_r.m)) ::eng::jsonrec::WrongKinds::Note(#m); \
+    }
 
 #define VELTRA_JSON_RECORD(Type, ...)                                                             \
     [[maybe_unused]] inline void WriteJsonRecord(::eng::Json& veltra_json_j, const Type& veltra_json_r) { \

@@ -23,6 +23,14 @@ namespace {
 // Stored in the "type" column, so a value reads back as the type it was set as.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
+// The store's whole schema: this one table and nothing else. A file holding
+// anything more or different (another key, no key, a trigger, a view) is
+// not written to: its writes could be added beside the old rows or dropped
+// while reporting success.
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+
 using Value = std::variant<int, float, std::string>;
 
 struct KeyHash {
@@ -102,11 +110,18 @@ public:
 
 private:
     enum class OpenResult { Ok, Unreadable, Failed };
+    enum class Shape { Empty, Store, Other };
+    // Which rows win when a key comes more than once.
+    enum class Repeats { KeepFirst, KeepLast };
 
     OpenResult TryOpen(const std::string& path, std::string& reason);
+    // What the schema holds; for another shape, `what` names the first
+    // difference and `prefsIsTable` says whether rows can be read from it.
+    bool ReadShape(Shape& shape, std::string& what, bool& prefsIsTable);
     bool MoveAside(const std::string& path, std::string& aside);
-    // Every row into `loaded`; `twice` when a key comes more than once.
-    bool ReadRows(ValueMap& loaded, bool& twice);
+    // Every row `select` gives into `loaded`; `twice` when a key comes more
+    // than once.
+    bool ReadRows(const char* select, Repeats repeats, ValueMap& loaded, bool& twice);
     void CloseDatabase();
     bool Exec(const char* sql, std::string* firstColumn = nullptr);
     int Step(sqlite3_stmt* stmt) {
@@ -190,17 +205,33 @@ Store::OpenResult Store::TryOpen(const std::string& path, std::string& reason) {
         reason = "check: " + check;
         bool twice = false;
         ValueMap readable;
-        if (ReadRows(readable, twice)) salvaged_ = std::move(readable);
+        if (ReadRows(kSelectAll, Repeats::KeepFirst, readable, twice)) salvaged_ = std::move(readable);
         CloseDatabase();
         return OpenResult::Unreadable;
     }
-    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-              "WITHOUT ROWID"))
-        return fail("table");
+
+    Shape shape = Shape::Empty;
+    std::string what;
+    bool prefsIsTable = false;
+    if (!ReadShape(shape, what, prefsIsTable)) return fail("schema");
+    if (shape == Shape::Other) {
+        reason = "not the store's schema: " + what;
+        // A table without the key holds a key once per save: rows in the
+        // order they were written, so the last one read is the newest.
+        bool twice = false;
+        ValueMap readable;
+        if (prefsIsTable && (ReadRows("SELECT key, type, value FROM prefs ORDER BY rowid", Repeats::KeepLast,
+                                      readable, twice) ||
+                             ReadRows(kSelectAll, Repeats::KeepLast, readable, twice)))
+            salvaged_ = std::move(readable);
+        CloseDatabase();
+        return OpenResult::Unreadable;
+    }
+    if (shape == Shape::Empty && !Exec(kTableSql)) return fail("table");
 
     ValueMap loaded;
     bool twice = false;
-    if (!ReadRows(loaded, twice)) return fail("read");
+    if (!ReadRows(kSelectAll, Repeats::KeepFirst, loaded, twice)) return fail("read");
     if (twice) {
         // Rows out of key order can hide one another from updates: writes
         // would miss them and a later open would read the old value.
@@ -222,9 +253,37 @@ Store::OpenResult Store::TryOpen(const std::string& path, std::string& reason) {
     return OpenResult::Ok;
 }
 
-bool Store::ReadRows(ValueMap& loaded, bool& twice) {
+bool Store::ReadShape(Shape& shape, std::string& what, bool& prefsIsTable) {
     Statement select;
-    if (select.Prepare(db_, "SELECT key, type, value FROM prefs") != SQLITE_OK) return false;
+    if (select.Prepare(db_, "SELECT type, name, sql FROM sqlite_master") != SQLITE_OK) return false;
+    auto text = [&](int column) {
+        const unsigned char* t = sqlite3_column_text(select.get(), column);
+        std::string s = t ? reinterpret_cast<const char*>(t) : "";
+        return s.size() > 160 ? s.substr(0, 160) + "..." : s;
+    };
+    what.clear();
+    prefsIsTable = false;
+    bool ours = false, other = false;
+    int rc;
+    while ((rc = Step(select.get())) == SQLITE_ROW) {
+        const std::string type = text(0), name = text(1);
+        const bool prefs = type == "table" && name == "prefs";
+        prefsIsTable = prefsIsTable || prefs;
+        if (prefs && text(2) == kTableSql) {
+            ours = true;
+            continue;
+        }
+        if (!other) what = prefs ? "the table prefs is " + text(2) : "the " + type + " " + name;
+        other = true;
+    }
+    if (rc != SQLITE_DONE) return false;
+    shape = other ? Shape::Other : ours ? Shape::Store : Shape::Empty;
+    return true;
+}
+
+bool Store::ReadRows(const char* sql, Repeats repeats, ValueMap& loaded, bool& twice) {
+    Statement select;
+    if (select.Prepare(db_, sql) != SQLITE_OK) return false;
     int rc;
     while ((rc = Step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* st = select.get();
@@ -233,7 +292,7 @@ bool Store::ReadRows(ValueMap& loaded, bool& twice) {
         std::string k(key, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
         if (loaded.find(k) != loaded.end()) {
             twice = true;
-            continue;  // the first row read is kept
+            if (repeats == Repeats::KeepFirst) continue;
         }
         switch (static_cast<Kind>(sqlite3_column_int(st, 1))) {
             case Kind::Int: {

@@ -10,9 +10,12 @@
 //
 // A value keeps its type: reading a key stored as another type gives the
 // default. An unreadable database file is reported and moved aside, never
-// overwritten; so is one that fails SQLite's full integrity check or holds a
-// key twice, and what could still be read from it is written into the new
-// store at once. Until a store is opened, values live in memory only.
+// overwritten; so is one that fails SQLite's full integrity check, holds a
+// key twice, or whose schema is not exactly the store's own (one table with
+// the key as its primary key, no triggers, views or other objects). What
+// could still be read from it is written into the new store at once (for a
+// table without the key, the newest row of each key). Until a store is
+// opened, values live in memory only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -1,13 +1,9 @@
 #include "game/core/CustomFile.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Clock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 
@@ -47,29 +43,12 @@ std::string Reason() {
     return e.empty() ? "unknown failure" : e;
 }
 
-// "<path>.unreadable-<UTC time>", with "-<n>" added when that name is taken,
-// so every damaged file is kept, however many there are.
-std::string AsideName(const std::string& path) {
-    const eng::DateTime now = eng::Clock::UtcNow();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    const std::string base = path + ".unreadable-" + stamp;
-    std::string aside = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
-    return aside;
-}
-
 void KeepAside(const std::string& path) {
-    const std::string aside = AsideName(path);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        eng::Log::Warning("Unreadable data in: " + path + " (could not be kept aside: " + ec.message() + ")");
+    if (auto aside = eng::File::KeepAside(path)) {
+        eng::Log::Warning("Unreadable data in: " + path + ", kept aside as: " + *aside);
         return;
     }
-    eng::Log::Warning("Unreadable data in: " + path + ", kept aside as: " + aside);
+    eng::Log::Warning("Unreadable data in: " + path + " (could not be kept aside: " + Reason() + ")");
 }
 
 }  // namespace
@@ -103,17 +82,29 @@ std::string ToAscii(std::string_view utf8) {
     return out;
 }
 
+bool MakeFolderOf(const std::string& path) {
+    const std::string folder = eng::File::DirectoryOf(path);
+    return eng::File::DirectoryExists(folder) || eng::File::CreateDirectory(folder);
+}
+
+bool CanSave(const std::string& path) { return MakeFolderOf(path) && eng::File::CanReplace(path); }
+
 void SaveText(const std::string& path, std::string_view json) {
     const std::string ascii = ToAscii(json);
-    const std::string folder = eng::File::DirectoryOf(path);
-    bool ok = eng::File::DirectoryExists(folder) || eng::File::CreateDirectory(folder);
-    ok = ok && eng::File::WriteAllText(path, ascii);
+    const bool ok = MakeFolderOf(path) && eng::File::WriteAllText(path, ascii);
     if (ok) {
         eng::Log::Info("Save data to: " + path);
         return;
     }
     eng::Log::Error("Failed to save data to: " + path);
     eng::Log::Error("Error " + Reason());
+}
+
+void ReportWrongKinds(const std::string& path, const std::vector<std::string>& members) {
+    if (members.empty()) return;
+    std::string names;
+    for (const std::string& m : members) names += (names.empty() ? "" : ", ") + m;
+    eng::Log::Warning("Data in " + path + ": the wrong kind of value for " + names + "; the default is used");
 }
 
 std::optional<eng::Json> LoadObject(const std::string& path) {

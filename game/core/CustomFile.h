@@ -9,10 +9,12 @@
 // name plus ".unreadable-" and the UTC time, "-<n>" added when that name is
 // taken) so it is neither lost nor read again, and a later damaged file
 // never replaces an earlier one. Members
-// missing from the text, or of the wrong kind, keep the record's defaults.
+// missing from the text, or of the wrong kind, keep the record's defaults;
+// those of the wrong kind are named on the console.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/JsonRecord.h"
 
@@ -22,9 +24,15 @@ namespace customfile {
 std::string FilePath(std::string_view folderName, std::string_view fileName);
 // Encodes as ASCII, creates the folder and writes; logs the outcome.
 void SaveText(const std::string& path, std::string_view json);
+// Whether the file at `path` can be saved now: its folder is made when
+// missing and must take a new file (the reason is then File::LastError()).
+bool CanSave(const std::string& path);
 // Reads and parses; none (with console lines) when missing, unreadable or
 // not a JSON object.
 std::optional<eng::Json> LoadObject(const std::string& path);
+// One console line naming the members that kept their defaults because the
+// file gave them a value of the wrong kind; nothing when there are none.
+void ReportWrongKinds(const std::string& path, const std::vector<std::string>& members);
 // Each character outside 7-bit ASCII (a code point, or a byte that is not
 // valid UTF-8) becomes "?"; a character beyond the basic plane takes two,
 // one per UTF-16 unit, as the stored files always had it.
@@ -43,10 +51,13 @@ public:
     }
 
     static std::optional<T> Load(std::string_view folder, std::string_view file) {
-        auto json = customfile::LoadObject(GetFilePath(folder, file));
+        const std::string path = GetFilePath(folder, file);
+        auto json = customfile::LoadObject(path);
         if (!json) return std::nullopt;
         T record{};
+        eng::jsonrec::WrongKinds wrong;
         eng::OverwriteFromJson(*json, record);
+        customfile::ReportWrongKinds(path, wrong.names());
         return record;
     }
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ContentRecord.h"
@@ -319,6 +320,13 @@ void GameManager::LoadingDataConfig() {
                    d.TimeBuyStickerInShopByRewardInDay, d.CanBuyStickerInShopByRewardInDay);
     }
     GameConfig::Loaded = true;
+}
+
+bool GameManager::CanSaveData(std::string& problem) {
+    const std::string path = CustomFile<DataConfig>::GetFilePath(kConfigFolder, kConfigFile);
+    if (customfile::CanSave(path)) return true;
+    problem = "the player record cannot be saved to " + path + " (" + eng::File::LastError() + ")";
+    return false;
 }
 
 void GameManager::SaveData() {

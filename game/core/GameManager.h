@@ -85,6 +85,10 @@ public:
     // Saves the player record (once it has been loaded) and the music-mix
     // slots.
     void SaveData();
+    // Whether the player record can be saved in the data folder (its folder
+    // is made when missing): a run that cannot save it would lose the coins
+    // and the current level at its end. When not, `problem` says why.
+    static bool CanSaveData(std::string& problem);
 
 private:
     void PreloadLevel();

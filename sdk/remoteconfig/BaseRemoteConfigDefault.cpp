@@ -66,7 +66,14 @@ bool BaseRemoteConfigDefault::GetDefaultBoolean(bool useCache) const {
 
 std::string BaseRemoteConfigDefault::GetDefaultString(bool useCache) const {
     std::string fallback = dataType == DataType::Json && jsonTextAsset ? jsonTextAsset->text : defaultString;
-    return useCache ? eng::PlayerPrefs::GetString(PlayerPrefKey(), fallback) : fallback;
+    if (!useCache) return fallback;
+    std::string cached = eng::PlayerPrefs::GetString(PlayerPrefKey(), fallback);
+    if (cached.size() <= VeltraFirebaseRemoteConfig::kMaxCachedTextBytes || cached == fallback) return cached;
+    // Kept by a build without the limit: read, and checked, at every start.
+    eng::Log::Warning("Remote config: the cached copy of " + GetKey() + " holds " + std::to_string(cached.size()) +
+                      " bytes, more than the store keeps; it is dropped and the default answers");
+    eng::PlayerPrefs::DeleteKey(PlayerPrefKey());
+    return fallback;
 }
 
 void BaseRemoteConfigDefault::SavePlayerPref(const VeltraFirebaseRemoteConfig& remote) const {
@@ -75,7 +82,8 @@ void BaseRemoteConfigDefault::SavePlayerPref(const VeltraFirebaseRemoteConfig& r
     switch (dataType) {
         case DataType::String:
         case DataType::Json:
-            eng::PlayerPrefs::SetString(PlayerPrefKey(), remote.GetValue(key).StringValue());
+            if (const std::string text = remote.GetValue(key).StringValue(); remote.CanCache(key, text))
+                eng::PlayerPrefs::SetString(PlayerPrefKey(), text);
             return;
         case DataType::Int:
             if (auto v = remote.RemoteInt(key)) eng::PlayerPrefs::SetInt(PlayerPrefKey(), *v);

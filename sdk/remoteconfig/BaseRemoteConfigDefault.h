@@ -54,7 +54,9 @@ public:
 
     // After a successful fetch that brought a value for the key, stores that
     // value as the cached copy, in the entry's type. A value that does not
-    // convert to the type leaves the copy as it was.
+    // convert to the type, or a text longer than the store keeps
+    // (VeltraFirebaseRemoteConfig::kMaxCachedTextBytes), leaves the copy as
+    // it was.
     void SavePlayerPref(const VeltraFirebaseRemoteConfig& remote) const;
 
     // The store key of the cached copy ("remote_value_time_gap_interstitial").

@@ -196,6 +196,15 @@ void VeltraFirebaseRemoteConfig::ReportUnreadable(std::string_view key, std::str
                       std::string(asked) + "; the fallback answers");
 }
 
+bool VeltraFirebaseRemoteConfig::CanCache(std::string_view key, const std::string& text) const {
+    if (text.size() <= kMaxCachedTextBytes) return true;
+    if (reported_.emplace(key).second)
+        eng::Log::Warning("Remote config: the value of " + std::string(key) + " holds " + std::to_string(text.size()) +
+                          " bytes, more than the " + std::to_string(kMaxCachedTextBytes) +
+                          " kept for the next run; it serves this run only");
+    return false;
+}
+
 std::optional<int> VeltraFirebaseRemoteConfig::RemoteInt(std::string_view key) const {
     svc::ConfigValue value = GetValue(key);
     auto v = value.LongValue();

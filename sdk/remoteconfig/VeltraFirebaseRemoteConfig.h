@@ -109,6 +109,13 @@ public:
     // read as an infinity.
     std::optional<float> RemoteFloat(std::string_view key) const;
     std::optional<bool> RemoteBool(std::string_view key) const;
+    // The longest remote text kept in the store for the next run. A longer
+    // one serves this run only, and a copy that long left in the store by
+    // an earlier build is dropped when it is read.
+    static constexpr size_t kMaxCachedTextBytes = 64 * 1024;
+    // Whether `text`, the remote value of `key`, may be kept in the store;
+    // when not, one console line per key and fetch.
+    bool CanCache(std::string_view key, const std::string& text) const;
     // The service's record of the key, unconverted.
     svc::ConfigValue GetValue(std::string_view key) const;
     svc::ConfigValue GetValue(RemoteConfigKey key) const;
@@ -193,7 +200,8 @@ private:
     mutable std::map<std::string, RemoteDataByLevel, std::less<>> remoteDataByLevels;
     mutable std::map<std::string, std::map<std::string, RemoteDataByLevel, std::less<>>, std::less<>>
         remoteDataByLevelsSegment;
-    // Keys whose text was reported unreadable since the last finished fetch.
+    // Keys whose text was reported (unreadable, or too long to keep) since
+    // the last finished fetch.
     mutable std::set<std::string, std::less<>> reported_;
     // Continuations of a fetch check it, so an object reset or gone in the
     // meantime is left alone.

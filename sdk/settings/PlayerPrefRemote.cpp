@@ -53,6 +53,7 @@ float PlayerPrefRemoteFloat::Value() const {
 std::string PlayerPrefRemoteString::Value() const {
     if (RemoteValueAvailable(key)) {
         std::string remote = VeltraFirebase::remote.GetRemoteString(key, value);
+        if (!VeltraFirebase::remote.CanCache(key, remote)) return remote;
         if (remote != eng::PlayerPrefs::GetString(key, value)) eng::PlayerPrefs::SetString(key, remote);
     }
     return eng::PlayerPrefs::GetString(key, value);

@@ -11,6 +11,7 @@ std::vector<int> PlayerPrefRemoteArrayInt::Value() const {
     if (VeltraFirebaseRemoteConfig::FetchStatus == ConfigFetchStatus::Fetched &&
         VeltraFirebase::remote.RemoteHasValue(key)) {
         std::string remote = VeltraFirebase::remote.GetRemoteString(key, {});
+        if (!VeltraFirebase::remote.CanCache(key, remote)) return VeltraSdkUtils::ListIntFromString(remote);
         if (remote != eng::PlayerPrefs::GetString(key, fallback)) eng::PlayerPrefs::SetString(key, remote);
     }
     return VeltraSdkUtils::ListIntFromString(eng::PlayerPrefs::GetString(key, fallback));

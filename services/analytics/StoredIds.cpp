@@ -30,10 +30,23 @@ std::string MakeId(IdShape shape) {
 std::string StoredId(std::string_view key, IdShape shape) {
     const std::string path = eng::DataFolder::PathOf(kStoredIdsFileName);
     eng::Json ids = eng::Json::object();
+    // A file that holds no readable ids is kept aside, never written over:
+    // the ids it held are this install's, which analytics and attribution
+    // know it by.
+    bool writable = true;
     if (eng::File::Exists(path)) {
         auto text = eng::File::ReadAllText(path);
         auto json = text ? eng::ParseJson(*text, path) : std::nullopt;
-        if (json && json->is_object()) ids = std::move(*json);
+        if (json && json->is_object()) {
+            ids = std::move(*json);
+        } else if (auto aside = eng::File::KeepAside(path)) {
+            eng::Log::Warning("StoredIds: " + path + " holds no readable ids; kept aside as " + *aside +
+                              " and new ids are made");
+        } else {
+            eng::Log::Warning("StoredIds: " + path + " holds no readable ids and cannot be kept aside (" +
+                              eng::File::LastError() + "); it is left as it is");
+            writable = false;
+        }
     }
     const std::string name(key);
     // Ids that could not be stored, so that they at least hold for the run.
@@ -44,7 +57,7 @@ std::string StoredId(std::string_view key, IdShape shape) {
 
     std::string id = MakeId(shape);
     ids[name] = id;
-    if (!eng::File::WriteAllText(path, eng::DumpJson(ids))) {
+    if (!writable || !eng::File::WriteAllText(path, eng::DumpJson(ids))) {
         eng::Log::Warning("StoredIds: could not store the " + name + " in " + path + "; it holds for this run only");
         unstored[path + '\n' + name] = id;
     }

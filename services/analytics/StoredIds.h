@@ -14,6 +14,9 @@ enum class IdShape {
 
 // The id stored under `key`, made and stored first when there is none. An
 // id that cannot be stored still answers for this run (with a console line).
+// A file that is not a JSON object is kept aside (as File::KeepAside names
+// it, with a console line) before new ids are stored in its place; one that
+// cannot be kept aside is left alone and the new ids hold for the run.
 std::string StoredId(std::string_view key, IdShape shape);
 
 inline constexpr const char* kStoredIdsFileName = "service_ids.json";

@@ -1,6 +1,8 @@
 #include "services/remoteconfig/FileRemoteConfig.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/FrameHooks.h"
@@ -58,6 +60,12 @@ FileRemoteConfig::Answer FileRemoteConfig::ReadAnswer() const {
     Answer answer;
     std::string path = path_.empty() ? DefaultPath() : path_;
     if (!eng::File::Exists(path)) return answer;  // no server: a plain failure
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxFileBytes) {
+        eng::Log::Warning("FileRemoteConfig: " + path + " holds " + std::to_string(size) + " bytes, more than the " +
+                          std::to_string(kMaxFileBytes) + " a configuration may; the fetch fails");
+        return answer;
+    }
 
     auto text = eng::File::ReadAllText(path);
     auto json = text ? eng::ParseJson(*text, path) : std::nullopt;
@@ -74,6 +82,8 @@ FileRemoteConfig::Answer FileRemoteConfig::ReadAnswer() const {
         answer.status = LastFetchStatus::Success;
         if (auto it = json->find("values"); it != json->end() && it->is_object())
             for (const auto& [key, value] : it->items()) answer.values[key] = ValueText(value);
+        else if (it != json->end())
+            eng::Log::Warning("FileRemoteConfig: \"values\" in " + path + " is not an object; the fetch brings no values");
     } else if (outcome == "timeout") {
         answer.delay = Seconds(*json, "timeout", kDefaultTimeout);
     } else if (outcome == "throttled") {

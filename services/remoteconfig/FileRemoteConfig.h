@@ -14,7 +14,8 @@
 // A value's text is a JSON string's own text, and the compact JSON text of
 // any other value (30, true, {"data":{"1":10}}). No file means no server:
 // the fetch fails after the default latency, as does a file that is not such
-// an object (reported on the console).
+// an object or is larger than kMaxFileBytes (each reported on the console).
+// A "values" that is not an object is reported too, and brings no values.
 //
 //   success    the task completes, the report says success, the values wait
 //              for activation
@@ -57,6 +58,8 @@ public:
     static constexpr double kDefaultLatency = 0.5;
     static constexpr double kDefaultTimeout = 30;
     static constexpr double kDefaultThrottleSeconds = 60;
+    // A configuration is a few kilobytes; a file beyond this is not read.
+    static constexpr uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 
     void SetDefaultsAsync(DefaultValues defaults, std::function<void()> done = {}) override;
     void FetchAsync(double cacheExpirationSeconds, std::function<void(FetchOutcome)> done) override;

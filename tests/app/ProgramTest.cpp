@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -216,6 +217,53 @@ TEST(Program, DataFolderThatCannotHoldTheProgressStopsTheProgram) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("saved progress cannot be kept"), std::string::npos) << run.output;
 }
+
+// The player record (the coins, the current level) is saved at the end of
+// each session: a data folder where it cannot be saved stops the program
+// at its start, as one that cannot hold the store does.
+struct RecordPlaceCase {
+    const char* what;
+    void (*make)(const std::string& data);  // spoils the record's place in the data folder
+    bool rootWritesAnyway;                  // the folder's permissions do not stop root
+};
+inline void PrintTo(const RecordPlaceCase& c, std::ostream* os) { *os << c.what; }
+
+class ProgramRecordPlace : public ::testing::TestWithParam<RecordPlaceCase> {};
+
+TEST_P(ProgramRecordPlace, ARecordThatCannotBeSavedStopsTheProgram) {
+    if (GetParam().rootWritesAnyway && ::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    TempFolder folder;
+    const std::string data = folder / "data";
+    GetParam().make(data);
+    RunResult run = RunProgram({"--data-dir", data, "--headless", "0.1"}, kNoDisplay);
+    std::error_code ec;
+    fs::permissions(data + "/data/Config", fs::perms::owner_all, fs::perm_options::add, ec);  // so it can be removed
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("player record cannot be saved to " + data + "/data/Config/DataConfig.txt"),
+              std::string::npos)
+        << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ProgramRecordPlace,
+    ::testing::Values(
+        RecordPlaceCase{"ConfigIsAFile",
+                        [](const std::string& data) {
+                            fs::create_directories(data + "/data");
+                            std::ofstream(data + "/data/Config") << "not a folder";
+                        },
+                        false},
+        RecordPlaceCase{"RecordIsAFolder",
+                        [](const std::string& data) { fs::create_directories(data + "/data/Config/DataConfig.txt/x"); },
+                        false},
+        RecordPlaceCase{"ReadOnlyFolder",
+                        [](const std::string& data) {
+                            fs::create_directories(data + "/data/Config");
+                            fs::permissions(data + "/data/Config", fs::perms::owner_read | fs::perms::owner_exec);
+                        },
+                        true}),
+    [](const ::testing::TestParamInfo<RecordPlaceCase>& i) { return std::string(i.param.what); });
 
 TEST(Program, StoppedHeadlessRunWritesNoScreenshotAndFails) {
     TempFolder folder;

@@ -95,6 +95,19 @@ TEST_F(FileTest, FailuresAreReportedNotThrown) {
     EXPECT_FALSE(File::WriteAllText("", "x"));
 }
 
+TEST_F(FileTest, CanReplaceTellsWhetherAWriteCouldSucceedAndLeavesNothing) {
+    EXPECT_TRUE(File::CanReplace(dir / "new.txt"));
+    ASSERT_TRUE(File::WriteAllText(dir / "old.txt", "kept"));
+    EXPECT_TRUE(File::CanReplace(dir / "old.txt"));
+    EXPECT_EQ(File::ReadAllText(dir / "old.txt"), "kept");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"old.txt"});
+
+    EXPECT_FALSE(File::CanReplace(dir / "missing/new.txt"));
+    EXPECT_FALSE(File::CanReplace(dir / "old.txt/new.txt")) << "a file where the folder should be";
+    EXPECT_FALSE(File::CanReplace(dir.path())) << "a folder in the file's place";
+    EXPECT_FALSE(File::LastError().empty());
+}
+
 TEST_F(FileTest, CreatesNestedFoldersAndTellsFilesFromFolders) {
     const std::string folder = dir / "data/Config";
     EXPECT_FALSE(File::DirectoryExists(folder));

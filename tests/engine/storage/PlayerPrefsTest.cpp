@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -458,5 +460,73 @@ TEST_F(PrefsTest, AStoreWithRowsOutOfOrderIsReplacedAndKeepsItsValuesAndLaterSav
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 5);
     EXPECT_EQ(PlayerPrefs::GetString("Name"), "cat");
 }
+
+// Stores of another shape, as an editing player or another tool leaves
+// them. Each is moved aside, its newest value of every key is carried into
+// a new store, and saves made after that last.
+struct OtherShape {
+    const char* name;
+    std::string sql;  // builds the file; Coin's newest value is 7
+};
+inline void PrintTo(const OtherShape& c, std::ostream* os) { *os << c.name; }
+
+const std::string kStoreTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+class PrefsShapeTest : public PrefsTest, public ::testing::WithParamInterface<OtherShape> {};
+
+TEST_P(PrefsShapeTest, AStoreOfAnotherShapeIsReplacedAndKeepsItsNewestValuesAndLaterSaves) {
+    const std::string db = Db();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(raw, GetParam().sql.c_str(), nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(raw);
+        ASSERT_EQ(rc, SQLITE_OK) << message;
+    }
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_TRUE(HasError("not the store's schema"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 7) << "the newest row of a key wins";
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "cat");
+    size_t aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        aside += e.path().filename().string().starts_with("prefs.sqlite.corrupt-") &&
+                 !e.path().filename().string().ends_with("-wal");
+    EXPECT_EQ(aside, 1u);
+
+    PlayerPrefs::SetInt("Coin", 8);
+    PlayerPrefs::SetInt("Sticker", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    log.Restart();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_FALSE(HasError("unreadable")) << "the new store is of the right shape";
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 8);
+    EXPECT_EQ(PlayerPrefs::GetInt("Sticker"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "cat");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrefsShapeTest,
+    ::testing::Values(
+        // Every save of a key adds a row; the oldest one must not win.
+        OtherShape{"NoPrimaryKey",
+                   "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+                   "INSERT INTO prefs VALUES ('Coin', 0, 5), ('Name', 2, 'cat'), ('Coin', 0, 6), ('Coin', 0, 7);"},
+        // Writes vanish while every save reports success.
+        OtherShape{"TriggerIgnoringInserts", kStoreTable +
+                   "INSERT INTO prefs VALUES ('Coin', 0, 7), ('Name', 2, 'cat');"
+                   "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END;"},
+        OtherShape{"ViewBeside", kStoreTable +
+                   "INSERT INTO prefs VALUES ('Coin', 0, 7), ('Name', 2, 'cat');"
+                   "CREATE VIEW coins AS SELECT value FROM prefs WHERE key = 'Coin';"},
+        OtherShape{"KeyAllowsNull",
+                   "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value);"
+                   "INSERT INTO prefs VALUES ('Coin', 0, 7), ('Name', 2, 'cat');"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

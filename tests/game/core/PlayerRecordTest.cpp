@@ -1,5 +1,7 @@
 // The player record: its file format, the boot load with its daily resets,
 // unreadable files, failed writes and the save triggers.
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/ui/BandManager.h"
+#include "support/TestFiles.h"
 #include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
@@ -151,14 +154,18 @@ TEST_F(PlayerRecordTest, StoredRecordIsCopiedAndEmptyTextsGetNowAndPlayer) {
 
 TEST_F(PlayerRecordTest, MissingMemberKeepsItsDefaultAndWrongTypedMemberKeepsItsDefaultAlone) {
     // No "VolumeMusic"; "VolumeSound" of the wrong kind; the rest must still load.
-    Store("\"Coin\":5,\"StartGame\":\"2023-01-01T08:00:00\",\"VolumeSound\":\"off\",\"Name\":\"Kim\"");
+    Store("\"Coin\":5,\"StartGame\":\"2023-01-01T08:00:00\",\"VolumeSound\":\"off\",\"Name\":\"Kim\","
+          "\"CurrentLevel\":2.5");
     manager_->LoadingDataConfig();
     const DataConfig& d = GameConfig::Data;
     EXPECT_TRUE(d.VolumeMusic);
     EXPECT_TRUE(d.VolumeSound);
+    EXPECT_EQ(d.CurrentLevel, 0);
     EXPECT_EQ(d.Coin, 5);
     EXPECT_EQ(d.StartGame, "2023-01-01T08:00:00");
     EXPECT_EQ(d.Name, "Kim");
+    // The members that fell back are named, in one line.
+    EXPECT_TRUE(rt.LogContains("Data in " + RecordPath() + ": the wrong kind of value for CurrentLevel, VolumeSound"));
 }
 
 // ---- the daily pairs ----
@@ -274,6 +281,27 @@ TEST_F(PlayerRecordTest, EmptyFileGivesFreshRecord) {
     manager_->LoadingDataConfig();
     EXPECT_EQ(GameConfig::Data.Name, "PLAYER");
     EXPECT_TRUE(GameConfig::Data.CanBuyStickerInShopByRewardInDay);
+}
+
+TEST_F(PlayerRecordTest, ANamedPipeInTheRecordsPlaceGivesAFreshRecordWithoutWaiting) {
+    fs::create_directories(folder_ + "/data/Config");
+    ASSERT_EQ(::mkfifo(RecordPath().c_str(), 0600), 0);
+    // In a child with an alarm, so a load that waits for a writer fails the
+    // test rather than hanging it.
+    const int status = eng::test::RunInChild([&] {
+        ::alarm(10);
+        manager_->LoadingDataConfig();
+        ::_exit(GameConfig::Loaded && GameConfig::Data.Name == "PLAYER" ? 0 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "the load waited on the pipe";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    manager_->LoadingDataConfig();
+    EXPECT_TRUE(rt.LogContains("not a regular file"));
+    manager_->SaveData();  // the record takes the pipe's place
+    auto stored = CustomFile<DataConfig>::Load("Config", "DataConfig");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->Name, "PLAYER");
 }
 
 TEST_F(PlayerRecordTest, FolderWithoutFileLogsTheFailedLoad) {

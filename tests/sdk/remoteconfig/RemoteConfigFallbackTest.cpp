@@ -253,6 +253,23 @@ TEST_F(RemoteConfigCacheTest, ANumberBeyondTheFloatRangeIsNotReadAsAnInfinity) {
     EXPECT_EQ(R().GetRemoteDouble("ratio", 7), 1e300) << "as a double it reads";
 }
 
+// The store is read whole at every start: a remote text beyond the limit
+// serves the run it was fetched in and is never kept.
+TEST_F(RemoteConfigCacheTest, ATextTooLongToKeepServesThisRunOnlyAndAnOldCopyThatLongIsDropped) {
+    const std::string longText(VeltraFirebaseRemoteConfig::kMaxCachedTextBytes + 1, '7');
+    eng::PlayerPrefs::SetString("remote_value_name", "beta");
+    eng::PlayerPrefs::SetString("remote_value_table", longText);  // kept by an earlier build
+    Start({StringEntry("name", "alpha"), StringEntry("table", "{}")});
+    EXPECT_EQ(R().GetRemoteString("table", "x"), "{}");
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey("remote_value_table"));
+    EXPECT_EQ(LinesContaining("the cached copy of table holds"), 1u);
+
+    service->Succeed({{"name", longText}});
+    EXPECT_EQ(R().GetRemoteString("name", "x"), longText);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("remote_value_name"), "beta");
+    EXPECT_EQ(LinesContaining("the value of name holds"), 1u);
+}
+
 TEST_F(RemoteConfigCacheTest, GettersBeforeInitializeDoNotFreezeTheDefaultsEmpty) {
     // A service reads remote values before the analytics service has started
     // remote configuration.

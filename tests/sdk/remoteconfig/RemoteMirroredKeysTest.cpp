@@ -1,12 +1,14 @@
 // Keys mirrored from remote configuration into the store: a fetched value is
 // copied and answered in later runs, the float tolerance, and a remote text
-// that does not convert leaving the stored value alone.
+// that does not convert, or is too long to keep, leaving the stored value
+// alone.
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "RemoteConfigFixture.h"
 #include "sdk/settings/PlayerPrefRemote.h"
+#include "sdk/settings/PlayerPrefRemoteArrayInt.h"
 
 using namespace Veltra;
 
@@ -53,6 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"Float", "rate", [] { return PlayerPrefRemoteFloat("rate", 0.5f).Value(); }, 0.5, "0.25", 0.25,
                    "fast"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using MirroredTextTest = Veltra::Testing::RemoteConfigTest;
+
+TEST_F(MirroredTextTest, ATextTooLongToKeepAnswersThisRunAndLeavesTheStoredOne) {
+    eng::PlayerPrefs::SetString("name", "beta");
+    eng::PlayerPrefs::SetString("list", "1,2");
+    std::string longList = "5";
+    while (longList.size() <= VeltraFirebaseRemoteConfig::kMaxCachedTextBytes) longList += ",5";
+    const std::string longText(VeltraFirebaseRemoteConfig::kMaxCachedTextBytes + 1, 'n');
+    Start({});
+    service->Succeed({{"name", longText}, {"list", longList}});
+    EXPECT_EQ(PlayerPrefRemoteString("name", "alpha").Value(), longText);
+    EXPECT_EQ(PlayerPrefRemoteArrayInt("list", {}).Value().size(), (longList.size() + 1) / 2);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("name"), "beta");
+    EXPECT_EQ(eng::PlayerPrefs::GetString("list"), "1,2");
+}
 
 using MirroredFloatTest = Veltra::Testing::RemoteConfigTest;
 

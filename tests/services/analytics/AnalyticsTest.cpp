@@ -204,6 +204,21 @@ TEST_F(IdsTest, ScriptedFailuresCarryNoIdAndUseUpOneRequestEach) {
     EXPECT_EQ(svc::Installations::DefaultInstance().RequestCount(), 3);
 }
 
+// A damaged ids file is this install's identity, garbled: it is kept whole
+// beside the new ids rather than written over.
+TEST_F(IdsTest, ADamagedIdsFileIsKeptAsideBeforeNewIdsAreStored) {
+    const std::string path = folder.PathOf("service_ids.json");
+    const std::string damaged = "{\"installation_id\":\"fAk3fAk3fAk3fAk3fAk3fA";
+    ASSERT_TRUE(eng::File::WriteAllText(path, damaged));
+
+    IdAnswer install = InstallationId();
+    EXPECT_EQ(install.id.size(), 22u);
+    const std::string aside = path + ".unreadable-20250301-093000";
+    EXPECT_EQ(eng::File::ReadAllText(aside), damaged);
+    EXPECT_TRUE(rt.LogContains("kept aside as " + aside));
+    EXPECT_EQ(InstallationId().id, install.id) << "the new ids are stored";
+}
+
 TEST_F(IdsTest, AFaultedRequestDoesNotMakeAnId) {
     svc::Installations::DefaultInstance().Outcomes().SetFallback(TaskOutcome::Faulted);
     InstallationId();

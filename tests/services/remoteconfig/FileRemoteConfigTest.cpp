@@ -218,6 +218,43 @@ TEST_F(FileRemoteConfigTest, AValueNestedTooDeepFailsTheFetchAndTheDefaultsAnswe
     EXPECT_TRUE(eng::Log::Contains("nested deeper than"));
 }
 
+// Server files that bring no values: the in-app default answers and the
+// console says why.
+struct UnusableCase {
+    const char* name;
+    std::string text;
+    FetchOutcome outcome;
+    const char* says;  // after the file's path
+};
+inline void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnusableFileTest : public FileRemoteConfigTest, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableFileTest, TheDefaultsAnswerAndOneConsoleLineSaysWhy) {
+    Write(GetParam().text);
+    service->SetDefaultsAsync({{"gap", int64_t{30}}});
+    Fetch();
+    At(FileRemoteConfig::kDefaultLatency);
+    ASSERT_EQ(outcomes, std::vector<FetchOutcome>{GetParam().outcome});
+    service->ActivateAsync();
+    EXPECT_EQ(service->GetValue("gap").StringValue(), "30");
+    EXPECT_TRUE(eng::Log::Contains(path + GetParam().says));
+}
+
+std::string LargerThanTheLimit() {
+    const std::string head = R"({"values": {"gap": 45, "pad": ")";
+    const std::string tail = "\"}}";
+    return head + std::string(FileRemoteConfig::kMaxFileBytes + 1 - head.size() - tail.size(), 'x') + tail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableFileTest,
+    ::testing::Values(UnusableCase{"BeyondTheSizeLimit", LargerThanTheLimit(), FetchOutcome::Faulted,
+                                   " holds 4194305 bytes, more than the 4194304"},
+                      UnusableCase{"ValuesNotAnObject", R"({"values": [["gap", 45]]})", FetchOutcome::Completed,
+                                   " is not an object; the fetch brings no values"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FileRemoteConfigTest, ACacheExpiryReusesARecentSuccessWithoutAskingTheServer) {
     Write(R"({"latency": 1, "values": {"gap": 45}})");
     Fetch();
