@@ -32,15 +32,18 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// The pixels that triangles over these corners may touch: SDL's software
-// triangles cover by a fixed-point rule, so a pixel of margin each side.
-SDL_Rect Reach(const SDL_Vertex* const* corners, int n, const SDL_Rect& clip) {
-    float x0 = corners[0]->position.x, x1 = x0, y0 = corners[0]->position.y, y1 = y0;
+// The pixels that triangles over these corners (corner(0) .. corner(n - 1))
+// may touch: SDL's software triangles cover by a fixed-point rule, so a
+// pixel of margin each side.
+template <class Corner>
+SDL_Rect Reach(const Corner& corner, int n, const SDL_Rect& clip) {
+    float x0 = corner(0).position.x, x1 = x0, y0 = corner(0).position.y, y1 = y0;
     for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, corners[i]->position.x);
-        x1 = std::max(x1, corners[i]->position.x);
-        y0 = std::min(y0, corners[i]->position.y);
-        y1 = std::max(y1, corners[i]->position.y);
+        const SDL_FPoint& p = corner(i).position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
     }
     // Corners far outside the screen were refused before recording.
     const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
@@ -142,9 +145,7 @@ void DrawOps::Triangles(SDL_Texture* texture, uint64_t content, int scaleMode, c
     op.indexCount = static_cast<uint32_t>(indexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
-    std::vector<const SDL_Vertex*> corners(static_cast<std::size_t>(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) corners[static_cast<std::size_t>(i)] = &vertices[i];
-    op.bounds = Reach(corners.data(), vertexCount, clip);
+    op.bounds = Reach([vertices](int i) -> const SDL_Vertex& { return vertices[i]; }, vertexCount, clip);
     if (!Empty(op.bounds)) ops_.push_back(op);
 }
 
@@ -189,10 +190,8 @@ void DrawOps::Diff(const DrawOps& before, const DrawOps& after, DamageArea& dama
             for (uint32_t k = 0; k < 3 && same; ++k)
                 same = ia[t + k] == ib[t + k] && std::memcmp(&va[ia[t + k]], &vb[ib[t + k]], sizeof(SDL_Vertex)) == 0;
             if (same) continue;
-            const SDL_Vertex* ca[3] = {&va[ia[t]], &va[ia[t + 1]], &va[ia[t + 2]]};
-            const SDL_Vertex* cb[3] = {&vb[ib[t]], &vb[ib[t + 1]], &vb[ib[t + 2]]};
-            damage.Add(Reach(ca, 3, a.clip));
-            damage.Add(Reach(cb, 3, b.clip));
+            damage.Add(Reach([&](int k) -> const SDL_Vertex& { return va[ia[t + static_cast<uint32_t>(k)]]; }, 3, a.clip));
+            damage.Add(Reach([&](int k) -> const SDL_Vertex& { return vb[ib[t + static_cast<uint32_t>(k)]]; }, 3, b.clip));
         }
     }
     for (std::size_t i = n; i < before.size(); ++i) damage.Add(before.ops_[i].bounds);
