@@ -455,14 +455,19 @@ SDL_Surface* Stretched(const uint8_t* pixels, int pitch, int sw, int sh, int w, 
     return dst;
 }
 
-bool Opaque(const SDL_Surface& s) {
-    const auto* rows = static_cast<const uint8_t*>(s.pixels);
-    for (int y = 0; y < s.h; ++y) {
-        const uint8_t* p = rows + static_cast<size_t>(y) * static_cast<size_t>(s.pitch);
-        for (int x = 0; x < s.w; ++x)
-            if (p[x * 4 + 3] != 255) return false;
-    }
+bool OpaqueRow(const SDL_Surface& s, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(s.pixels) + static_cast<size_t>(y) * static_cast<size_t>(s.pitch);
+    for (int x = 0; x < s.w; ++x)
+        if (p[x * 4 + 3] != 255) return false;
     return true;
+}
+
+// The first run of rows in which every pixel is opaque: [from, to).
+void OpaqueRows(const SDL_Surface& s, int& from, int& to) {
+    from = 0;
+    while (from < s.h && !OpaqueRow(s, from)) ++from;
+    to = from;
+    while (to < s.h && OpaqueRow(s, to)) ++to;
 }
 
 bool WholeTexel(float f, int& out) {
@@ -531,7 +536,7 @@ bool SdlDrawer::CopyQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint
             return false;
         }
         Upload(c.texture, picture->pixels, dw, dh, picture->pitch);
-        c.opaque = Opaque(*picture);
+        OpaqueRows(*picture, c.opaqueFrom, c.opaqueTo);
         SDL_FreeSurface(picture);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         NewContent(c.texture);
@@ -540,7 +545,20 @@ bool SdlDrawer::CopyQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint
     }
     c.lastFrame = frame_;
     Flush();
-    ops_.Copy(c.texture, ContentOf(c.texture), !(c.opaque && col.a == 255), clip_, {0, 0, dw, dh}, dst, col);
+    const uint64_t content = ContentOf(c.texture);
+    // Opaque rows replace what is under them, which blending them would
+    // compute too, row by row instead of pixel by pixel: a panel with
+    // rounded corners is blended at its ends only.
+    constexpr int kMinOpaqueRows = 8;
+    if (col.a != 255 || c.opaqueTo - c.opaqueFrom < kMinOpaqueRows) {
+        ops_.Copy(c.texture, content, true, clip_, {0, 0, dw, dh}, dst, col);
+        return true;
+    }
+    const int bands[4] = {0, c.opaqueFrom, c.opaqueTo, dh};
+    for (int b = 0; b < 3; ++b) {
+        const int top = bands[b], rows = bands[b + 1] - bands[b];
+        if (rows > 0) ops_.Copy(c.texture, content, b != 1, clip_, {0, top, dw, rows}, {x0, y0 + top, dw, rows}, col);
+    }
     return true;
 }
 

@@ -78,7 +78,7 @@ private:
         uint64_t version = 0;
         uint64_t lastFrame = 0;
         int scaleMode = -1;
-        bool opaque = false;  // every texel has full alpha
+        int opaqueFrom = 0, opaqueTo = 0;  // the first run of rows with full alpha throughout
     };
 
     void DrawList(const RenderList& list, size_t begin, size_t end, const Affine2D& toTarget, const SDL_Rect& clip);
