@@ -67,7 +67,8 @@ public:
         tinted->SetColor(Color(1, 1 - 0.1f * static_cast<float>(frame % 6), 1, 0.6f + 0.05f * static_cast<float>(frame % 4)));
         blinker->gameObject()->SetActive(frame % 4 < 2);
         if (frame % 5 == 0) counter->SetText(std::to_string(frame));
-        bar->color = Color(0.2f, 0.6f, 0.2f + 0.1f * static_cast<float>(frame % 3), 0.8f);
+        // Opaque and see-through in turn.
+        bar->color = Color(0.2f, 0.6f, 0.2f + 0.1f * static_cast<float>(frame % 3), frame % 2 ? 1.0f : 0.8f);
         bar->rectTransform()->SetAnchoredPosition({0, -120.0f + static_cast<float>(frame % 7)});
     }
 };

@@ -562,6 +562,21 @@ bool SdlDrawer::CopyQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint
     return true;
 }
 
+bool SdlDrawer::FillQuad(const SDL_Vertex q[4]) {
+    if (!software_) return false;
+    const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
+    if (p0.y != p1.y || p2.y != p3.y || p1.x != p2.x || p3.x != p0.x) return false;
+    // The pixels whose centres it covers.
+    const int x0 = static_cast<int>(std::ceil(std::min(p0.x, p1.x) - 0.5f)),
+              x1 = static_cast<int>(std::ceil(std::max(p0.x, p1.x) - 0.5f));
+    const int y0 = static_cast<int>(std::ceil(std::min(p0.y, p2.y) - 0.5f)),
+              y1 = static_cast<int>(std::ceil(std::max(p0.y, p2.y) - 0.5f));
+    if (x1 <= x0 || y1 <= y0) return true;
+    Flush();
+    ops_.Fill(clip_, {x0, y0, x1 - x0, y1 - y0}, q[0].color);
+    return true;
+}
+
 bool SdlDrawer::TurnedQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint8_t* pixels, int width, int height,
                            bool linear) {
     if (!pixels) return false;
@@ -623,6 +638,7 @@ void SdlDrawer::DrawQuad(const eng::DrawItem& item, const Affine2D& toTarget) {
     if (tex && CopyQuad(tex, v, reinterpret_cast<const uint8_t*>(item.texture->data()), item.texture->width(),
                         item.texture->height(), (filterOf_ ? filterOf_ : item.texture)->filterMode != FilterMode::Point))
         return;
+    if (!item.texture && col.a == 255 && FillQuad(v)) return;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     Triangles(tex, v, 4, idx, 6);
 }

@@ -106,6 +106,9 @@ private:
     // only a one-to-one copy is made.
     bool CopyQuad(SDL_Texture* texture, const SDL_Vertex quad[4], const uint8_t* pixels, int width, int height,
                   bool linear);
+    // Software renderer: an upright quad of one opaque colour as a fill;
+    // false when it does not stand upright.
+    bool FillQuad(const SDL_Vertex quad[4]);
     // The same for a turned or sheared quad (or one showing part of a
     // texel): its picture at its place on the screen, made on the CPU.
     bool TurnedQuad(SDL_Texture* texture, const SDL_Vertex quad[4], const uint8_t* pixels, int width, int height, bool linear);
