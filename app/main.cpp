@@ -12,6 +12,7 @@
 
 #include "engine/backend/sdl/DesktopHost.h"
 #include "engine/backend/sdl/DesktopOptions.h"
+#include "engine/backend/sdl/HeadlessRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -127,23 +128,17 @@ int main(int argc, char** argv) {
     int status = 0;
     bool interrupted = false;
     if (options.headless) {
+        // Every frame is computed; only the picture that is kept is drawn.
         const long frames = std::max(1L, std::lround(options.headlessSeconds * kHeadlessFrameRate));
-        const float dt = static_cast<float>(1.0 / kHeadlessFrameRate);
-        long f = 0;
-        for (; f < frames && !eng::Application::IsQuitRequested(); ++f) {
-            // Ctrl+C or a kill arrives as a closed window.
-            if (!host->PumpEvents()) {
-                interrupted = true;
-                break;
-            }
-            runtime->Step(dt);
-            host->Draw();
-        }
+        const eng::HeadlessRunResult run =
+            eng::RunHeadless(*host, *runtime, frames, kHeadlessFrameRate, !options.screenshot.empty());
+        interrupted = run.interrupted;
         if (interrupted) {
-            std::fprintf(stderr, "veltra: stopped after %ld of %ld frames; no screenshot written\n", f, frames);
+            std::fprintf(stderr, "veltra: stopped after %ld of %ld frames; no screenshot written\n", run.frames, frames);
             status = 1;
-        } else if (f < frames) {
-            std::fprintf(stderr, "veltra: the game quit after %.2f seconds\n", static_cast<double>(f) / kHeadlessFrameRate);
+        } else if (run.frames < frames) {
+            std::fprintf(stderr, "veltra: the game quit after %.2f seconds\n",
+                         static_cast<double>(run.frames) / kHeadlessFrameRate);
         }
     } else {
         double elapsed = 0;

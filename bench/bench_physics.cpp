@@ -142,10 +142,11 @@ void BM_UnloadColliders(benchmark::State& state) {
 }
 BENCHMARK(BM_UnloadColliders)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
-// Loading the same scenes, the unload untimed. A collider whose object also
-// has a body is first built on a static body of its own, then rebuilt on the
-// body when that wakes, and the physics library looks through every proxy
-// made since the last step for each one it destroys.
+// Loading the same scenes, the unload untimed: the time grows with N (a
+// collider whose object also has a body waits for the body to wake and is
+// built once, on it; a static body of its own made first and torn down then
+// made the physics library look through every proxy made since the last
+// step, N squared in all).
 void BM_LoadColliders(benchmark::State& state) {
     Log::SetEcho(false);
     const int n = static_cast<int>(state.range(0));

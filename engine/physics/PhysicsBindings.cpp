@@ -51,6 +51,17 @@ BodyBinding* FindBody(const Collider2D& c) {
     return nullptr;
 }
 
+// Whether a body that has not woken yet sits on the collider's object or
+// up its parents (when none that has woken does).
+bool BodyToCome(const Collider2D& c) {
+    for (Transform* t = c.transform(); t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (auto* rb = go->GetComponent<Rigidbody2D>())
+            if (!PhysicsAccess::Binding(*rb) && go->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
 // Pose of a collider's transform in its body's frame.
 void RelativePose(const Transform& collider, const Transform& body, Vector2& pos, float& angle) {
     if (&collider == &body) {
@@ -206,6 +217,7 @@ void RemoveFixtures(ColliderBinding& c) {
     }
     c.body = nullptr;
     c.inWorld = false;
+    c.awaitingBody = false;
 }
 
 void BuildCollider(ColliderBinding& c) {
@@ -216,6 +228,12 @@ void BuildCollider(ColliderBinding& c) {
     if (!col.enabled() || !go->activeInHierarchy()) return;
     Transform& t = *col.transform();
     BodyBinding* b = FindBody(col);
+    if (!b && BodyToCome(col)) {
+        // Built when that body wakes: a static body made now would be torn
+        // down again at once.
+        c.awaitingBody = true;
+        return;
+    }
     b2Body* body;
     if (b) {
         if (c.ownBody) {
@@ -296,6 +314,11 @@ void RegisterBody(Rigidbody2D& r) {
     b->index = static_cast<uint32_t>(w.bodies.size());
     w.bodies.push_back(b);
     ApplyBodySettings(*b);
+    // The colliders below that were waiting for it.
+    for (Collider2D* col : r.gameObject()->GetComponentsInChildren<Collider2D>()) {
+        ColliderBinding* c = PhysicsAccess::Binding(*col);
+        if (c && c->awaitingBody) BuildCollider(*c);
+    }
 }
 
 void UnregisterBody(Rigidbody2D& r) {

@@ -29,6 +29,9 @@ void SyncWorld() {
     auto& colliders = w.Colliders();
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderBinding* c = colliders[i];
+        // A body it waited for that never woke (removed first): it goes in
+        // without one.
+        if (c->awaitingBody) BuildCollider(*c);
         if (!c->inWorld) continue;
         Collider2D& col = *c->owner;
         Transform& t = *col.transform();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -49,12 +50,23 @@ Texture2DPtr ShapeTexture(PlaceholderShape shape, int w, int h, const Color& col
         if (auto t = it->second.lock()) return t;
     auto t = Texture2D::Create(w, h);
     t->name = "placeholder";
+    // Each texel's coverage once, with the two texels round the picture
+    // that the rim looks at.
+    constexpr int kPad = 2;
+    const int pw = w + 2 * kPad;
+    std::vector<float> cover(static_cast<size_t>(pw) * static_cast<size_t>(h + 2 * kPad));
+    for (int y = -kPad; y < h + kPad; ++y)
+        for (int x = -kPad; x < w + kPad; ++x)
+            cover[static_cast<size_t>(y + kPad) * static_cast<size_t>(pw) + static_cast<size_t>(x + kPad)] =
+                Coverage(shape, w, h, x, y);
+    auto at = [&](int x, int y) {
+        return cover[static_cast<size_t>(y + kPad) * static_cast<size_t>(pw) + static_cast<size_t>(x + kPad)];
+    };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float k = Coverage(shape, w, h, x, y);
+            float k = at(x, y);
             // A slightly darker rim makes touching shapes tell apart.
-            bool rim = k > 0 && (Coverage(shape, w, h, x - 2, y) < 1 || Coverage(shape, w, h, x + 2, y) < 1 ||
-                                 Coverage(shape, w, h, x, y - 2) < 1 || Coverage(shape, w, h, x, y + 2) < 1);
+            bool rim = k > 0 && (at(x - 2, y) < 1 || at(x + 2, y) < 1 || at(x, y - 2) < 1 || at(x, y + 2) < 1);
             float shade = rim ? 0.7f : 1.0f;
             t->SetPixel(x, y, Color(color.r * shade, color.g * shade, color.b * shade, color.a * k));
         }
@@ -67,6 +79,12 @@ Texture2DPtr ShapeTexture(PlaceholderShape shape, int w, int h, const Color& col
 }  // namespace
 
 float Coverage(PlaceholderShape shape, int w, int h, int x, int y) {
+    // Every shape is convex: a texel whose corners are all inside is
+    // wholly inside.
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (Inside(shape, fx, fy, fw, fh) && Inside(shape, fx + 1, fy, fw, fh) && Inside(shape, fx, fy + 1, fw, fh) &&
+        Inside(shape, fx + 1, fy + 1, fw, fh))
+        return 1;
     // 4 x 4 samples per texel give the soft edge.
     int hits = 0;
     for (int j = 0; j < 4; ++j)

@@ -5,7 +5,6 @@
 
 namespace eng::test {
 
-namespace {
 std::unique_ptr<DesktopHost> OpenOffscreen(int width, int height) {
     DesktopHostSettings settings;
     settings.width = width;
@@ -17,7 +16,6 @@ std::unique_ptr<DesktopHost> OpenOffscreen(int width, int height) {
     if (!host) Log::Error("The screen cannot be drawn offscreen: " + error);
     return host;
 }
-}  // namespace
 
 std::optional<ImageData> CaptureScreen(int width, int height) {
     std::unique_ptr<DesktopHost> host = OpenOffscreen(width, height);

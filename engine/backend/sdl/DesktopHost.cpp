@@ -60,6 +60,7 @@ struct DesktopHost::Impl {
     bool closed = false;
     bool minimised = false;
     bool imageStarted = false;
+    long framesDrawn = 0;
 
     // Pointers. Fingers get the touch slots (their finger ids) in the
     // order they go down. A left-button press made while no finger is down
@@ -102,7 +103,7 @@ struct DesktopHost::Impl {
 
     bool CreateScreen() {
         if (screen) SDL_DestroyTexture(screen);
-        screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, settings.width, settings.height);
+        screen = SDL_CreateTexture(renderer, SdlDrawer::ScreenFormat(renderer), SDL_TEXTUREACCESS_TARGET, settings.width, settings.height);
         if (!screen) return false;
         SDL_SetTextureScaleMode(screen, SDL_ScaleModeLinear);
         return true;
@@ -245,6 +246,10 @@ struct DesktopHost::Impl {
             case SDL_KEYUP:
                 if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) InputFeed::KeyUp(k);
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+                // The screen's pixels are gone.
+                drawer->Invalidate();
+                break;
             case SDL_RENDER_DEVICE_RESET:
                 // Every texture is gone: upload again from the CPU images.
                 drawer->DropTextures();
@@ -370,10 +375,16 @@ void DesktopHost::PaceFrame() {
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
-void DesktopHost::Draw() {
+void DesktopHost::StartSounds() {
     Impl& s = *impl_;
     // The sounds asked for during the frame start together.
     if (s.audio && &Audio::Backend() == s.audio) s.audio->Update();
+}
+
+void DesktopHost::Draw() {
+    Impl& s = *impl_;
+    StartSounds();
+    ++s.framesDrawn;
     SDL_SetRenderTarget(s.renderer, s.screen);
     s.drawer->DrawFrame(s.settings.width, s.settings.height);
     SDL_SetRenderTarget(s.renderer, nullptr);
@@ -483,8 +494,11 @@ std::string DesktopHost::videoDriver() const {
 
 bool DesktopHost::hasSound() const { return impl_->audio != nullptr; }
 bool DesktopHost::hasFonts() const { return impl_->fonts && impl_->fonts->available(); }
+void DesktopHost::RedrawWhole() { impl_->drawer->Invalidate(); }
+long DesktopHost::framesDrawn() const { return impl_->framesDrawn; }
 int DesktopHost::drawnItems() const { return impl_->drawer->stats().items; }
 int DesktopHost::cpuDrawnItems() const { return impl_->drawer->stats().baked; }
 int DesktopHost::drawnTexts() const { return impl_->drawer->stats().texts; }
+long long DesktopHost::redrawnPixels() const { return impl_->drawer->stats().redrawn; }
 
 }  // namespace eng

@@ -64,8 +64,17 @@ public:
     // Sleeps so frames keep to Application::TargetFrameRate (60 by default).
     void PaceFrame();
 
-    // Draws the cameras and canvases into the screen and shows it.
+    // Starts the sounds asked for during the frame (Draw does it too): a
+    // frame that is computed but not drawn still plays.
+    void StartSounds();
+    // Starts the frame's sounds, draws the cameras and canvases into the
+    // screen and shows it.
     void Draw();
+    // The next Draw draws the whole screen again, not only what changed
+    // since the last one.
+    void RedrawWhole();
+    // How many frames Draw has drawn since Open.
+    long framesDrawn() const;
     // What the screen shows (the last Draw): RGBA rows from the top, the
     // screen's size.
     ImageData Capture() const;
@@ -96,10 +105,12 @@ public:
     bool hasSound() const;
     // Whether fonts were found (text is drawn).
     bool hasFonts() const;
-    // What the last Draw did: items drawn, of those through the CPU, texts.
+    // What the last Draw did: items drawn, of those through the CPU, texts,
+    // and the screen pixels it drew again.
     int drawnItems() const;
     int cpuDrawnItems() const;
     int drawnTexts() const;
+    long long redrawnPixels() const;
 
 private:
     DesktopHost();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/backend/sdl/FontSet.h"
+#include "engine/backend/sdl/QuadPicture.h"
 #include "engine/backend/sdl/RadialFill.h"
 #include "engine/backend/sdl/TextLayout.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ namespace {
 
 // Cached images nobody drew for this many frames are released.
 constexpr uint64_t kKeepFrames = 60;
+constexpr uint64_t kKeepStretched = 2;
 
 // (m after t): first t, then m.
 Affine2D Compose(const Affine2D& m, const Affine2D& t) {
@@ -154,12 +156,31 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontSet* fonts) : renderer_(rendere
                                    info.max_texture_height > 0 ? info.max_texture_height : 16384);
     if (maxTextureSize_ <= 0) maxTextureSize_ = 16384;
     software_ = info.name && std::strcmp(info.name, "software") == 0;
+    format_ = ScreenFormat(renderer_);
+}
+
+uint32_t SdlDrawer::ScreenFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    // SDL's software blending and filling take their fast paths for this
+    // layout only; the GPUs take the images' own.
+    return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+void SdlDrawer::Upload(SDL_Texture* texture, const void* rgba, int width, int height, int pitch) {
+    if (format_ == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, rgba, pitch);
+        return;
+    }
+    converted_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format_, converted_.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4);
 }
 
 SdlDrawer::~SdlDrawer() { DropTextures(); }
 
 void SdlDrawer::DropTextures() {
-    for (auto* cache : {&textures_, &baked_})
+    for (auto* cache : {&textures_, &baked_, &stretched_})
         for (auto& [key, c] : *cache)
             if (c.texture) SDL_DestroyTexture(c.texture);
     for (auto& [key, c] : texts_)
@@ -167,6 +188,11 @@ void SdlDrawer::DropTextures() {
     textures_.clear();
     baked_.clear();
     texts_.clear();
+    stretched_.clear();
+    contents_.clear();
+    ops_.Clear();
+    lastOps_.Clear();
+    whole_ = true;
     batchTexture_ = nullptr;
     batchVertices_.clear();
     batchIndices_.clear();
@@ -176,13 +202,13 @@ void SdlDrawer::DrawFrame(int width, int height) {
     ++frame_;
     stats_ = {};
     bakedSeen_.clear();
+    if (width != width_ || height != height_) whole_ = true;
     width_ = width;
     height_ = height;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ops_.Clear();
+    const SDL_Rect full{0, 0, width, height};
+    clip_ = full;
+    ops_.Fill(full, full, {0, 0, 0, 255});
 
     std::vector<Camera*> cameras = Camera::allCameras();
     // What cameras draw into textures is ready before the screen shows it.
@@ -191,7 +217,6 @@ void SdlDrawer::DrawFrame(int width, int height) {
     cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture() != nullptr; }),
                   cameras.end());
 
-    const SDL_Rect full{0, 0, width, height};
     if (cameras.empty()) {
         list_.Build(nullptr, true);
         DrawList(list_, list_.overlayBegin(), list_.size(), ScreenToTarget(height), full);
@@ -204,25 +229,60 @@ void SdlDrawer::DrawFrame(int width, int height) {
         if (cam.clearFlags == CameraClearFlags::SolidColor) {
             Flush();
             const SDL_Color bg = ToSdl(cam.backgroundColor.WithAlpha(1));
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-            SDL_RenderFillRect(renderer_, &vp);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            ops_.Fill(full, vp, {bg.r, bg.g, bg.b, 255});
         }
         DrawList(list_, 0, list_.overlayBegin(), CameraToTarget(cam, height), vp);
         if (last) DrawList(list_, list_.overlayBegin(), list_.size(), ScreenToTarget(height), full);
     }
     Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     list_.Clear();
+    Present();
     Evict();
+}
+
+void SdlDrawer::Present() {
+    const SDL_Rect full{0, 0, width_, height_};
+    damage_.Clear();
+    if (software_ && !whole_) DrawOps::Diff(lastOps_, ops_, damage_);
+    else damage_.Add(full);
+    // Much of the screen changed: one pass over all of it costs less.
+    if (damage_.area() * 5 > static_cast<long long>(width_) * height_ * 3) {
+        damage_.Clear();
+        damage_.Add(full);
+    }
+    for (const SDL_Rect& r : damage_.rects()) {
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&r, &full, &area)) continue;
+        ops_.Replay(renderer_, area);
+        stats_.redrawn += static_cast<long long>(area.w) * area.h;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::swap(ops_, lastOps_);
+    whole_ = false;
+}
+
+uint64_t SdlDrawer::NewContent(SDL_Texture* texture) {
+    contents_[texture] = ++lastContent_;
+    return lastContent_;
+}
+
+uint64_t SdlDrawer::ContentOf(SDL_Texture* texture) const {
+    if (!texture) return 0;
+    const auto it = contents_.find(texture);
+    return it == contents_.end() ? 0 : it->second;
+}
+
+void SdlDrawer::Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    if (batchTexture_ == texture) Flush();
+    contents_.erase(texture);
+    SDL_DestroyTexture(texture);
 }
 
 void SdlDrawer::DrawList(const RenderList& list, size_t begin, size_t end, const Affine2D& toTarget, const SDL_Rect& clip) {
     if (begin >= end || clip.w <= 0 || clip.h <= 0) return;
     Flush();
-    SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
     for (size_t i = begin; i < end; ++i) DrawOne(list, list[i], toTarget, clip);
     Flush();
 }
@@ -313,9 +373,12 @@ void SdlDrawer::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int 
 }
 
 void SdlDrawer::Flush() {
-    if (!batchIndices_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    if (!batchIndices_.empty()) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (batchTexture_) SDL_GetTextureScaleMode(batchTexture_, &mode);
+        ops_.Triangles(batchTexture_, ContentOf(batchTexture_), mode, clip_, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    }
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
@@ -332,19 +395,22 @@ SDL_Texture* SdlDrawer::TextureFor(const Texture* t, const Texture* filterOf) {
     }
     Cached& c = textures_[t->uid()];
     if (c.texture && (c.width != t->width() || c.height != t->height())) {
-        SDL_DestroyTexture(c.texture);
+        Destroy(c.texture);
         c = Cached{};
     }
     if (!c.texture) {
-        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+        c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
         if (!c.texture) return nullptr;
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        NewContent(c.texture);
         c.width = t->width();
         c.height = t->height();
     }
     if (c.version != t->version()) {
-        SDL_UpdateTexture(c.texture, nullptr, t->data(), t->width() * 4);
+        if (batchTexture_ == c.texture) Flush();
+        Upload(c.texture, t->data(), t->width(), t->height(), t->width() * 4);
         c.version = t->version();
+        NewContent(c.texture);
         ++stats_.uploads;
     }
     const FilterMode filter = (filterOf ? filterOf : t)->filterMode;
@@ -358,6 +424,206 @@ SDL_Texture* SdlDrawer::TextureFor(const Texture* t, const Texture* filterOf) {
     return c.texture;
 }
 
+namespace {
+
+// A w x h picture of `sw` x `sh` texels from `pixels` (rows `pitch` bytes
+// apart), stretched by SDL's own scaler and mirrored as asked; null when
+// it cannot be made.
+SDL_Surface* Stretched(const uint8_t* pixels, int pitch, int sw, int sh, int w, int h, bool linear, bool mirrorCols,
+                       bool mirrorRows) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), sw, sh, 32, pitch,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = src && dst &&
+                    (linear ? SDL_SoftStretchLinear(src, nullptr, dst, nullptr) : SDL_SoftStretch(src, nullptr, dst, nullptr)) == 0;
+    SDL_FreeSurface(src);
+    if (!ok) {
+        SDL_FreeSurface(dst);
+        return nullptr;
+    }
+    auto* rows = static_cast<uint8_t*>(dst->pixels);
+    if (mirrorRows)
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(rows + static_cast<size_t>(y) * static_cast<size_t>(dst->pitch),
+                             rows + static_cast<size_t>(y) * static_cast<size_t>(dst->pitch) + static_cast<size_t>(w) * 4,
+                             rows + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(dst->pitch));
+    if (mirrorCols)
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * static_cast<size_t>(dst->pitch));
+            std::reverse(row, row + w);
+        }
+    return dst;
+}
+
+bool OpaqueRow(const SDL_Surface& s, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(s.pixels) + static_cast<size_t>(y) * static_cast<size_t>(s.pitch);
+    for (int x = 0; x < s.w; ++x)
+        if (p[x * 4 + 3] != 255) return false;
+    return true;
+}
+
+// The first run of rows in which every pixel is opaque: [from, to).
+void OpaqueRows(const SDL_Surface& s, int& from, int& to) {
+    from = 0;
+    while (from < s.h && !OpaqueRow(s, from)) ++from;
+    to = from;
+    while (to < s.h && OpaqueRow(s, to)) ++to;
+}
+
+bool WholeTexel(float f, int& out) {
+    out = static_cast<int>(std::lround(f));
+    return std::fabs(f - static_cast<float>(out)) < 1e-3f;
+}
+
+}  // namespace
+
+bool SdlDrawer::CopyQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint8_t* pixels, int width, int height,
+                         bool linear) {
+    if (!software_ || !texture) return false;
+    // Upright: corners 0-1 and 2-3 share rows, 1-2 and 3-0 columns, and
+    // the texture follows them; one colour.
+    const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
+    const SDL_FPoint &t0 = q[0].tex_coord, &t1 = q[1].tex_coord, &t2 = q[2].tex_coord, &t3 = q[3].tex_coord;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&q[i].color, &q[0].color, sizeof(SDL_Color)) != 0) return false;
+    if (p0.y != p1.y || p2.y != p3.y || p1.x != p2.x || p3.x != p0.x || t0.y != t1.y || t2.y != t3.y || t1.x != t2.x ||
+        t3.x != t0.x)
+        return TurnedQuad(texture, q, pixels, width, height, linear);
+    const bool leftFirst = p0.x < p1.x, topFirst = p0.y < p2.y;
+    const float xa = std::min(p0.x, p1.x), xb = std::max(p0.x, p1.x);
+    const float ya = std::min(p0.y, p2.y), yb = std::max(p0.y, p2.y);
+    const float uLeft = leftFirst ? t0.x : t1.x, uRight = leftFirst ? t1.x : t0.x;
+    const float vTop = topFirst ? t0.y : t2.y, vBottom = topFirst ? t2.y : t0.y;
+    const bool mirrorCols = uLeft > uRight, mirrorRows = vTop > vBottom;
+    int sx = 0, sy = 0, sx1 = 0, sy1 = 0;
+    if (!WholeTexel(std::min(uLeft, uRight) * static_cast<float>(width), sx) ||
+        !WholeTexel(std::max(uLeft, uRight) * static_cast<float>(width), sx1) ||
+        !WholeTexel(std::min(vTop, vBottom) * static_cast<float>(height), sy) ||
+        !WholeTexel(std::max(vTop, vBottom) * static_cast<float>(height), sy1) || sx < 0 || sy < 0 || sx1 > width ||
+        sy1 > height || sx1 <= sx || sy1 <= sy)
+        return TurnedQuad(texture, q, pixels, width, height, linear);
+    const int sw = sx1 - sx, sh = sy1 - sy;
+    // The pixels whose centres the quad covers; a picture drawn at its own
+    // size (text, CPU images) keeps it.
+    const int x0 = static_cast<int>(std::ceil(xa - 0.5f)), y0 = static_cast<int>(std::ceil(ya - 0.5f));
+    int x1 = static_cast<int>(std::ceil(xb - 0.5f)), y1 = static_cast<int>(std::ceil(yb - 0.5f));
+    if (std::fabs((xb - xa) - static_cast<float>(sw)) < 0.01f) x1 = x0 + sw;
+    if (std::fabs((yb - ya) - static_cast<float>(sh)) < 0.01f) y1 = y0 + sh;
+    const int dw = x1 - x0, dh = y1 - y0;
+    const SDL_Rect dst{x0, y0, dw, dh};
+    SDL_Rect shown;
+    if (dw <= 0 || dh <= 0 || !SDL_IntersectRect(&dst, &clip_, &shown)) return true;  // no pixel of it shows
+    const SDL_Color col = q[0].color;
+    if (dw == sw && dh == sh && !mirrorCols && !mirrorRows) {
+        Flush();
+        ops_.Copy(texture, ContentOf(texture), true, clip_, {sx, sy, sw, sh}, dst, col);
+        return true;
+    }
+    if (!pixels || static_cast<long long>(dw) * dh > 4LL * width_ * height_ || dw > maxTextureSize_ || dh > maxTextureSize_)
+        return false;
+    Hasher key;
+    key.U64(ContentOf(texture));
+    for (int v : {sx, sy, sw, sh, dw, dh, static_cast<int>(mirrorCols), static_cast<int>(mirrorRows), static_cast<int>(linear)})
+        key.U64(static_cast<uint64_t>(v));
+    Cached& c = stretched_[key.h];
+    if (!c.texture) {
+        SDL_Surface* picture = Stretched(pixels + (static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)) * 4,
+                                         width * 4, sw, sh, dw, dh, linear, mirrorCols, mirrorRows);
+        if (picture) c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, dw, dh);
+        if (!c.texture) {
+            SDL_FreeSurface(picture);
+            stretched_.erase(key.h);
+            return false;
+        }
+        Upload(c.texture, picture->pixels, dw, dh, picture->pitch);
+        OpaqueRows(*picture, c.opaqueFrom, c.opaqueTo);
+        SDL_FreeSurface(picture);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        NewContent(c.texture);
+        c.width = dw;
+        c.height = dh;
+    }
+    c.lastFrame = frame_;
+    Flush();
+    const uint64_t content = ContentOf(c.texture);
+    // Opaque rows replace what is under them, which blending them would
+    // compute too, row by row instead of pixel by pixel: a panel with
+    // rounded corners is blended at its ends only.
+    constexpr int kMinOpaqueRows = 8;
+    if (col.a != 255 || c.opaqueTo - c.opaqueFrom < kMinOpaqueRows) {
+        ops_.Copy(c.texture, content, true, clip_, {0, 0, dw, dh}, dst, col);
+        return true;
+    }
+    const int bands[4] = {0, c.opaqueFrom, c.opaqueTo, dh};
+    for (int b = 0; b < 3; ++b) {
+        const int top = bands[b], rows = bands[b + 1] - bands[b];
+        if (rows > 0) ops_.Copy(c.texture, content, b != 1, clip_, {0, top, dw, rows}, {x0, y0 + top, dw, rows}, col);
+    }
+    return true;
+}
+
+bool SdlDrawer::FillQuad(const SDL_Vertex q[4]) {
+    if (!software_) return false;
+    const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
+    if (p0.y != p1.y || p2.y != p3.y || p1.x != p2.x || p3.x != p0.x) return false;
+    // The pixels whose centres it covers.
+    const int x0 = static_cast<int>(std::ceil(std::min(p0.x, p1.x) - 0.5f)),
+              x1 = static_cast<int>(std::ceil(std::max(p0.x, p1.x) - 0.5f));
+    const int y0 = static_cast<int>(std::ceil(std::min(p0.y, p2.y) - 0.5f)),
+              y1 = static_cast<int>(std::ceil(std::max(p0.y, p2.y) - 0.5f));
+    if (x1 <= x0 || y1 <= y0) return true;
+    Flush();
+    ops_.Fill(clip_, {x0, y0, x1 - x0, y1 - y0}, q[0].color);
+    return true;
+}
+
+bool SdlDrawer::TurnedQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint8_t* pixels, int width, int height,
+                           bool linear) {
+    if (!pixels) return false;
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q[i].position.x);
+        x1 = std::max(x1, q[i].position.x);
+        y0 = std::min(y0, q[i].position.y);
+        y1 = std::max(y1, q[i].position.y);
+    }
+    if (!(x1 - x0 < 1e6f) || !(y1 - y0 < 1e6f)) return false;
+    const SDL_Rect reach{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                         static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)),
+                         static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0))};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&reach, &clip_, &area)) return true;  // no pixel of it shows
+    if (static_cast<long long>(area.w) * area.h > 4LL * width_ * height_) return false;
+    Hasher key;
+    key.U64(ContentOf(texture));
+    for (int i = 0; i < 4; ++i) {
+        key.F(q[i].position.x);
+        key.F(q[i].position.y);
+        key.F(q[i].tex_coord.x);
+        key.F(q[i].tex_coord.y);
+    }
+    for (int v : {area.x, area.y, area.w, area.h, static_cast<int>(linear)}) key.U64(static_cast<uint64_t>(v));
+    Cached& c = stretched_[key.h];
+    if (!c.texture) {
+        std::vector<uint8_t> rgba;
+        if (QuadPicture(q, pixels, width, height, linear, area, rgba))
+            c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+        if (!c.texture) {
+            stretched_.erase(key.h);
+            return false;
+        }
+        Upload(c.texture, rgba.data(), area.w, area.h, area.w * 4);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        NewContent(c.texture);
+        c.width = area.w;
+        c.height = area.h;
+    }
+    c.lastFrame = frame_;
+    Flush();
+    ops_.Copy(c.texture, ContentOf(c.texture), true, clip_, {0, 0, area.w, area.h}, area, q[0].color);
+    return true;
+}
+
 void SdlDrawer::DrawQuad(const eng::DrawItem& item, const Affine2D& toTarget) {
     SDL_Texture* tex = TextureFor(item.texture, filterOf_);
     if (item.texture && !tex) return;  // a texture without pixels shows nothing
@@ -369,6 +635,10 @@ void SdlDrawer::DrawQuad(const eng::DrawItem& item, const Affine2D& toTarget) {
                              Vertex(p.Apply({r.xMax(), r.y}), col, uv.xMax(), uv.y),
                              Vertex(p.Apply({r.xMax(), r.yMax()}), col, uv.xMax(), uv.yMax()),
                              Vertex(p.Apply({r.x, r.yMax()}), col, uv.x, uv.yMax())};
+    if (tex && CopyQuad(tex, v, reinterpret_cast<const uint8_t*>(item.texture->data()), item.texture->width(),
+                        item.texture->height(), (filterOf_ ? filterOf_ : item.texture)->filterMode != FilterMode::Point))
+        return;
+    if (!item.texture && col.a == 255 && FillQuad(v)) return;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     Triangles(tex, v, 4, idx, 6);
 }
@@ -595,12 +865,11 @@ void SdlDrawer::DrawBaked(const RenderList& list, const eng::DrawItem& item, con
     Cached& c = baked_[id.h];
     if (!c.texture || c.version != hash.h) {
         if (c.texture && (c.width != w || c.height != h)) {
-            if (batchTexture_ == c.texture) Flush();
-            SDL_DestroyTexture(c.texture);
+            Destroy(c.texture);
             c.texture = nullptr;
         }
         if (!c.texture) {
-            c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+            c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
             if (!c.texture) {
                 baked_.erase(id.h);
                 return;
@@ -618,17 +887,24 @@ void SdlDrawer::DrawBaked(const RenderList& list, const eng::DrawItem& item, con
                              (static_cast<float>(by1) - toTarget.ty) / toTarget.d};
         RasterizeItem(list, item, origin, scale, image);
         if (batchTexture_ == c.texture) Flush();
-        SDL_UpdateTexture(c.texture, nullptr, image.data(), w * 4);
+        // Uploaded top row first, as the screen runs.
+        const auto* rows = reinterpret_cast<const uint8_t*>(image.data());
+        std::vector<uint8_t> flipped(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&flipped[static_cast<size_t>(y) * static_cast<size_t>(w) * 4],
+                        rows + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4, static_cast<size_t>(w) * 4);
+        Upload(c.texture, flipped.data(), w, h, w * 4);
+        NewContent(c.texture);
         c.version = hash.h;
         ++stats_.rebaked;
     }
     c.lastFrame = frame_;
-    // The image's rows run from the bottom up.
     const SDL_Color white{255, 255, 255, 255};
     const auto fx0 = static_cast<float>(bx0), fy0 = static_cast<float>(by0), fx1 = static_cast<float>(bx1),
                fy1 = static_cast<float>(by1);
-    const SDL_Vertex v[4] = {Vertex({fx0, fy0}, white, 0, 1), Vertex({fx1, fy0}, white, 1, 1),
-                             Vertex({fx1, fy1}, white, 1, 0), Vertex({fx0, fy1}, white, 0, 0)};
+    const SDL_Vertex v[4] = {Vertex({fx0, fy0}, white, 0, 0), Vertex({fx1, fy0}, white, 1, 0),
+                             Vertex({fx1, fy1}, white, 1, 1), Vertex({fx0, fy1}, white, 0, 1)};
+    if (CopyQuad(c.texture, v, nullptr, w, h, false)) return;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     Triangles(c.texture, v, 4, idx, 6);
 }
@@ -642,13 +918,14 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& key, const TextRequest& r
         TextImage image;
         if (fonts_ && fonts_->Render(request, image) && image.width > 0 && image.height > 0 &&
             image.width <= maxTextureSize_ && image.height <= maxTextureSize_) {
-            c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
             if (c.texture) {
                 std::vector<uint8_t> rgba(image.alpha.size() * 4, 255);
                 for (size_t i = 0; i < image.alpha.size(); ++i) rgba[i * 4 + 3] = image.alpha[i];
-                SDL_UpdateTexture(c.texture, nullptr, rgba.data(), image.width * 4);
+                Upload(c.texture, rgba.data(), image.width, image.height, image.width * 4);
                 SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+                NewContent(c.texture);
                 c.width = image.width;
                 c.height = image.height;
             }
@@ -746,9 +1023,12 @@ void SdlDrawer::DrawTextImage(SDL_Texture* tex, const Affine2D& p, Rect placed, 
                              Vertex(p.Apply({placed.xMax(), placed.yMax()}), col, 1, 0),
                              Vertex(p.Apply({placed.xMax(), placed.y}), col, 1, 1),
                              Vertex(p.Apply({placed.x, placed.y}), col, 0, 1)};
+    ++stats_.texts;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (CopyQuad(tex, v, nullptr, tw, th, true)) return;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     Triangles(tex, v, 4, idx, 6);
-    ++stats_.texts;
 }
 
 void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
@@ -782,10 +1062,10 @@ void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
 }
 
 void SdlDrawer::Evict() {
-    auto sweep = [this](auto& cache) {
+    auto sweep = [this](auto& cache, uint64_t keep = kKeepFrames) {
         for (auto it = cache.begin(); it != cache.end();) {
-            if (it->second.lastFrame + kKeepFrames < frame_) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.lastFrame + keep < frame_) {
+                Destroy(it->second.texture);
                 it = cache.erase(it);
             } else {
                 ++it;
@@ -795,6 +1075,9 @@ void SdlDrawer::Evict() {
     sweep(textures_);
     sweep(baked_);
     sweep(texts_);
+    // A picture stretched to a size the item has left (a scaling tween)
+    // goes soon: such sizes come one a frame.
+    sweep(stretched_, kKeepStretched);
     effects_.Sweep();
 }
 

@@ -29,6 +29,7 @@ struct ColliderBinding {
     BodyBinding* attached = nullptr;
     std::vector<b2Fixture*> fixtures;
     bool inWorld = false;          // fixtures built
+    bool awaitingBody = false;     // built once the body on its object or a parent, not awake yet, is
     int layer = 0;                 // layer the fixtures were filtered with
     uint64_t version = ~0ull;      // transform version at the last sync
     uint64_t bodyVersion = ~0ull;  // the body transform's version at the last sync

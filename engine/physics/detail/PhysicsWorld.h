@@ -111,7 +111,9 @@ bool OverlapsCircle(const b2Fixture* f, Vector2 center, float radius);
 void RegisterCollider(Collider2D& c);
 void UnregisterCollider(Collider2D& c);
 // Puts the collider into the world (or rebuilds it there): finds its body,
-// builds its fixtures.
+// builds its fixtures. While a body on its object or a parent has yet to
+// wake (its component comes later in the same activation), the collider
+// waits for it rather than being built on a static body of its own first.
 void BuildCollider(ColliderBinding& c);
 void RemoveFixtures(ColliderBinding& c);
 void UpdateMaterial(ColliderBinding& c);

@@ -243,6 +243,49 @@ TEST_F(PhysicsTest, BodyOnAParentCarriesChildColliders) {
     EXPECT_FALSE(col->OverlapPoint({1, 0}));
 }
 
+// Wakes between a collider and the body after it on the same object: sees
+// whether the collider is in the world yet, or takes the body away first.
+class Between final : public Component {
+public:
+    bool removeBody = false;
+    bool colliderInWorld = false;
+    void Awake() override {
+        colliderInWorld = GetComponent<BoxCollider2D>()->IsInWorld();
+        if (removeBody) DestroyImmediate(GetComponent<Rigidbody2D>());
+    }
+};
+
+TEST_F(PhysicsTest, ColliderWakingBeforeItsBodyIsBuiltOnceOnTheBody) {
+    Between* between = nullptr;
+    rt.BuildScene([&](Scene&) {
+        GameObject* go = Box("Crate", {0, 0, 0}, {1, 1});
+        between = go->AddComponent<Between>();
+        go->AddComponent<Rigidbody2D>();
+    });
+    auto* col = rt.Get<BoxCollider2D>("Crate");
+    // Not first on a static body of its own, to be built again on the body.
+    EXPECT_FALSE(between->colliderInWorld);
+    EXPECT_TRUE(col->IsInWorld());
+    EXPECT_EQ(col->attachedRigidbody(), rt.Get<Rigidbody2D>("Crate"));
+    Steps(10);
+    EXPECT_LT(col->transform()->position().y, 0) << "it falls with its body";
+}
+
+TEST_F(PhysicsTest, ColliderWhoseBodyGoesBeforeWakingIsBuiltWithoutIt) {
+    rt.BuildScene([&](Scene&) {
+        GameObject* go = Box("Crate", {0, 0, 0}, {1, 1});
+        go->AddComponent<Between>()->removeBody = true;
+        go->AddComponent<Rigidbody2D>();
+    });
+    Steps(1);
+    auto* col = rt.Get<BoxCollider2D>("Crate");
+    EXPECT_TRUE(col->IsInWorld());
+    EXPECT_EQ(col->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), col);
+    Steps(5);
+    EXPECT_FLOAT_EQ(col->transform()->position().y, 0) << "static";
+}
+
 TEST_F(PhysicsTest, ColliderMovesToAnotherBodyWhenItsBodyGoes) {
     GameObject* go = Box("Thing", {0, 0, 0}, {1, 1});
     auto* col = go->GetComponent<BoxCollider2D>();

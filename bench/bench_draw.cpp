@@ -1,0 +1,120 @@
+// Drawing a level's frame on SDL's software renderer, as a window without a
+// GPU driver (or a headless run) does: every registered level scene is
+// built on "Boot" and stepped 2 s, then its frame is drawn N times by the
+// desktop drawing code at 540 x 960 (offscreen). Prints each scene's median
+// and worst frame drawn whole, in milliseconds, then the same for N frames
+// of the level playing on (each stepped, then drawn: only what changed is
+// drawn again), and last the worst scene by its whole frame.
+//
+//   bench_draw [N = 60] [SCENE ...]     (no scene: every level scene)
+//
+// Measure pinned to one core (taskset -c 3 bench_draw).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/DesktopHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/boot/BootScene.h"
+#include "game/core/GameManager.h"
+#include "game/levels/SceneRegistry.h"
+#include "services/analytics/Analytics.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+constexpr int kSettleFrames = 120;  // 2 s before the frame is drawn
+
+struct Figures {
+    std::string scene;
+    double median = 0, worst = 0;
+};
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int draws = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+    std::vector<std::string> scenes(argv + std::min(argc, 2), argv + argc);
+
+    eng::Log::SetEcho(false);
+    eng::PlayerPrefs::OpenInMemory();
+    svc::Analytics::SetFileLogging(false);
+    RegisterAllScenes();
+    if (scenes.empty()) scenes = SceneRegistry::LevelNames();
+
+    eng::DesktopHostSettings settings;
+    settings.headless = true;
+    settings.sound = false;
+    std::string error;
+    std::unique_ptr<eng::DesktopHost> host = eng::DesktopHost::Open(settings, error);
+    if (!host) {
+        std::fprintf(stderr, "bench_draw: cannot draw offscreen: %s\n", error.c_str());
+        return 1;
+    }
+
+    std::vector<Figures> all;
+    for (const std::string& scene : scenes) {
+        auto runtime = std::make_unique<eng::Runtime>();
+        if (!runtime->LoadSceneNow(kBootSceneName)) return 1;
+        // The long-lived objects without the game's own start: the level is
+        // entered here rather than by the boot's preload and splash.
+        if (GameManager::Instance) GameManager::Instance->bootOnStart = false;
+        if (!runtime->LoadSceneNow(scene)) {
+            std::fprintf(stderr, "bench_draw: there is no scene named \"%s\"\n", scene.c_str());
+            return 2;
+        }
+        for (int i = 0; i < kSettleFrames; ++i) runtime->Step(kDt);
+        host->Draw();  // uploads and caches out of the way
+
+        // The frame drawn whole each time, as a window shown afresh is.
+        std::vector<double> ms(static_cast<size_t>(draws));
+        for (int i = 0; i < draws; ++i) {
+            host->RedrawWhole();
+            const auto start = std::chrono::steady_clock::now();
+            host->Draw();
+            ms[static_cast<size_t>(i)] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+        Figures f{scene, Median(ms), *std::max_element(ms.begin(), ms.end())};
+        // The level playing on: a frame stepped, then drawn (only the
+        // drawing timed), which draws again only what changed.
+        std::vector<double> played(static_cast<size_t>(draws));
+        long long redrawn = 0;
+        for (int i = 0; i < draws; ++i) {
+            runtime->Step(kDt);
+            const auto start = std::chrono::steady_clock::now();
+            host->Draw();
+            played[static_cast<size_t>(i)] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            redrawn += host->redrawnPixels();
+        }
+        std::printf("%-12s whole: median %7.3f ms  worst %7.3f ms | playing: median %7.3f ms  worst %7.3f ms, "
+                    "%5.1f%% redrawn  (%d items, %d through the CPU, %d texts)\n",
+                    scene.c_str(), f.median, f.worst, Median(played), *std::max_element(played.begin(), played.end()),
+                    100.0 * static_cast<double>(redrawn) / (static_cast<double>(draws) * settings.width * settings.height),
+                    host->drawnItems(), host->cpuDrawnItems(), host->drawnTexts());
+        std::fflush(stdout);
+        all.push_back(f);
+        runtime->NotifyQuit();
+        runtime.reset();
+    }
+    if (all.empty()) return 0;
+    const auto worst = std::max_element(all.begin(), all.end(),
+                                        [](const Figures& a, const Figures& b) { return a.median < b.median; });
+    std::printf("worst scene: %s, median %.3f ms, worst frame %.3f ms (%zu scenes, %d draws each)\n", worst->scene.c_str(),
+                worst->median, worst->worst, all.size(), draws);
+    host.reset();
+    eng::PlayerPrefs::Close();
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "engine/backend/sdl/QuadPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace eng {
+namespace {
+
+// a + (b - a) w / 256 in each byte of the two pixels, w from 0 to 255.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    const uint32_t ga = (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+}  // namespace
+
+bool QuadPicture(const SDL_Vertex q[4], const uint8_t* texels, int width, int height, bool linear, const SDL_Rect& area,
+                 std::vector<uint8_t>& rgba) {
+    if (!texels || width <= 0 || height <= 0 || area.w <= 0 || area.h <= 0) return false;
+    const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
+    // A parallelogram: the diagonals share their middle.
+    const float span = std::max({std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y), std::fabs(p3.x - p0.x), std::fabs(p3.y - p0.y)});
+    const float tolerance = 1e-3f * std::max(1.0f, span);
+    if (std::fabs(p0.x + p2.x - p1.x - p3.x) > tolerance || std::fabs(p0.y + p2.y - p1.y - p3.y) > tolerance) return false;
+    // Screen point = p0 + s (p1 - p0) + t (p3 - p0); s and t from the inverse.
+    const double ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p3.x - p0.x, by = p3.y - p0.y;
+    const double det = ax * by - ay * bx;
+    if (std::fabs(det) < 1e-9) return false;
+    const double isx = by / det, isy = -bx / det, itx = -ay / det, ity = ax / det;
+    const SDL_FPoint &t0 = q[0].tex_coord, &t1 = q[1].tex_coord, &t3 = q[3].tex_coord;
+    // Texel space, as the texture is sampled: u * width - 0.5 between centres.
+    const double du_s = (t1.x - t0.x) * width, du_t = (t3.x - t0.x) * width;
+    const double dv_s = (t1.y - t0.y) * height, dv_t = (t3.y - t0.y) * height;
+
+    rgba.assign(static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4, 0);
+    const int maxX = width - 1, maxY = height - 1;
+    auto texel = [&](int x, int y) {
+        uint32_t c;
+        std::memcpy(&c, texels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4, 4);
+        return c;
+    };
+    const double cx0 = area.x + 0.5 - p0.x;
+    const double uBase = static_cast<double>(t0.x) * width, vBase = static_cast<double>(t0.y) * height;
+    // Along a row u and v grow by fixed steps, taken in 16.16 fixed point.
+    const double uStep = isx * du_s + itx * du_t, vStep = isx * dv_s + itx * dv_t;
+    const auto fixedUStep = static_cast<int64_t>(std::llround(uStep * 65536)),
+               fixedVStep = static_cast<int64_t>(std::llround(vStep * 65536));
+    for (int py = 0; py < area.h; ++py) {
+        const double cy = area.y + py + 0.5 - p0.y;
+        const double s0 = isx * cx0 + isy * cy, tt0 = itx * cx0 + ity * cy;
+        // The pixels of the row whose centres may lie inside, a pixel of
+        // slack each side; the test below decides each one.
+        double lo = 0, hi = area.w;
+        auto narrow = [&](double f0, double df) {
+            if (df == 0) {
+                if (!(f0 >= 0 && f0 < 1)) hi = -1;
+                return;
+            }
+            double a = (0 - f0) / df, b = (1 - f0) / df;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, std::floor(a) - 1);
+            hi = std::min(hi, std::ceil(b) + 1);
+        };
+        narrow(s0, isx);
+        narrow(tt0, itx);
+        if (!(hi > lo)) continue;
+        const int x0 = static_cast<int>(lo), x1 = std::min(area.w, static_cast<int>(hi));
+        const double sx0 = s0 + isx * x0, tx0 = tt0 + itx * x0;
+        // Texel coordinates of the first pixel's centre, less half a texel
+        // (bilinear weights count from texel centres).
+        const double half = linear ? 0.5 : 0.0;
+        int64_t fu = std::llround((uBase + sx0 * du_s + tx0 * du_t - half) * 65536);
+        int64_t fv = std::llround((vBase + sx0 * dv_s + tx0 * dv_t - half) * 65536);
+        auto* out = reinterpret_cast<uint32_t*>(&rgba[(static_cast<size_t>(py) * static_cast<size_t>(area.w) + static_cast<size_t>(x0)) * 4]);
+        for (int px = x0; px < x1; ++px, ++out, fu += fixedUStep, fv += fixedVStep) {
+            const double s = s0 + isx * px, t = tt0 + itx * px;
+            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+            const int xf = static_cast<int>(fu >> 16), yf = static_cast<int>(fv >> 16);
+            if (!linear) {
+                const uint32_t c = texel(std::clamp(xf, 0, maxX), std::clamp(yf, 0, maxY));
+                std::memcpy(out, &c, 4);
+                continue;
+            }
+            const auto wx = static_cast<uint32_t>((fu >> 8) & 255), wy = static_cast<uint32_t>((fv >> 8) & 255);
+            const int xa = std::clamp(xf, 0, maxX), xb = std::clamp(xf + 1, 0, maxX);
+            const int ya = std::clamp(yf, 0, maxY), yb = std::clamp(yf + 1, 0, maxY);
+            const uint32_t c = Lerp(Lerp(texel(xa, ya), texel(xb, ya), wx), Lerp(texel(xa, yb), texel(xb, yb), wx), wy);
+            std::memcpy(out, &c, 4);
+        }
+    }
+    return true;
+}
+
+}  // namespace eng
