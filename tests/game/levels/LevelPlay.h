@@ -2,6 +2,7 @@
 // What the level play-through tests share: where an object is, and the end
 // of a won level as the player sees it (the level manager took the win, so
 // play is over and held, and the win popup opens).
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -23,15 +24,27 @@
 
 namespace levels_test {
 
-// A back-and-forth rub over a box: rows `step` apart from the bottom up,
-// each reaching `margin` past the box's sides.
-inline std::vector<eng::Vector2> Rows(eng::Vector2 centre, eng::Vector2 size, float step, float margin) {
+// What a rub path may add to its rows: a reach past the box's bottom and
+// top, the tool's working point (the finger moves by minus it), a cap on
+// the rows.
+struct RubReach {
+    float marginY = 0;
+    eng::Vector2 tip{0, 0};
+    size_t rows = SIZE_MAX;
+};
+
+// A back-and-forth rub over a box: rows `step` apart from the bottom up
+// until they cover it, each reaching `margin` past the box's sides.
+inline std::vector<eng::Vector2> Rows(eng::Vector2 centre, eng::Vector2 size, float step, float margin,
+                                      const RubReach& reach = {}) {
     std::vector<eng::Vector2> path;
     const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
+    const float bottom = centre.y - size.y / 2 - reach.marginY, top = centre.y + size.y / 2 + reach.marginY;
     bool forward = true;
-    for (float y = centre.y - size.y / 2 + step / 2; y < centre.y + size.y / 2 + step / 2; y += step) {
-        path.push_back({forward ? left : right, y});
-        path.push_back({forward ? right : left, y});
+    size_t rows = reach.rows;
+    for (float y = bottom + step / 2; y < top + step / 2 && rows > 0; y += step, --rows) {
+        path.push_back(eng::Vector2{forward ? left : right, y} - reach.tip);
+        path.push_back(eng::Vector2{forward ? right : left, y} - reach.tip);
         forward = !forward;
     }
     return path;
@@ -96,8 +109,9 @@ protected:
     // With VELTRA_SHOT_DIR set, the window goes there as `name`.png for a
     // person to look at.
     static void KeepPicture(const std::string& name) {
-        if (const char* dir = std::getenv("VELTRA_SHOT_DIR"))
+        if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
             EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/" + name + ".png"));
+        }
     }
 
     Popup_Win* WinPopup() const {
