@@ -14,10 +14,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/ContentRecord.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/HintModel.h"
+#include "game/toolkit/EraseProgress.h"
+#include "game/toolkit/Rubsheet.h"
 #include "game/ui/Popup_Win.h"
 #include "support/LevelFixture.h"
 #include "support/Screenshot.h"
@@ -70,6 +73,35 @@ protected:
         if (!go) return {0, 0};
         const eng::Vector3 p = go->transform()->position();
         return {p.x, p.y};
+    }
+    eng::Vector2 Local(std::string_view name) const {
+        eng::GameObject* go = Object(name);
+        if (!go) return {0, 0};
+        const eng::Vector3 p = go->transform()->localPosition();
+        return {p.x, p.y};
+    }
+    // The world box the object's picture covers, as the player sees it.
+    struct Box {
+        eng::Vector2 centre, size;
+    };
+    Box SpriteBox(std::string_view name) const {
+        auto* sprite = rt.Get<eng::SpriteRenderer>(name);
+        EXPECT_NE(sprite, nullptr) << name << " shows no picture";
+        if (!sprite) return {};
+        const eng::Bounds b = sprite->bounds();
+        return {{b.center.x, b.center.y}, {b.size().x, b.size().y}};
+    }
+    // A rubbing surface's card: how far its scratch point lies from the
+    // finger, and its last measured share (0 shown, 1 rubbed away).
+    eng::Vector2 Reach(std::string_view card) const {
+        auto* sheet = rt.Get<RubsheetAsset::Rubsheet>(card);
+        EXPECT_NE(sheet, nullptr) << card << " is no rubbing surface";
+        return sheet ? eng::Vector2{sheet->offset.x, sheet->offset.y} : eng::Vector2{0, 0};
+    }
+    float Rubbed(std::string_view card) const {
+        auto* meter = rt.Get<RubsheetAsset::EraseProgress>(card);
+        EXPECT_NE(meter, nullptr) << card << " measures no progress";
+        return meter ? meter->GetProgress() : 0;
     }
     bool Shown(std::string_view name) const {
         eng::GameObject* go = rt.Find(name);
