@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
-#include "game/levels/numbered/Level125/Level125_Shower.h"
 #include "LevelPlay.h"
 #include "support/Screenshot.h"
 

@@ -10,7 +10,6 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/levels/numbered/Level130/Level130_Brush.h"
 #include "LevelPlay.h"
 
 namespace {
@@ -31,7 +30,7 @@ protected:
         for (const char* item : kItems) DragTo(item, At(std::string(item) + "Spot"));
         rt.StepSeconds(1.1f);  // the brush slides in
     }
-    float Progress() const { return rt.Get<Level130_Brush>("Brush")->progress; }
+    float Progress() const { return Rubbed("Painting"); }
 };
 
 TEST_F(Level130Play, TheItemsOnTheShelfThenThePaintingBrushedBackWin) {
