@@ -34,8 +34,6 @@ public:
     // Draws the camera once into textureCapture and keeps the lower-left
     // 540 x 564 pixels as screenshotSprite.
     void CaptureScreenshotToSprite();
-
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(cam); }
 };
 
 // The thumbnail of level `number` of the given kind ("Level", "SPCLV",

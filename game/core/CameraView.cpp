@@ -23,8 +23,3 @@ void CameraView::SetSizeCamera(float value) {
     if (!cam) cam = GetComponent<eng::Camera>();
     if (cam) eng::Tween::OrthoSizeTo(*cam, value, 0.5f);
 }
-
-void CameraView::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(Target);
-    remap.Remap(cam);
-}

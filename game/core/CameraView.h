@@ -19,6 +19,4 @@ public:
     void Update() override;
     // Tweens the orthographic size to `value` in 0.5 s.
     void SetSizeCamera(float value);
-
-    void RemapRefs(const eng::RefRemap& remap) override;
 };

@@ -42,11 +42,6 @@ LevelControl::LevelControl(const LevelControl& other)
     : SceneInstance(other), TimePlay(other.TimePlay), TimePlayIOS(other.TimePlayIOS), itemGames(other.itemGames),
       IsReduceLive(other.IsReduceLive), cam(other.cam), EventDone(other.EventDone), TimeDone(other.TimeDone) {}
 
-void LevelControl::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(itemGames);
-    remap.Remap(cam);
-}
-
 // ---- the active level scene ----
 
 int LevelControl::CurrentLevelNumber() {

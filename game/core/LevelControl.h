@@ -69,7 +69,6 @@ public:
     void Update() override;
     void OnDisable() override;
     void ReleaseDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     // ---- the level API ----
     // SetUpLevel after 0.1 s of real time.

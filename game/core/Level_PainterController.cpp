@@ -35,15 +35,6 @@ void Level_PainterController::OnDestroy() {
     }
 }
 
-void Level_PainterController::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(mainSpriteRenderer);
-    remap.Remap(mainSpriteInMask);
-    remap.Remap(listCheckPoints);
-    remap.Remap(listItemPainter);
-    remap.Remap(usingPainter);
-    remap.Remap(rootCheckPoint);
-}
-
 void Level_PainterController::ShowMainSprite(size_t index) {
     if (index >= listSprites.size()) return;
     if (mainSpriteRenderer) mainSpriteRenderer->SetSprite(listSprites[index]);

@@ -44,7 +44,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapRefs(const eng::RefRemap& remap) override;
 
     void OnDragPainter();
     void OnSpawnItemMask(eng::Vector2 paintPosition);
@@ -60,7 +59,6 @@ public:
     // Authoring aid: replaces the check points by a totalX x totalY grid of
     // copies of rootCheckPoint, column by column, and hides the template.
     void SetupListCheckPoints();
-
 
 private:
     void ShowMainSprite(size_t index);

@@ -18,8 +18,3 @@ void OutroXedap::CheckDone(TouchSpriteRenderer* touch) {
     const float seconds = clip ? clip->length() : 0.0f;
     eng::Tween::MoveX(*transform(), kExitX, seconds).SetEase(eng::Ease::Linear).OnComplete([this] { Done(); });
 }
-
-void OutroXedap::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(touchs);
-    remap.Remap(trfObjects);
-}

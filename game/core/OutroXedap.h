@@ -21,7 +21,6 @@ public:
     eng::AudioClipPtr clip;
 
     void CheckDone(TouchSpriteRenderer* touch);
-    void RemapRefs(const eng::RefRemap& remap) override;
 
 private:
     bool started_ = false;

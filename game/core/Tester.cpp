@@ -34,11 +34,6 @@ void Tester::OnCollisionEnter2D(const eng::Collision2D& collision) {
     rid->SetVelocity(Reflect(rid->velocity(), collision.contacts.front().normal));
 }
 
-void Tester::RemapRefs(const eng::RefRemap& remap) {
-    remap.Remap(cam);
-    remap.Remap(rid);
-}
-
 void GenerateMapIsomatric::GenerateMap() {
     constexpr float kRowStep = 0.085f, kColStep = 0.33f, kHalf = 0.165f;
     auto tile = [this](int r, int c, float x, float y) {

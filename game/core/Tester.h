@@ -30,8 +30,6 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
-
-    void RemapRefs(const eng::RefRemap& remap) override;
 };
 
 class GenerateMapIsomatric : public eng::Component {
@@ -44,7 +42,6 @@ public:
     void GenerateMap();
 
     static void RegisterMethods(eng::MethodTable& m);
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(trfParent); }
 };
 
 class ToolTestLevel : public eng::Component {

@@ -20,8 +20,6 @@ public:
     void Pinch(eng::Vector2 pos1, eng::Vector2 delta1, eng::Vector2 pos2, eng::Vector2 delta2);
     void Wheel(float delta);
 
-    void RemapRefs(const eng::RefRemap& remap) override { remap.Remap(mainCamera); }
-
 private:
     void Clamp();
 };

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "game/levels/numbered/Level119/Level119_Scratch.h"
 #include "LevelPlay.h"
 #include "support/Screenshot.h"
 
@@ -19,34 +18,14 @@ namespace {
 
 using eng::Vector2;
 using levels_test::LevelPlay;
+using levels_test::Rows;
 
-constexpr Vector2 kSpot{0, 2.2f};
-const Vector2 kWetSpots[] = {{-1.0f, 2.8f}, {1.0f, 2.4f}, {0.0f, 1.3f}};
-const Vector2 kLumps[] = {{-0.7f, 2.7f}, {0.8f, 2.0f}, {-0.2f, 1.4f}};
-const Vector2 kOilSpots[] = {{-0.8f, 2.8f}, {0.8f, 2.8f}, {-0.8f, 1.6f}, {0.8f, 1.6f}};
-// A dropper held is tilted 30 degrees clockwise: its tip, 1.1 above its
-// middle, then lies this far from it.
-const Vector2 kTiltedTip{1.1f * 0.5f, 1.1f * 0.8660254f};
-constexpr float kSprayReach = 4.6f;  // the mineral mist lands this far above the finger
-
-// A back-and-forth rub over a box, rows `step` apart, reaching `margin`
-// past every edge.
-std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin) {
-    std::vector<Vector2> path;
-    const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
-    bool forward = true;
-    for (float y = centre.y - size.y / 2 - margin + step / 2; y < centre.y + size.y / 2 + margin; y += step) {
-        path.push_back({forward ? left : right, y});
-        path.push_back({forward ? right : left, y});
-        forward = !forward;
-    }
-    return path;
+// A dropper held is tilted 30 degrees clockwise: its tip then lies this far
+// from its middle.
+Vector2 Tilted(Vector2 tip) {
+    const float c = std::cos(0.5235988f), sn = std::sin(0.5235988f);
+    return {tip.x * c + tip.y * sn, tip.y * c - tip.x * sn};
 }
-
-Vector2 Minus(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-
-// The swab works 1.1 above the finger.
-std::vector<Vector2> CrustRows() { return Rows(Minus(kSpot, {0, 1.1f}), {2.2f, 1.8f}, 0.35f, 0.3f); }
 
 class Level119Play : public LevelPlay {
 protected:
@@ -64,68 +43,84 @@ protected:
     }
     void Settle(float seconds = 1.2f) { rt.StepSeconds(seconds); }
 
+    // The pierced spot on the lobe, where every tool works.
+    Vector2 Spot() const { return At("Piercing"); }
+    // The finger's rows over a rubbing surface, as the player sees it: the
+    // card's picture, the tool working `Reach` from the finger.
+    std::vector<Vector2> Over(const std::string& card, float step, float margin) const {
+        const Box box = SpriteBox(card);
+        return Rows(box.centre, box.size, step, margin, {.marginY = margin, .tip = Reach(card)});
+    }
+    // The surface's lower `share` only, its rows kept inside that part.
+    std::vector<Vector2> OverLower(const std::string& card, float share, float step, float margin) const {
+        const Box box = SpriteBox(card);
+        const Vector2 size{box.size.x, box.size.y * share};
+        const Vector2 centre{box.centre.x, box.centre.y - box.size.y / 2 + size.y / 2};
+        return Rows(centre, size, step, margin, {.tip = Reach(card)});
+    }
+
     void TakeOffEarring() {
-        DragTo("Earring", {0, -5.2f});
+        DragTo("Earring", At("JewelBox"));
         Settle(1.6f);
     }
     void WipePus() {
-        DragTo("Paper", kSpot);
+        DragTo("Paper", Spot());
         Settle(2.4f);
     }
     void PullOut() {
-        DragAlong("Splinter", {{0, 2.5f}, {0, 4.4f}}, 6);
+        const Vector2 at = At("Splinter");
+        DragAlong("Splinter", {at + Vector2{0, 1.3f}, at + Vector2{0, 3.2f}}, 6);
         Settle();
     }
     void SprayWater() {
         std::vector<Vector2> path;
-        for (Vector2 spot : kWetSpots) path.push_back(Minus(spot, {0, 4.3f}));
+        const Vector2 reach = Local("SprayTip");
+        for (int i = 1; i <= 3; ++i) path.push_back(At("WetMark" + std::to_string(i)) - reach);
         DragAlong("SprayBottle", path, 8);
         Settle();
     }
     void WipeFluid() {
-        DragAlong("CottonPad", Rows(kSpot, {3.2f, 2.6f}, 0.5f, 0.4f), 5);
+        DragAlong("CottonPad", Over("Fluid", 0.5f, 0.4f), 5);
         Settle();
     }
     void WipeCrust() {
-        DragAlong("Swab", CrustRows(), 5);
+        DragAlong("Swab", Over("Crust", 0.35f, 0.3f), 5);
         Settle();
     }
     void PickLumps() {
-        for (Vector2 lump : kLumps) {
-            DragTo("Tweezers", Minus(lump, {0, 1.6f}));
+        const Vector2 reach = Local("TweezerTip");
+        for (int i = 1; i <= 3; ++i) {
+            DragTo("Tweezers", At("Lump" + std::to_string(i)) - reach);
             Settle(0.8f);
         }
         Settle();
     }
     void DropMedicine() {
-        DragAlong("Dropper", {Minus(kSpot, kTiltedTip)}, 16);
+        DragAlong("Dropper", {Spot() - Tilted(Local("DropperTip"))}, 16);
         Settle(1.7f);
     }
     void DryWithPaper() {
-        DragTo("Paper2", kSpot);
+        DragTo("Paper2", Spot());
         Settle(2.4f);
     }
     // The mineral mist laid over the lower `share` of its patch.
     void Mist(float share) {
-        const Vector2 size{3.4f, 3.0f * share};
-        const Vector2 centre{kSpot.x, kSpot.y - kSprayReach - 1.5f + size.y / 2};
-        DragAlong("MineralSpray", Rows(centre, size, 0.7f, 0.2f), 5);
+        DragAlong("MineralSpray", OverLower("Mist", share, 0.7f, 0.2f), 5);
         rt.StepSeconds(0.3f);
     }
     void DropOil() {
         std::vector<Vector2> path;
-        for (Vector2 spot : kOilSpots) path.push_back(Minus(spot, kTiltedTip));
+        const Vector2 tip = Tilted(Local("OilTip"));
+        for (int i = 1; i <= 4; ++i) path.push_back(At("OilMark" + std::to_string(i)) - tip);
         DragAlong("OilDropper", path, 16);
         Settle();
     }
     void Massage(float share = 1) {
-        const Vector2 size{2.6f, 2.4f * share};
-        const Vector2 centre{kSpot.x, kSpot.y - 0.9f - 1.2f + size.y / 2};
-        DragAlong("Roller", Rows(centre, size, 0.5f, share < 1 ? 0.1f : 0.4f), 5);
+        DragAlong("Roller", share < 1 ? OverLower("OilFilm", share, 0.5f, 0.1f) : Over("OilFilm", 0.5f, 0.4f), 5);
         rt.StepSeconds(0.3f);
     }
     void PutBackEarring() {
-        DragTo("EarringBack", kSpot);
+        DragTo("EarringBack", Spot());
         rt.StepSeconds(0.3f);
     }
     // Through the chain up to the mineral spray, which is then in place.
@@ -139,14 +134,6 @@ protected:
         PickLumps();
         DropMedicine();
         DryWithPaper();
-    }
-    template <class T>
-    T* Tool(const std::string& name) const {
-        return Object(name)->GetComponent<T>();
-    }
-    Vector2 Local(const std::string& name) const {
-        const eng::Vector3 p = Object(name)->transform()->localPosition();
-        return {p.x, p.y};
     }
 };
 
@@ -223,7 +210,7 @@ TEST_F(Level119Play, TheWholeChainWinsTheLevel) {
 
 TEST_F(Level119Play, TheBubbleShowsOneFeelingAtATimeAndDropsRequestsMeanwhile) {
     EXPECT_FALSE(Bubble());
-    DragTo("Earring", {0, -5.2f});
+    DragTo("Earring", At("JewelBox"));
     EXPECT_TRUE(Bubble());
     EXPECT_EQ(Feeling(), 1) << "it hurts when the pus shows";
     rt.StepSeconds(0.95f);
@@ -238,7 +225,7 @@ TEST_F(Level119Play, TheBubbleShowsOneFeelingAtATimeAndDropsRequestsMeanwhile) {
 
     // The pad's first press asks for "ouch"; wiped clean within 0.9 s, its
     // happy bubble comes while that one shows and is dropped, not queued.
-    DragAlong("CottonPad", Rows(kSpot, {3.2f, 2.6f}, 0.5f, 0.4f), 2);
+    DragAlong("CottonPad", Over("Fluid", 0.5f, 0.4f), 2);
     EXPECT_FALSE(Shown("FluidLayer")) << "wiped";
     EXPECT_TRUE(Bubble());
     EXPECT_EQ(Feeling(), 1);
@@ -251,7 +238,7 @@ TEST_F(Level119Play, TheBubbleShowsOneFeelingAtATimeAndDropsRequestsMeanwhile) {
     EXPECT_TRUE(Bubble());
     EXPECT_EQ(Feeling(), 3);
     rt.StepSeconds(1.0f);
-    DragAlong("Swab", CrustRows(), 5);
+    DragAlong("Swab", Over("Crust", 0.35f, 0.3f), 5);
     EXPECT_FALSE(Shown("CrustLayer"));
     EXPECT_TRUE(Bubble());
     EXPECT_GE(Feeling(), 2);
@@ -283,16 +270,15 @@ TEST_F(Level119Play, ThePullOutRisesOnlyWithTheFingerAboveItsHighestPoint) {
 
 TEST_F(Level119Play, TheMineralSprayIsDoneAtSixtyPercentAndTheMassageAtFive) {
     UpToTheMineralSpray();
-    auto* spray = Tool<Level119_XitKhoang>("MineralSpray");
     Mist(0.2f);
-    EXPECT_GT(spray->progress, 0.6f);
+    EXPECT_GT(Rubbed("Mist"), 0.6f);
     EXPECT_TRUE(Shown("MineralSpray"));
     EXPECT_NEAR(Local("MineralSpray").y, -5, 1e-3f) << "short of the mark it goes back";
     EXPECT_NEAR(Local("MineralSpray").x, 0, 1e-3f);
 
     Mist(0.6f);
-    EXPECT_LE(spray->progress, 0.6f);
-    EXPECT_GT(spray->progress, 0.05f) << "well short of a full coat";
+    EXPECT_LE(Rubbed("Mist"), 0.6f);
+    EXPECT_GT(Rubbed("Mist"), 0.05f) << "well short of a full coat";
     rt.StepSeconds(1.0f);
     EXPECT_GT(Local("MineralSpray").x, 14) << "done: the spray has left";
     Settle(1.2f);
@@ -300,13 +286,12 @@ TEST_F(Level119Play, TheMineralSprayIsDoneAtSixtyPercentAndTheMassageAtFive) {
     EXPECT_NEAR(At("OilBox").x, 0, 1e-3f);
 
     DropOil();
-    auto* roller = Tool<Level119_Massage>("Roller");
     Massage(0.6f);
-    EXPECT_LE(roller->progress, 0.6f);
-    EXPECT_GT(roller->progress, 0.05f);
+    EXPECT_LE(Rubbed("OilFilm"), 0.6f);
+    EXPECT_GT(Rubbed("OilFilm"), 0.05f);
     EXPECT_NEAR(Local("Roller").y, -5, 1e-3f) << "the massage needs all but 5 %";
     Massage();
-    EXPECT_LE(roller->progress, 0.05f);
+    EXPECT_LE(Rubbed("OilFilm"), 0.05f);
     Settle(2.3f);
     EXPECT_FALSE(Shown("OilFilmLayer"));
     EXPECT_NEAR(At("JewelBox2").x, 0, 1e-3f);
@@ -318,13 +303,16 @@ TEST_F(Level119Play, AHalfWipedSpotShowsTheFluidOnlyWhereThePadWasNot) {
     WipePus();
     PullOut();
     SprayWater();
-    DragAlong("CottonPad", Rows({-1.05f, kSpot.y}, {1.3f, 2.6f}, 0.5f, 0.3f), 5);
+    // The pad over the left 1.2 of the fluid, and a little past its edge.
+    const Box fluid = SpriteBox("Fluid");
+    const float edge = fluid.centre.x - fluid.size.x / 2;
+    DragAlong("CottonPad", Rows({edge + 0.55f, fluid.centre.y}, {1.3f, fluid.size.y}, 0.5f, 0.3f, {.marginY = 0.3f}), 5);
     rt.StepSeconds(0.3f);
     ASSERT_TRUE(Shown("FluidLayer")) << "half wiped is not done";
     const WindowPicture shot = Picture();
     ASSERT_TRUE(shot.image);
-    const eng::Color32 wiped = shot.At({-1.35f, 1.7f});
-    const eng::Color32 left = shot.At({1.35f, 1.7f});
+    const eng::Color32 wiped = shot.At(Spot() + Vector2{-1.35f, -0.5f});
+    const eng::Color32 left = shot.At(Spot() + Vector2{1.35f, -0.5f});
     // The fluid is yellow (little blue); the skin under it is pink.
     EXPECT_GT(wiped.b, 150) << "skin where the pad went";
     EXPECT_LT(left.b, 130) << "fluid where it did not";

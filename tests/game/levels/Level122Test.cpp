@@ -24,6 +24,7 @@ namespace {
 
 using eng::Vector2;
 using levels_test::LevelPlay;
+using levels_test::Rows;
 
 constexpr Vector2 kHoles[] = {{-1.5f, 3.2f}, {1.5f, 1.2f}};
 constexpr Vector2 kTear{0.6f, 4.0f};
@@ -33,21 +34,6 @@ constexpr float kThreadX[] = {-1.8f, 0, 1.8f};
 constexpr float kThreadY = 5.2f;
 constexpr float kScissorsReach = 1.0f;  // the cutting point above the scissors
 constexpr Vector2 kGunMouth{2.7f, -3.5f};
-
-// Back-and-forth rows over the panel, `step` apart, reaching `margin` past
-// its sides, as the finger moves for a working point `tip` from it.
-std::vector<Vector2> Rows(float step, float margin, Vector2 tip, size_t rows = 100) {
-    std::vector<Vector2> path;
-    const float left = kPanel.x - kPanelSize.x / 2 - margin, right = kPanel.x + kPanelSize.x / 2 + margin;
-    bool forward = true;
-    for (float y = kPanel.y - kPanelSize.y / 2 + step / 2; y < kPanel.y + kPanelSize.y / 2 + step / 2 && rows > 0;
-         y += step, --rows) {
-        path.push_back(Vector2{forward ? left : right, y} - tip);
-        path.push_back(Vector2{forward ? right : left, y} - tip);
-        forward = !forward;
-    }
-    return path;
-}
 
 class Level122Play : public LevelPlay {
 protected:
@@ -81,14 +67,14 @@ protected:
         DragAlong("Scissors", path, 6);
         rt.StepSeconds(1.1f);
     }
-    void Sand() { Rub("SandPaper", Rows(0.6f, 0.9f, {0, 0})); }
-    void Wash() { Rub("Wash", Rows(0.5f, 0.8f, {-0.72f, 1.49f})); }
+    void Sand() { Rub("SandPaper", Rows(kPanel, kPanelSize, 0.6f, 0.9f, {.tip = {0, 0}})); }
+    void Wash() { Rub("Wash", Rows(kPanel, kPanelSize, 0.5f, 0.8f, {.tip = {-0.72f, 1.49f}})); }
     void Scrub() {
-        Rub("Brush", Rows(0.6f, 0.8f, {-0.586f, 0.563f}));
+        Rub("Brush", Rows(kPanel, kPanelSize, 0.6f, 0.8f, {.tip = {-0.586f, 0.563f}}));
         rt.StepSeconds(0.2f);  // home, then the primer brush takes its place
     }
     void Prime() {
-        Rub("Brush2", Rows(0.6f, 0.8f, {-0.586f, 0.563f}));
+        Rub("Brush2", Rows(kPanel, kPanelSize, 0.6f, 0.8f, {.tip = {-0.586f, 0.563f}}));
         rt.StepSeconds(1.0f);
     }
     void Pour(const std::string& bottle) {
@@ -99,7 +85,7 @@ protected:
     // edge the finger is near the screen's: the rows stop short of the
     // panel's sides and the spray's width covers them.
     static constexpr float kSprayMargin = -0.2f;
-    void Spray(size_t rows = 100) { Rub("Gun", Rows(0.6f, kSprayMargin, {-2.354f, 0.117f}, rows)); }
+    void Spray(size_t rows = 100) { Rub("Gun", Rows(kPanel, kPanelSize, 0.6f, kSprayMargin, {.tip = {-2.354f, 0.117f}, .rows = rows})); }
     void ToThePaint() {
         FrontOfTheBag();
         CutThreads();
@@ -248,7 +234,7 @@ TEST_F(Level122Play, ToolsWaitForTheOnesBefore) {
     EXPECT_TRUE(Shown("ScuffsLayer"));
     CutThreads();
     // Sanded half way the sandpaper goes home and keeps what it sanded.
-    Rub("SandPaper", Rows(0.6f, 0.9f, {0, 0}, 3));
+    Rub("SandPaper", Rows(kPanel, kPanelSize, 0.6f, 0.9f, {.tip = {0, 0}, .rows = 3}));
     EXPECT_TRUE(Shown("ScuffsLayer"));
     EXPECT_TRUE(TouchOn("SandPaper"));
     EXPECT_NEAR(At("SandPaper").x, -1.8f, 1e-3f);

@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
-#include "game/levels/numbered/Level125/Level125_Shower.h"
 #include "LevelPlay.h"
 #include "support/Screenshot.h"
 
@@ -23,6 +22,7 @@ namespace {
 
 using eng::Vector2;
 using levels_test::LevelPlay;
+using levels_test::Rows;
 
 constexpr Vector2 kShelf{0, 1.5f};
 constexpr float kPotX[] = {-2.6f, 2.6f};
@@ -43,20 +43,6 @@ const Work kWork[2][4] = {
     {{{0.08f, -0.06f}, {0, 0.39f}, 1.6f}, {{0.04f, -0.09f}, {0, 1.037f}, 1.1f},
      {{0.01f, -0.02f}, {0, 0.52f}, 1.4f}, {{0.04f, -0.09f}, {0, 0.39f}, 1.6f}},
 };
-
-// A back-and-forth rub over a box, rows `step` apart, reaching `margin`
-// past its sides (and its top and bottom rows `marginY` past its edges).
-std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin, float marginY) {
-    std::vector<Vector2> path;
-    const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
-    bool forward = true;
-    for (float y = centre.y - size.y / 2 - marginY + step / 2; y < centre.y + size.y / 2 + marginY; y += step) {
-        path.push_back({forward ? left : right, y});
-        path.push_back({forward ? right : left, y});
-        forward = !forward;
-    }
-    return path;
-}
 
 class Level125Play : public LevelPlay {
 protected:
@@ -87,7 +73,7 @@ protected:
         const Vector2 c = LayerCentre(set, tool);
         const Vector2 size{kLayer.x, kLayer.y * share};
         const Vector2 centre{c.x - w.offset.x, c.y - w.offset.y - kLayer.y * (1 - share) / 2};
-        return Rows(centre, size, w.brush * 0.5f, w.brush * 0.3f, share < 1 ? 0 : w.brush * 0.3f);
+        return Rows(centre, size, w.brush * 0.5f, w.brush * 0.3f, {.marginY = share < 1 ? 0 : w.brush * 0.3f});
     }
     void Rub(const std::string& tool, int set, int which, float share = 1) {
         DragAlong(tool + std::to_string(set), Over(set, which, share), 6);

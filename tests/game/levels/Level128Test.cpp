@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/levels/numbered/Level128/Level128_Needle.h"
 #include "LevelPlay.h"
 
 namespace {
@@ -16,13 +15,14 @@ namespace {
 using eng::Vector2;
 using levels_test::LevelPlay;
 
-constexpr float kTip = 1.3f;  // the tip above the needle's middle
 const int kBalloons[] = {4, 8, 10};
 
 class Level128Play : public LevelPlay {
 protected:
     void SetUp() override { StartLevelWithHints("Level128"); }
 
+    // How far above the needle's middle its tip lies.
+    float Tip() const { return Local("NeedleTip").y; }
     std::string Balloon(int board, int i) const { return "Balloon" + std::to_string(board) + "_" + std::to_string(i); }
     // Needle places that bring the tip onto each balloon of the board,
     // resting a moment on each.
@@ -30,7 +30,7 @@ protected:
         std::vector<Vector2> path;
         for (int i = 1; i <= kBalloons[board - 1]; ++i) {
             const Vector2 hook = At(Balloon(board, i) + "Hook");
-            const Vector2 needle{hook.x, hook.y - kTip};
+            const Vector2 needle{hook.x, hook.y - Tip()};
             path.push_back(needle);
             path.push_back(needle);
         }
@@ -94,10 +94,10 @@ TEST_F(Level128Play, ABalloonDropsOnlyWithinHalfAUnitOfTheTip) {
     rt.StepSeconds(1.1f);
     ASSERT_EQ(Counter(), "2/3");
     const Vector2 balloon = At(Balloon(2, 3) + "Hook");  // right of the middle, on the top row
-    input.PressObject("Needle").MoveTo({balloon.x - 0.65f, balloon.y - kTip}).Wait(6);
+    input.PressObject("Needle").MoveTo({balloon.x - 0.65f, balloon.y - Tip()}).Wait(6);
     PlayInput();
     EXPECT_FALSE(Dropped(2, 3)) << "0.65 away is out of reach";
-    input.MoveTo({balloon.x - 0.4f, balloon.y - kTip}).Wait(6);
+    input.MoveTo({balloon.x - 0.4f, balloon.y - Tip()}).Wait(6);
     PlayInput();
     rt.StepSeconds(0.2f);
     EXPECT_TRUE(Dropped(2, 3)) << "0.4 away it drops";

@@ -10,30 +10,17 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/levels/numbered/Level130/Level130_Brush.h"
 #include "LevelPlay.h"
 
 namespace {
 
 using eng::Vector2;
 using levels_test::LevelPlay;
+using levels_test::Rows;
 
 const char* const kItems[] = {"Vase", "Books", "Clock"};
 constexpr Vector2 kPainting{0, 2.75f};
 constexpr Vector2 kPaintingSize{6.0f, 3.6f};
-
-// A back-and-forth stroke over a box, rows `step` apart.
-std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step) {
-    std::vector<Vector2> path;
-    const float left = centre.x - size.x / 2 - 0.4f, right = centre.x + size.x / 2 + 0.4f;
-    bool forward = true;
-    for (float y = centre.y - size.y / 2 + step / 2; y < centre.y + size.y / 2 + step / 2; y += step) {
-        path.push_back({forward ? left : right, y});
-        path.push_back({forward ? right : left, y});
-        forward = !forward;
-    }
-    return path;
-}
 
 class Level130Play : public LevelPlay {
 protected:
@@ -43,7 +30,7 @@ protected:
         for (const char* item : kItems) DragTo(item, At(std::string(item) + "Spot"));
         rt.StepSeconds(1.1f);  // the brush slides in
     }
-    float Progress() const { return rt.Get<Level130_Brush>("Brush")->progress; }
+    float Progress() const { return Rubbed("Painting"); }
 };
 
 TEST_F(Level130Play, TheItemsOnTheShelfThenThePaintingBrushedBackWin) {
@@ -64,7 +51,7 @@ TEST_F(Level130Play, TheItemsOnTheShelfThenThePaintingBrushedBackWin) {
     EXPECT_NEAR(At("Painting").y, kPainting.y, 1e-3f) << "the picture is in its frame";
     EXPECT_GT(Progress(), 0.95f) << "and wiped bare";
 
-    DragAlong("Brush", Rows(kPainting, kPaintingSize, 0.5f), 6);
+    DragAlong("Brush", Rows(kPainting, kPaintingSize, 0.5f, 0.4f), 6);
     EXPECT_LE(Progress(), 0.05f);
     EXPECT_FALSE(Shown("FadedPainting"));
     EXPECT_TRUE(Shown("Outro"));

@@ -22,27 +22,13 @@ namespace {
 
 using eng::Vector2;
 using levels_test::LevelPlay;
+using levels_test::Rows;
 
 // Where the dog stands once it has walked in, and its coat.
 constexpr Vector2 kDog{0, 2.0f};
 constexpr Vector2 kCoat{4.0f, 3.6f};
 constexpr Vector2 kPatches[] = {{-1.1f, 0.9f}, {1.1f, 0.2f}, {-0.4f, -1.0f}};
 constexpr Vector2 kPatchSize{1.4f, 1.2f};
-
-// Back-and-forth rows over a box, `step` apart, reaching `margin` past its
-// sides, as the finger must move for a tool whose working point is `tip`
-// above it.
-std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin, Vector2 tip) {
-    std::vector<Vector2> path;
-    const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
-    bool forward = true;
-    for (float y = centre.y - size.y / 2 + step / 2; y < centre.y + size.y / 2 + step / 2; y += step) {
-        path.push_back(Vector2{forward ? left : right, y} - tip);
-        path.push_back(Vector2{forward ? right : left, y} - tip);
-        forward = !forward;
-    }
-    return path;
-}
 
 // One tool's work on the coat: the layer's height on the dog, the row
 // spacing and reach its brush needs, and its working point.
@@ -88,13 +74,13 @@ protected:
     // The roller over one patch (index into kPatches), `rows` of its rows.
     void Roll(int patch, size_t rows = 100) {
         const Vector2 at = kDog + kPatches[patch] + Vector2{0, -0.1f};
-        std::vector<Vector2> path = Rows(at, kPatchSize, 0.3f, 0.5f, {0, 1});
+        std::vector<Vector2> path = Rows(at, kPatchSize, 0.3f, 0.5f, {.tip = {0, 1}});
         if (rows * 2 < path.size()) path.resize(rows * 2);
         DragAlong("Roller", path, 6);
         rt.StepSeconds(0.3f);
     }
     void Do(const Work& w, size_t rows = 100) {
-        std::vector<Vector2> path = Rows(kDog + Vector2{0, w.layerY}, kCoat, w.step, w.margin, w.tip);
+        std::vector<Vector2> path = Rows(kDog + Vector2{0, w.layerY}, kCoat, w.step, w.margin, {.tip = w.tip});
         if (rows * 2 < path.size()) path.resize(rows * 2);
         DragAlong(w.tool, path, 8);
         rt.StepSeconds(0.3f);
@@ -195,7 +181,7 @@ TEST_F(Level134Play, TheSplashGrowsThenFades) {
     eng::SpriteRenderer* splash = Object("Water1Splash")->GetComponent<eng::SpriteRenderer>();
     EXPECT_FLOAT_EQ(splash->color().a, 0) << "no splash before the water is done";
     std::vector<Vector2> path = Rows(kDog + Vector2{0, kChain[0].layerY}, kCoat, kChain[0].step, kChain[0].margin,
-                                     kChain[0].tip);
+                                     {.tip = kChain[0].tip});
     DragAlong("Water1", path, 8);
     EXPECT_FLOAT_EQ(splash->color().a, 1);
     EXPECT_LT(splash->transform()->localScale().x, 0.2f) << "growing from nothing";

@@ -12,8 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/levels/numbered/Level158/Level158_FeatherDuster.h"
-#include "game/levels/numbered/Level158/Level158_Wash.h"
 #include "game/toolkit/EraseProgress.h"
 
 namespace {
@@ -29,6 +27,10 @@ const Vector2 kSurface{4.8f, 3.4f};
 const Vector2 kSlots[] = {{-1.23f, 1.01f}, {1.17f, 1.01f}};
 const Vector2 kCardIn{0, -5.0f};
 constexpr float kFoamAbovePointer = 1.24f;
+// The duster is done once 95 % of the dust is gone; the wash once no more
+// than 5 % of its surface is left bare.
+constexpr float kDusted = 0.95f;
+constexpr float kFoamed = 0.05f;
 
 class Level158Play : public LevelPlay {
 protected:
@@ -106,7 +108,7 @@ TEST_F(Level158Play, KeyDusterWashWiperThenTheEarringsWinTheLevel) {
     Dust();
     EXPECT_TRUE(Off("FeatherDuster"));
     EXPECT_FALSE(Shown("DustLayer")) << "the dust is gone";
-    EXPECT_GE(Fraction("Dust"), Level158_FeatherDuster::kDone);
+    EXPECT_GE(Fraction("Dust"), kDusted);
 
     SpreadFoam();
     EXPECT_TRUE(Off("Wash"));
@@ -160,7 +162,7 @@ TEST_F(Level158Play, AToolLetGoShortOfItsThresholdGoesBackAndKeepsItsWork) {
     rt.StepSeconds(0.3f);
     const float half = Fraction("Dust");
     EXPECT_GT(half, 0.3f);
-    EXPECT_LT(half, Level158_FeatherDuster::kDone);
+    EXPECT_LT(half, kDusted);
     EXPECT_FALSE(face()->IsAngry);
     EXPECT_FALSE(Off("FeatherDuster"));
     EXPECT_NEAR(At("FeatherDuster").x, -1.25f, 1e-3f);
@@ -174,7 +176,7 @@ TEST_F(Level158Play, AToolLetGoShortOfItsThresholdGoesBackAndKeepsItsWork) {
     for (Vector2& p : rows) p.y -= kFoamAbovePointer;
     DragAlong("Wash", rows, 8);
     rt.StepSeconds(0.3f);
-    EXPECT_GT(Fraction("Foam"), Level158_Wash::kDone);
+    EXPECT_GT(Fraction("Foam"), kFoamed);
     EXPECT_LT(Fraction("Foam"), 0.8f);
     EXPECT_FALSE(Off("Wash"));
     EXPECT_NEAR(At("Wash").y, -5.0f, 1e-3f);

@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/DialogManager.h"
-#include "game/levels/numbered/Level161/Level161_DragDrop.h"
+#include "game/core/TouchSpriteRenderer.h"
 #include "game/ui/Popup_SkipLevel.h"
 #include "game/ui/UIControl.h"
 
@@ -24,19 +24,21 @@ namespace {
 using eng::Vector2;
 using levels_test::LevelPlay;
 
-// The items of each stage, in the scene's order.
-const std::vector<std::vector<std::string>> kStageItems = {
-    {"Apple", "Pear", "Plum"}, {"Cup", "Plate"}, {"Sock", "Shirt", "Cap"},
-    {"Ball", "Kite"},          {"Fish", "Crab", "Shell"}, {"Book", "Pen"},
-    {"Car", "Bus", "Bike"},    {"Star", "Moon"}, {"Key", "Lock", "Bell"},
-};
+constexpr int kStages = 9;
+constexpr float kWrapX = 9.5f;  // an item leaves the belt at -9.5 and comes back at 9.5
 
 class Level161Play : public LevelPlay {
 protected:
     std::string Counter() const { return rt.Get<eng::Text>("Counter")->text(); }
     eng::Vector3 Local(const std::string& name) const { return Object(name)->transform()->localPosition(); }
-    const Level161_DragDrop& Item(const std::string& name) const { return *rt.Get<Level161_DragDrop>(name); }
-    bool Placed(const std::string& name) const { return !Item(name).enabled(); }
+    bool Placed(const std::string& name) const { return !rt.Get<TouchSpriteRenderer>(name)->enabled(); }
+    // The items riding a stage's belt, in the scene's order.
+    std::vector<std::string> BeltItems(int stage) const {
+        std::vector<std::string> items;
+        eng::Transform* belt = Object("Belt" + std::to_string(stage))->transform();
+        for (int i = 0; i < belt->childCount(); ++i) items.push_back(belt->GetChild(i)->gameObject()->name);
+        return items;
+    }
 
     // Waits until the item rides in the middle of the screen, where the
     // player would pick it up.
@@ -62,25 +64,26 @@ TEST_F(Level161Play, NineStagesCountUpAndTheLastReportWaitsOutAPopup) {
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_EQ(Counter(), "1/9");
     KeepPicture("Level161_start");
-    for (size_t s = 0; s < kStageItems.size(); ++s) {
+    for (int s = 0; s < kStages; ++s) {
         const std::string n = std::to_string(s + 1);
         SCOPED_TRACE("stage " + n);
         EXPECT_TRUE(Shown("Stage" + n));
         EXPECT_NEAR(Local("Stage" + n).x, 0, 1e-4f) << "the stage has slid in";
-        const auto& items = kStageItems[s];
+        const std::vector<std::string> items = BeltItems(s + 1);
+        ASSERT_GE(items.size(), 2u) << "the stage's belt carries its items";
         for (size_t i = 0; i < items.size(); ++i) {
             DropAt(items[i], At(items[i] + "Place"));
             ASSERT_TRUE(Placed(items[i]));
             EXPECT_EQ(Object(items[i])->transform()->parent(), Object("Stage" + n)->transform());
-            EXPECT_NEAR(Local(items[i]).x, Item(items[i]).posEnd.x, 1e-4f);
-            EXPECT_NEAR(Local(items[i]).y, Item(items[i]).posEnd.y, 1e-4f);
+            EXPECT_NEAR(Local(items[i]).x, Local(items[i] + "Place").x, 1e-4f);
+            EXPECT_NEAR(Local(items[i]).y, Local(items[i] + "Place").y, 1e-4f);
             if (s == 2 && i == 1) KeepPicture("Level161_stage3");
             // The stage ends only with its last item.
             EXPECT_EQ(Shown("Done" + n), i + 1 == items.size());
         }
         EXPECT_FALSE(Shown("Stage" + n)) << "the finished picture replaces the board";
         if (s == 0) KeepPicture("Level161_stage1_done");
-        if (s + 1 == kStageItems.size()) break;
+        if (s + 1 == kStages) break;
         rt.StepSeconds(0.8f);
         EXPECT_EQ(Counter(), std::to_string(s + 1) + "/9") << "the counter waits for the next stage";
         rt.StepSeconds(0.5f);
@@ -116,7 +119,7 @@ TEST_F(Level161Play, ItemsWrapRoundAtTheirOwnHeightAndAHeldItemStopsAlone) {
         before = x;
         return wrapped;
     }, 20 * 60));
-    EXPECT_FLOAT_EQ(Local("Pear").x, Level161_DragDrop::kWrapX);
+    EXPECT_FLOAT_EQ(Local("Pear").x, kWrapX);
     EXPECT_FLOAT_EQ(Local("Pear").y, dY);
 
     // Apple held in mid-air stays put while Plum rides on.
@@ -134,11 +137,12 @@ TEST_F(Level161Play, ItemsWrapRoundAtTheirOwnHeightAndAHeldItemStopsAlone) {
 
 TEST_F(Level161Play, ADropCountsAtItsPlaceAndAMissGoesBackToTheMiddleOfTheBelt) {
     StartLevel("Level161");
-    const Level161_DragDrop& apple = Item("Apple");
+    const float ownY = Local("Apple").y;
+    const eng::Vector3 placeLocal = Local("ApplePlace");
     eng::Transform* belt = Object("Belt1")->transform();
-    eng::Transform* board = Object("Stage1")->transform();
-    const eng::Vector3 onBelt = belt->TransformPoint(apple.posEnd);
-    const eng::Vector3 onBoard = board->TransformPoint(apple.posEnd);
+    ASSERT_EQ(Object("ApplePlace")->transform()->parent(), Object("Stage1")->transform());
+    const eng::Vector3 onBelt = belt->TransformPoint(placeLocal);
+    const eng::Vector3 onBoard = Object("ApplePlace")->transform()->position();
     ASSERT_GT(std::abs(onBelt.y - onBoard.y), 2) << "the belt and the board are apart";
 
     struct Case {
@@ -165,10 +169,9 @@ TEST_F(Level161Play, ADropCountsAtItsPlaceAndAMissGoesBackToTheMiddleOfTheBelt) 
         EXPECT_EQ(Object("Apple")->transform()->parent(), belt);
         EXPECT_LE(Local("Apple").x, 0);
         EXPECT_GT(Local("Apple").x, -0.3f) << "0.1 s of riding after the 0.2 s drop";
-        EXPECT_NEAR(Local("Apple").y, apple.dY, 1e-4f);
-        EXPECT_FALSE(apple.StopMove);
+        EXPECT_NEAR(Local("Apple").y, ownY, 1e-4f);
         rt.StepSeconds(0.5f);
-        EXPECT_LT(Local("Apple").x, -0.5f);
+        EXPECT_LT(Local("Apple").x, -0.5f) << "the belt carries it again";
     }
 }
 

@@ -2,6 +2,7 @@
 // What the level play-through tests share: where an object is, and the end
 // of a won level as the player sees it (the level manager took the win, so
 // play is over and held, and the win popup opens).
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,25 +14,40 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/ContentRecord.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/HintModel.h"
+#include "game/toolkit/EraseProgress.h"
+#include "game/toolkit/Rubsheet.h"
 #include "game/ui/Popup_Win.h"
 #include "support/LevelFixture.h"
 #include "support/Screenshot.h"
 
 namespace levels_test {
 
-// A back-and-forth rub over a box: rows `step` apart from the bottom up,
-// each reaching `margin` past the box's sides.
-inline std::vector<eng::Vector2> Rows(eng::Vector2 centre, eng::Vector2 size, float step, float margin) {
+// What a rub path may add to its rows: a reach past the box's bottom and
+// top, the tool's working point (the finger moves by minus it), a cap on
+// the rows.
+struct RubReach {
+    float marginY = 0;
+    eng::Vector2 tip{0, 0};
+    size_t rows = SIZE_MAX;
+};
+
+// A back-and-forth rub over a box: rows `step` apart from the bottom up
+// until they cover it, each reaching `margin` past the box's sides.
+inline std::vector<eng::Vector2> Rows(eng::Vector2 centre, eng::Vector2 size, float step, float margin,
+                                      const RubReach& reach = {}) {
     std::vector<eng::Vector2> path;
     const float left = centre.x - size.x / 2 - margin, right = centre.x + size.x / 2 + margin;
+    const float bottom = centre.y - size.y / 2 - reach.marginY, top = centre.y + size.y / 2 + reach.marginY;
     bool forward = true;
-    for (float y = centre.y - size.y / 2 + step / 2; y < centre.y + size.y / 2 + step / 2; y += step) {
-        path.push_back({forward ? left : right, y});
-        path.push_back({forward ? right : left, y});
+    size_t rows = reach.rows;
+    for (float y = bottom + step / 2; y < top + step / 2 && rows > 0; y += step, --rows) {
+        path.push_back(eng::Vector2{forward ? left : right, y} - reach.tip);
+        path.push_back(eng::Vector2{forward ? right : left, y} - reach.tip);
         forward = !forward;
     }
     return path;
@@ -57,6 +73,35 @@ protected:
         if (!go) return {0, 0};
         const eng::Vector3 p = go->transform()->position();
         return {p.x, p.y};
+    }
+    eng::Vector2 Local(std::string_view name) const {
+        eng::GameObject* go = Object(name);
+        if (!go) return {0, 0};
+        const eng::Vector3 p = go->transform()->localPosition();
+        return {p.x, p.y};
+    }
+    // The world box the object's picture covers, as the player sees it.
+    struct Box {
+        eng::Vector2 centre, size;
+    };
+    Box SpriteBox(std::string_view name) const {
+        auto* sprite = rt.Get<eng::SpriteRenderer>(name);
+        EXPECT_NE(sprite, nullptr) << name << " shows no picture";
+        if (!sprite) return {};
+        const eng::Bounds b = sprite->bounds();
+        return {{b.center.x, b.center.y}, {b.size().x, b.size().y}};
+    }
+    // A rubbing surface's card: how far its scratch point lies from the
+    // finger, and its last measured share (0 shown, 1 rubbed away).
+    eng::Vector2 Reach(std::string_view card) const {
+        auto* sheet = rt.Get<RubsheetAsset::Rubsheet>(card);
+        EXPECT_NE(sheet, nullptr) << card << " is no rubbing surface";
+        return sheet ? eng::Vector2{sheet->offset.x, sheet->offset.y} : eng::Vector2{0, 0};
+    }
+    float Rubbed(std::string_view card) const {
+        auto* meter = rt.Get<RubsheetAsset::EraseProgress>(card);
+        EXPECT_NE(meter, nullptr) << card << " measures no progress";
+        return meter ? meter->GetProgress() : 0;
     }
     bool Shown(std::string_view name) const {
         eng::GameObject* go = rt.Find(name);
@@ -96,8 +141,9 @@ protected:
     // With VELTRA_SHOT_DIR set, the window goes there as `name`.png for a
     // person to look at.
     static void KeepPicture(const std::string& name) {
-        if (const char* dir = std::getenv("VELTRA_SHOT_DIR"))
+        if (const char* dir = std::getenv("VELTRA_SHOT_DIR")) {
             EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/" + name + ".png"));
+        }
     }
 
     Popup_Win* WinPopup() const {

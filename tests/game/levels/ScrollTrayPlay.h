@@ -2,13 +2,14 @@
 // What the scroll-tray level tests share: scrolling a tray by dragging its
 // bar between two slots, bringing an item into the bar's view, and placing
 // an item on its spot, all through the pointer.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "LevelPlay.h"
-#include "game/levels/numbered/Level144/Level144_Scroll.h"
+#include "game/core/TouchSpriteRenderer.h"
 
 namespace levels_test {
 
@@ -73,14 +74,31 @@ protected:
     }
 
 private:
+    // The x, in the tray, of each item still waiting in it, left to right.
+    std::vector<float> ItemsX(const eng::Transform* t) const {
+        std::vector<float> xs;
+        for (int i = 0; i < t->childCount(); ++i) {
+            const eng::Transform* child = t->GetChild(i);
+            auto* touch = child->gameObject()->GetComponent<TouchSpriteRenderer>();
+            if (touch && touch->enabled() && child->gameObject()->activeSelf()) xs.push_back(child->localPosition().x);
+        }
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
     void Stroke(std::string_view tray, float dx, float step) {
         const eng::Transform* t = Tray(tray);
         const float aim = dx < 0 ? 2.0f : -2.0f;  // room on the side the stroke goes to
-        eng::Vector3 best = t->TransformPoint({Level144_Scroll::kFirst + Level144_Scroll::kSlot / 2, 0.6f, 0});
-        const int count = t->GetComponent<Level144_Scroll>()->GetCount();
-        for (int k = 1; k < count; ++k) {
-            const eng::Vector3 gap = t->TransformPoint(
-                {Level144_Scroll::kFirst + Level144_Scroll::kSlot * (static_cast<float>(k) + 0.5f), 0.6f, 0});
+        // The gaps: before the first item (the tray starts at its origin),
+        // between two items, and after the last as far as between two.
+        const std::vector<float> xs = ItemsX(t);
+        std::vector<float> gaps;
+        if (!xs.empty()) gaps.push_back(xs.front() / 2);
+        for (size_t k = 1; k < xs.size(); ++k) gaps.push_back((xs[k - 1] + xs[k]) / 2);
+        if (xs.size() >= 2) gaps.push_back(xs.back() + (xs[1] - xs[0]) / 2);
+        EXPECT_FALSE(gaps.empty()) << tray << " holds no item to scroll by";
+        eng::Vector3 best = t->TransformPoint({gaps.empty() ? 0 : gaps.front(), 0.6f, 0});
+        for (float x : gaps) {
+            const eng::Vector3 gap = t->TransformPoint({x, 0.6f, 0});
             if (std::abs(gap.x - aim) < std::abs(best.x - aim)) best = gap;
         }
         eng::Vector2 at{best.x, best.y};
