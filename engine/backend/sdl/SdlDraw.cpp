@@ -756,9 +756,10 @@ namespace {
 constexpr int kSmallestLabel = 6;  // pixels
 
 // The label's pixel size, lowered until its widest word fits on a line: a
-// shape's name is never cut between its letters ("ston" over "e") while a
-// smaller size still reads. Words of characters that may break anywhere
-// (CJK) are left to the line breaking.
+// shape's name is never cut between its letters ("ston" over "e"). A shape
+// too small for its word even at the smallest size that still reads gets
+// no label (0). Words of characters that may break anywhere (CJK) are left
+// to the line breaking.
 int LabelPixelSize(FontSet& fonts, const TextRequest& label) {
     TextRequest word = label;
     word.maxWidth = 0;
@@ -786,7 +787,7 @@ int LabelPixelSize(FontSet& fonts, const TextRequest& label) {
     if (first <= label.maxWidth) return size;
     size = std::max(kSmallestLabel, static_cast<int>(std::floor(static_cast<float>(size) * label.maxWidth / first)));
     while (size > kSmallestLabel && widest(size) > label.maxWidth) --size;
-    return size;
+    return widest(size) <= label.maxWidth ? size : 0;
 }
 
 }  // namespace
@@ -815,7 +816,10 @@ void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
     req.align = 1;
     const std::string key = req.text + "\x1flabel" + std::to_string(req.pixelSize) + "," +
                             std::to_string(static_cast<int>(req.maxWidth)) + "," + std::to_string(static_cast<int>(req.maxHeight));
-    if (!texts_.count(key)) req.pixelSize = LabelPixelSize(*fonts_, req);
+    if (!texts_.count(key)) {
+        req.pixelSize = LabelPixelSize(*fonts_, req);
+        if (req.pixelSize == 0) req.text.clear();  // kept as "nothing to draw"
+    }
     int w = 0, h = 0;
     SDL_Texture* tex = TextTexture(key, req, w, h);
     if (!tex) return;
