@@ -3,12 +3,23 @@
 #include <cstdio>
 #include <mutex>
 
+#include <unistd.h>
+
+#include "engine/core/RichText.h"
+
 namespace eng {
 namespace {
 std::mutex gMutex;
 bool gEcho = true;
+
 bool gCapturing = false;
 std::vector<LogLine> gLines;
+
+// A line's rich text tags are for the screen: a terminal shows their
+// colours, anything else (a file, a pipe) gets the plain text.
+std::string EchoText(std::string_view text) {
+    return isatty(fileno(stderr)) != 0 ? RichTextForTerminal(text) : StripRichText(text);
+}
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -19,7 +30,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(gMutex);
     if (gEcho) {
         const char* head = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-        std::fprintf(stderr, "%s%.*s\n", head, static_cast<int>(text.size()), text.data());
+        const std::string shown = EchoText(text);
+        std::fprintf(stderr, "%s%s\n", head, shown.c_str());
     }
     if (gCapturing) gLines.push_back({level, std::string(text)});
 }

@@ -21,7 +21,9 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Lines are echoed to stderr unless muted (tests mute and capture).
+    // Lines are echoed to stderr unless muted (tests mute and capture), with
+    // their rich text tags as colours on a terminal and taken out
+    // elsewhere; captured lines keep them.
     static void SetEcho(bool echo);
     // Capture keeps every line written until StopCapture.
     static void StartCapture();

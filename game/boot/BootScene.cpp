@@ -123,6 +123,11 @@ void BuildWin(Popup_Win* win) {
     // grants what it points at for a rewarded ad.
     RectTransform* gacha = Panel(card, "rectGacha", {.pos = {0, -150}, .size = {540, 200}});
     win->rectGacha = gacha;
+    // The strip keeps the needle's own units (x from -275 to 275) and is
+    // drawn smaller, so that it stays inside the card's sides.
+    constexpr float kStripScale = 0.84f;
+    RectTransform* strip = Panel(gacha, "Strip", {.size = {550, 200}});
+    strip->transform()->SetLocalScale({kStripScale, kStripScale, 1});
     struct Segment {
         float from, to;
         const char* text;
@@ -132,11 +137,11 @@ void BuildWin(Popup_Win* win) {
                                 {-55, 55, "x5", kRed},      {55, 135, "x4", kOrange},   {135, 200, "x3", kGreen},
                                 {200, 275, "x2", kBlue}};
     for (const Segment& s : segments) {
-        Image* part = MakeImage(gacha, std::string("Segment") + s.text,
+        Image* part = MakeImage(strip, std::string("Segment") + s.text,
                                 {.pos = {(s.from + s.to) / 2, Popup_Win::kNeedleY}, .size = {s.to - s.from, 52}}, s.color);
         MakeText(RectOf(part), "Text", s.text, kStretch, 26, Color::white());
     }
-    Image* needle = MakeImage(gacha, "rectMoveGacha",
+    Image* needle = MakeImage(strip, "rectMoveGacha",
                               {.pos = {Popup_Win::kNeedleFrom, Popup_Win::kNeedleY}, .size = {12, 76}}, kInk);
     needle->raycastTarget = false;
     win->rectMoveGacha = RectOf(needle);

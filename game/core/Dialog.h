@@ -11,6 +11,8 @@
 
 #include "engine/core/Component.h"
 
+class UIButton;
+
 class Dialog : public eng::Component {
 public:
     Dialog();
@@ -35,6 +37,11 @@ public:
     void OnlyOneEventClose(std::function<void()> action);
 
     void OnDestroy() override;
+
+    // The button the back key presses while this popup is the one on top:
+    // its close button, so the key leads out exactly as a tap on it does.
+    // None for a popup that only its own choices may close.
+    virtual UIButton* BackButton() const { return nullptr; }
 
     // The shared action that does nothing.
     static const std::function<void()>& NoAction();

@@ -8,11 +8,21 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/UIButton.h"
 #include "game/ui/Popup_LoadScene.h"
 
 void DialogManager::Update() {
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) OnBackKey();
     if (!eng::Input::GetKeyDown(eng::KeyCode::Space)) return;
     if (Popup_LoadScene::Instance) Popup_LoadScene::Instance->CallStart(164);
+}
+
+bool DialogManager::OnBackKey() {
+    if (!IsOpenDialog()) return false;
+    UIButton* back = dialogOnActive.front()->BackButton();
+    if (!back || !back->isActiveAndEnabled()) return false;
+    back->OnClick();
+    return true;
 }
 
 void DialogManager::Prune() {

@@ -34,7 +34,8 @@ public:
     std::vector<eng::Ref<Dialog>> dialogOnActive;
 
     // The Space key loads the normal level of index 164 (a shortcut for
-    // trying the late levels).
+    // trying the late levels). The back key (Escape) presses the back
+    // button of the popup on top, when that popup is showing and has one.
     void Update() override;
 
     template <class T>
@@ -67,6 +68,8 @@ public:
 
 private:
     using Match = bool (*)(const Dialog*);
+    // What the back key does; true when a popup took it.
+    bool OnBackKey();
     template <class T>
     static bool IsType(const Dialog* d) {
         return dynamic_cast<const T*>(d) != nullptr;

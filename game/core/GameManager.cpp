@@ -231,6 +231,11 @@ void GameManager::SplashEnd(bool firstLaunch) {
         LevelControl* level = LevelManager::Instance->currentLevel.get();
         const bool playNow = first || !startScene.empty() || !Module::CheckNewDay(GameConfig::Data.StartGame);
         if (playNow) {
+            // The level starts now, and its first popup (the win streak)
+            // with it: the splash makes way instead of covering them for
+            // its last half second, where a tap meant for the popup would
+            // land on the splash and yet start the level's countdown.
+            if (Popup_Splash* splash = Popup_Splash::Instance.get()) splash->gameObject()->SetActive(false);
             level->CallStart();
             co_return;
         }

@@ -29,6 +29,8 @@ void TouchSpriteRenderer::Start() {
 }
 
 void TouchSpriteRenderer::OnDisable() {
+    // No release reaches a disabled collider: the press is over.
+    press_ = Press::None;
     if (PhaseHandler::CheckTouchDisable.HasListeners()) PhaseHandler::CheckTouchDisable.Invoke(this);
 }
 
@@ -38,18 +40,35 @@ void TouchSpriteRenderer::RemapRefs(const eng::RefRemap& remap) {
 }
 
 void TouchSpriteRenderer::OnMouseDown() {
+    press_ = Press::None;
     if (IsInputBlocked()) return;
+    press_ = Press::Delivered;
     eventOnMouseDown.Invoke();
     if (PhaseHandler::SetCurrentTouch.HasListeners()) PhaseHandler::SetCurrentTouch.Invoke(this);
 }
 
+bool TouchSpriteRenderer::PassThroughGate() {
+    if (press_ == Press::CutOff) return false;
+    if (!IsInputBlocked()) return true;
+    if (press_ == Press::Delivered) {
+        EndPress();
+        press_ = Press::CutOff;
+    }
+    return false;
+}
+
 void TouchSpriteRenderer::OnMouseDrag() {
-    if (IsInputBlocked()) return;
-    eventOnMouseDrag.Invoke();
+    if (PassThroughGate()) eventOnMouseDrag.Invoke();
 }
 
 void TouchSpriteRenderer::OnMouseUp() {
-    if (IsInputBlocked()) return;
+    const bool open = PassThroughGate();
+    press_ = Press::None;
+    if (open) EndPress();
+}
+
+void TouchSpriteRenderer::EndPress() {
+    press_ = Press::None;
     eventOnMouseUp.Invoke();
     if (PhaseHandler::SetCurrentTouch.HasListeners()) PhaseHandler::SetCurrentTouch.Invoke(nullptr);
 }

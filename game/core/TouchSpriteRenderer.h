@@ -5,6 +5,11 @@
 // states themselves. The collider is made at least 1 x 1 on the first frame
 // so small sprites stay easy to hit.
 //
+// A press that the gate cuts off (the time ran out, a popup opened while the
+// finger was down) ends there as a release, once: the item lets go where it
+// is, as if the finger had lifted, instead of staying held through the
+// popup. The rest of that press is not delivered.
+//
 // A switched-off bridge (ActiveFalse) is the common sign of "finished" for
 // requirement lists and phases; every disable is announced through
 // PhaseHandler::CheckTouchDisable.
@@ -48,4 +53,12 @@ public:
 
 private:
     void FetchBox();
+    // The release of a delivered press: eventOnMouseUp, then no current touch.
+    void EndPress();
+    // Whether a drag or release of the press under way is delivered; a
+    // delivered press that meets a closed gate is ended here.
+    bool PassThroughGate();
+
+    enum class Press { None, Delivered, CutOff };
+    Press press_ = Press::None;  // the press under way on this collider
 };

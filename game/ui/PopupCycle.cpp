@@ -119,3 +119,5 @@ void PlayPopup::RemapRefs(const eng::RefRemap& remap) {
     PopupCycle::RemapRefs(remap);
     remap.Remap(btnClose);
 }
+
+UIButton* PlayPopup::BackButton() const { return btnClose.get(); }

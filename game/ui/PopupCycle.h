@@ -104,6 +104,7 @@ class UIButton;
 class PlayPopup : public PopupCycle {
 public:
     eng::Ref<UIButton> btnClose;
+    UIButton* BackButton() const override;  // the close button
 
     // Holds the level and opens the cycle.
     void CallStart();

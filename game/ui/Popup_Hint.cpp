@@ -92,3 +92,5 @@ void Popup_Hint::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(txtHint);
     remap.Remap(btnClose);
 }
+
+UIButton* Popup_Hint::BackButton() const { return btnClose.get(); }

@@ -25,6 +25,7 @@ public:
     eng::Ref<eng::Image> imgBaseCol;  // its frame; not written here
     std::vector<eng::Ref<eng::Text>> txtHint;  // the caption slots, in order
     eng::Ref<UIButton> btnClose;
+    UIButton* BackButton() const override;  // the close button
 
     void Start() override;
     void CallStart();

@@ -120,3 +120,5 @@ void Popup_OfferUnlockDecor::CallStart(const eng::SpritePtr& spr, int Index) { F
 void Popup_OfferUnlockDecor::StartLevel() {
     if (Popup_LoadScene::Instance) Popup_LoadScene::Instance->CallStartDecor(IndexLevel);
 }
+
+UIButton* OfferUnlockBase::BackButton() const { return btnClose.get(); }

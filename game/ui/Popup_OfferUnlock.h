@@ -31,6 +31,7 @@ extern const PopupAnalytics OfferUnlock;
 class OfferUnlockBase : public PopupCycle {
 public:
     eng::Ref<UIButton> btnPlay, btnClose;
+    UIButton* BackButton() const override;  // the close button
     eng::Ref<eng::Image> img;
     eng::Ref<eng::Text> txtLevel;
     int IndexLevel = 0;

@@ -41,3 +41,5 @@ void Popup_OfferUnlockSPC::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(txtStar);
     remap.Remap(btnClose);
 }
+
+UIButton* Popup_OfferUnlockSPC::BackButton() const { return btnClose.get(); }

@@ -24,6 +24,7 @@ public:
     eng::Ref<eng::Image> img;
     eng::Ref<eng::Text> txtLevel, txtStar;
     eng::Ref<UIButton> btnClose;
+    UIButton* BackButton() const override;  // the close button
 
     void Start() override;
     // Special level Index (0-based) with spr as its picture.

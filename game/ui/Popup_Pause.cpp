@@ -147,3 +147,5 @@ void Popup_Pause::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(btnNextLevel);
     remap.Remap(btnClose);
 }
+
+UIButton* Popup_Pause::BackButton() const { return btnClose.get(); }

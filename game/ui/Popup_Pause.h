@@ -15,6 +15,7 @@ public:
 
     eng::Ref<UIButton> btnHome, btnRestart, btnNextLevel;
     eng::Ref<UIButton> btnClose;  // back to the level
+    UIButton* BackButton() const override;  // the close button
 
     void Start() override;
     void CallStart();

@@ -114,3 +114,5 @@ void Popup_Rate::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(btnStar5);
     remap.Remap(imgStars);
 }
+
+UIButton* Popup_Rate::BackButton() const { return btnClose.get(); }

@@ -30,6 +30,7 @@ public:
 
     eng::Ref<UIButton> btnRate;
     eng::Ref<UIButton> btnClose;   // closes without rating: only the road is taken
+    UIButton* BackButton() const override;  // the close button
     eng::Ref<UIButton> btnReview;  // the in-app review
     eng::Ref<UIButton> btnStar1, btnStar2, btnStar3, btnStar4, btnStar5;
     std::vector<eng::Ref<eng::Image>> imgStars;  // five, in order

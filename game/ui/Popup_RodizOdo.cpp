@@ -429,3 +429,5 @@ void UIRodizOdo::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(canvasGroup);
     remap.Remap(rectTransform);
 }
+
+UIButton* Popup_RodizOdo::BackButton() const { return btnClose.get(); }

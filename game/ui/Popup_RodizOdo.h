@@ -164,6 +164,7 @@ public:
     std::vector<eng::Ref<TaskRodizOdo>> taskRodizOdos;  // slot i mirrors mixer slot i
     std::vector<eng::Ref<TaskBand>> taskBands;
     eng::Ref<UIButton> btnSetting, btnClose;
+    UIButton* BackButton() const override;  // the close button
     eng::Ref<eng::RectTransform> rectTut;  // the first-time drag hint
 
     // ---- state ----

@@ -111,3 +111,5 @@ void Popup_Setting::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(btnClose);
     remap.Remap(btnRate);
 }
+
+UIButton* Popup_Setting::BackButton() const { return btnClose.get(); }

@@ -36,6 +36,7 @@ public:
     std::vector<eng::Ref<eng::Text>> txtLanguages;   // 3
     std::vector<eng::Ref<UIButton>> btnLanguages;    // 3
     eng::Ref<UIButton> btnClose, btnRate;
+    UIButton* BackButton() const override;  // the close button
 
     static constexpr eng::Vector2 kPanelPosition{0, 131.3102f};
     static constexpr eng::Vector2 kPanelSize{828, 845.3796f};

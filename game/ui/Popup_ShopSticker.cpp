@@ -84,3 +84,5 @@ void Popup_ShopSticker::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(imgAds);
     remap.Remap(btnClose);
 }
+
+UIButton* Popup_ShopSticker::BackButton() const { return btnClose.get(); }

@@ -19,6 +19,7 @@ public:
     eng::Ref<UIButton> btnAds;    // 40 stickers for an ad, while today's grant is there
     eng::Ref<eng::Image> imgAds;  // its ad icon
     eng::Ref<UIButton> btnClose;
+    UIButton* BackButton() const override;  // the close button
     std::string TimeSpent;  // UTC time of the opening
 
     // The place that opened the popup.

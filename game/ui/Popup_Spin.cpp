@@ -184,3 +184,5 @@ void Popup_Spin::OnBackPressed() {
     CorVeltraTracking::LogEventShowUI(OpenByTracking::user, "spin", ActionShowUITracking::close, L::outgame, S::home,
                                       "spin");
 }
+
+UIButton* Popup_Spin::BackButton() const { return btnClose.get(); }

@@ -29,6 +29,7 @@ public:
 
     // ---- scene data ----
     eng::Ref<UIButton> btnSpin, btnClose, btnSticker;
+    UIButton* BackButton() const override;  // the close button
     eng::Ref<eng::Text> txtProcess, txtSticker;
     eng::Ref<eng::RectTransform> rectWheel;
     std::vector<int> angles;  // the wheel angle (degrees) that brings sector k under the pointer

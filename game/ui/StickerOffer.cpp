@@ -44,3 +44,5 @@ void StickerOffer::RemapRefs(const eng::RefRemap& remap) {
     remap.Remap(btnBuy);
     remap.Remap(btnClose);
 }
+
+UIButton* StickerOffer::BackButton() const { return btnClose.get(); }

@@ -19,6 +19,7 @@ public:
     eng::Ref<eng::Text> txtSticker;     // the balance
     eng::Ref<eng::Text> txtStickerBuy;  // the price
     eng::Ref<UIButton> btnAds, btnBuy, btnClose;
+    UIButton* BackButton() const override;  // the close button
     int remote = kDefaultPrice;  // the sticker price, read at every opening
 
     static constexpr int kDefaultPrice = 200;

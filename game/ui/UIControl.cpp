@@ -107,12 +107,17 @@ void UIControl::OnShowClaimTime(float timeReward) {
 }
 
 void UIControl::OnHome() {
+    // A level that has ended (won, or its time ran out) has no pause: the
+    // popup would stay over whatever comes next.
+    if (!GameControl::IsGamePlay()) return;
     if (DialogManager::Instance)
         if (auto* popup = DialogManager::Instance->OpenDialog<Popup_Pause>()) popup->CallStart();
     CorVeltraTracking::LogEventClickIconShortcut(L::ingame, S::ingame, "pause", "button_pause");
 }
 
 void UIControl::OnNextLevel() {
+    // Nor a skip: it would win a level that has already ended.
+    if (!GameControl::IsGamePlay()) return;
     if (DialogManager::Instance)
         if (auto* popup = DialogManager::Instance->OpenDialog<Popup_SkipLevel>()) popup->CallStart();
     CorVeltraTracking::LogEventClickIconShortcut(L::ingame, S::ingame, "skiplevel", "button_skiplevel");

@@ -1031,6 +1031,47 @@ void SdlDrawer::DrawTextImage(SDL_Texture* tex, const Affine2D& p, Rect placed, 
     Triangles(tex, v, 4, idx, 6);
 }
 
+namespace {
+
+constexpr int kSmallestLabel = 6;  // pixels
+
+// The label's pixel size, lowered until its widest word fits on a line: a
+// shape's name is never cut between its letters ("ston" over "e"). A shape
+// too small for its word even at the smallest size that still reads gets
+// no label (0). Words of characters that may break anywhere (CJK) are left
+// to the line breaking.
+int LabelPixelSize(FontSet& fonts, const TextRequest& label) {
+    TextRequest word = label;
+    word.maxWidth = 0;
+    word.maxHeight = 0;
+    auto widest = [&](int size) {
+        word.pixelSize = size;
+        int most = 0;
+        size_t start = 0;
+        while (start < label.text.size()) {
+            size_t end = label.text.find_first_of(" \n", start);
+            if (end == std::string::npos) end = label.text.size();
+            word.text = label.text.substr(start, end - start);
+            const std::u32string points = DecodeUtf8(word.text);
+            if (!word.text.empty() && std::none_of(points.begin(), points.end(), BreaksAnywhere)) {
+                int w = 0, h = 0;
+                fonts.Measure(word, w, h);
+                most = std::max(most, w);
+            }
+            start = end + 1;
+        }
+        return static_cast<float>(most);
+    };
+    int size = label.pixelSize;
+    const float first = widest(size);
+    if (first <= label.maxWidth) return size;
+    size = std::max(kSmallestLabel, static_cast<int>(std::floor(static_cast<float>(size) * label.maxWidth / first)));
+    while (size > kSmallestLabel && widest(size) > label.maxWidth) --size;
+    return widest(size) <= label.maxWidth ? size : 0;
+}
+
+}  // namespace
+
 void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
     if (!fonts_ || !fonts_->available()) return;
     const Affine2D p = Compose(toTarget, item.transform);
@@ -1055,6 +1096,10 @@ void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
     req.align = 1;
     const std::string key = req.text + "\x1flabel" + std::to_string(req.pixelSize) + "," +
                             std::to_string(static_cast<int>(req.maxWidth)) + "," + std::to_string(static_cast<int>(req.maxHeight));
+    if (!texts_.count(key)) {
+        req.pixelSize = LabelPixelSize(*fonts_, req);
+        if (req.pixelSize == 0) req.text.clear();  // kept as "nothing to draw"
+    }
     int w = 0, h = 0;
     SDL_Texture* tex = TextTexture(key, req, w, h);
     if (!tex) return;

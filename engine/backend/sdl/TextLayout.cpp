@@ -53,39 +53,6 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
-namespace {
-
-// The length of a rich text tag at the start of `s`, or 0.
-size_t RichTagLength(std::string_view s) {
-    if (s.empty() || s[0] != '<') return 0;
-    const size_t close = s.find('>');
-    if (close == std::string_view::npos) return 0;
-    std::string_view inner = s.substr(1, close - 1);
-    if (!inner.empty() && inner[0] == '/') {
-        inner.remove_prefix(1);
-        return inner == "b" || inner == "i" || inner == "color" || inner == "size" ? close + 1 : 0;
-    }
-    if (inner == "b" || inner == "i") return close + 1;
-    for (std::string_view name : {std::string_view("color="), std::string_view("size=")})
-        if (inner.size() > name.size() && inner.substr(0, name.size()) == name) return close + 1;
-    return 0;
-}
-
-}  // namespace
-
-std::string StripRichText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        if (size_t n = RichTagLength(text.substr(i))) {
-            i += n;
-            continue;
-        }
-        out.push_back(text[i++]);
-    }
-    return out;
-}
-
 bool BreaksAnywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x2FDF) ||   // CJK radicals
            (c >= 0x3000 && c <= 0x30FF) ||   // CJK punctuation, hiragana, katakana

@@ -10,15 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RichText.h"
+
 namespace eng {
 
 // Code points of UTF-8 text; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
-
-// The text without <b>, <i>, <color=...>, <size=...> and their closing
-// tags; anything else in angle brackets stays as it is.
-std::string StripRichText(std::string_view text);
 
 // True for code points a line may break before or after without a space.
 bool BreaksAnywhere(char32_t c);

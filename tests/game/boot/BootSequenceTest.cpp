@@ -11,8 +11,11 @@
 
 #include "engine/content/ImageData.h"
 #include "engine/content/Resources.h"
+#include "engine/kit/SceneKit.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/boot/BootScene.h"
 #include "game/core/CustomFile.h"
 #include "game/core/DataConfig.h"
@@ -20,10 +23,12 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Module.h"
 #include "game/core/SceneRegistry.h"
 #include "game/core/TimeModel.h"
+#include "game/core/UIButton.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/RegisterAllScenes.h"
@@ -34,6 +39,7 @@
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/remoteconfig/RemoteConfigFixture.h"
 #include "services/analytics/Analytics.h"
+#include "support/InputScript.h"
 #include "support/TempDataFolder.h"
 #include "support/TestRuntime.h"
 
@@ -328,6 +334,36 @@ TEST_F(BootSequence, LosingFocusSavesTheRecordAndComingBackDoesNothing) {
     GameConfig::Data.CountWinStreak = 6;
     rt.runtime().NotifyFocus(true);
     EXPECT_EQ(CustomFile<DataConfig>::Load("Config", "DataConfig")->CountWinStreak, 4);
+}
+
+// A relaunch resumes the level as the splash ends, and the level's start
+// opens its win-streak popup at once. The splash makes way for them: the
+// first tap on Claim is the popup's, adds the bonus, and starts the
+// countdown, as on the level road.
+TEST_F(BootSequence, AfterARelaunchTheFirstClaimAddsTheBonusAndStartsTheCountdown) {
+    StoreRecordWithStreak(Module::NowUtcText());
+    PlayerPrefs::SetInt("TheFirstOpenApp", 1);
+    PlayerPrefs::SetInt("ChooseLevel", 1);
+    before = [] { LevelManager::Instance->CountMaxLevel = 20; };
+    BootUntilCallStart();
+    ASSERT_TRUE(rt.StepUntil([&] { return WinStreakOpen(); }, 60 * 12));
+    ASSERT_EQ(rt.ActiveSceneName(), "Level2");
+    EXPECT_FALSE(Popup_Splash::Instance->gameObject()->activeSelf()) << "nothing covers the popup";
+    LevelControl* level = LevelManager::Instance->currentLevel.get();
+    auto* streak = DialogManager::Instance->GetDialog<Popup_WinStreak>();
+    const float full = level->GetTimePlay();
+
+    eng::RectTransform* rect = eng::kit::RectOf(streak->btnClaim.get());
+    eng::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    eng::test::InputScript input;
+    input.PressScreen(eng::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f))
+        .Release();
+    rt.StepFrames(input.PendingFrames());
+    rt.StepSeconds(0.5f);
+    EXPECT_FALSE(WinStreakOpen()) << "the first tap claims";
+    EXPECT_FLOAT_EQ(level->GetCurrentTimePlay(), full - 1 + streak->stage1)
+        << "the bonus on top of a countdown that the claim started";
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST_F(PlayThrough, AHeadlessScreenshotShowsTheLevel) {
         const eng::Color32 e = eng::ToColor32(expected);
         return std::abs(a.r - e.r) <= 8 && std::abs(a.g - e.g) <= 8 && std::abs(a.b - e.b) <= 8;
     };
-    const eng::Vector2 task = eng::test::TestTaskPosition(0);
+    // Below the label, which is drawn whole across the middle.
+    const eng::Vector2 task = eng::test::TestTaskPosition(0) + eng::Vector2{0, -0.17f};
     EXPECT_TRUE(near(pixelAt(task), eng::Placeholder::ColorFor("Task1"))) << "the task's placeholder";
     EXPECT_TRUE(near(pixelAt({0, 6}), eng::Camera::main()->backgroundColor)) << "the ground";
 

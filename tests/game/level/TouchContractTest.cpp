@@ -75,15 +75,30 @@ TEST_F(TouchContract, AnOpenPopupClosesTheGateOnEveryEvent) {
     EXPECT_EQ(level()->GetCountItem(), 3);
 }
 
-TEST_F(TouchContract, APressThatBeganBeforeAHoldStopsDeliveringDuringIt) {
+// A press the hold cuts off lets go at once, as a release, instead of
+// leaving the item held through the popup; the rest of that press is not
+// delivered, not even once the hold is over.
+TEST_F(TouchContract, APressCutOffByAHoldEndsAsOneReleaseAndDeliversNothingMore) {
     Record(0);
-    input.PressObject(*task(0));
-    rt.StepFrame();
-    LevelManager::Instance->PendingGame = true;
-    input.Wait(3).Release();
+    input.PressObject(*task(0)).Wait(2);
     PlayInput();
-    EXPECT_EQ(log, (std::vector<std::string>{"down", "current"}));
+    ASSERT_GE(drags, 2);
+    drags = 0;
+    LevelManager::Instance->PendingGame = true;
+    input.Wait(3);
+    PlayInput();
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "current", "up", "current none"}));
+    LevelManager::Instance->PendingGame = false;
+    input.MoveTo({1, 2}).Wait(3).Release();
+    PlayInput();
+    EXPECT_EQ(log.size(), 4u) << "no second release";
     EXPECT_EQ(drags, 0);
+
+    // A press that meets no hold is untouched by the one before.
+    input.DragObject(*task(0), {1, 2}, 4);
+    PlayInput();
+    EXPECT_EQ(log.size(), 8u);
+    EXPECT_GE(drags, 4);
 }
 
 TEST_F(TouchContract, ActiveFalseSwitchesOffAndAnnouncesIt) {

@@ -16,7 +16,10 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIButton.h"
 #include "game/ui/Popup_LoadScene.h"
+#include "game/ui/Popup_Lose.h"
+#include "game/ui/Popup_OutOfTime.h"
 #include "game/ui/Popup_Pause.h"
+#include "game/ui/Popup_SkipLevel.h"
 #include "game/ui/UIMainMenu.h"
 
 using eng::PlayerPrefs;
@@ -131,6 +134,46 @@ TEST_F(Pause, TheLastTaskDoneUnderThePopupClosesItAtOnceAndWins) {
     level()->itemGames.front()->Done();
     EXPECT_EQ(Shown<Popup_Pause>(), nullptr);
     EXPECT_TRUE(level()->IsWon());
+}
+
+// "Time's up!" comes a second after the countdown has run out. Taps on the
+// pause and skip buttons in that second open nothing: no pause popup under
+// "Time's up!", none left over the home screen the lose popup leads to.
+TEST_F(Pause, AfterTheTimeRanOutThePauseAndSkipButtonsOpenNothing) {
+    PlayWithHud("Level964");
+    level()->_TimePlay = 2;
+    TapGround();
+    ASSERT_TRUE(rt.StepUntil([&] { return !IsGamePlay(); }, 3 * 60));
+    TapUi(UIControl::Instance->btnHome.get());
+    TapUi(UIControl::Instance->btnNextLevel.get());
+    EXPECT_EQ(Shown<Popup_Pause>(), nullptr);
+    EXPECT_EQ(Shown<Popup_SkipLevel>(), nullptr);
+
+    ASSERT_TRUE(rt.StepUntil([] { return Shown<Popup_OutOfTime>() != nullptr; }, 90));
+    rt.StepFrame();
+    TapUi(Shown<Popup_OutOfTime>()->btnClose.get());  // "No, thanks"
+    LetHide();
+    Popup_Lose* lose = Shown<Popup_Lose>();
+    ASSERT_NE(lose, nullptr);
+    TapUi(lose->btnHome.get());
+    LetHide();
+    EXPECT_TRUE(AtHome());
+    for (const auto& d : DialogManager::Instance->dialogOnActive)
+        EXPECT_FALSE(d && d->gameObject()->activeSelf()) << d->gameObject()->name << " is still up at home";
+}
+
+// The phone's back key leads out of the popup as its close button does:
+// back to the level, which goes on once the popup has gone.
+TEST_F(Pause, TheBackKeyClosesItAsItsCloseButtonDoes) {
+    Popup_Pause* pause = Open();
+    ASSERT_NE(pause, nullptr);
+    input.Key(eng::KeyCode::Escape);
+    PlayInput();
+    EXPECT_TRUE(PendingGame()) << "held while it hides";
+    LetHide();
+    EXPECT_EQ(Shown<Popup_Pause>(), nullptr);
+    EXPECT_FALSE(PendingGame());
+    EXPECT_TRUE(IsGamePlay());
 }
 
 // ---- home and restart ----

@@ -19,6 +19,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIButton.h"
 #include "game/ui/Popup_Setting.h"
+#include "game/ui/Popup_Win.h"
 #include "game/ui/UIMainMenu.h"
 
 namespace menus {
@@ -109,6 +110,32 @@ TEST_F(Settings, WhileTheMusicMixShowsTheMusicSwitchIsSavedButTheGameMusicStaysS
     TapUi(setting->btnMusic.get());
     TapUi(setting->btnMusic.get());
     EXPECT_FLOAT_EQ(music.volume, 1);
+}
+
+// On the home screen the back key closes the popup on top through its close
+// button; with no popup up it leaves the home screen as it is, and a popup
+// without a close button (the win popup) is left to its own choices.
+TEST_F(Settings, TheBackKeyClosesTheTopPopupAndNothingElse) {
+    Popup_Setting* settings = Open();
+    ASSERT_NE(settings, nullptr);
+    input.Key(eng::KeyCode::Escape);
+    PlayInput();
+    LetHide();
+    EXPECT_EQ(Shown<Popup_Setting>(), nullptr);
+    EXPECT_EQ(CountEvents("show_ui", "name", "popup_setting"), 2) << "opened and closed by its own road";
+
+    input.Key(eng::KeyCode::Escape);
+    PlayInput();
+    LetHide();
+    EXPECT_TRUE(UIMainMenu::Instance->gameObject()->activeSelf()) << "home stays";
+
+    auto* win = DialogManager::Instance->OpenDialog<Popup_Win>();
+    ASSERT_NE(win, nullptr);
+    rt.StepFrame();
+    input.Key(eng::KeyCode::Escape);
+    PlayInput();
+    LetHide();
+    EXPECT_NE(Shown<Popup_Win>(), nullptr);
 }
 
 TEST_F(Settings, TheLanguageBoxOpensAndClosesAndReopeningThePopupClosesIt) {
