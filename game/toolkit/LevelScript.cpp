@@ -7,9 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/kit/SceneKit.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DialogManager.h"
 #include "game/core/EmojiControl.h"
@@ -137,20 +135,6 @@ void ShowCount(eng::Text* txt, int count, std::string_view of) {
 
 void FaceCamera(eng::Canvas* canvas) {
     if (canvas && DialogManager::Instance) canvas->worldCamera = DialogManager::Instance->GetCamera();
-}
-
-Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& first, eng::Color color) {
-    eng::GameObject* go = eng::GameObject::Create("CounterCanvas");
-    auto* rect = go->AddComponent<eng::RectTransform>();
-    if (parent) go->transform()->SetParent(parent, false);
-    rect->SetSizeDelta({320, 110});
-    go->transform()->SetLocalPosition({at.x, at.y, 0});
-    go->transform()->SetLocalScale({0.01f, 0.01f, 1});
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->renderMode = eng::RenderMode::WorldSpace;
-    canvas->sortingOrder = 20;
-    eng::Text* txt = eng::kit::MakeText(rect, "Counter", first, eng::kit::kStretch, 80, color);
-    return {canvas, txt};
 }
 
 }  // namespace LevelScript

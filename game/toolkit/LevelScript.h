@@ -35,7 +35,8 @@
 //                     at volume 1 with sound effects on and 0 with them off,
 //                     following the setting while the level runs.
 //   counter text      ShowCount(txt, n, "/40") and FaceCamera(canvas) for
-//                     the world-space counters ("3/40").
+//                     the world-space counters ("3/40", made by
+//                     kit::MakeCounter).
 //
 // Timing: moves, scales and turns take 0.2 s; delayed steps of level
 // scripts run in real time (eng::Tween::DelayedCall's default).
@@ -195,13 +196,6 @@ auto FirstWithin(List& targets, eng::Vector2 at, const Reach& reach) {
 void ShowCount(eng::Text* txt, int count, std::string_view of);
 // The counter canvas is seen through the popup registry's camera.
 void FaceCamera(eng::Canvas* canvas);
-// For scene builders: a world-space counter canvas under `parent` at `at`
-// (world units; its text is 0.01 world units per canvas unit) showing `first`.
-struct Counter {
-    eng::Canvas* canvas = nullptr;
-    eng::Text* txt = nullptr;
-};
-Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& first, eng::Color color);
 
 }  // namespace LevelScript
 

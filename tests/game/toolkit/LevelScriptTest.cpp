@@ -13,6 +13,7 @@
 #include "game/core/Module.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/kit/LevelKit.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace toolkit_test {
@@ -208,7 +209,7 @@ TEST_F(LevelScriptBlocks, TheSlideMovesBothRootsAsItsDataSays) {
 }
 
 TEST_F(LevelScriptBlocks, TheCounterShowsTheCountAgainstItsTotal) {
-    const LevelScript::Counter counter = LevelScript::MakeCounter(nullptr, {0, 0}, "0/40", eng::Color::white());
+    const kit::Counter counter = kit::MakeCounter(nullptr, {0, 0}, "0/40", eng::Color::white());
     ASSERT_NE(counter.txt, nullptr);
     EXPECT_EQ(counter.txt->text(), "0/40");
     LevelScript::ShowCount(counter.txt, 41, "/40");

@@ -44,8 +44,7 @@ void BuildLevel1(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 3, .IsReduceLive = false}, cam);
-    auto* packing = Make("Level1a_AllPhase", level).Add<Level1a_AllPhase>();
-    level->itemGames.emplace_back(packing);
+    auto* packing = Controller<Level1a_AllPhase>(level);
 
     // The room, which drops away once the suitcase is shut.
     auto room = Make("Phase1", level);

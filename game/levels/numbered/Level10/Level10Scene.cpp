@@ -56,7 +56,7 @@ void BuildLevel10(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(240, 226, 200);
     FaceAt({3.9f, 6.0f}, 1.3f);
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 3, .IsReduceLive = false}, cam);
-    Make("Level10_AllPhase", level).Add<Level10_AllPhase>();
+    Controller<Level10_AllPhase>(level, false);
 
     Make("Counter", level).At(0, -6.6f).Look(Flat({.size = {10.8f, 6.2f}, .shape = PlaceholderShape::Rectangle,
                                             .color = Color::FromBytes(168, 122, 86), .order = -10}));

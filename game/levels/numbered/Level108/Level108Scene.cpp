@@ -37,7 +37,7 @@ void BuildLevel108(eng::Scene&) {
     cam->backgroundColor = eng::Color::FromBytes(214, 190, 160);
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
-    Make("Level108_AllPhase", level).Add<Level108_AllPhase>();
+    Controller<Level108_AllPhase>(level);
 
     auto room = Make("Room", level);
     Make("Floor", room).At(0, -4.8f).Look(Flat({.size = {10.8f, 9.6f}, .shape = eng::PlaceholderShape::Rectangle,

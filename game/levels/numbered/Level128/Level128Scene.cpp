@@ -45,8 +45,7 @@ void BuildLevel128(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(250, 236, 210);
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* phase = Make("Level128_AllPhase", level).Add<Level128_AllPhase>();
-    level->itemGames.emplace_back(phase);
+    auto* phase = Controller<Level128_AllPhase>(level);
 
     eng::Canvas* canvas = MakeCanvas("Canvas", {.sortingOrder = 4, .scaleWithScreen = true});
     canvas->renderMode = eng::RenderMode::ScreenSpaceCamera;

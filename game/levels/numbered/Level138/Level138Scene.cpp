@@ -53,7 +53,7 @@ void BuildLevel138(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(240, 226, 200);
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* fridge = Make("Level138_AllPhase", level).Add<Level138_AllPhase>();
+    auto* fridge = Controller<Level138_AllPhase>(level, false);
 
     // The things and the places share this parent: places are in its space.
     auto kitchen = Make("Kitchen", level);

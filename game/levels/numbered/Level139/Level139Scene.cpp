@@ -58,8 +58,7 @@ void BuildLevel139(eng::Scene&) {
                              Color::FromBytes(255, 214, 80));
     face->transform()->SetPosition({-4.5f, 5.7f, 0});
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
-    auto* phase = Make("Level139_AllPhase", level).Add<Level139_AllPhase>();
-    level->itemGames.emplace_back(phase);
+    auto* phase = Controller<Level139_AllPhase>(level);
 
     // The room: the table, the socket on the wall and the phone's base.
     auto room = Make("Room", level);
@@ -106,8 +105,8 @@ void BuildLevel139(eng::Scene&) {
                                           .label = "Call Grandma: 5 2 8 0", .order = kPhoneOrder + 1});
     Make("Display", phone).At(0, 3.2f).Look(Flat({.size = {5.6f, 1.3f}, .color = Color::FromBytes(200, 230, 210),
                                              .order = kPhoneOrder + 1}));
-    const LevelScript::Counter screen =
-        LevelScript::MakeCounter(phone.transform(), {0, 3.2f}, "- - - -", Color::FromBytes(30, 60, 40));
+    const kit::Counter screen =
+        kit::MakeCounter(phone.transform(), {0, 3.2f}, "- - - -", Color::FromBytes(30, 60, 40));
     auto* display = phone.Add<Level139_Screen>();
     display->txt = screen.txt;
     display->keyNames.assign(std::begin(kKeyNames), std::end(kKeyNames));

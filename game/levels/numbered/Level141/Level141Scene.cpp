@@ -51,10 +51,9 @@ void BuildLevel141(eng::Scene&) {
     auto lawn = Make("Lawn", level);
     Make("Grass", lawn).At(0, -1.0f).Look(Flat({.size = {10.4f, 11.4f}, .color = Color::FromBytes(96, 170, 74),
                                           .order = -10}));
-    auto* hammer = Make("Level141_Hammer", level).Add<Level141_Hammer>();
-    level->itemGames.emplace_back(hammer);
-    const LevelScript::Counter counter =
-        LevelScript::MakeCounter(level->transform(), {0, 5.3f}, "0/40", Color::FromBytes(255, 250, 230));
+    auto* hammer = Controller<Level141_Hammer>(level);
+    const kit::Counter counter =
+        kit::MakeCounter(level->transform(), {0, 5.3f}, "0/40", Color::FromBytes(255, 250, 230));
     hammer->canvas = counter.canvas;
     hammer->txt = counter.txt;
     Make("CounterBack", level).At(0, 5.3f).Look(Flat({.size = {3.4f, 1.2f}, .color = Color::FromBytes(70, 120, 56),

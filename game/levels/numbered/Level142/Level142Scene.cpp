@@ -56,8 +56,7 @@ void BuildLevel142(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(52, 62, 92);
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 150, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
-    auto* board = Make("Level142_AllPhase", level).Add<Level142_AllPhase>();
-    level->itemGames.emplace_back(board);
+    auto* board = Controller<Level142_AllPhase>(level);
 
     Make("Title", level).At(0, 5.4f).Look({.size = {9.0f, 0.9f}, .color = Color::FromBytes(72, 84, 122),
                                           .label = "Sort the nuts by colour", .order = -9});

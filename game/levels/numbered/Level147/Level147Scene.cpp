@@ -42,8 +42,7 @@ void BuildLevel147(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(48, 60, 96);
     FaceAt({4.4f, 5.6f}, 1.1f);
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* aligned = Make("Level147_RingsAligned", level).Add<Level147_RingsAligned>();
-    level->itemGames.emplace_back(aligned);
+    auto* aligned = Controller<Level147_RingsAligned>(level);
 
     Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(80, 96, 140),
                                                .label = "Stripes up!", .order = -9});

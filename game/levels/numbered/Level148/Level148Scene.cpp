@@ -53,7 +53,7 @@ void BuildLevel148(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(176, 128, 88);
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 2.5f, .IsReduceLive = false}, cam);
-    auto* desk = Make("Level148_AllPhase", level).Add<Level148_AllPhase>();
+    auto* desk = Controller<Level148_AllPhase>(level);
 
     // The things and the places share this parent: places are in its space.
     auto top = Make("Desk", level);

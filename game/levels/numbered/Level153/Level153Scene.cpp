@@ -97,8 +97,8 @@ void BuildLevel153(eng::Scene&) {
 
     Make("CounterBack", level).At(-3.4f, 5.2f).Look(Flat({.size = {2.4f, 1.1f}, .color = Color::FromBytes(40, 60, 90),
                                                      .order = 1}));
-    const LevelScript::Counter counter =
-        LevelScript::MakeCounter(level->transform(), {-3.4f, 5.2f}, "0/3", Color::FromBytes(140, 235, 255));
+    const kit::Counter counter =
+        kit::MakeCounter(level->transform(), {-3.4f, 5.2f}, "0/3", Color::FromBytes(140, 235, 255));
 
     auto* audio = pivot.Add<eng::AudioSource>();
     rope->speedRotate = 0.6f;

@@ -78,8 +78,7 @@ void BuildLevel161(eng::Scene&) {
     Make("BeltCaption", conveyor).At(0, 1.55f).Look({.size = {8.4f, 0.8f}, .color = Color(1, 1, 1, 0.5f),
                                                      .label = "Drag each item up to its place", .order = -5});
 
-    auto* phases = Make("Level161_AllPhase", level).Add<Level161_AllPhase>();
-    level->itemGames.emplace_back(phases);
+    auto* phases = Controller<Level161_AllPhase>(level);
     auto stages = Make("Stages", level);
 
     for (size_t s = 0; s < std::size(kStages); ++s) {
@@ -131,8 +130,8 @@ void BuildLevel161(eng::Scene&) {
 
     Make("CounterBack", level).At(0, 5.0f).Look(Flat({.size = {2.8f, 1.1f}, .color = Color::FromBytes(80, 110, 150),
                                                  .order = 1}));
-    const LevelScript::Counter counter =
-        LevelScript::MakeCounter(level->transform(), {0, 5.0f}, "1/9", Color::FromBytes(255, 255, 255));
+    const kit::Counter counter =
+        kit::MakeCounter(level->transform(), {0, 5.0f}, "1/9", Color::FromBytes(255, 255, 255));
     phases->canvas = counter.canvas;
     phases->txt = counter.txt;
 }

@@ -61,8 +61,7 @@ void BuildLevel2(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
-    auto* phase = Make("Level1New_AllPhase", level).Add<Level1New_AllPhase>();
-    level->itemGames.emplace_back(phase);
+    auto* phase = Controller<Level1New_AllPhase>(level);
 
     // ---- screen 1: the toaster ----
     auto kitchen = Screen(level, "Phase1", 0, Color::FromBytes(214, 236, 230));

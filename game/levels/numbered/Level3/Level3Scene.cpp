@@ -50,8 +50,7 @@ void BuildLevel3(eng::Scene&) {
     auto lid = Make("BoxCover", box).At(-11, 2.6f)
                    .Look({.size = {7.8f, 5.8f}, .color = eng::Color::FromBytes(150, 104, 60), .label = "Lid", .order = 5});
 
-    auto* phase = Make("Level107New_AllPhase", level).Add<Level107New_AllPhase>();
-    level->itemGames.emplace_back(phase);
+    auto* phase = Controller<Level107New_AllPhase>(level);
     phase->trfBoxCover = lid.transform();
     phase->clipThrow2 = eng::AudioClips::Get("put_object_soft");
     phase->clipWood = eng::AudioClips::Get("put_object");

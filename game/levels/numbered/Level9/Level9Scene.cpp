@@ -94,8 +94,7 @@ void BuildLevel9(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(210, 232, 240);
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 180, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* phase = Make("Level119New_AllPhase", level).Add<Level119New_AllPhase>();
-    level->itemGames.emplace_back(phase);
+    auto* phase = Controller<Level119New_AllPhase>(level);
     const eng::AudioClipPtr snip = eng::AudioClips::Get("knife_slice");
 
     // ---- 1: the scissors cut off four legs ----
