@@ -84,6 +84,14 @@ void Effect(const eng::AudioClipPtr& clip) {
     if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
 }
 
+void Effect(int slot) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayFx(slot);
+}
+
+void PlaySound(std::string_view name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(name);
+}
+
 void Love() {
     if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
 }

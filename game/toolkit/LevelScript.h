@@ -109,6 +109,10 @@ void PickSound(const eng::AudioClipPtr& clip = nullptr);
 void PutSound(const eng::AudioClipPtr& clip = nullptr);
 // An effect clip through the sound manager; nothing without a clip.
 void Effect(const eng::AudioClipPtr& clip);
+// The sound manager's effect in that slot of its list.
+void Effect(int slot);
+// A sound the sound manager knows by name.
+void PlaySound(std::string_view name);
 // The face's reactions to a right and to a wrong or refused action.
 void Love();
 void Angry();

@@ -10,7 +10,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
-#include "game/core/EmojiControl.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"

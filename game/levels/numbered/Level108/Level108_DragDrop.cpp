@@ -1,12 +1,11 @@
 #include "game/levels/numbered/Level108/Level108_DragDrop.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/ItemSound.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level108_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -28,12 +27,12 @@ void Level108_DragDrop::OnDown() {
     LevelControl::LiftToFront(t);
 }
 
-void Level108_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level108_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level108_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     const eng::Vector3 p = t.localPosition();
-    if (std::abs(p.x - posDrop.x) <= kReach && std::abs(p.y - posDrop.y) <= kReach) {
+    if (LevelScript::ToleranceHit(eng::Vector2(p), eng::Vector2(posDrop), {kReach, kReach})) {
         eng::Tween::LocalMoveTo(t, posDrop, 0.2f);
         if (render) render->SetSortingOrder(LayerDrop);
         if (touch) touch->ActiveFalse();

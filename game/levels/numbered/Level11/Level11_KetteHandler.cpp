@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level11_KetteHandler::Start() { Level11_Tool::Wire(*this); }
 
@@ -38,7 +39,7 @@ void Level11_KetteHandler::Pour() {
     eng::Tween::DelayedCall(0.2f, [this] {
         if (trfSoup) trfSoup->SetActive(true);
     }).SetLink(*this);
-    Level11_Tool::Play(clipWater);
+    LevelScript::Effect(clipWater);
     eng::Tween::DelayedCall(Level11_Tool::Length(clipWater), [this] { Return(); }).SetLink(*this);
 }
 

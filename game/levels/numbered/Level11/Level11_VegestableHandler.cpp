@@ -2,8 +2,8 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level11_VegestableHandler::Start() { Level11_Tool::Wire(*this); }
 
@@ -41,9 +41,9 @@ void Level11_VegestableHandler::OnUp() {
 }
 
 void Level11_VegestableHandler::Empty() {
-    if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
+    LevelScript::Love();
     if (render && sprOn) render->SetSprite(sprOn);
-    Level11_Tool::Play(clipKeo);
+    LevelScript::Effect(clipKeo);
     eng::Tween::LocalRotateTo(*transform(), {0, 0, 48.28f}, 0.25f);
     eng::Tween::LocalMoveTo(*transform(), {4.47f, 8.66f, 0}, 0.25f).OnComplete([this] {
         if (trfRau) {

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
 #include "game/toolkit/ItemSound.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level11_WaterCup::Start() { Level11_Tool::Wire(*this); }
 
@@ -26,7 +27,7 @@ void Level11_WaterCup::OnUp() {
 
 void Level11_WaterCup::Pour() {
     if (trfWater2) trfWater2->SetTrigger("Action");
-    Level11_Tool::Play(clipWater);
+    LevelScript::Effect(clipWater);
     eng::Tween::LocalRotateTo(*transform(), {0, 0, -60}, 0.5f);
     eng::Tween::DelayedCall(Level11_Tool::Length(clipWater), [this] {
         IsDone = true;

@@ -6,12 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr float kStep = 0.2f;
 void PutSound() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
 }
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/render/Placeholder.h"
-#include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level147/Level147_Ring.h"

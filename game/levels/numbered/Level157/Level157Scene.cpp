@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/render/Placeholder.h"
-#include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level157/Level157_DragDropMix.h"

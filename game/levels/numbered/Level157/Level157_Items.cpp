@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level157/Level157_DragDropMix.h"
 #include "game/levels/numbered/Level157/Level157_DragDropNormal.h"
@@ -30,7 +29,7 @@ void PickUp(eng::Transform& t, eng::SpriteRenderer* render, int order) {
 }
 
 void PutSound() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
 }
 
 // Left where released: the resting order and, over 0.2 s, the resting angle.

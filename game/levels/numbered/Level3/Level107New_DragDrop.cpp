@@ -1,13 +1,11 @@
 #include "game/levels/numbered/Level3/Level107New_DragDrop.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
 #include "game/levels/numbered/Level3/Level107New_AllPhase.h"
-#include "game/toolkit/DragFollow.h"
 #include "game/toolkit/ItemSound.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level107New_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -27,12 +25,12 @@ void Level107New_DragDrop::OnDown() {
     LevelControl::LiftToFront(t);
 }
 
-void Level107New_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level107New_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level107New_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     const eng::Vector3 p = t.localPosition();
-    if (std::abs(p.x - posDrop.x) <= kReach && std::abs(p.y - posDrop.y) <= kReach) {
+    if (LevelScript::ToleranceHit(eng::Vector2(p), eng::Vector2(posDrop), {kReach, kReach})) {
         eng::Tween::LocalMoveTo(t, posDrop, 0.2f);
         if (render) render->SetSortingOrder(-1);
         if (touch) touch->ActiveFalse();
