@@ -22,7 +22,7 @@ void Level11_KetteHandler::OnUp() {
         Level11_Tool::Home(*transform(), posBegin);
         return;
     }
-    if (!TouchList::AllOff(touchRequirments)) {
+    if (!LevelScript::MayAct(touchRequirments)) {
         Level11_Tool::Home(*transform(), posBegin);
         OnReduceLive();
         return;

@@ -21,7 +21,7 @@ void Level11_VegestableHandler::OnDrag() { Level11_Tool::Follow(*transform()); }
 void Level11_VegestableHandler::OnUp() {
     Level11_Tool::Lower(*transform());
     const bool hit = Level11_Tool::Within(*transform(), trfDrop.get(), kTolerance);
-    const bool met = TouchList::AllOff(touchRequirments);
+    const bool met = LevelScript::MayAct(touchRequirments);
     if (!hit || !met) {
         SetOrder(0);
         Level11_Tool::Home(*transform(), posBegin);

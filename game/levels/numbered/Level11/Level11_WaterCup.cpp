@@ -32,6 +32,6 @@ void Level11_WaterCup::Pour() {
     eng::Tween::DelayedCall(Level11_Tool::Length(clipWater), [this] {
         IsDone = true;
         if (trfWater2) trfWater2->gameObject()->SetActive(false);
-        eng::Tween::MoveX(*transform(), -14.5f, 1.0f).OnComplete([this] { gameObject()->SetActive(false); });
+        LevelScript::SlideX(transform(), {.to = -14.5f, .hideAtEnd = true});
     }).SetLink(*this);
 }
