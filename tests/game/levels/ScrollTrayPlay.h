@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LevelPlay.h"
-#include "game/levels/numbered/Level144/Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 
 namespace levels_test {
 

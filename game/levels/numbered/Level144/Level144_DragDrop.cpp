@@ -1,7 +1,7 @@
 #include "Level144_DragDrop.h"
 
 #include "Level144_AllPhase.h"
-#include "Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/toolkit/LevelScript.h"

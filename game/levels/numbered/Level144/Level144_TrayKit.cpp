@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Level144_DragDrop.h"
-#include "Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteMask.h"

@@ -1,8 +1,8 @@
-#include "Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 
 #include <algorithm>
 
-#include "Level144_DragDrop.h"
+#include "game/levels/numbered/Level144/Level144_DragDrop.h"
 #include "engine/core/GameObject.h"
 #include "game/toolkit/DragFollow.h"
 
