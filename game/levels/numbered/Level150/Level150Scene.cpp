@@ -10,7 +10,7 @@
 #include "Level150_Scroll.h"
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
-#include "game/levels/numbered/Level144/Level144_TrayKit.h"
+#include "game/kit/TrayKit.h"
 
 namespace {
 

@@ -13,12 +13,6 @@ eng::Vector3 PointerAtZ0() {
 }
 }  // namespace
 
-eng::Vector3 Level144_Scroll::Slot(int i) { return {static_cast<float>(i) * kSlot + kFirst, 0, kItemZ}; }
-
-eng::Vector2 Level144_Scroll::BoxSize(int n, float height) {
-    return {static_cast<float>(n) * kSlot + kFirst + kEnd, height};
-}
-
 eng::Vector3 Level144_Scroll::InParent(eng::Vector3 world) const {
     const eng::Transform* parent = transform()->parent();
     return parent ? parent->InverseTransformPoint(world) : world;
