@@ -62,23 +62,21 @@ void MissStay(eng::Transform& t, eng::SpriteRenderer* render, int order, float r
     t.SetLocalEulerAngles({e.x, e.y, rotationZ});
 }
 
-void PickSound(const eng::AudioClipPtr& clip) {
+namespace {
+// The clip when set, else the sound manager's own random choice.
+void ClipOr(const eng::AudioClipPtr& clip, void (SoundManager::*random)()) {
     SoundManager* sound = SoundManager::Instance.get();
     if (!sound) return;
     if (clip)
         sound->PlayFx(clip);
     else
-        sound->PickObject();
+        (sound->*random)();
 }
+}  // namespace
 
-void PutSound(const eng::AudioClipPtr& clip) {
-    SoundManager* sound = SoundManager::Instance.get();
-    if (!sound) return;
-    if (clip)
-        sound->PlayFx(clip);
-    else
-        sound->PutObject();
-}
+void PickSound(const eng::AudioClipPtr& clip) { ClipOr(clip, &SoundManager::PickObject); }
+
+void PutSound(const eng::AudioClipPtr& clip) { ClipOr(clip, &SoundManager::PutObject); }
 
 void Effect(const eng::AudioClipPtr& clip) {
     if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);

@@ -67,10 +67,10 @@ void BuildLevel1(eng::Scene&) {
         auto shadow = Make("Shadow" + n, suitcase).At(item.place).Look(Flat({.size = kItemSize, .color = Color::white(), .order = -3}));
         shadow.sprite()->SetColor(Color(0, 0, 0, 0));
         shadow.Add<Level1a_Trick>();
-        auto object = Make(n, suitcase).At(item.start).Look({.size = kItemSize, .color = item.color}).Box();
-        auto* touch = object.Add<TouchSpriteRenderer>();
-        object.Add<Level1a_DragDrop>()->posEnd = {item.place.x, item.place.y, 0};
-        packing->touchDones.emplace_back(touch);
+        auto* drag =
+            Tool<Level1a_DragDrop>(Make(n, suitcase).At(item.start).Look({.size = kItemSize, .color = item.color}));
+        drag->posEnd = {item.place.x, item.place.y, 0};
+        packing->touchDones.emplace_back(TouchOf(drag));
         packing->renderShadow.emplace_back(shadow.sprite());
     }
 

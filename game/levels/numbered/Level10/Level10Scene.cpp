@@ -41,9 +41,8 @@ std::shared_ptr<eng::SkeletonData> KidSkeleton() {
 // A wrong fruit with the picture it shows while held.
 void WrongFruit(LevelControl* level, const char* name, eng::Vector2 at, eng::Vector2 size, Color color) {
     using namespace kit;
-    auto fruit = Make(name, level).At(at).Look({.size = size, .shape = PlaceholderShape::Ellipse, .color = color}).Box();
-    fruit.Add<TouchSpriteRenderer>();
-    auto* script = fruit.Add<Level10_Fruit>();
+    auto fruit = Make(name, level).At(at).Look({.size = size, .shape = PlaceholderShape::Ellipse, .color = color});
+    auto* script = Tool<Level10_Fruit>(fruit);
     script->trfFruit = Make(std::string(name) + "Held", fruit).Hidden()
                            .Look(Flat({.size = size * 1.15f, .shape = PlaceholderShape::Ellipse, .color = color, .order = -1}))
                            .go();

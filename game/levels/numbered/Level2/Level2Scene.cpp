@@ -42,9 +42,8 @@ eng::Transform* Marker(const ObjectBuilder& parent, const std::string& name, Vec
 // its screen and dish are in view, where a miss sends it back.
 Level1New_DragDrop* Mover(const ObjectBuilder& parent, const std::string& name, Vector2 at, Vector2 size,
                           Vector2 shownAt, eng::Transform* end, int order, std::optional<Color> color = std::nullopt) {
-    auto object = Make(name, parent).At(at).Look({.size = size, .color = color, .order = order}).Box();
-    object.Add<TouchSpriteRenderer>();
-    auto* item = object.Add<Level1New_DragDrop>();
+    auto* item =
+        Tool<Level1New_DragDrop>(Make(name, parent).At(at).Look({.size = size, .color = color, .order = order}));
     item->trfEnd = end;
     item->posBegin = {shownAt.x, shownAt.y, 0};
     return item;

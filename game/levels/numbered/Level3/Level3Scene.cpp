@@ -61,10 +61,9 @@ void BuildLevel3(eng::Scene&) {
         Make(name + "Spot", level).At(item.spot).Look(
             {.size = item.size, .shape = item.shape, .color = eng::Color(0.86f, 0.76f, 0.62f, 1), .label = name,
              .order = -6});
-        auto object = Make(name, floor).At(0, Level107New_AllPhase::kDropHeight)
-                          .Look({.size = item.size, .shape = item.shape}).Box();
-        auto* touch = object.Add<TouchSpriteRenderer>();
-        auto* drag = object.Add<Level107New_DragDrop>();
+        auto* drag = Tool<Level107New_DragDrop>(
+            Make(name, floor).At(0, Level107New_AllPhase::kDropHeight).Look({.size = item.size, .shape = item.shape}));
+        TouchSpriteRenderer* touch = TouchOf(drag);
         drag->posDrop = {item.spot.x - kFloor.x, item.spot.y - kFloor.y, 0};
         touch->ActiveFalse();  // switched on when it lands
         phase->touchCheckes.emplace_back(touch);
