@@ -18,6 +18,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/ItemSound.h"
 
 namespace LevelScript {
 
@@ -62,21 +63,10 @@ void MissStay(eng::Transform& t, eng::SpriteRenderer* render, int order, float r
     t.SetLocalEulerAngles({e.x, e.y, rotationZ});
 }
 
-namespace {
-// The clip when set, else the sound manager's own random choice.
-void ClipOr(const eng::AudioClipPtr& clip, void (SoundManager::*random)()) {
-    SoundManager* sound = SoundManager::Instance.get();
-    if (!sound) return;
-    if (clip)
-        sound->PlayFx(clip);
-    else
-        (sound->*random)();
-}
-}  // namespace
+// The toolkit's items and the level scripts pick and put with the same rule.
+void PickSound(const eng::AudioClipPtr& clip) { ItemSound::Pick(clip); }
 
-void PickSound(const eng::AudioClipPtr& clip) { ClipOr(clip, &SoundManager::PickObject); }
-
-void PutSound(const eng::AudioClipPtr& clip) { ClipOr(clip, &SoundManager::PutObject); }
+void PutSound(const eng::AudioClipPtr& clip) { ItemSound::Put(clip); }
 
 void Effect(const eng::AudioClipPtr& clip) {
     if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);

@@ -6,7 +6,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelControl.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -21,10 +20,7 @@ void Level1a_DragDrop::Start() {
 
 void Level1a_DragDrop::OnDown() {
     if (Level1a_AllPhase::Instance) Level1a_AllPhase::Instance->OnTouch();
-    LevelScript::PickSound();
-    if (render) render->SetSortingOrder(kLayerHeld);
-    eng::Tween::ScaleTo(*transform(), kLiftedScale, 0.2f);
-    LevelControl::LiftToFront(*transform());
+    LevelScript::Pick(*transform(), render.get(), {.order = kLayerHeld, .scale = kLiftedScale});
 }
 
 void Level1a_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }

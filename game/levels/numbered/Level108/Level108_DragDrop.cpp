@@ -2,9 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelControl.h"
 #include "game/toolkit/DragFollow.h"
-#include "game/toolkit/ItemSound.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level108_DragDrop::Start() {
@@ -19,12 +17,7 @@ void Level108_DragDrop::Start() {
 }
 
 void Level108_DragDrop::OnDown() {
-    eng::Transform& t = *transform();
-    eng::Tween::ScaleTo(t, 1.1f, 0.2f);
-    eng::Tween::LocalRotateTo(t, {0, 0, 0}, 0.2f);
-    ItemSound::Pick(nullptr);
-    if (render) render->SetSortingOrder(2);
-    LevelControl::LiftToFront(t);
+    LevelScript::Pick(*transform(), render.get(), {.order = 2, .turnUpright = true});
 }
 
 void Level108_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
@@ -41,6 +34,6 @@ void Level108_DragDrop::OnUp() {
         if (render) render->SetSortingOrder(0);
         eng::Tween::LocalRotateTo(t, {0, 0, rotateBegin}, 0.2f);
     }
-    ItemSound::Put(nullptr);
+    LevelScript::PutSound();
     eng::Tween::ScaleTo(t, 1.0f, 0.2f);
 }

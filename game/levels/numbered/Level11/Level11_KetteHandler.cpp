@@ -14,7 +14,7 @@ void Level11_KetteHandler::Update() {
 
 void Level11_KetteHandler::OnDown() { Level11_Tool::Lift(*transform(), clipPick); }
 
-void Level11_KetteHandler::OnDrag() { Level11_Tool::Follow(*transform()); }
+void Level11_KetteHandler::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level11_KetteHandler::OnUp() {
     Level11_Tool::Lower(*transform());

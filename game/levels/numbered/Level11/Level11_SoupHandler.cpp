@@ -4,7 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
-#include "game/toolkit/ItemSound.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level11_SoupHandler::Start() { Level11_Tool::Wire(*this); }
@@ -18,11 +17,11 @@ void Level11_SoupHandler::OnDown() {
     SetOrder(kHeldOrder);
 }
 
-void Level11_SoupHandler::OnDrag() { Level11_Tool::Follow(*transform()); }
+void Level11_SoupHandler::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level11_SoupHandler::OnUp() {
     Level11_Tool::Lower(*transform());
-    ItemSound::Put(clipPut);
+    LevelScript::PutSound(clipPut);
     if (!Level11_Tool::Within(*transform(), trfDrop.get(), kTolerance)) {
         Level11_Tool::Home(*transform(), posBegin);
         SetOrder(kRestOrder);

@@ -4,17 +4,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
-#include "game/toolkit/ItemSound.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace Level11_Tool {
 
 void Lift(eng::Transform& tool, const eng::AudioClipPtr& clipPick) {
     eng::Tween::ScaleTo(tool, 1.1f, 0.2f);
-    ItemSound::Pick(clipPick);
+    LevelScript::PickSound(clipPick);
 }
-
-void Follow(eng::Transform& tool) { LevelScript::Follow(tool); }
 
 void Lower(eng::Transform& tool) { eng::Tween::ScaleTo(tool, 1.0f, 0.2f); }
 

@@ -22,7 +22,6 @@ void Wire(Tool& tool) {
 }
 
 void Lift(eng::Transform& tool, const eng::AudioClipPtr& clipPick);
-void Follow(eng::Transform& tool);
 void Lower(eng::Transform& tool);
 // |x - drop x| <= tolerance x and |y - drop y| <= tolerance y.
 bool Within(const eng::Transform& tool, const eng::Transform* drop, eng::Vector2 tolerance);

@@ -16,7 +16,7 @@ void Level11_VegestableHandler::OnDown() {
     SetOrder(kHeldOrder);
 }
 
-void Level11_VegestableHandler::OnDrag() { Level11_Tool::Follow(*transform()); }
+void Level11_VegestableHandler::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level11_VegestableHandler::OnUp() {
     Level11_Tool::Lower(*transform());

@@ -4,18 +4,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
-#include "game/toolkit/ItemSound.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level11_WaterCup::Start() { Level11_Tool::Wire(*this); }
 
 void Level11_WaterCup::OnDown() { Level11_Tool::Lift(*transform(), clipPick); }
 
-void Level11_WaterCup::OnDrag() { Level11_Tool::Follow(*transform()); }
+void Level11_WaterCup::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level11_WaterCup::OnUp() {
     Level11_Tool::Lower(*transform());
-    ItemSound::Put(clipPut);
+    LevelScript::PutSound(clipPut);
     if (!Level11_Tool::Within(*transform(), trfDrop.get(), kTolerance)) {
         Level11_Tool::Home(*transform(), posBegin);
         return;

@@ -2,9 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelControl.h"
 #include "game/levels/numbered/Level3/Level107New_AllPhase.h"
-#include "game/toolkit/ItemSound.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level107New_DragDrop::Start() {
@@ -18,11 +16,7 @@ void Level107New_DragDrop::Start() {
 }
 
 void Level107New_DragDrop::OnDown() {
-    eng::Transform& t = *transform();
-    eng::Tween::ScaleTo(t, 1.1f, 0.2f);
-    ItemSound::Pick(nullptr);
-    if (render) render->SetSortingOrder(2);
-    LevelControl::LiftToFront(t);
+    LevelScript::Pick(*transform(), render.get(), {.order = 2});
 }
 
 void Level107New_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
@@ -38,6 +32,6 @@ void Level107New_DragDrop::OnUp() {
     } else if (render) {
         render->SetSortingOrder(0);
     }
-    ItemSound::Put(nullptr);
+    LevelScript::PutSound();
     eng::Tween::ScaleTo(t, 1.0f, 0.2f);
 }
