@@ -57,6 +57,10 @@ void MissBack(eng::Transform& t, eng::Vector3 posBegin, eng::SpriteRenderer* ren
     if (render) render->SetSortingOrder(order);
 }
 
+eng::TweenHandle Return(eng::Transform& t, eng::Vector2 posBegin) {
+    return eng::Tween::LocalMoveTo(t, {posBegin.x, posBegin.y, 0}, kStepTime);
+}
+
 void MissStay(eng::Transform& t, eng::SpriteRenderer* render, int order, float rotationZ) {
     if (render) render->SetSortingOrder(order);
     const eng::Vector3 e = t.localEulerAngles();

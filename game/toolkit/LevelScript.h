@@ -96,6 +96,8 @@ enum class Space { Local, World };
 void Hit(eng::Transform& t, TouchSpriteRenderer* touch, eng::Vector3 target, Space space,
          eng::SpriteRenderer* render, std::optional<int> order, ItemGame* task);
 void MissBack(eng::Transform& t, eng::Vector3 posBegin, eng::SpriteRenderer* render, int order);
+// The return tween: the local position goes to (posBegin, 0) in 0.2 s.
+eng::TweenHandle Return(eng::Transform& t, eng::Vector2 posBegin);
 void MissStay(eng::Transform& t, eng::SpriteRenderer* render, int order, float rotationZ);
 
 // ---- prerequisite gate ----

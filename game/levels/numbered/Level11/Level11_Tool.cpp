@@ -20,7 +20,7 @@ bool Within(const eng::Transform& tool, const eng::Transform* drop, eng::Vector2
 }
 
 void Home(eng::Transform& tool, eng::Vector2 posBegin) {
-    eng::Tween::LocalMoveTo(tool, {posBegin.x, posBegin.y, 0}, 0.2f);
+    LevelScript::Return(tool, posBegin);
 }
 
 void CountMove() {

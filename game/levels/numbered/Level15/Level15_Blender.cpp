@@ -53,7 +53,7 @@ void Level15_Blender::Pour() {
 void Level15_Blender::OnUpFalse() {
     eng::Transform* t = Moved();
     RotateBack(0.2f);
-    eng::Tween::LocalMoveTo(*t, {posBegin.x, posBegin.y, 0}, 0.2f);
+    LevelScript::Return(*t, posBegin);
 }
 
 void Level15_Blender::OnActionOrange(bool on) {

@@ -30,5 +30,5 @@ void Level15_Lid::OnUp() {
         return;
     }
     IsClose = false;
-    eng::Tween::LocalMoveTo(*transform(), {posBegin.x, posBegin.y, 0}, LevelScript::kStepTime);
+    LevelScript::Return(*transform(), posBegin);
 }
