@@ -5,6 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "game/core/CameraFit.h"
 #include "game/core/DialogManager.h"
@@ -54,6 +57,20 @@ eng::AudioSource* LoopSound(eng::GameObject* object, const char* clip) {
     source->clip = eng::AudioClips::Get(clip);
     source->loop = true;
     return source;
+}
+
+Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& first, eng::Color color) {
+    eng::GameObject* go = eng::GameObject::Create("CounterCanvas");
+    auto* rect = go->AddComponent<eng::RectTransform>();
+    if (parent) go->transform()->SetParent(parent, false);
+    rect->SetSizeDelta({320, 110});
+    go->transform()->SetLocalPosition({at.x, at.y, 0});
+    go->transform()->SetLocalScale({0.01f, 0.01f, 1});
+    auto* canvas = go->AddComponent<eng::Canvas>();
+    canvas->renderMode = eng::RenderMode::WorldSpace;
+    canvas->sortingOrder = 20;
+    eng::Text* txt = MakeText(rect, "Counter", first, kStretch, 80, color);
+    return {canvas, txt};
 }
 
 DialogManager* PopupRegistry() {

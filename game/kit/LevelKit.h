@@ -16,22 +16,39 @@
 //       TouchOf(door)->eventOnMouseUp.Subscribe(*door, &LevelNN_Door::OnTap);
 //       level->EventDone.AddCall(*key, &LevelNN_Key::Hide);
 //   }
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
+#include "engine/core/Component.h"
 #include "engine/kit/SceneKit.h"
 #include "game/core/Dialog.h"
+#include "game/core/ItemGame.h"
 #include "game/core/LevelControl.h"
 #include "game/core/TouchSpriteRenderer.h"
 
 class DialogManager;
 namespace eng {
 class AudioSource;
-}
+class Canvas;
+class Text;
+}  // namespace eng
 class EmojiControl;
 
 namespace kit {
 
 using namespace eng::kit;
+
+// A flat look: the placeholder shape in its colour, with no caption.
+inline Look Flat(Look look) {
+    look.label = "";
+    return look;
+}
+inline Look Flat(eng::Vector2 size, eng::Color color, int order,
+                 eng::PlaceholderShape shape = eng::PlaceholderShape::Rectangle) {
+    return Flat({.size = size, .shape = shape, .color = color, .order = order});
+}
 
 // The main camera of a level scene (orthographic size 9.6) with its CameraFit
 // and the raycaster that gives scene colliders pointer events.
@@ -64,6 +81,53 @@ T* Task(LevelControl* level, eng::GameObject* object) {
     level->itemGames.emplace_back(task);
     return task;
 }
+// The level's controller: an object named after T under the level with the
+// script T. An item game is listed in the level's itemGames unless `listed`
+// is false (a controller whose tasks are its tools).
+template <class T>
+T* Controller(LevelControl* level, bool listed = true) {
+    T* controller = Make(eng::detail::TypeName(typeid(T)), level).template Add<T>();
+    if constexpr (std::is_base_of_v<ItemGame, T>)
+        if (listed) level->itemGames.emplace_back(controller);
+    return controller;
+}
+
+// A tool the player touches: the object gets its box collider (the look's
+// size), its touch bridge and the script T. A tool that waits off screen
+// is moved to local x `waitX`, its y kept.
+template <class T>
+T* Tool(ObjectBuilder object, std::optional<float> waitX = std::nullopt) {
+    object.Box();
+    object.Add<TouchSpriteRenderer>();
+    if (waitX) {
+        const eng::Vector3 p = object.transform()->localPosition();
+        object.transform()->SetLocalPosition({*waitX, p.y, p.z});
+    }
+    return object.Add<T>();
+}
+
+// A phase screen root `name` under `parent` at height y: in place at x 0,
+// or waiting off to the side at `waitX` (hidden there when `hidden`).
+struct Waiting {
+    float x = 14.5f;
+    bool hidden = false;
+};
+template <class Parent>
+ObjectBuilder Screen(std::string name, Parent&& parent, std::optional<Waiting> waiting = std::nullopt, float y = 0) {
+    ObjectBuilder screen = Make(std::move(name), std::forward<Parent>(parent));
+    screen.At(waiting ? waiting->x : 0, y);
+    if (waiting && waiting->hidden) screen.Hidden();
+    return screen;
+}
+
+// A world-space counter canvas under `parent` at `at` (world units; its
+// text is 0.01 world units per canvas unit) showing `first`.
+struct Counter {
+    eng::Canvas* canvas = nullptr;
+    eng::Text* txt = nullptr;
+};
+Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& first, eng::Color color);
+
 // The touch bridge of a task made by Task.
 inline TouchSpriteRenderer* TouchOf(const eng::Component* c) { return c->GetComponent<TouchSpriteRenderer>(); }
 

@@ -7,11 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/kit/SceneKit.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DialogManager.h"
+#include "game/core/EmojiControl.h"
 #include "game/core/GameConfig.h"
 #include "game/core/ItemGame.h"
 #include "game/core/LevelControl.h"
@@ -19,13 +18,14 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/ItemSound.h"
 
 namespace LevelScript {
 
 void Follow(eng::Transform& t) { DragFollow::TowardPointer(t); }
 
 void Pick(eng::Transform& t, eng::SpriteRenderer* render, const PickSteps& steps) {
-    if (steps.sound && SoundManager::Instance) SoundManager::Instance->PickObject();
+    if (steps.sound) PickSound();
     if (steps.order && render) render->SetSortingOrder(*steps.order);
     if (steps.lift) LevelControl::LiftToFront(t);
     if (steps.scale) eng::Tween::ScaleTo(t, *steps.scale, kStepTime);
@@ -57,16 +57,76 @@ void MissBack(eng::Transform& t, eng::Vector3 posBegin, eng::SpriteRenderer* ren
     if (render) render->SetSortingOrder(order);
 }
 
+eng::TweenHandle Return(eng::Transform& t, eng::Vector2 posBegin) {
+    return eng::Tween::LocalMoveTo(t, {posBegin.x, posBegin.y, 0}, kStepTime);
+}
+
 void MissStay(eng::Transform& t, eng::SpriteRenderer* render, int order, float rotationZ) {
     if (render) render->SetSortingOrder(order);
     const eng::Vector3 e = t.localEulerAngles();
     t.SetLocalEulerAngles({e.x, e.y, rotationZ});
 }
 
-TouchSpriteRenderer* FirstUnmet(const TouchList::Touches& touchRequirment) {
-    for (const auto& touch : touchRequirment)
-        if (!TouchList::IsOff(touch)) return touch.get();
-    return nullptr;
+// The toolkit's items and the level scripts pick and put with the same rule.
+void PickSound(const eng::AudioClipPtr& clip) { ItemSound::Pick(clip); }
+
+void PutSound(const eng::AudioClipPtr& clip) { ItemSound::Put(clip); }
+
+void Effect(const eng::AudioClipPtr& clip) {
+    if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+}
+
+void Effect(int slot) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayFx(slot);
+}
+
+void PlaySound(std::string_view name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(name);
+}
+
+void Love() {
+    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
+}
+
+void Angry() {
+    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
+}
+
+void PlayLoop(eng::AudioSource* source, bool held) {
+    if (!source || !GameConfig::Data.VolumeSound) return;
+    if (held)
+        source->Play();
+    else
+        source->Stop();
+}
+
+eng::TweenHandle SlideX(eng::Transform* root, const SlideMove& move) {
+    if (!root) return {};
+    if (move.show) root->gameObject()->SetActive(true);
+    if (move.from) {
+        const eng::Vector3 p = move.space == Space::Local ? root->localPosition() : root->position();
+        const eng::Vector3 start{*move.from, p.y, p.z};
+        if (move.space == Space::Local)
+            root->SetLocalPosition(start);
+        else
+            root->SetPosition(start);
+    }
+    eng::TweenHandle h = move.space == Space::Local ? eng::Tween::LocalMoveX(*root, move.to, move.time)
+                                                    : eng::Tween::MoveX(*root, move.to, move.time);
+    if (move.ease) h.SetEase(*move.ease);
+    if (move.hideAtEnd) {
+        h.OnComplete([go = eng::Ref<eng::GameObject>(root->gameObject())] {
+            if (go) go->SetActive(false);
+        });
+    }
+    return h;
+}
+
+SlideMoves Slide(eng::Transform* out, eng::Transform* in, const PhaseSlide& slide) {
+    SlideMoves moves;
+    moves.out = SlideX(out, slide.out);
+    moves.in = SlideX(in, slide.in);
+    return moves;
 }
 
 void ShowCount(eng::Text* txt, int count, std::string_view of) {
@@ -75,20 +135,6 @@ void ShowCount(eng::Text* txt, int count, std::string_view of) {
 
 void FaceCamera(eng::Canvas* canvas) {
     if (canvas && DialogManager::Instance) canvas->worldCamera = DialogManager::Instance->GetCamera();
-}
-
-Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& first, eng::Color color) {
-    eng::GameObject* go = eng::GameObject::Create("CounterCanvas");
-    auto* rect = go->AddComponent<eng::RectTransform>();
-    if (parent) go->transform()->SetParent(parent, false);
-    rect->SetSizeDelta({320, 110});
-    go->transform()->SetLocalPosition({at.x, at.y, 0});
-    go->transform()->SetLocalScale({0.01f, 0.01f, 1});
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->renderMode = eng::RenderMode::WorldSpace;
-    canvas->sortingOrder = 20;
-    eng::Text* txt = eng::kit::MakeText(rect, "Counter", first, eng::kit::kStretch, 80, color);
-    return {canvas, txt};
 }
 
 }  // namespace LevelScript

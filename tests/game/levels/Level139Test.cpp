@@ -156,7 +156,7 @@ void BuildOpenBoard(eng::Scene&) {
     block.Add<Level139_DragDrop>()->posEnd = placed.transform();
     phase->touchEndPhase.emplace_back(block.go()->GetComponent<TouchSpriteRenderer>());
     auto phone = Make("Phone", level).At(0, 2).Scale(0.0f);
-    const LevelScript::Counter screen = LevelScript::MakeCounter(phone.transform(), {0, 2}, "", eng::Color::black());
+    const kit::Counter screen = kit::MakeCounter(phone.transform(), {0, 2}, "", eng::Color::black());
     auto* display = phone.Add<Level139_Screen>();
     display->txt = screen.txt;
     display->keyNames = {"0", "1", "2", "3"};

@@ -18,7 +18,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level144/Level144_DragDrop.h"
-#include "game/levels/numbered/Level144/Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 #include "game/levels/numbered/Level144/Level144_TrayKit.h"
 
 namespace {

@@ -10,16 +10,13 @@
 #include "game/core/ColorsGame.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr eng::Color kShadowOff{0, 0, 0, 0};
 
 float RemainingTime() { return LevelControl::Instance ? LevelControl::Instance->_TimePlay : 0; }
-void PlayFx(const eng::AudioClipPtr& clip) {
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
-}
 }  // namespace
 
 void Level1a_AllPhase::Start() {
@@ -120,10 +117,10 @@ void Level1a_AllPhase::ShowSuitcaseOnOutro() {
         .AppendCallback([frame] { frame(1); })
         .AppendInterval(0.2f)
         .AppendCallback([this] {
-            PlayFx(clip1);
+            LevelScript::Effect(clip1);
             eng::Tween::LocalMoveX(*renderSuitcase->transform(), -3.44f, 0.2f).OnComplete([this] {
                 if (animOutro) animOutro->gameObject()->SetActive(true);
-                PlayFx(clip2);
+                LevelScript::Effect(clip2);
                 renderSuitcase->gameObject()->SetActive(false);
             });
         });

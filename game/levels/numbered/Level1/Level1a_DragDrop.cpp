@@ -1,17 +1,13 @@
 #include "Level1a_DragDrop.h"
 
-#include <cmath>
-
 #include "Level1a_AllPhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelControl.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level1a_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -24,20 +20,16 @@ void Level1a_DragDrop::Start() {
 
 void Level1a_DragDrop::OnDown() {
     if (Level1a_AllPhase::Instance) Level1a_AllPhase::Instance->OnTouch();
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
-    if (render) render->SetSortingOrder(kLayerHeld);
-    eng::Tween::ScaleTo(*transform(), kLiftedScale, 0.2f);
-    LevelControl::LiftToFront(*transform());
+    LevelScript::Pick(*transform(), render.get(), {.order = kLayerHeld, .scale = kLiftedScale});
 }
 
-void Level1a_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level1a_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level1a_DragDrop::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     if (render) render->SetSortingOrder(0);
     const eng::Vector3 p = transform()->localPosition();
-    const eng::Vector2 size = touch && touch->GetBox() ? touch->GetBox()->size() : eng::Vector2{1, 1};
-    const bool hit = std::fabs(p.x - posEnd.x) <= 0.5f * size.x && std::fabs(p.y - posEnd.y) <= 0.5f * size.y;
+    const bool hit = LevelScript::HalfBoxHit(eng::Vector2(p), eng::Vector2(posEnd), touch.get());
     Level1a_AllPhase* level = Level1a_AllPhase::Instance.get();
     if (hit) {
         if (level) level->CheckDone(touch.get());

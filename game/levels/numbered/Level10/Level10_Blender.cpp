@@ -3,10 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level10/Level10_Lig.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level10_Blender::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -19,16 +18,16 @@ void Level10_Blender::Start() {
 
 bool Level10_Blender::LidOn() const { return lig && lig->IsCloseLig(); }
 
-void Level10_Blender::OnDown() { Level10::Pick(); }
+void Level10_Blender::OnDown() { LevelScript::PickSound(); }
 
 void Level10_Blender::OnDrag() {
-    if (!LidOn()) DragFollow::TowardPointer(*transform());
+    if (!LidOn()) LevelScript::Follow(*transform());
 }
 
 void Level10_Blender::OnUp() {
-    Level10::Put();
+    LevelScript::PutSound();
     if (LidOn()) {
-        Level10::Angry();
+        LevelScript::Angry();
         return;
     }
     eng::Transform& t = *transform();
@@ -41,11 +40,11 @@ void Level10_Blender::OnUp() {
         .SetLink(*this);
     if (touch) touch->ActiveFalse();
     Done();
-    Level10::Love();
+    LevelScript::Love();
 }
 
 void Level10_Blender::Poured() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    LevelScript::Effect(clip);
     if (trfOrange) trfOrange->SetActive(false);
     if (trfOrangeInCup) trfOrangeInCup->SetActive(true);
     eng::Tween::DelayedCall(kPourSeconds, [this] {

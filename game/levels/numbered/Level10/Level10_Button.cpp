@@ -1,9 +1,9 @@
 #include "game/levels/numbered/Level10/Level10_Button.h"
 
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level10/Level10_Lig.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 bool Active(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
@@ -20,16 +20,16 @@ bool Level10_Button::Ready() const {
 
 void Level10_Button::OnDown() {
     if (!Ready()) {
-        Level10::Angry();
+        LevelScript::Angry();
         return;
     }
     if (touch) touch->ActiveFalse();
     if (trfObject) trfObject->SetActive(false);
     if (trfBlender) trfBlender->SetActive(true);
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    LevelScript::Effect(clip);
     eng::Tween::DelayedCall(kBlendSeconds, [this] {
         if (boxBlender) boxBlender->SetEnabled(true);
-        Level10::Love();
+        LevelScript::Love();
     }).SetLink(*this);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level10/Level10_Lig.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level10_Clip::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -16,26 +16,26 @@ void Level10_Clip::Start() {
 }
 
 void Level10_Clip::OnDown() {
-    Level10::Pick();
+    LevelScript::PickSound();
     if (render1) render1->SetSortingOrder(11);
     if (render2) render2->SetActive(true);
     if (render3) render3->SetSortingOrder(9);
 }
 
-void Level10_Clip::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level10_Clip::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level10_Clip::OnUp() {
-    Level10::Put();
+    LevelScript::PutSound();
     if (render1) render1->SetSortingOrder(0);
     if (render2) render2->SetActive(false);
     if (render3) render3->SetSortingOrder(-2);
     const eng::Vector3 released = transform()->position();
     eng::Tween::MoveTo(*transform(), Level10::kScoopRest, Level10::kMove);
     if (lig && lig->IsCloseLig()) {
-        Level10::Angry();
+        LevelScript::Angry();
     } else if (Level10::kJugOpening.Contains(released)) {
         if (touch) touch->ActiveFalse();
-        Level10::Love();
+        LevelScript::Love();
         if (trfSugar) trfSugar->SetActive(true);
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level10_Decor::Start() {
     posBegin = transform()->position();
@@ -16,14 +16,14 @@ void Level10_Decor::Start() {
 }
 
 void Level10_Decor::OnDown() {
-    Level10::Pick();
+    LevelScript::PickSound();
     if (trfDecor) trfDecor->SetActive(true);
 }
 
-void Level10_Decor::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level10_Decor::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level10_Decor::OnUp() {
-    Level10::Put();
+    LevelScript::PutSound();
     if (trfDecor) trfDecor->SetActive(false);
     const eng::Vector3 released = transform()->position();
     eng::Tween::MoveTo(*transform(), posBegin, Level10::kMove);

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level10_Fruit::Start() {
     posBegin = transform()->localPosition();
@@ -16,15 +16,15 @@ void Level10_Fruit::Start() {
 }
 
 void Level10_Fruit::OnDown() {
-    Level10::Pick();
+    LevelScript::PickSound();
     if (trfFruit) trfFruit->SetActive(true);
 }
 
-void Level10_Fruit::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level10_Fruit::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level10_Fruit::OnUp() {
-    Level10::Put();
-    Level10::Angry();
+    LevelScript::PutSound();
+    LevelScript::Angry();
     eng::Tween::LocalMoveTo(*transform(), posBegin, Level10::kMove).OnComplete([this] {
         if (trfFruit) trfFruit->SetActive(false);
     }).SetLink(*this);

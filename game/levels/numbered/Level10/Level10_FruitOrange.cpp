@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level10/Level10_Lig.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 void Show(const eng::Ref<eng::GameObject>& object, bool on) {
@@ -23,21 +23,21 @@ void Level10_FruitOrange::Start() {
 }
 
 void Level10_FruitOrange::OnDown() {
-    Level10::Pick();
+    LevelScript::PickSound();
     Show(trfOrange, !IsSlice);
     Show(trfOrangeSlice, IsSlice);
 }
 
-void Level10_FruitOrange::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level10_FruitOrange::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level10_FruitOrange::OnUp() {
-    Level10::Put();
+    LevelScript::PutSound();
     const eng::Vector3 released = transform()->position();
     eng::Tween::MoveTo(*transform(), Level10::kOrangeRest, Level10::kMove);
     if (!IsSlice) {
         Show(trfOrange, false);
         if (lig && lig->IsCloseLig()) {
-            Level10::Angry();
+            LevelScript::Angry();
         } else if (Level10::kJugOpening.Contains(released)) {
             IsSlice = true;
             Show(trfOrangeInBlender, true);

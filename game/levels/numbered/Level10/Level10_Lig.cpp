@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level10_Lig::Start() {
     isCloseLig_ = false;
@@ -17,14 +17,14 @@ void Level10_Lig::Start() {
 }
 
 void Level10_Lig::OnDown() {
-    Level10::Pick();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(10);
 }
 
-void Level10_Lig::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level10_Lig::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level10_Lig::OnUp() {
-    Level10::Put();
+    LevelScript::PutSound();
     if (!isCloseLig_ && Level10::kLidSeat.Contains(transform()->position())) {
         isCloseLig_ = true;
         if (render) render->SetSortingOrder(3);

@@ -3,10 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level10/Level10_Lig.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level10_Milk::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -19,11 +18,11 @@ void Level10_Milk::Start() {
 }
 
 void Level10_Milk::OnDown() {
-    Level10::Pick();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(10);
 }
 
-void Level10_Milk::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level10_Milk::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level10_Milk::BackToRest() {
     if (render) render->SetSortingOrder(0);
@@ -31,10 +30,10 @@ void Level10_Milk::BackToRest() {
 }
 
 void Level10_Milk::OnUp() {
-    Level10::Put();
+    LevelScript::PutSound();
     if (lig && lig->IsCloseLig()) {
         BackToRest();
-        Level10::Angry();
+        LevelScript::Angry();
         return;
     }
     if (!Level10::kJugOpening.Contains(transform()->position())) {
@@ -44,9 +43,9 @@ void Level10_Milk::OnUp() {
     eng::Tween::MoveTo(*transform(), Level10::kMilkPouring, Level10::kMove);
     if (touch) touch->ActiveFalse();
     eng::Tween::DelayedCall(kPourDelay, [this] {
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+        LevelScript::Effect(clip);
         if (trfAnim) trfAnim->SetActive(true);
-        Level10::Love();
+        LevelScript::Love();
         gameObject()->SetActive(false);
     }).SetLink(*this);
 }

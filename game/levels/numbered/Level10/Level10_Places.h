@@ -2,9 +2,8 @@
 // Where the blender kitchen's pieces go: the drop zones (a box around a
 // centre, tested on the released object's own world position, inclusive)
 // and the rest spots the pieces return to.
-#include <cmath>
-
 #include "engine/math/Vector.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace Level10 {
 
@@ -12,7 +11,7 @@ struct Zone {
     eng::Vector2 centre;
     eng::Vector2 half;
     bool Contains(const eng::Vector3& p) const {
-        return std::abs(p.x - centre.x) <= half.x && std::abs(p.y - centre.y) <= half.y;
+        return LevelScript::ToleranceHit(eng::Vector2(p), centre, half);
     }
 };
 
@@ -32,11 +31,5 @@ inline constexpr eng::Vector3 kJugPouring{3.038f, -1.969f, 0};
 inline constexpr float kJugPourAngle = 48.8f;
 
 inline constexpr float kMove = 0.2f;  // every return and settle
-
-// The level's face, when the scene has one.
-void Love();
-void Angry();
-void Pick();
-void Put();
 
 }  // namespace Level10

@@ -1,12 +1,9 @@
 #include "game/levels/numbered/Level108/Level108_DragDrop.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelControl.h"
 #include "game/toolkit/DragFollow.h"
-#include "game/toolkit/ItemSound.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level108_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -20,20 +17,15 @@ void Level108_DragDrop::Start() {
 }
 
 void Level108_DragDrop::OnDown() {
-    eng::Transform& t = *transform();
-    eng::Tween::ScaleTo(t, 1.1f, 0.2f);
-    eng::Tween::LocalRotateTo(t, {0, 0, 0}, 0.2f);
-    ItemSound::Pick(nullptr);
-    if (render) render->SetSortingOrder(2);
-    LevelControl::LiftToFront(t);
+    LevelScript::Pick(*transform(), render.get(), {.order = 2, .turnUpright = true});
 }
 
-void Level108_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level108_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level108_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     const eng::Vector3 p = t.localPosition();
-    if (std::abs(p.x - posDrop.x) <= kReach && std::abs(p.y - posDrop.y) <= kReach) {
+    if (LevelScript::ToleranceHit(eng::Vector2(p), eng::Vector2(posDrop), {kReach, kReach})) {
         eng::Tween::LocalMoveTo(t, posDrop, 0.2f);
         if (render) render->SetSortingOrder(LayerDrop);
         if (touch) touch->ActiveFalse();
@@ -42,6 +34,6 @@ void Level108_DragDrop::OnUp() {
         if (render) render->SetSortingOrder(0);
         eng::Tween::LocalRotateTo(t, {0, 0, rotateBegin}, 0.2f);
     }
-    ItemSound::Put(nullptr);
+    LevelScript::PutSound();
     eng::Tween::ScaleTo(t, 1.0f, 0.2f);
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level11_KetteHandler::Start() { Level11_Tool::Wire(*this); }
 
@@ -13,7 +14,7 @@ void Level11_KetteHandler::Update() {
 
 void Level11_KetteHandler::OnDown() { Level11_Tool::Lift(*transform(), clipPick); }
 
-void Level11_KetteHandler::OnDrag() { Level11_Tool::Follow(*transform()); }
+void Level11_KetteHandler::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level11_KetteHandler::OnUp() {
     Level11_Tool::Lower(*transform());
@@ -21,7 +22,7 @@ void Level11_KetteHandler::OnUp() {
         Level11_Tool::Home(*transform(), posBegin);
         return;
     }
-    if (!TouchList::AllOff(touchRequirments)) {
+    if (!LevelScript::MayAct(touchRequirments)) {
         Level11_Tool::Home(*transform(), posBegin);
         OnReduceLive();
         return;
@@ -38,7 +39,7 @@ void Level11_KetteHandler::Pour() {
     eng::Tween::DelayedCall(0.2f, [this] {
         if (trfSoup) trfSoup->SetActive(true);
     }).SetLink(*this);
-    Level11_Tool::Play(clipWater);
+    LevelScript::Effect(clipWater);
     eng::Tween::DelayedCall(Level11_Tool::Length(clipWater), [this] { Return(); }).SetLink(*this);
 }
 

@@ -1,8 +1,8 @@
 #include "game/levels/numbered/Level11/Level11_NoodleCupHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level11_NoodleCupHandler::Start() {
     Level_ItemHandler::Start();
@@ -19,5 +19,5 @@ void Level11_NoodleCupHandler::OnCheckTouchDisable(TouchSpriteRenderer* t) {
 }
 
 void Level11_NoodleCupHandler::PlaySfxTearLidOfNoodleCup() {
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound("LV_11_TEAR_PAPER_PACK");
+    LevelScript::PlaySound("LV_11_TEAR_PAPER_PACK");
 }

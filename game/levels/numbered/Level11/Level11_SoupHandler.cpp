@@ -3,9 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
-#include "game/toolkit/ItemSound.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level11_SoupHandler::Start() { Level11_Tool::Wire(*this); }
 
@@ -18,11 +17,11 @@ void Level11_SoupHandler::OnDown() {
     SetOrder(kHeldOrder);
 }
 
-void Level11_SoupHandler::OnDrag() { Level11_Tool::Follow(*transform()); }
+void Level11_SoupHandler::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level11_SoupHandler::OnUp() {
     Level11_Tool::Lower(*transform());
-    ItemSound::Put(clipPut);
+    LevelScript::PutSound(clipPut);
     if (!Level11_Tool::Within(*transform(), trfDrop.get(), kTolerance)) {
         Level11_Tool::Home(*transform(), posBegin);
         SetOrder(kRestOrder);
@@ -37,9 +36,9 @@ void Level11_SoupHandler::OnUp() {
     }
     eng::Tween::DelayedCall(1.0f, [this] {
         if (anim) anim->gameObject()->SetActive(true);
-        if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
+        LevelScript::Love();
         if (render && sprOn) render->SetSprite(sprOn);
-        Level11_Tool::Play(clipKeo);
+        LevelScript::Effect(clipKeo);
     }).SetLink(*this);
     eng::Tween::DelayedCall(2.5f, [this] {
         eng::Tween::LocalJumpTo(*transform(), {14.5f, 2.66f, 0}, 4.0f, 1, 1.0f);

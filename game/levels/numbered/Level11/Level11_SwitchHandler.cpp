@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
 #include "game/levels/numbered/Level11/Level11_WaterCup.h"
+#include "game/toolkit/LevelScript.h"
 #include "game/toolkit/TouchList.h"
 
 void Level11_SwitchHandler::Start() {
@@ -23,7 +24,7 @@ void Level11_SwitchHandler::OnDown() {
     if (!Ready()) return;
     if (auto* box = GetComponent<eng::BoxCollider2D>()) box->SetEnabled(false);
     if (render) render->SetColor(eng::Color(1, 1, 1, 1));
-    Level11_Tool::Play(clipPlug);
+    LevelScript::Effect(clipPlug);
     if (anim) anim->SetEnabled(true);
     Level11_Tool::CountMove();
     eng::Tween::DelayedCall(kBoilSeconds, [this] {

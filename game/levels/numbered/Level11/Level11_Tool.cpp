@@ -1,35 +1,26 @@
 #include "game/levels/numbered/Level11/Level11_Tool.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
-#include "game/toolkit/DragFollow.h"
-#include "game/toolkit/ItemSound.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace Level11_Tool {
 
 void Lift(eng::Transform& tool, const eng::AudioClipPtr& clipPick) {
     eng::Tween::ScaleTo(tool, 1.1f, 0.2f);
-    ItemSound::Pick(clipPick);
+    LevelScript::PickSound(clipPick);
 }
-
-void Follow(eng::Transform& tool) { DragFollow::TowardPointer(tool); }
 
 void Lower(eng::Transform& tool) { eng::Tween::ScaleTo(tool, 1.0f, 0.2f); }
 
 bool Within(const eng::Transform& tool, const eng::Transform* drop, eng::Vector2 tolerance) {
-    if (!drop) return false;
-    const eng::Vector3 p = tool.position();
-    const eng::Vector3 d = drop->position();
-    return std::fabs(p.x - d.x) <= tolerance.x && std::fabs(p.y - d.y) <= tolerance.y;
+    return drop && LevelScript::ToleranceHit(eng::Vector2(tool.position()), eng::Vector2(drop->position()), tolerance);
 }
 
 void Home(eng::Transform& tool, eng::Vector2 posBegin) {
-    eng::Tween::LocalMoveTo(tool, {posBegin.x, posBegin.y, 0}, 0.2f);
+    LevelScript::Return(tool, posBegin);
 }
 
 void CountMove() {
@@ -39,10 +30,6 @@ void CountMove() {
 void NextHint() {
     if (LevelManager::Instance)
         if (LevelControl* level = LevelManager::Instance->currentLevel.get()) level->UpdatePhase();
-}
-
-void Play(const eng::AudioClipPtr& clip) {
-    if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
 }
 
 float Length(const eng::AudioClipPtr& clip) { return clip ? clip->length() : 0.0f; }

@@ -22,16 +22,14 @@ void Wire(Tool& tool) {
 }
 
 void Lift(eng::Transform& tool, const eng::AudioClipPtr& clipPick);
-void Follow(eng::Transform& tool);
 void Lower(eng::Transform& tool);
 // |x - drop x| <= tolerance x and |y - drop y| <= tolerance y.
 bool Within(const eng::Transform& tool, const eng::Transform* drop, eng::Vector2 tolerance);
 // Back to the local (posBegin, 0) in 0.2 s.
 void Home(eng::Transform& tool, eng::Vector2 posBegin);
-// The level's move counter, the hint phase and the sound service's clip play.
+// The level's move counter, the hint phase and a clip's length.
 void CountMove();
 void NextHint();
-void Play(const eng::AudioClipPtr& clip);
 float Length(const eng::AudioClipPtr& clip);
 
 }  // namespace Level11_Tool

@@ -2,8 +2,8 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
 #include "game/levels/numbered/Level11/Level11_Tool.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level11_VegestableHandler::Start() { Level11_Tool::Wire(*this); }
 
@@ -16,12 +16,12 @@ void Level11_VegestableHandler::OnDown() {
     SetOrder(kHeldOrder);
 }
 
-void Level11_VegestableHandler::OnDrag() { Level11_Tool::Follow(*transform()); }
+void Level11_VegestableHandler::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level11_VegestableHandler::OnUp() {
     Level11_Tool::Lower(*transform());
     const bool hit = Level11_Tool::Within(*transform(), trfDrop.get(), kTolerance);
-    const bool met = TouchList::AllOff(touchRequirments);
+    const bool met = LevelScript::MayAct(touchRequirments);
     if (!hit || !met) {
         SetOrder(0);
         Level11_Tool::Home(*transform(), posBegin);
@@ -41,9 +41,9 @@ void Level11_VegestableHandler::OnUp() {
 }
 
 void Level11_VegestableHandler::Empty() {
-    if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
+    LevelScript::Love();
     if (render && sprOn) render->SetSprite(sprOn);
-    Level11_Tool::Play(clipKeo);
+    LevelScript::Effect(clipKeo);
     eng::Tween::LocalRotateTo(*transform(), {0, 0, 48.28f}, 0.25f);
     eng::Tween::LocalMoveTo(*transform(), {4.47f, 8.66f, 0}, 0.25f).OnComplete([this] {
         if (trfRau) {

@@ -12,17 +12,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameControl.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr float kDropSeconds = 0.5f;
-constexpr float kSlideSeconds = 1.0f;
 constexpr float kNoLength = 0.00001f;
 
-void PlayFx(const eng::AudioClipPtr& clip) {
-    if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
-}
 void SetShown(eng::Transform* t, bool shown) {
     if (t) t->gameObject()->SetActive(shown);
 }
@@ -121,7 +117,7 @@ void Level120_Golf::Aim() {
 }
 
 void Level120_Golf::Shoot() {
-    PlayFx(clipHit);
+    LevelScript::Effect(clipHit);
     if (anim && anim->CurrentClipName(0) == "idleShow") anim->SetTrigger("OnHide");
     if (rid && trfStick && trfStick2) {
         const eng::Vector3 ball = transform()->position();
@@ -133,7 +129,7 @@ void Level120_Golf::Shoot() {
     ShowAim(false);
 }
 
-void Level120_Golf::OnCollisionEnter2D(const eng::Collision2D&) { PlayFx(clipWall); }
+void Level120_Golf::OnCollisionEnter2D(const eng::Collision2D&) { LevelScript::Effect(clipWall); }
 
 void Level120_Golf::CheckHole(eng::Collider2D& other) {
     if (IsDone || !rid || other.gameObject()->tag != "Hold") return;
@@ -145,7 +141,7 @@ void Level120_Golf::CheckHole(eng::Collider2D& other) {
     if (auto* circle = GetComponent<eng::CircleCollider2D>()) circle->SetEnabled(false);
     ShowAim(false);
     eng::Tween::MoveTo(*transform(), other.transform()->position(), kDropSeconds);
-    PlayFx(clipHole);
+    LevelScript::Effect(clipHole);
     eng::Tween::ScaleTo(*transform(), 0.0f, kDropSeconds).OnComplete([this] { Dropped(); });
 }
 
@@ -157,6 +153,5 @@ void Level120_Golf::Dropped() {
     if (txt) txt->SetText(t);
     IsPhase = false;
     if (golf) golf->IsPhase = true;
-    if (trfHole) eng::Tween::LocalMoveX(*trfHole, kSlideX, kSlideSeconds);
-    eng::Tween::LocalMoveX(*trfNewphase, 0, kSlideSeconds);
+    LevelScript::Slide(trfHole.get(), trfNewphase.get(), LevelScript::kSlideRightLocal);
 }

@@ -57,7 +57,6 @@ public:
     static constexpr float kLineWidth = 0.06f;
     static constexpr float kLineStart = 0.35f;   // the aim line starts this far from the ball
     static constexpr float kStickRest = 0.689f;  // the aim point's rest place above the ball
-    static constexpr float kSlideX = 14.5f;
 
     void FixedUpdate() override;
     void Update() override;

@@ -6,21 +6,18 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr float kSinkSeconds = 0.5f;
 constexpr float kUnderSeconds = 1.0f;
 
-void PlayFx(const eng::AudioClipPtr& clip) {
-    if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
-}
 }  // namespace
 
 void Level124_Ball::PlayHit(const eng::Collision2D& collision, const eng::AudioClipPtr& ball,
                             const eng::AudioClipPtr& table) {
     const bool isBall = collision.gameObject && collision.gameObject->tag == "Ball";
-    PlayFx(isBall ? ball : table);
+    LevelScript::Effect(isBall ? ball : table);
 }
 
 void Level124_Ball::Start() {
@@ -42,7 +39,7 @@ void Level124_Ball::OnTriggerEnter2D(eng::Collider2D& other) {
         rid->SetAngularVelocity(0);
         rid->SetBodyType(eng::RigidbodyType2D::Kinematic);
     }
-    PlayFx(clipHitHole);
+    LevelScript::Effect(clipHitHole);
     eng::Tween::MoveTo(*transform(), other.transform()->position(), kSinkSeconds).OnComplete([this] {
         for (const eng::Ref<eng::SpriteRenderer>& r : render)
             if (r) r->SetSortingOrder(kUnderTable);

@@ -12,8 +12,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameControl.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level124/Level124_Ball.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr float kCameraReadDelay = 0.5f;
@@ -115,7 +115,7 @@ void Level124_BallMain::Strike(eng::Vector3 target) {
     if (rid) rid->SetVelocity(eng::Vector2{target.x - ball.x, target.y - ball.y} * force);
     IsAttacking = false;
     SetShown(false);
-    if (clipHit && SoundManager::Instance) SoundManager::Instance->PlayFx(clipHit);
+    LevelScript::Effect(clipHit);
 }
 
 void Level124_BallMain::OnCollisionEnter2D(const eng::Collision2D& collision) {

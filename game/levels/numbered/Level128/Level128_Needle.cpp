@@ -1,20 +1,17 @@
 #include "game/levels/numbered/Level128/Level128_Needle.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/ui/Text.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level128/Level128_AllPhase.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr float kDropSeconds = 1.0f;
 constexpr float kBackSeconds = 0.2f;
-constexpr float kSlideSeconds = 1.0f;
 }  // namespace
 
 void Level128_Needle::Start() {
@@ -28,22 +25,21 @@ void Level128_Needle::Start() {
 }
 
 void Level128_Needle::OnDown() {
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
 }
 
 void Level128_Needle::OnDrag() {
-    DragFollow::TowardPointer(*transform());
+    LevelScript::Follow(*transform());
     Level128_AllPhase* phase = Level128_AllPhase::Instance.get();
     if (!phase || !trfCenter || Index < 0 || Index >= static_cast<int>(phase->level128Pieces.size())) return;
     const eng::Vector3 tip = trfCenter->position();
     auto& list = phase->level128Pieces[static_cast<size_t>(Index)].Quadrant({tip.x, tip.y});
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (std::fabs(it->pos.x - tip.x) > kReach || std::fabs(it->pos.y - tip.y) > kReach) continue;
-        if (it->trf) eng::Tween::LocalMoveTo(*it->trf, {0, kDropY, 0}, kDropSeconds);
-        list.erase(it);
-        if (SoundManager::Instance) SoundManager::Instance->PutObject();
-        return;
-    }
+    const auto it = LevelScript::FirstWithin(list, {tip.x, tip.y}, {.half = {kReach, kReach}},
+                                             [](const auto& piece) { return piece.pos; });
+    if (it == list.end()) return;
+    if (it->trf) eng::Tween::LocalMoveTo(*it->trf, {0, kDropY, 0}, kDropSeconds);
+    list.erase(it);
+    LevelScript::PutSound();
 }
 
 void Level128_Needle::OnUp() {
@@ -60,6 +56,6 @@ void Level128_Needle::OnUp() {
     }
     // The counter names the stage out of three, as the level was made.
     if (phase->txt) phase->txt->SetText(std::to_string(Index + 1) + "/3");
-    if (auto& previous = phase->trfPieces[static_cast<size_t>(Index - 1)]) eng::Tween::LocalMoveX(*previous, kSlideX, kSlideSeconds);
-    if (auto& next = phase->trfPieces[static_cast<size_t>(Index)]) eng::Tween::LocalMoveX(*next, 0, kSlideSeconds);
+    LevelScript::Slide(phase->trfPieces[static_cast<size_t>(Index - 1)].get(),
+                       phase->trfPieces[static_cast<size_t>(Index)].get(), LevelScript::kSlideRightLocal);
 }

@@ -22,7 +22,6 @@ public:
 
     static constexpr float kReach = 0.5f;  // in x and in y, inclusive
     static constexpr float kDropY = -25;
-    static constexpr float kSlideX = 14.5f;
 
     void Start() override;
     void OnDown();

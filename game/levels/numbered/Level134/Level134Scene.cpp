@@ -87,12 +87,11 @@ void Works(T* tool, const Surface& s, const char* clip) {
 void Stream(Level134_WaterTool* tool, eng::kit::ObjectBuilder& dog, const std::string& name) {
     using namespace kit;
     tool->trfWater = Make(name + "Stream", tool).At(0, 1.6f).Hidden()
-                         .Look({.size = {0.5f, 2.4f}, .color = Color::FromBytes(120, 190, 250), .label = "",
-                                .order = 13})
+                         .Look(Flat({.size = {0.5f, 2.4f}, .color = Color::FromBytes(120, 190, 250), .order = 13}))
                          .transform();
     auto splash = Make(name + "Splash", dog)
-                      .Look({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
-                             .color = Color::FromBytes(190, 230, 255), .label = "", .order = 10});
+                      .Look(Flat({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
+                             .color = Color::FromBytes(190, 230, 255), .order = 10}));
     splash.sprite()->SetColor(Color(1, 1, 1, 0));
     tool->renderWater = splash.sprite();
 }
@@ -121,11 +120,11 @@ void BuildLevel134(eng::Scene&) {
 
     // ---- the tub, and the bell that calls the dog ----
     Make("Tub", level).At(0, 0.2f)
-        .Look({.size = {7.6f, 4.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(250, 250, 255),
-               .label = "", .order = -2});
+        .Look(Flat({.size = {7.6f, 4.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(250, 250, 255),
+               .order = -2}));
     Make("TubWater", level).At(0, 0.6f)
-        .Look({.size = {6.8f, 2.8f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(170, 215, 245),
-               .label = "", .order = -1});
+        .Look(Flat({.size = {6.8f, 2.8f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(170, 215, 245),
+               .order = -1}));
     auto bell = Make("BathBell", level).At(0, -3.6f)
                     .Look({.size = {3.2f, 1.4f}, .color = Color::FromBytes(255, 200, 60), .label = "Ring for the bath!",
                            .order = 14})
@@ -137,7 +136,7 @@ void BuildLevel134(eng::Scene&) {
     // ---- the dog, walking in from the left with its coat and surfaces ----
     auto walk = Make("DogWalk", level).At(-kAway, 0);
     auto dog = Make("Dog", walk).At(kDogAt);
-    Make("DogBody", dog).Look({.size = {4.4f, 4.0f}, .color = Color::FromBytes(246, 214, 150), .label = "", .order = 0});
+    Make("DogBody", dog).Look(Flat({.size = {4.4f, 4.0f}, .color = Color::FromBytes(246, 214, 150), .order = 0}));
     Make("DogHead", dog).At(0, 2.7f)
         .Look({.size = {2.2f, 1.9f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(246, 214, 150),
                .label = "Dog", .order = 0});
@@ -191,7 +190,7 @@ void BuildLevel134(eng::Scene&) {
     auto* roller = Tool<Level134_Roller>(rollerHolder, "Roller", {0, -5.5f, 0},
                                          ToolLook({1.8f, 0.9f}, Color::FromBytes(230, 120, 120), "Roller"));
     Make("RollerHandle", roller).At(0, -0.9f)
-        .Look({.size = {0.3f, 1.0f}, .color = Color::FromBytes(120, 80, 60), .label = "", .order = 14});
+        .Look(Flat({.size = {0.3f, 1.0f}, .color = Color::FromBytes(120, 80, 60), .order = 14}));
     roller->source = kit::LoopSound(roller->gameObject(), "nail_file");
     for (const Surface& p : patches) {
         roller->rubsheets.emplace_back(p.sheet);
@@ -223,8 +222,8 @@ void BuildLevel134(eng::Scene&) {
     foam1->eraseProgressPowder = powder.meter;
     foam1->trfDirty = mud.transform();
     foam1->trfEffect = Make("Foam1Bubbles", foam1).At(0, Level134_Tool::kFoamTip.y).Hidden()
-                           .Look({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
-                                  .label = "", .order = 13})
+                           .Look(Flat({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
+                                  .order = 13}))
                            .transform();
 
     // ---- the second pass ----
@@ -252,8 +251,8 @@ void BuildLevel134(eng::Scene&) {
     foam2->rubsheetPowder = powder.sheet;
     foam2->trfDirty = grime.transform();
     foam2->trfEffect = Make("Foam2Bubbles", foam2).At(0, Level134_Tool::kFoamTip.y).Hidden()
-                           .Look({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
-                                  .label = "", .order = 13})
+                           .Look(Flat({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
+                                  .order = 13}))
                            .transform();
 
     // ---- the rinse, the wiper, the dryer ----
@@ -271,8 +270,8 @@ void BuildLevel134(eng::Scene&) {
                                          ToolLook({3.0f, 0.6f}, Color::FromBytes(80, 90, 110), "Wiper"));
     Works(wiper, rinse, "nail_file");
     auto wiperSplash = Make("WiperSplash", dog)
-                           .Look({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
-                                  .color = Color::FromBytes(190, 230, 255), .label = "", .order = 10});
+                           .Look(Flat({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
+                                  .color = Color::FromBytes(190, 230, 255), .order = 10}));
     wiperSplash.sprite()->SetColor(Color(1, 1, 1, 0));
     wiper->renderWater = wiperSplash.sprite();
 
@@ -282,12 +281,12 @@ void BuildLevel134(eng::Scene&) {
                                        ToolLook({1.4f, 1.2f}, Color::FromBytes(200, 120, 220), "Dryer"));
     Works(dryer, wet, "blender_whirr");
     dryer->trfOnOff.emplace_back(Make("DryerRunning", dryer).At(0, 1.6f).Hidden()
-                                     .Look({.size = {1.2f, 2.2f}, .color = Color::FromBytes(255, 230, 200),
-                                            .label = "", .order = 13})
+                                     .Look(Flat({.size = {1.2f, 2.2f}, .color = Color::FromBytes(255, 230, 200),
+                                            .order = 13}))
                                      .transform());
     dryer->trfOnOff.emplace_back(Make("DryerIdle", dryer).At(0, 0.8f)
-                                     .Look({.size = {0.6f, 0.3f}, .color = Color::FromBytes(120, 60, 140),
-                                            .label = "", .order = 15})
+                                     .Look(Flat({.size = {0.6f, 0.3f}, .color = Color::FromBytes(120, 60, 140),
+                                            .order = 15}))
                                      .transform());
     dryer->trfClean = clean.transform();
 }

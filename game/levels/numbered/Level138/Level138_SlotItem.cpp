@@ -5,7 +5,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -33,7 +32,7 @@ void Level138_SlotItem::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level138_SlotItem::OnUp() {
     eng::Transform& t = *transform();
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     eng::Tween::ScaleTo(t, 1.0f, LevelScript::kStepTime);
     const eng::Vector2 size = touch && touch->GetBox() ? touch->GetBox()->size() : eng::Vector2{1, 1};
     eng::Vector3 slot;

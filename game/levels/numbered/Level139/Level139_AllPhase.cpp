@@ -4,9 +4,8 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/EmojiControl.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level139_AllPhase::MovePlant() {
     if (trfPlant) eng::Tween::LocalMoveX(*trfPlant, -kSlideX, kSlideTime);
@@ -34,11 +33,11 @@ void Level139_AllPhase::CheckNumberPhone(int Index) {
     if (IndexNumberPhone >= length) return;
     if (Index != NumberPhone[IndexNumberPhone]) {
         IndexNumberPhone = 0;
-        if (EmojiControl::Instance) EmojiControl::Instance->OnAngry();
+        LevelScript::Angry();
         return;
     }
     if (++IndexNumberPhone < length) return;
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
-    if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
+    LevelScript::Effect(clip);
+    LevelScript::Love();
     Done();
 }

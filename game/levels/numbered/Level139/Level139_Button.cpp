@@ -1,9 +1,9 @@
 #include "game/levels/numbered/Level139/Level139_Button.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level139/Level139_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level139_Button::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -17,7 +17,7 @@ void Level139_Button::OnDown() {
     Level139_AllPhase* phone = Level139_AllPhase::Instance.get();
     if (!phone || !phone->IsPhoneShown()) return;
     pressed_ = true;
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+    LevelScript::Effect(clip);
     if (render) render->SetSprite(sprOn);
 }
 

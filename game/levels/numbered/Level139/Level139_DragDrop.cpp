@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level139/Level139_AllPhase.h"
 #include "game/toolkit/LevelScript.h"
@@ -27,7 +26,7 @@ void Level139_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level139_DragDrop::OnUp() {
     eng::Transform& t = *transform();
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     const eng::Vector3 p = t.position();
     const eng::Vector3 target = posEnd ? posEnd->position() : p;
     if (posEnd && LevelScript::ToleranceHit({p.x, p.y}, {target.x, target.y}, {kReach, kReach})) {

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/Module.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -39,7 +38,7 @@ void Level140_FishingRod::Update() {
 }
 
 void Level140_FishingRod::OnDown() {
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
     Show(trfOff, false);
     Show(trfOn, true);
 }
@@ -59,7 +58,7 @@ void Level140_FishingRod::OnDrag() {
             fish->SetDone();
             fish->transform()->SetParent(trfC.get(), true);
             fish->transform()->SetLocalPosition({0, 0, 0});
-            if (SoundManager::Instance && clip) SoundManager::Instance->PlayFx(clip);
+            LevelScript::Effect(clip);
             break;
         }
     } else if (OverBowl(hook)) {
@@ -69,7 +68,7 @@ void Level140_FishingRod::OnDrag() {
 }
 
 void Level140_FishingRod::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     Show(trfOff, true);
     Show(trfOn, false);
     if (!fishes.empty() || currentFish) {

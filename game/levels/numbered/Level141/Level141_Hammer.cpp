@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/Module.h"
-#include "game/core/SoundManager.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {
@@ -50,7 +49,7 @@ void Level141_Hammer::Update() {
 }
 
 void Level141_Hammer::OnUp(Level141_Mole* mole) {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     if (!mole) return;
     int n = 1;
     while (n <= 3 && Slot(n).get() != mole) ++n;

@@ -5,13 +5,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/MixAndMatchSkin.h"
-#include "game/core/SoundManager.h"
 #include "game/core/SpineAnim.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
-void PlayFx(const eng::AudioClipPtr& clip) {
-    if (SoundManager::Instance && clip) SoundManager::Instance->PlayFx(clip);
-}
 constexpr float kSwing = 0.2f;
 }  // namespace
 
@@ -34,13 +31,13 @@ void Level141_Mole::OnShow(int Index) {
     _Index = Index;
     IsCheck = true;
     if (skin) skin->CallStart("M" + std::to_string(_Index));
-    PlayFx(clipAppear);
+    LevelScript::Effect(clipAppear);
     CanAttack = true;
     Play("_Appear", false, [this] { Play("_Idle", true); });
 }
 
 void Level141_Mole::GoDown(std::function<void()> eventDone) {
-    PlayFx(clipDisappear);
+    LevelScript::Effect(clipDisappear);
     eng::Ref<Level141_Mole> self(this);
     Play("_Disappear", false, [self, eventDone = std::move(eventDone)] {
         eng::Tween::DelayedCall(kFreeDelay, [self, eventDone] {
@@ -59,10 +56,10 @@ void Level141_Mole::OnHide(std::function<void()> eventDone) {
 
 void Level141_Mole::OnHit(std::function<void()> eventDone) {
     CanAttack = false;
-    PlayFx(clipHit);
+    LevelScript::Effect(clipHit);
     SwingHammer();
     Play("_Hit", false, [this, eventDone = std::move(eventDone)]() mutable {
-        if (_Index >= 1 && _Index <= static_cast<int>(clipMoles.size())) PlayFx(clipMoles[_Index - 1]);
+        if (_Index >= 1 && _Index <= static_cast<int>(clipMoles.size())) LevelScript::Effect(clipMoles[_Index - 1]);
         Play("_Stun", false, [this, eventDone = std::move(eventDone)]() mutable { GoDown(std::move(eventDone)); });
     });
 }

@@ -56,8 +56,7 @@ void BuildLevel142(eng::Scene&) {
     cam->backgroundColor = Color::FromBytes(52, 62, 92);
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 150, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
-    auto* board = Make("Level142_AllPhase", level).Add<Level142_AllPhase>();
-    level->itemGames.emplace_back(board);
+    auto* board = Controller<Level142_AllPhase>(level);
 
     Make("Title", level).At(0, 5.4f).Look({.size = {9.0f, 0.9f}, .color = Color::FromBytes(72, 84, 122),
                                           .label = "Sort the nuts by colour", .order = -9});
@@ -66,10 +65,10 @@ void BuildLevel142(eng::Scene&) {
         const Tube& tube = kTubes[t];
         const std::string n = std::to_string(t + 1);
         auto object = Make("Tube" + n, level).At(tube.at);
-        Make("Glass" + n, object).At(0, 0.45f).Look({.size = {1.8f, 4.4f}, .color = Color::FromBytes(196, 214, 232),
-                                                      .label = "", .order = 0});
-        Make("Base" + n, object).At(0, -1.75f).Look({.size = {2.2f, 0.35f}, .shape = eng::PlaceholderShape::Rectangle,
-                                                      .color = Color::FromBytes(120, 130, 150), .label = "", .order = 1});
+        Make("Glass" + n, object).At(0, 0.45f).Look(Flat({.size = {1.8f, 4.4f}, .color = Color::FromBytes(196, 214, 232),
+                                                      .order = 0}));
+        Make("Base" + n, object).At(0, -1.75f).Look(Flat({.size = {2.2f, 0.35f}, .shape = eng::PlaceholderShape::Rectangle,
+                                                      .color = Color::FromBytes(120, 130, 150), .order = 1}));
         auto* box = object.go()->AddComponent<eng::BoxCollider2D>();
         box->SetSize(kTubeBox);
         box->SetOffset({0, kTubeBoxY});
@@ -79,10 +78,10 @@ void BuildLevel142(eng::Scene&) {
             const float fi = static_cast<float>(i);
             auto nut = Make("Nut" + n + "_" + std::to_string(i + 1), object)
                            .At(0, fi - 1, 0.4f - 0.1f * fi)
-                           .Look({.size = kNutSize, .shape = eng::PlaceholderShape::Ellipse,
-                                  .color = NutColor(tube.nuts[i]), .label = "", .order = kLayerCoc});
-            Make("Hole", nut).Look({.size = {0.5f, 0.3f}, .shape = eng::PlaceholderShape::Ellipse,
-                                    .color = Color(0, 0, 0, 0.35f), .label = "", .order = kLayerCoc});
+                           .Look(Flat({.size = kNutSize, .shape = eng::PlaceholderShape::Ellipse,
+                                  .color = NutColor(tube.nuts[i]), .order = kLayerCoc}));
+            Make("Hole", nut).Look(Flat({.size = {0.5f, 0.3f}, .shape = eng::PlaceholderShape::Ellipse,
+                                    .color = Color(0, 0, 0, 0.35f), .order = kLayerCoc}));
             auto* script = nut.Add<Level142_Nuts>();
             script->TypeNut = tube.nuts[i];
             coc->Nuts.emplace_back(script);

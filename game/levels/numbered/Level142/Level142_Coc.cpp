@@ -6,13 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr float kStep = 0.2f;
-void PutSound() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
-}
 }  // namespace
 
 void Level142_Coc::Start() { NutsBegin = Nuts; }
@@ -36,12 +33,12 @@ bool Level142_Coc::HoldsOneColour() const {
 }
 
 void Level142_Coc::OnChooseNut() {
-    PutSound();
+    LevelScript::PutSound();
     if (Level142_Nuts* top = GetNutTop()) eng::Tween::LocalMoveY(*top->transform(), kLiftY, kStep);
 }
 
 void Level142_Coc::OnDownNut() {
-    PutSound();
+    LevelScript::PutSound();
     Level142_Nuts* top = GetNutTop();
     if (!top) return;
     eng::Tween::LocalMoveY(*top->transform(), static_cast<float>(CountNuts() - 2), kStep);
@@ -58,7 +55,7 @@ void Level142_Coc::Arrive(Level142_Nuts& nut, float restY, bool liftFirst) {
         eng::Tween::LocalMoveTo(*n->transform(), {0, kLiftY, 0.1f}, kStep).OnComplete([this, held, restY] {
             Level142_Nuts* m = held.get();
             if (!m) return;
-            PutSound();
+            LevelScript::PutSound();
             eng::Tween::LocalMoveY(*m->transform(), restY, kStep);
             m->SetLayer(LayerCoc);
         });

@@ -1,10 +1,9 @@
 #include "Level144_DragDrop.h"
 
 #include "Level144_AllPhase.h"
-#include "Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level144_DragDrop::Start() {
@@ -32,7 +31,7 @@ void Level144_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     if (trfLine) trfLine->gameObject()->SetActive(false);
     if (render) render->SetSortingOrder(0);
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     const eng::Vector3 p = t.position();
     const eng::Vector3 target = trfEnd ? trfEnd->position() : p;
     if (LevelScript::HalfBoxHit({p.x, p.y}, {target.x, target.y}, touch.get())) {

@@ -1,49 +1,14 @@
 #include "Level144_TrayKit.h"
 
-#include <algorithm>
-
 #include "Level144_DragDrop.h"
-#include "Level144_Scroll.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 #include "engine/render/Placeholder.h"
-#include "engine/render/SpriteMask.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/core/TouchSpriteRenderer.h"
+#include "game/kit/LevelKit.h"
 
 namespace TrayKit {
 
 namespace {
-constexpr float kScreenWidth = 10.8f;
 constexpr float kCaptionY = 5.6f;
-}
-
-Tray MakeTray(eng::Transform* parent, const std::string& name, float y, float height, int count, eng::Color bar) {
-    using namespace eng::kit;
-    auto object = Make(name, parent).At(0, y, 0.2f).Look({.size = {kScreenWidth, height},
-                                                         .shape = eng::PlaceholderShape::Rectangle,
-                                                         .color = bar, .label = "", .order = -5});
-    auto* mask = object.Add<eng::SpriteMask>();
-    mask->SetSprite(eng::Placeholder::MakeSprite(name + "Mask", {kScreenWidth, height},
-                                                 eng::PlaceholderShape::Rectangle));
-    auto tray = Make(name + "Items", object).At(Level144_Scroll::kRightMost, 0, -0.1f);
-    auto* box = tray.go()->AddComponent<eng::BoxCollider2D>();
-    const eng::Vector2 size = Level144_Scroll::BoxSize(count, height);
-    box->SetSize(size);
-    box->SetOffset({size.x / 2, 0});
-    return {tray.transform(), box};
-}
-
-float StartMinX(int count) {
-    return Level144_Scroll::kRightMost - Level144_Scroll::kSlot * static_cast<float>(std::max(0, count - kShown)) -
-           0.5f;
-}
-
-eng::kit::ObjectBuilder MakeItem(eng::Transform* tray, const std::string& name, int slot, const eng::kit::Look& look) {
-    const eng::Vector3 at = Level144_Scroll::Slot(slot);
-    auto item = eng::kit::Make(name, tray).At(at.x, at.y, at.z).Scale(kItemScale).Look(look).Box();
-    item.sprite()->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleInsideMask);
-    item.Add<TouchSpriteRenderer>();
-    return item;
 }
 
 eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, const std::string& caption,
@@ -62,10 +27,10 @@ eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, cons
     for (int i = 0; i < count; ++i) {
         const Piece& p = pieces[i];
         Make(p.name + "Spot", screen).At(p.place.x, p.place.y, 0.1f)
-            .Look({.size = p.size, .color = look.spot, .label = "", .order = 1});
+            .Look(kit::Flat({.size = p.size, .color = look.spot, .order = 1}));
         auto guide = Make(p.name + "Guide", screen).At(p.place.x, p.place.y, 0.05f).Hidden()
-                         .Look({.size = p.size + eng::Vector2{0.4f, 0.4f}, .shape = eng::PlaceholderShape::Ellipse,
-                                .color = look.guide, .label = "", .order = 1});
+                         .Look(kit::Flat({.size = p.size + eng::Vector2{0.4f, 0.4f}, .shape = eng::PlaceholderShape::Ellipse,
+                                .color = look.guide, .order = 1}));
         auto placed = Make(p.name + "Placed", placedParent).Hidden();
         placed.transform()->SetPosition({p.place.x, p.place.y, 0});
         placed.Look({.size = p.size, .color = p.color, .label = p.name, .order = 3});

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 void Show(const eng::Ref<eng::Transform>& t, bool on) {
@@ -38,7 +38,7 @@ void Level15_Blender::OnUpTrue() {
 void Level15_Blender::Pour() {
     Show(trfWaterOrange, false);
     Show(trfWaterOrangeAnim2, true);
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clipWater);
+    LevelScript::Effect(clipWater);
     eng::Ref<Level15_Blender> self(this);
     eng::Tween::DelayedCall(kPourTime, [self] {
         if (!self) return;
@@ -53,14 +53,14 @@ void Level15_Blender::Pour() {
 void Level15_Blender::OnUpFalse() {
     eng::Transform* t = Moved();
     RotateBack(0.2f);
-    eng::Tween::LocalMoveTo(*t, {posBegin.x, posBegin.y, 0}, 0.2f);
+    LevelScript::Return(*t, posBegin);
 }
 
 void Level15_Blender::OnActionOrange(bool on) {
     Show(trfOrange, false);
     if (on) {
         Show(trfWaterOrangeAnim, true);
-        if (SoundManager::Instance) SoundManager::Instance->PlayFx(kBlenderSound);
+        LevelScript::Effect(kBlenderSound);
         Show(trfWaterOrange, false);
         return;
     }
@@ -74,6 +74,6 @@ void Level15_Blender::ActionOrange() {
     if (!blenderSwitch || !blenderSwitch->Get()) return;
     Show(trfOrange, false);
     Show(trfWaterOrangeAnim, true);
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(kBlenderSound);
+    LevelScript::Effect(kBlenderSound);
     Show(trfWaterOrange, false);
 }

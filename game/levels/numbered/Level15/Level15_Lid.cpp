@@ -2,7 +2,6 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/ItemSound.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level15_Lid::Start() {
@@ -15,14 +14,14 @@ void Level15_Lid::Start() {
 
 void Level15_Lid::OnDown() {
     eng::Tween::ScaleTo(*transform(), 1.1f, LevelScript::kStepTime);
-    ItemSound::Pick(clipPick);
+    LevelScript::PickSound(clipPick);
 }
 
 void Level15_Lid::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level15_Lid::OnUp() {
     eng::Tween::ScaleTo(*transform(), 1.0f, LevelScript::kStepTime);
-    ItemSound::Put(clipPut);
+    LevelScript::PutSound(clipPut);
     const eng::Vector3 p = transform()->position();
     const bool onJar = trfDrop && LevelScript::ToleranceHit({p.x, p.y}, {trfDrop->position().x, trfDrop->position().y}, kReach);
     if (!IsClose && onJar) {
@@ -31,5 +30,5 @@ void Level15_Lid::OnUp() {
         return;
     }
     IsClose = false;
-    eng::Tween::LocalMoveTo(*transform(), {posBegin.x, posBegin.y, 0}, LevelScript::kStepTime);
+    LevelScript::Return(*transform(), posBegin);
 }

@@ -2,6 +2,7 @@
 
 #include "Level15_Lid.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level15_Orange::OnUpTrue() {
     if (lid && lid->IsClose) {
@@ -19,5 +20,5 @@ void Level15_Orange::OnUpTrue() {
 void Level15_Orange::OnUpFalse() {
     if (!IsChangeLayer) SetOrder(0);
     RotateBack(0.2f);
-    if (IsMoveBegin) eng::Tween::LocalMoveTo(*Moved(), {posBegin.x, posBegin.y, 0}, 0.2f);
+    if (IsMoveBegin) LevelScript::Return(*Moved(), posBegin);
 }

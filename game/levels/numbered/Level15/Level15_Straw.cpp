@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level15_Straw::ShowSprite(bool on) const {
     if (render) render->gameObject()->SetActive(on);
@@ -29,5 +30,5 @@ void Level15_Straw::OnUpTrue() {
 void Level15_Straw::OnUpFalse() {
     ShowSprite(false);
     RotateBack(0.2f);
-    eng::Tween::LocalMoveTo(*Moved(), {posBegin.x, posBegin.y, 0}, 0.2f);
+    LevelScript::Return(*Moved(), posBegin);
 }

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
-#include "game/core/SoundManager.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level150_DragDrop::Start() {
@@ -32,7 +31,7 @@ bool Level150_DragDrop::OverTray(eng::Vector2 world) const {
 void Level150_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     if (render) render->SetSortingOrder(0);
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     const eng::Vector3 p = t.position();
     if (LevelScript::HalfBoxHit({p.x, p.y}, {posEnd.x, posEnd.y}, touch.get())) {
         if (touch) touch->ActiveFalse();

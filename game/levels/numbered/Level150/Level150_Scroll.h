@@ -1,7 +1,7 @@
 #pragma once
 // The aquarium's tray: the scroll tray of the nursery levels, taller, for
 // the aquarium's own items.
-#include "game/levels/numbered/Level144/Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 
 class Level150_Scroll : public Level144_Scroll {
 public:

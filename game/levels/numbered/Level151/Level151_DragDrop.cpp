@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level151_DragDrop::Start() {
@@ -29,7 +28,7 @@ void Level151_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level151_DragDrop::OnUp() {
     eng::Transform& t = *transform();
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     const eng::Vector3 p = t.position();
     if (LevelScript::HalfBoxHit({p.x, p.y}, {posEnd.x, posEnd.y}, touch.get())) {
         SetOrder(kPlacedOrder);

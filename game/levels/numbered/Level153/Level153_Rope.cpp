@@ -10,7 +10,6 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameControl.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
 #include "game/core/SpineAnim.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -20,9 +19,6 @@ constexpr const char* kOf = "/3";
 eng::Vector3 Normalise(eng::Vector3 v) {
     const float m = v.magnitude();
     return m < 0.00001f ? eng::Vector3{0, 0, 0} : v / m;
-}
-void PlayFx(const eng::AudioClipPtr& clip) {
-    if (SoundManager::Instance && clip) SoundManager::Instance->PlayFx(clip);
 }
 bool Playing() {
     const bool play = GameControl::Instance && GameControl::Instance->isGamePlay;
@@ -124,13 +120,13 @@ void Level153_Rope::Arrive() {
     }
     if (anim) {
         if (TypeHit == 2) {
-            PlayFx(clipDiamond);
+            LevelScript::Effect(clipDiamond);
             anim->Play("Diamond", true, 1);
         } else if (TypeHit == 1) {
-            PlayFx(clipGold);
+            LevelScript::Effect(clipGold);
             anim->Play("Gold", true, 1);
         } else if (TypeHit == 0) {
-            PlayFx(clipRock);
+            LevelScript::Effect(clipRock);
             anim->Play("Rock", true, 1);
         }
     }

@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level157/Level157_DragDropMix.h"
 #include "game/levels/numbered/Level157/Level157_DragDropNormal.h"
@@ -29,9 +28,6 @@ void PickUp(eng::Transform& t, eng::SpriteRenderer* render, int order) {
     LevelScript::Pick(t, render, {.order = order, .lift = true, .scale = std::nullopt, .turnUpright = true});
 }
 
-void PutSound() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
-}
 
 // Left where released: the resting order and, over 0.2 s, the resting angle.
 void TurnBack(eng::Transform& t, eng::SpriteRenderer* render, float rotateBegin) {
@@ -52,7 +48,7 @@ void Level157_DragDropMix::OnDown() { PickUp(*transform(), render.get(), kLayerH
 void Level157_DragDropMix::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level157_DragDropMix::OnUp() {
-    PutSound();
+    LevelScript::PutSound();
     const eng::Vector3 at = transform()->position();
     if (!trfMix || !LevelScript::HalfBoxHit(eng::Vector2(at), eng::Vector2(trfMix->position()), touch.get())) {
         TurnBack(*transform(), render.get(), rotateBegin);
@@ -77,8 +73,8 @@ void Level157_DragDropNormal::OnDown() { PickUp(*transform(), render.get(), kLay
 void Level157_DragDropNormal::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level157_DragDropNormal::OnUp() {
-    PutSound();
-    const bool waiting = touchRequirment && !TouchList::IsOff(touchRequirment);
+    LevelScript::PutSound();
+    const bool waiting = !LevelScript::MayAct({touchRequirment});
     if (waiting ||
         !LevelScript::HalfBoxHit(eng::Vector2(transform()->localPosition()), eng::Vector2(posEnd), touch.get())) {
         TurnBack(*transform(), render.get(), rotateBegin);

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -27,7 +26,7 @@ void Level161_AllPhase::EndTouch(TouchSpriteRenderer* touch) {
                list.end());
     if (s.trfParent) touch->transform()->SetParent(s.trfParent.get(), true);
     if (!list.empty()) return;
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(s.clip);
+    LevelScript::Effect(s.clip);
     if (s.anim) s.anim->gameObject()->SetActive(true);
     if (s.trfParent) s.trfParent->gameObject()->SetActive(false);
     eng::Tween::DelayedCall(kShowTime, [this] { NextStage(); }).SetLink(*this);
@@ -41,14 +40,6 @@ void Level161_AllPhase::NextStage() {
         Done();
         return;
     }
-    if (anim) {
-        const eng::Vector3 p = anim->localPosition();
-        eng::Tween::LocalMoveTo(*anim, {kSlideOutX, p.y, p.z}, kSlideTime);
-    }
-    if (eng::Transform* next = Datas.front().trfParent.get()) {
-        next->gameObject()->SetActive(true);
-        const eng::Vector3 p = next->localPosition();
-        eng::Tween::LocalMoveTo(*next, {0, p.y, p.z}, kSlideTime);
-    }
+    LevelScript::Slide(anim.get(), Datas.front().trfParent.get(), kSlide);
     LevelScript::ShowCount(txt.get(), kStages + 1 - static_cast<int>(Datas.size()), "/9");
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelInstance.h"
+#include "game/toolkit/LevelScript.h"
 
 class TouchSpriteRenderer;
 
@@ -33,8 +34,10 @@ public:
 
     static constexpr int kStages = 9;
     static constexpr float kShowTime = 1.2f;   // finished picture before the next stage
-    static constexpr float kSlideTime = 1.0f;
-    static constexpr float kSlideOutX = -14.5f;
+    // The finished picture leaves to the left, the next container is shown
+    // and comes in.
+    static constexpr LevelScript::PhaseSlide kSlide{.out = {.to = -14.5f, .space = LevelScript::Space::Local},
+                                                   .in = {.to = 0, .space = LevelScript::Space::Local, .show = true}};
 
     void Start() override;
 

@@ -7,7 +7,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -35,14 +34,14 @@ void Level161_DragDrop::OnDown() {
     // belt while it is held.
     eng::Tween::KillTarget(transform());
     StopMove = true;
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(kLayerHeld);
 }
 
 void Level161_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level161_DragDrop::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     Level161_AllPhase* level = Level161_AllPhase::Instance.get();
     eng::Transform* container = level ? level->ContainerOf(touch.get()) : nullptr;
     bool hit = false;

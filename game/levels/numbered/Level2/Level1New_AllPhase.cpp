@@ -1,38 +1,25 @@
 #include "Level1New_AllPhase.h"
 
-#include <algorithm>
-
 #include "Level1New_DragDrop.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
-
-using TouchList = std::vector<eng::Ref<TouchSpriteRenderer>>;
-void Remove(TouchList& list, TouchSpriteRenderer* touch) {
-    auto it = std::find_if(list.begin(), list.end(), [touch](const eng::Ref<TouchSpriteRenderer>& t) {
-        return t.get() == touch;
-    });
-    if (it != list.end()) list.erase(it);
-}
-void PlayFx(const eng::AudioClipPtr& clip) {
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+void Remove(TouchList::Touches& list, TouchSpriteRenderer* touch) {
+    std::erase_if(list, [touch](const eng::Ref<TouchSpriteRenderer>& t) { return t.get() == touch; });
 }
 }  // namespace
 
 void Level1New_AllPhase::Start() { TriggerTutorial(); }
 
-void Level1New_AllPhase::Swap(eng::Transform* out, eng::Transform* in) {
-    if (out) eng::Tween::MoveX(*out, kOutX, kSlide);
-    if (in) eng::Tween::MoveX(*in, 0.0f, kSlide);
-}
+void Level1New_AllPhase::Swap(eng::Transform* out, eng::Transform* in) { LevelScript::Slide(out, in); }
 
 void Level1New_AllPhase::TriggerTutorial() {
-    const TouchList& list = !touchBreadToMachines.empty() ? touchBreadToMachines : touchMachineToBreads;
+    const TouchList::Touches& list = !touchBreadToMachines.empty() ? touchBreadToMachines : touchMachineToBreads;
     if (list.empty() || !list.front()) return;
     if (auto* item = list.front()->GetComponent<Level1New_DragDrop>()) item->StartPulse();
 }
@@ -69,7 +56,7 @@ void Level1New_AllPhase::LeverUp() {
         eng::Tween::MoveY(*slice->transform(), kToastDrop, 0.2f).SetRelative();
         slice->ActiveTrue();
     }
-    PlayFx(ting);
+    LevelScript::Effect(ting);
 }
 
 void Level1New_AllPhase::MachineToBread(TouchSpriteRenderer* touch) {
@@ -97,10 +84,8 @@ void Level1New_AllPhase::ShowLib(TouchSpriteRenderer* touch) {
 
 void Level1New_AllPhase::ShowOutro() {
     eng::Tween::DelayedCall(1.0f, [this] {
-        if (trfPhase3) eng::Tween::MoveX(*trfPhase3, kOutX, kSlide);
-        if (!trfOutro) return;
-        eng::Tween::MoveX(*trfOutro, 0.0f, kSlide).OnComplete([this] {
-            PlayFx(happy);
+        LevelScript::Slide(trfPhase3.get(), trfOutro.get()).in.OnComplete([this] {
+            LevelScript::Effect(happy);
             Done();
         }).SetLink(*this);
     }).SetLink(*this);

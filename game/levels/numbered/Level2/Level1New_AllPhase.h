@@ -12,23 +12,22 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "game/core/LevelInstance.h"
+#include "game/toolkit/TouchList.h"
 
 class TouchSpriteRenderer;
 
 class Level1New_AllPhase : public LevelInstance<Level1New_AllPhase> {
 public:
     eng::Ref<eng::Transform> trfPhase1, trfPhase2, trfPhase3, trfOutro;
-    std::vector<eng::Ref<TouchSpriteRenderer>> touchBreadToMachines;  // slices still to toast
+    TouchList::Touches touchBreadToMachines;  // slices still to toast
     eng::Ref<TouchSpriteRenderer> touchLever;  // moved by the level, not the player
     eng::SpritePtr sprBreadDone;               // the toasted look
-    std::vector<eng::Ref<TouchSpriteRenderer>> touchMachineToBreads;  // toast still to take out
+    TouchList::Touches touchMachineToBreads;  // toast still to take out
     eng::Ref<eng::Transform> trfDiskSalad, trfDiskMeat, trfDiskCheese, trfDiskTomato, trfMayonnaise, trfDiskBread,
         trfDiskSandwick, trfDiskVegeta, trfLib;
-    std::vector<eng::Ref<TouchSpriteRenderer>> touchVegetas;  // vegetables still to place
+    TouchList::Touches touchVegetas;  // vegetables still to place
     eng::AudioClipPtr ting, happy;
 
-    static constexpr float kOutX = 14.5f;   // where a finished screen or dish goes (world x)
-    static constexpr float kSlide = 1.0f;   // seconds per slide
     static constexpr float kToastDrop = 2.75f;
 
     void Start() override;
@@ -48,7 +47,7 @@ public:
     void TriggerTutorial();
 
 private:
-    // `out` slides to x = 14.5 and `in` to x = 0 (world), each in 1 s.
+    // `out` slides to world x 14.5 and `in` to 0, each in 1 s.
     static void Swap(eng::Transform* out, eng::Transform* in);
     void LeverUp();
 };

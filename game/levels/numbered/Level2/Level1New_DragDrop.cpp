@@ -1,7 +1,5 @@
 #include "Level1New_DragDrop.h"
 
-#include <cmath>
-
 #include "Level1New_AllPhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -9,9 +7,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ColorsGame.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level1New_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -47,23 +45,22 @@ void Level1New_DragDrop::OnDown() {
         eng::Tween::KillTarget(transform());
         StopPulse();
     }
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(kLayerHeld);
     eng::Tween::RotateTo(*transform(), {0, 0, 0}, 0.2f);
 }
 
-void Level1New_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level1New_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level1New_DragDrop::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     if (IsTutorial && trfEnd) {
         if (auto* look = trfEnd->GetComponent<eng::SpriteRenderer>()) look->SetColor(eng::Color::white());
         trfEnd->gameObject()->SetActive(false);
     }
     const eng::Vector3 p = transform()->position();
     const eng::Vector3 end = trfEnd ? trfEnd->position() : posBegin;
-    const eng::Vector2 size = touch && touch->GetBox() ? touch->GetBox()->size() : eng::Vector2{1, 1};
-    const bool hit = trfEnd && std::fabs(p.x - end.x) <= 0.5f * size.x && std::fabs(p.y - end.y) <= 0.5f * size.y;
+    const bool hit = trfEnd && LevelScript::HalfBoxHit(eng::Vector2(p), eng::Vector2(end), touch.get());
     if (hit) {
         if (touch) touch->ActiveFalse();
         eng::Tween::RotateTo(*transform(), {0, 0, trfEnd->eulerAngles().z}, 0.2f);

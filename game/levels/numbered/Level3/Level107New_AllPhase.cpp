@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/Module.h"
-#include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level107New_AllPhase::Start() {
     eng::Tween::DelayedCall(kIntroDelay, [this] { Intro(); }).SetLink(*this);
@@ -36,14 +36,13 @@ void Level107New_AllPhase::CheckEnd(TouchSpriteRenderer* touch) {
 
 void Level107New_AllPhase::Outro() {
     if (!trfBoxCover) return;
-    SoundManager* sound = SoundManager::Instance.get();
-    if (sound) sound->PlayFx(clipThrow2);
+    LevelScript::Effect(clipThrow2);
     eng::Transform& lid = *trfBoxCover;
     eng::Tween::LocalMoveX(lid, 0, 1.0f).SetEase(eng::Ease::Linear).OnComplete([this, ref = trfBoxCover] {
-        if (SoundManager* s = SoundManager::Instance.get()) s->PlayFx(clipWood);
+        LevelScript::Effect(clipWood);
         if (eng::Transform* l = ref.get())
             eng::Tween::LocalMoveY(*l, kLidDownY, 0.2f).SetEase(eng::Ease::Linear).OnComplete([this] {
-                if (SoundManager* s = SoundManager::Instance.get()) s->PlayFx(8);
+                LevelScript::Effect(8);
                 Done();
             }).SetLink(*this);
     }).SetLink(*this);

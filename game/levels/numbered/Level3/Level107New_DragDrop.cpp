@@ -1,13 +1,9 @@
 #include "game/levels/numbered/Level3/Level107New_DragDrop.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/LevelControl.h"
 #include "game/levels/numbered/Level3/Level107New_AllPhase.h"
-#include "game/toolkit/DragFollow.h"
-#include "game/toolkit/ItemSound.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level107New_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -20,19 +16,15 @@ void Level107New_DragDrop::Start() {
 }
 
 void Level107New_DragDrop::OnDown() {
-    eng::Transform& t = *transform();
-    eng::Tween::ScaleTo(t, 1.1f, 0.2f);
-    ItemSound::Pick(nullptr);
-    if (render) render->SetSortingOrder(2);
-    LevelControl::LiftToFront(t);
+    LevelScript::Pick(*transform(), render.get(), {.order = 2});
 }
 
-void Level107New_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level107New_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level107New_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     const eng::Vector3 p = t.localPosition();
-    if (std::abs(p.x - posDrop.x) <= kReach && std::abs(p.y - posDrop.y) <= kReach) {
+    if (LevelScript::ToleranceHit(eng::Vector2(p), eng::Vector2(posDrop), {kReach, kReach})) {
         eng::Tween::LocalMoveTo(t, posDrop, 0.2f);
         if (render) render->SetSortingOrder(-1);
         if (touch) touch->ActiveFalse();
@@ -40,6 +32,6 @@ void Level107New_DragDrop::OnUp() {
     } else if (render) {
         render->SetSortingOrder(0);
     }
-    ItemSound::Put(nullptr);
+    LevelScript::PutSound();
     eng::Tween::ScaleTo(t, 1.0f, 0.2f);
 }

@@ -4,7 +4,7 @@
 #include "Level119New_Motion.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -16,12 +16,12 @@ void Level119New_DragDrop::Start() {
     touch->eventOnMouseUp.Subscribe(*this, &Level119New_DragDrop::OnUp);
 }
 
-void Level119New_DragDrop::Pressed() { Pick(); }
+void Level119New_DragDrop::Pressed() { LevelScript::PickSound(); }
 
-void Level119New_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level119New_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level119New_DragDrop::OnUp() {
-    Put();
+    LevelScript::PutSound();
     SlideOut(*transform());
     if (touch) touch->ActiveFalse();
     Removed(touch.get());

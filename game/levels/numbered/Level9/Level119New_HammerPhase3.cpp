@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -21,12 +21,12 @@ void Level119New_HammerPhase3::Start() {
     touch->eventOnMouseUp.Subscribe(*this, &Level119New_HammerPhase3::OnUp);
 }
 
-void Level119New_HammerPhase3::OnDown() { Pick(); }
+void Level119New_HammerPhase3::OnDown() { LevelScript::PickSound(); }
 
-void Level119New_HammerPhase3::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level119New_HammerPhase3::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level119New_HammerPhase3::OnUp() {
-    Put();
+    LevelScript::PutSound();
     if (trfCenter)
         for (size_t i = 0; i < trfArms.size(); ++i)
             if (trfArms[i] && Within(*trfArms[i], *trfCenter, kReachX, kReachY)) {
@@ -45,7 +45,7 @@ void Level119New_HammerPhase3::Strike(size_t index) {
         .Append(eng::Tween::LocalRotateTo(*transform(), {0, 0, -35}, 0.1f))
         .Append(eng::Tween::LocalRotateTo(*transform(), {0, 0, 20}, 0.1f))
         .AppendCallback([this, limb, hand] {
-            PlayClip(clipHammer);
+            LevelScript::Effect(clipHammer);
             Show(limb, false);
             Show(hand, true);
             for (size_t i = 0; i < trfArms.size(); ++i)

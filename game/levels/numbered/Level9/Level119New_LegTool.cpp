@@ -2,7 +2,7 @@
 
 #include "Level119New_Motion.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level119New_LegTool::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -13,7 +13,7 @@ void Level119New_LegTool::Start() {
 }
 
 void Level119New_LegTool::OnDrag() {
-    DragFollow::TowardPointer(*transform());
+    LevelScript::Follow(*transform());
     if (!Sweeping() || !trfCenter) return;
     for (size_t i = 0; i < trfLegs.size(); ++i) {
         if (!trfLegs[i] || !Level119New_Motion::Within(*trfLegs[i], *trfCenter, kReach, kReach)) continue;

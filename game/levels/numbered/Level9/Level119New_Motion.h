@@ -1,7 +1,6 @@
 #pragma once
 // What the five-screen chain's tools share: sliding in and out of a screen
-// (local x, 1 s), going back to a rest point (0.2 s), the pick and put
-// sounds, counting a move, advancing the hint, and the inclusive
+// (local x, 1 s), going back to a rest point (0.2 s), counting a move, advancing the hint, and the inclusive
 // world-space reach test of a tool's tip.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
@@ -20,9 +19,6 @@ constexpr float kOutX = 14.5f;
 void SlideIn(eng::Transform& t);
 void SlideOut(eng::Transform& t);
 void GoHome(eng::Transform& t, const eng::Vector3& rest);
-void Pick();
-void Put();
-void PlayClip(const eng::AudioClipPtr& clip);
 void CountMove();
 void AdvanceHint();
 void Show(const eng::Ref<eng::Transform>& t, bool shown);

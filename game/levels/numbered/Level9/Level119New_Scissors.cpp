@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -14,7 +15,7 @@ void Level119New_Scissors::Start() {
 }
 
 void Level119New_Scissors::Pressed() {
-    Pick();
+    LevelScript::PickSound();
     Show(trfOn, true);
     Show(trfOff, false);
 }
@@ -23,7 +24,7 @@ void Level119New_Scissors::HandleLeg(size_t index) {
     eng::Ref<eng::Transform> leg = trfLegs[index];
     const float away = leg->localPosition().x < 0 ? -kOutX : kOutX;
     eng::Tween::LocalMoveX(*leg, away, 0.5f).OnComplete([leg] { Show(leg, false); });
-    PlayClip(clip);
+    LevelScript::Effect(clip);
 }
 
 void Level119New_Scissors::Released() {

@@ -3,11 +3,12 @@
 #include "Level119New_AllPhase.h"
 #include "Level119New_Motion.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
 void Level119New_Scissors1::Pressed() {
-    Pick();
+    LevelScript::PickSound();
     Show(trfOn, true);
     Show(trfOff, false);
     eng::Tween::LocalRotateTo(*transform(), {0, 0, -90}, 0.2f);
@@ -25,7 +26,7 @@ void Level119New_Scissors1::HandleLeg(size_t index) {
         trfLeg2s.erase(trfLeg2s.begin() + at);
     }
     eng::Tween::LocalMoveY(*trfLegs[index], 2.6f, 0.2f);
-    PlayClip(clip);
+    LevelScript::Effect(clip);
 }
 
 void Level119New_Scissors1::Released() {

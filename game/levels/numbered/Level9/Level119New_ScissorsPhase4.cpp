@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -14,14 +15,14 @@ void Level119New_ScissorsPhase4::Start() {
 }
 
 void Level119New_ScissorsPhase4::Pressed() {
-    Pick();
+    LevelScript::PickSound();
     Show(trfOn, true);
     Show(trfOff, false);
 }
 
 void Level119New_ScissorsPhase4::HandleLeg(size_t index) {
     eng::Tween::LocalMoveX(*trfLegs[index], kOutX, 1.0f);
-    PlayClip(clip);
+    LevelScript::Effect(clip);
 }
 
 void Level119New_ScissorsPhase4::Released() {
@@ -48,7 +49,7 @@ void Level119New_ScissorsPhase4::CutBody() {
     seq.Append(eng::Tween::LocalMoveTo(*transform(), {0, -1.87f, 0}, 0.2f))
         .AppendCallback([this] {
             CountMove();
-            PlayClip(clip);
+            LevelScript::Effect(clip);
             Show(trfBody, false);
             Show(trfBody2, true);
             if (trfBody3) eng::Tween::LocalMoveX(*trfBody3, -3.0f, 0.5f);

@@ -4,6 +4,7 @@
 #include "Level119New_Motion.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -14,13 +15,13 @@ void Level119New_Tool::Start() {
 }
 
 void Level119New_Tool::Pressed() {
-    Pick();
+    LevelScript::PickSound();
     eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, 0.2f);
 }
 
 void Level119New_Tool::HandleLeg(size_t index) {
     eng::Tween::LocalMoveY(*trfLegs[index], 0.5f, 0.5f);
-    Put();
+    LevelScript::PutSound();
 }
 
 void Level119New_Tool::Finish() {

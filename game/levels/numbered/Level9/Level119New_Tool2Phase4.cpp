@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -18,12 +18,12 @@ void Level119New_Tool2Phase4::Start() {
     touch->eventOnMouseUp.Subscribe(*this, &Level119New_Tool2Phase4::OnUp);
 }
 
-void Level119New_Tool2Phase4::OnDown() { Pick(); }
+void Level119New_Tool2Phase4::OnDown() { LevelScript::PickSound(); }
 
-void Level119New_Tool2Phase4::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level119New_Tool2Phase4::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level119New_Tool2Phase4::OnUp() {
-    Put();
+    LevelScript::PutSound();
     if (trfCenter && trfBody && Within(*trfCenter, *trfBody, kReachX, kReachY)) {
         Open();
         return;

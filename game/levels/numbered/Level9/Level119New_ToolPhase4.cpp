@@ -4,6 +4,7 @@
 #include "Level119New_Motion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -13,13 +14,13 @@ void Level119New_ToolPhase4::Start() {
 }
 
 void Level119New_ToolPhase4::Pressed() {
-    Pick();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(kLayerHeld);
 }
 
 void Level119New_ToolPhase4::HandleLeg(size_t index) {
     eng::Tween::LocalMoveY(*trfLegs[index], kOutX, 0.5f);
-    Put();
+    LevelScript::PutSound();
 }
 
 void Level119New_ToolPhase4::Released() {

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace Level119New_Motion;
 
@@ -27,12 +27,12 @@ void Level119New_Vinegar::Start() {
     touch->eventOnMouseUp.Subscribe(*this, &Level119New_Vinegar::OnUp);
 }
 
-void Level119New_Vinegar::OnDown() { Pick(); }
+void Level119New_Vinegar::OnDown() { LevelScript::PickSound(); }
 
-void Level119New_Vinegar::OnDrag() { DragFollow::TowardPointer(*transform()); }
+void Level119New_Vinegar::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level119New_Vinegar::OnUp() {
-    Put();
+    LevelScript::PutSound();
     if (trfTarget && Within(*transform(), *trfTarget, kReach, kReach)) {
         Pour();
         return;
@@ -60,7 +60,7 @@ void Level119New_Vinegar::Shake() {
         seq.Append(eng::Tween::LocalMoveTo(*transform(), kShaken, 0.2f))
             .Append(eng::Tween::LocalMoveTo(*transform(), kTipped, 0.2f))
             .AppendCallback([this, drop] {
-                Put();
+                LevelScript::PutSound();
                 Show(drop, true);
                 eng::Tween::DelayedCall(kDropSeconds, [drop] { Show(drop, false); }).SetLink(*this);
             });

@@ -21,6 +21,7 @@
 #include "engine/input/IPointerHandler.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/kit/TrayKit.h"
 
 class Level144_Scroll : public eng::Component, public eng::IPointerHandler {
 public:
@@ -29,18 +30,14 @@ public:
     float minX = kRightMost;                            // the tray's x must stay above it
     eng::Vector3 oldMouse{0, 0, 0};                     // the last pointer world point, z 0
 
-    static constexpr float kRightMost = -5.1f;
-    static constexpr float kSlot = 2.7f;
-    static constexpr float kFirst = 1.76f;
-    static constexpr float kEnd = 1.35f;  // room right of the last slot
-    static constexpr float kItemZ = -0.1f;
-    static constexpr float kHeight = 2.15f;
-
-    // Item i's place in the tray.
-    static eng::Vector3 Slot(int i);
-    // The drag area for n items, `height` high; it spans from the tray's
-    // origin to the right (its offset is half its width).
-    static eng::Vector2 BoxSize(int n, float height);
+    // The tray's geometry is the kit's.
+    static constexpr float kRightMost = TrayKit::kRightMost;
+    static constexpr float kSlot = TrayKit::kSlot;
+    static constexpr float kFirst = TrayKit::kFirst;
+    static constexpr float kItemZ = TrayKit::kItemZ;
+    static constexpr float kHeight = TrayKit::kHeight;
+    static eng::Vector3 Slot(int i) { return TrayKit::Slot(i); }
+    static eng::Vector2 BoxSize(int n, float height) { return TrayKit::BoxSize(n, height); }
 
     void OnMouseDown() override;
     void OnMouseDrag() override;

@@ -1,8 +1,8 @@
-#include "Level144_Scroll.h"
+#include "game/levels/numbered/common/Level144_Scroll.h"
 
 #include <algorithm>
 
-#include "Level144_DragDrop.h"
+#include "game/levels/numbered/Level144/Level144_DragDrop.h"
 #include "engine/core/GameObject.h"
 #include "game/toolkit/DragFollow.h"
 
@@ -12,12 +12,6 @@ eng::Vector3 PointerAtZ0() {
     return {w.x, w.y, 0};
 }
 }  // namespace
-
-eng::Vector3 Level144_Scroll::Slot(int i) { return {static_cast<float>(i) * kSlot + kFirst, 0, kItemZ}; }
-
-eng::Vector2 Level144_Scroll::BoxSize(int n, float height) {
-    return {static_cast<float>(n) * kSlot + kFirst + kEnd, height};
-}
 
 eng::Vector3 Level144_Scroll::InParent(eng::Vector3 world) const {
     const eng::Transform* parent = transform()->parent();

@@ -1,0 +1,62 @@
+// The scene kit's level helpers: the controller named after its script and
+// listed only when it is a task, the touchable tool that may wait off
+// screen, and the phase screen root that may wait to the side.
+#include <gtest/gtest.h>
+
+#include "ToolkitFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/core/ItemGame.h"
+#include "game/core/TouchSpriteRenderer.h"
+#include "game/kit/LevelKit.h"
+
+class KitTestTask : public ItemGame {};
+class KitTestScript : public eng::Component {};
+
+namespace toolkit_test {
+namespace {
+
+class LevelKitHelpers : public ToolkitFixture {
+protected:
+    void SetUp() override { StartLevel(kEdgeScene); }
+};
+
+TEST_F(LevelKitHelpers, AControllerIsNamedAfterItsScriptAndListedOnlyAsATask) {
+    LevelControl* lvl = level();
+    ASSERT_NE(lvl, nullptr);
+    const size_t before = lvl->itemGames.size();
+    KitTestTask* task = kit::Controller<KitTestTask>(lvl);
+    EXPECT_EQ(task->gameObject()->name, "KitTestTask");
+    EXPECT_EQ(task->transform()->parent(), lvl->transform());
+    ASSERT_EQ(lvl->itemGames.size(), before + 1);
+    EXPECT_EQ(lvl->itemGames.back().get(), task);
+
+    kit::Controller<KitTestTask>(lvl, false);
+    kit::Controller<KitTestScript>(lvl);
+    EXPECT_EQ(lvl->itemGames.size(), before + 1) << "an unlisted task and a plain script stay off the list";
+}
+
+TEST_F(LevelKitHelpers, AToolTakesTouchesAndMayWaitOffScreen) {
+    KitTestScript* tool = kit::Tool<KitTestScript>(kit::Make("Cup").At(1, 2).Look({.size = {2, 1}}));
+    EXPECT_NE(kit::TouchOf(tool), nullptr);
+    auto* box = tool->GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->size(), (eng::Vector2{2, 1})) << "the look's size";
+
+    KitTestScript* waiting = kit::Tool<KitTestScript>(kit::Make("Spoon").At(1, 2), -14.5f);
+    EXPECT_EQ(waiting->transform()->localPosition(), (eng::Vector3{-14.5f, 2, 0}));
+}
+
+TEST_F(LevelKitHelpers, AScreenStandsInPlaceOrWaitsToTheSide) {
+    kit::ObjectBuilder shown = kit::Screen("Phase1", level());
+    EXPECT_EQ(shown.transform()->localPosition(), (eng::Vector3{0, 0, 0}));
+    EXPECT_TRUE(shown.go()->activeSelf());
+
+    kit::ObjectBuilder next = kit::Screen("Phase2", level(), kit::Waiting{.x = -14.5f, .hidden = true}, 1.5f);
+    EXPECT_EQ(next.transform()->localPosition(), (eng::Vector3{-14.5f, 1.5f, 0}));
+    EXPECT_FALSE(next.go()->activeSelf());
+}
+
+}  // namespace
+}  // namespace toolkit_test
