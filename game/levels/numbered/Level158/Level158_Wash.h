@@ -20,9 +20,16 @@ public:
     static constexpr eng::Vector2 kWipeBrush{3.2097f, 3.2097f};
     static constexpr float kDirtFadeSeconds = 0.2f;
 
-    void Start() override;
+    Level158_Wash() : Level158_CleaningTool(Sprays()) {}
 
 protected:
-    bool Reached() const override { return progress <= kDone; }
     void Finish() override;
+
+private:
+    static Choices Sprays() {
+        Choices c = Painting(kDone, kPrepareDelay);
+        c.armAt = kSurfacePlace;
+        c.armBrush = ScratchSteps::Brush{kFoamBrush, kFoamOffset};
+        return c;
+    }
 };
