@@ -33,6 +33,16 @@ namespace kit {
 
 using namespace eng::kit;
 
+// A flat look: the placeholder shape in its colour, with no caption.
+inline Look Flat(Look look) {
+    look.label = "";
+    return look;
+}
+inline Look Flat(eng::Vector2 size, eng::Color color, int order,
+                 eng::PlaceholderShape shape = eng::PlaceholderShape::Rectangle) {
+    return Flat({.size = size, .shape = shape, .color = color, .order = order});
+}
+
 // The main camera of a level scene (orthographic size 9.6) with its CameraFit
 // and the raycaster that gives scene colliders pointer events.
 eng::Camera* GameCamera(float orthographicSize = 9.6f);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DialogManager.h"
+#include "game/core/EmojiControl.h"
 #include "game/core/GameConfig.h"
 #include "game/core/ItemGame.h"
 #include "game/core/LevelControl.h"
@@ -25,7 +26,7 @@ namespace LevelScript {
 void Follow(eng::Transform& t) { DragFollow::TowardPointer(t); }
 
 void Pick(eng::Transform& t, eng::SpriteRenderer* render, const PickSteps& steps) {
-    if (steps.sound && SoundManager::Instance) SoundManager::Instance->PickObject();
+    if (steps.sound) PickSound();
     if (steps.order && render) render->SetSortingOrder(*steps.order);
     if (steps.lift) LevelControl::LiftToFront(t);
     if (steps.scale) eng::Tween::ScaleTo(t, *steps.scale, kStepTime);
@@ -63,10 +64,71 @@ void MissStay(eng::Transform& t, eng::SpriteRenderer* render, int order, float r
     t.SetLocalEulerAngles({e.x, e.y, rotationZ});
 }
 
-TouchSpriteRenderer* FirstUnmet(const TouchList::Touches& touchRequirment) {
-    for (const auto& touch : touchRequirment)
-        if (!TouchList::IsOff(touch)) return touch.get();
-    return nullptr;
+void PickSound(const eng::AudioClipPtr& clip) {
+    SoundManager* sound = SoundManager::Instance.get();
+    if (!sound) return;
+    if (clip)
+        sound->PlayFx(clip);
+    else
+        sound->PickObject();
+}
+
+void PutSound(const eng::AudioClipPtr& clip) {
+    SoundManager* sound = SoundManager::Instance.get();
+    if (!sound) return;
+    if (clip)
+        sound->PlayFx(clip);
+    else
+        sound->PutObject();
+}
+
+void Effect(const eng::AudioClipPtr& clip) {
+    if (clip && SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+}
+
+void Love() {
+    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
+}
+
+void Angry() {
+    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
+}
+
+void PlayLoop(eng::AudioSource* source, bool held) {
+    if (!source || !GameConfig::Data.VolumeSound) return;
+    if (held)
+        source->Play();
+    else
+        source->Stop();
+}
+
+eng::TweenHandle SlideX(eng::Transform* root, const SlideMove& move) {
+    if (!root) return {};
+    if (move.show) root->gameObject()->SetActive(true);
+    if (move.from) {
+        const eng::Vector3 p = move.space == Space::Local ? root->localPosition() : root->position();
+        const eng::Vector3 start{*move.from, p.y, p.z};
+        if (move.space == Space::Local)
+            root->SetLocalPosition(start);
+        else
+            root->SetPosition(start);
+    }
+    eng::TweenHandle h = move.space == Space::Local ? eng::Tween::LocalMoveX(*root, move.to, move.time)
+                                                    : eng::Tween::MoveX(*root, move.to, move.time);
+    if (move.ease) h.SetEase(*move.ease);
+    if (move.hideAtEnd) {
+        h.OnComplete([go = eng::Ref<eng::GameObject>(root->gameObject())] {
+            if (go) go->SetActive(false);
+        });
+    }
+    return h;
+}
+
+SlideMoves Slide(eng::Transform* out, eng::Transform* in, const PhaseSlide& slide) {
+    SlideMoves moves;
+    moves.out = SlideX(out, slide.out);
+    moves.in = SlideX(in, slide.in);
+    return moves;
 }
 
 void ShowCount(eng::Text* txt, int count, std::string_view of) {

@@ -1,13 +1,17 @@
 // The level scripts' shared blocks on their own: the inclusive drop tests,
-// the prerequisite gate, the counter text and the sound follower.
+// the prerequisite gate, the target search, the sounds, the loop sound, the
+// phase slide, the counter text and the sound follower.
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Module.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -52,19 +56,155 @@ TEST_F(LevelScriptBlocks, DropTestsCountAnItemExactlyAtTheToleranceAsOnTarget) {
     EXPECT_FALSE(LevelScript::HalfBoxHit({0.51f, 0}, {0, 0}, nullptr));
 }
 
-TEST_F(LevelScriptBlocks, TheGateNamesTheFirstBridgeStillOnAndAnEmptyListAlwaysAllows) {
+TEST_F(LevelScriptBlocks, TheGateOpensOnlyWhenEveryPartIsFinished) {
     EXPECT_TRUE(LevelScript::MayAct({}));
     TouchSpriteRenderer* a = Bridge("A", {1, 1});
     TouchSpriteRenderer* b = Bridge("B", {1, 1});
-    TouchSpriteRenderer* c = Bridge("C", {1, 1});
-    const TouchList::Touches list{a, b, c};
-    EXPECT_EQ(LevelScript::FirstUnmet(list), a);
+    const TouchList::Touches list{a, b};
+    EXPECT_FALSE(LevelScript::MayAct(list));
     a->ActiveFalse();
-    EXPECT_EQ(LevelScript::FirstUnmet(list), b);
-    c->ActiveFalse();
-    EXPECT_EQ(LevelScript::FirstUnmet(list), b) << "order, not the last one switched off";
+    EXPECT_FALSE(LevelScript::MayAct(list)) << "one part still on";
     b->ActiveFalse();
-    EXPECT_TRUE(LevelScript::MayAct(list));
+    EXPECT_TRUE(LevelScript::MayAct(list)) << "all finished, though the list is not empty";
+}
+
+TEST_F(LevelScriptBlocks, TheTargetSearchTakesTheFirstInListOrderByBoxOrCircle) {
+    // Two targets overlap the point; the earlier one in the list wins.
+    std::vector<eng::Vector3> targets{{5, 5, 0}, {1, 0, 0}, {0, 0.5f, 0}};
+    const LevelScript::Reach box{.half = {1, 0.5f}};
+    auto it = LevelScript::FirstWithin(targets, {0, 0}, box);
+    ASSERT_NE(it, targets.end());
+    EXPECT_EQ(it - targets.begin(), 1) << "list order, not the nearest";
+
+    // The circle of radius 1 leaves out the box's corner (1, 0.5).
+    const LevelScript::Reach circle{.shape = LevelScript::Reach::Circle, .half = {1, 1}};
+    std::vector<eng::Vector3> corner{{1, 0.5f, 0}, {0, 1, 0}};
+    EXPECT_TRUE(box.Holds({0, 0}, {1, 0.5f}));
+    EXPECT_EQ(LevelScript::FirstWithin(corner, {0, 0}, circle) - corner.begin(), 1);
+    EXPECT_EQ(LevelScript::FirstWithin(corner, {5, 5}, circle), corner.end());
+
+    // A target kept in a record: the point comes through the accessor.
+    struct Slot {
+        eng::Vector2 pos;
+    };
+    std::vector<Slot> slots{{{3, 3}}, {{0.5f, 0.5f}}};
+    auto s = LevelScript::FirstWithin(slots, {0, 0}, box, [](const Slot& slot) { return slot.pos; });
+    EXPECT_EQ(s - slots.begin(), 1);
+}
+
+// The level's sound manager with one pick and one put clip.
+class LevelScriptSounds : public LevelScriptBlocks {
+protected:
+    void SetUp() override {
+        LevelScriptBlocks::SetUp();
+        GameConfig::Data.VolumeSound = true;
+        ASSERT_TRUE(SoundManager::Instance);
+        SoundManager::Instance->clipPickObjects = {Clip("pick")};
+        SoundManager::Instance->clipPutObjects = {Clip("put")};
+        Backend().Clear();
+    }
+    void TearDown() override { GameConfig::Data.VolumeSound = true; }
+    static eng::AudioClipPtr Clip(const std::string& name) { return std::make_shared<eng::AudioClip>(name, 0.5f); }
+    static eng::AudioSource* Source(eng::GameObject* parent, const char* name) {
+        auto* s = eng::GameObject::Create(name, parent->transform())->AddComponent<eng::AudioSource>();
+        s->playOnAwake = false;
+        return s;
+    }
+    static eng::NullAudioBackend& Backend() { return *eng::NullAudioBackend::Installed(); }
+    // The clips started, in order, and the stops, as "stop".
+    static std::vector<std::string> Heard() {
+        std::vector<std::string> heard;
+        for (const auto& r : Backend().records()) {
+            if (r.kind == eng::AudioRecord::Kind::Stop) heard.push_back("stop");
+            if (r.kind == eng::AudioRecord::Kind::Play || r.kind == eng::AudioRecord::Kind::OneShot)
+                heard.push_back(r.clip);
+        }
+        return heard;
+    }
+};
+
+TEST_F(LevelScriptSounds, TheClipWhenSetElseTheRandomPickOrPutSound) {
+    const eng::AudioClipPtr own = Clip("own");
+    LevelScript::PickSound();
+    LevelScript::PickSound(own);
+    LevelScript::PutSound();
+    LevelScript::PutSound(own);
+    LevelScript::Effect(nullptr);
+    LevelScript::Effect(own);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"pick", "own", "put", "own", "own"}));
+}
+
+TEST_F(LevelScriptSounds, TheLoopSoundFollowsPressAndReleaseOnlyWithSoundOn) {
+    eng::GameObject* tool = eng::GameObject::Create("Tool");
+    eng::AudioSource* source = Source(tool, "ToolLoop");
+    source->clip = Clip("loop");
+    source->loop = true;
+    rt.StepFrame();
+
+    LevelScript::PlayLoop(source, true);
+    EXPECT_TRUE(source->isPlaying());
+    LevelScript::PlayLoop(source, false);
+    EXPECT_FALSE(source->isPlaying());
+
+    // Turned off while playing: the release leaves it playing.
+    LevelScript::PlayLoop(source, true);
+    GameConfig::Data.VolumeSound = false;
+    LevelScript::PlayLoop(source, false);
+    EXPECT_TRUE(source->isPlaying()) << "with the setting off the release does not stop it";
+    source->Stop();
+    LevelScript::PlayLoop(source, true);
+    EXPECT_FALSE(source->isPlaying()) << "with the setting off the press does not start it";
+
+    LevelScript::PlayLoop(nullptr, true);  // no source: nothing, no crash
+}
+
+TEST_F(LevelScriptBlocks, APhaseSlidesOnlyWhenARemovalEmptiesItsList) {
+    TouchSpriteRenderer* a = Bridge("A", {1, 1});
+    TouchSpriteRenderer* b = Bridge("B", {1, 1});
+    TouchList::Touches empty;
+    EXPECT_FALSE(LevelScript::Finished(empty, a)) << "empty from the start: no slide";
+    TouchList::Touches list{a, b};
+    EXPECT_FALSE(LevelScript::Finished(list, a));
+    EXPECT_FALSE(LevelScript::Finished(list, a)) << "a part already taken off changes nothing";
+    EXPECT_TRUE(LevelScript::Finished(list, b));
+    EXPECT_FALSE(LevelScript::Finished(list, b)) << "only the removal that empties it";
+}
+
+TEST_F(LevelScriptBlocks, TheSlideMovesBothRootsAsItsDataSays) {
+    struct Case {
+        const char* what;
+        LevelScript::PhaseSlide slide;
+        float outX, inX;
+        bool outShown, inShown;
+    };
+    const Case cases[] = {
+        {"numbered, right", LevelScript::kSlideRight, 14.5f, 0, true, true},
+        {"numbered, left", LevelScript::kSlideLeft, -14.5f, 0, true, true},
+        {"phase framework", LevelScript::kSlideInFromLeft, 15, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        eng::GameObject* world = eng::GameObject::Create("World");
+        world->transform()->SetPosition({100, 0, 0});
+        eng::Transform* out = eng::GameObject::Create("Out", world->transform())->transform();
+        eng::Transform* in = eng::GameObject::Create("In", world->transform())->transform();
+        in->SetLocalPosition({-14.5f, 2, 0});
+        in->gameObject()->SetActive(!c.slide.in.show);  // a root that is shown first waits hidden
+
+        const LevelScript::SlideMoves moves = LevelScript::Slide(out, in, c.slide);
+        const bool local = c.slide.out.space == LevelScript::Space::Local;
+        if (c.slide.in.from) EXPECT_FLOAT_EQ(in->localPosition().x, *c.slide.in.from) << c.what;
+        EXPECT_TRUE(in->gameObject()->activeSelf()) << c.what;
+        Seconds(c.slide.out.time * 0.5f);
+        EXPECT_TRUE(moves.out.IsActive()) << c.what;
+        Seconds(c.slide.out.time * 0.5f + 0.1f);
+        EXPECT_FLOAT_EQ(local ? out->localPosition().x : out->position().x, c.outX) << c.what;
+        EXPECT_FLOAT_EQ(local ? in->localPosition().x : in->position().x, c.inX) << c.what;
+        EXPECT_FLOAT_EQ(in->localPosition().y, 2) << c.what << ": only x moves";
+        EXPECT_EQ(out->gameObject()->activeSelf(), c.outShown) << c.what;
+        EXPECT_EQ(in->gameObject()->activeSelf(), c.inShown) << c.what;
+        eng::Destroy(world);
+    }
+    LevelScript::Slide(nullptr, nullptr);  // roots not set: nothing, no crash
 }
 
 TEST_F(LevelScriptBlocks, TheCounterShowsTheCountAgainstItsTotal) {

@@ -49,23 +49,23 @@ void BuildLevel1(eng::Scene&) {
 
     // The room, which drops away once the suitcase is shut.
     auto room = Make("Phase1", level);
-    Make("Floor", room).Look({.size = {10.8f, 19.2f}, .color = Color::FromBytes(246, 231, 204), .label = "", .order = -20});
-    Make("Rug", room).At(0, -6.0f).Look({.size = {10.4f, 2.4f}, .color = Color::FromBytes(214, 176, 140), .label = "", .order = -19});
+    Make("Floor", room).Look(Flat({.size = {10.8f, 19.2f}, .color = Color::FromBytes(246, 231, 204), .order = -20}));
+    Make("Rug", room).At(0, -6.0f).Look(Flat({.size = {10.4f, 2.4f}, .color = Color::FromBytes(214, 176, 140), .order = -19}));
 
     // The suitcase itself: it shrinks onto the outro screen with what is in it.
     auto suitcase = Make("Suitcase", level);
-    auto lid = Make("Lid", suitcase).At(0, 4.6f).Look({.size = {8.4f, 4.0f}, .color = kLeatherDark, .label = "", .order = -6});
+    auto lid = Make("Lid", suitcase).At(0, 4.6f).Look(Flat({.size = {8.4f, 4.0f}, .color = kLeatherDark, .order = -6}));
     Make("LidLining", lid).Look({.size = {7.6f, 3.2f}, .color = kLining, .label = "Pack the suitcase", .order = -5});
-    Make("Base", suitcase).At(kBaseAt).Look({.size = kBaseSize, .color = kLeather, .label = "", .order = -6});
+    Make("Base", suitcase).At(kBaseAt).Look(Flat({.size = kBaseSize, .color = kLeather, .order = -6}));
     auto closing = Make("LidClosing", suitcase).At(kBaseAt);
     auto* closingRender = closing.Add<eng::SpriteRenderer>();
     closingRender->SetSortingOrder(-10);
 
     for (const Item& item : kItems) {
         const std::string n = item.name;
-        Make("Slot" + n, suitcase).At(item.place).Look({.size = {3.6f, 3.0f}, .color = kLining, .label = "", .order = -4});
+        Make("Slot" + n, suitcase).At(item.place).Look(Flat({.size = {3.6f, 3.0f}, .color = kLining, .order = -4}));
         // A white silhouette tinted clear: the hint tints it half black.
-        auto shadow = Make("Shadow" + n, suitcase).At(item.place).Look({.size = kItemSize, .color = Color::white(), .label = "", .order = -3});
+        auto shadow = Make("Shadow" + n, suitcase).At(item.place).Look(Flat({.size = kItemSize, .color = Color::white(), .order = -3}));
         shadow.sprite()->SetColor(Color(0, 0, 0, 0));
         shadow.Add<Level1a_Trick>();
         auto object = Make(n, suitcase).At(item.start).Look({.size = kItemSize, .color = item.color}).Box();
@@ -77,8 +77,8 @@ void BuildLevel1(eng::Scene&) {
 
     // The outro: a street the closed suitcase rolls along.
     auto outro = Make("Outro", level).At(0, 25);
-    Make("Sky", outro).Look({.size = {10.8f, 19.2f}, .color = Color::FromBytes(182, 222, 245), .label = "", .order = -20});
-    Make("Street", outro).At(0, -7.2f).Look({.size = {10.8f, 4.8f}, .color = Color::FromBytes(150, 150, 160), .label = "", .order = -19});
+    Make("Sky", outro).Look(Flat({.size = {10.8f, 19.2f}, .color = Color::FromBytes(182, 222, 245), .order = -20}));
+    Make("Street", outro).At(0, -7.2f).Look(Flat({.size = {10.8f, 4.8f}, .color = Color::FromBytes(150, 150, 160), .order = -19}));
     const Vector2 closedSize = kBaseSize * kOutroScale;
     auto rolling = Make("SuitcaseOnOutro", outro).At(0, kOutroY + kBaseAt.y * kOutroScale).Hidden();
     auto* rollingRender = rolling.Add<eng::SpriteRenderer>();

@@ -46,8 +46,7 @@ void WrongFruit(LevelControl* level, const char* name, eng::Vector2 at, eng::Vec
     fruit.Add<TouchSpriteRenderer>();
     auto* script = fruit.Add<Level10_Fruit>();
     script->trfFruit = Make(std::string(name) + "Held", fruit).Hidden()
-                           .Look({.size = size * 1.15f, .shape = PlaceholderShape::Ellipse, .color = color, .label = "",
-                                  .order = -1})
+                           .Look(Flat({.size = size * 1.15f, .shape = PlaceholderShape::Ellipse, .color = color, .order = -1}))
                            .go();
 }
 
@@ -59,10 +58,10 @@ void BuildLevel10(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 3, .IsReduceLive = false}, cam);
     Make("Level10_AllPhase", level).Add<Level10_AllPhase>();
 
-    Make("Counter", level).At(0, -6.6f).Look({.size = {10.8f, 6.2f}, .shape = PlaceholderShape::Rectangle,
-                                            .color = Color::FromBytes(168, 122, 86), .label = "", .order = -10});
-    Make("Shelf", level).At(-2.6f, 4.9f).Look({.size = {5.4f, 0.3f}, .shape = PlaceholderShape::Rectangle,
-                                              .color = Color::FromBytes(150, 108, 74), .label = "", .order = -9});
+    Make("Counter", level).At(0, -6.6f).Look(Flat({.size = {10.8f, 6.2f}, .shape = PlaceholderShape::Rectangle,
+                                            .color = Color::FromBytes(168, 122, 86), .order = -10}));
+    Make("Shelf", level).At(-2.6f, 4.9f).Look(Flat({.size = {5.4f, 0.3f}, .shape = PlaceholderShape::Rectangle,
+                                              .color = Color::FromBytes(150, 108, 74), .order = -9}));
 
     // The blender: the jug (touchable only after blending), its base and switch.
     auto jug = Make("Blender", level).At(Level10::kJugRest.x, Level10::kJugRest.y)
@@ -76,15 +75,15 @@ void BuildLevel10(eng::Scene&) {
     auto sugarIn = Make("SugarInJug", ingredients).At(-0.5f, -0.3f).Hidden()
                        .Look({.size = {0.9f, 0.6f}, .color = Color(0.95f, 0.95f, 0.9f, 1), .label = "sugar", .order = 3});
     auto orangeIn = Make("OrangeInJug", ingredients).At(0.5f, -0.3f).Hidden()
-                        .Look({.size = {0.9f, 0.9f}, .shape = PlaceholderShape::Circle,
-                               .color = Color::FromBytes(255, 150, 30), .label = "", .order = 3});
+                        .Look(Flat({.size = {0.9f, 0.9f}, .shape = PlaceholderShape::Circle,
+                               .color = Color::FromBytes(255, 150, 30), .order = 3}));
     auto drink = Make("Drink", jug).At(0, -0.6f).Hidden()
                      .Look({.size = {2.0f, 2.2f}, .color = Color::FromBytes(255, 176, 70), .label = "juice", .order = 2});
     blender->trfOrange = drink.go();
     blender->clip = eng::AudioClips::Get("pour_water");
 
     Make("BlenderBase", level).At(Level10::kJugRest.x, -4.9f)
-        .Look({.size = {3.0f, 1.4f}, .color = Color::FromBytes(90, 96, 110), .label = "", .order = 0});
+        .Look(Flat({.size = {3.0f, 1.4f}, .color = Color::FromBytes(90, 96, 110), .order = 0}));
     auto button = Make("BlenderButton", level).At(Level10::kJugRest.x, -4.9f)
                       .Look({.size = {1.0f, 0.8f}, .shape = PlaceholderShape::Circle,
                              .color = Color::FromBytes(220, 60, 60), .label = "On", .order = 2})
@@ -105,13 +104,13 @@ void BuildLevel10(eng::Scene&) {
     auto cup = Make("Cup", level).At(-0.09f, -4.86f)
                    .Look({.size = {1.8f, 2.4f}, .color = Color(0.9f, 0.95f, 1, 1), .order = 0});
     auto drinkInCup = Make("DrinkInCup", cup).At(0, -0.2f).Hidden()
-                          .Look({.size = {1.5f, 1.7f}, .color = Color::FromBytes(255, 176, 70), .label = "", .order = 1});
+                          .Look(Flat({.size = {1.5f, 1.7f}, .color = Color::FromBytes(255, 176, 70), .order = 1}));
     auto sliceOnCup = Make("SliceOnCup", cup).At(-0.7f, 1.1f).Hidden()
-                          .Look({.size = {0.9f, 0.5f}, .shape = PlaceholderShape::Ellipse,
-                                 .color = Color::FromBytes(255, 150, 30), .label = "", .order = 3});
+                          .Look(Flat({.size = {0.9f, 0.5f}, .shape = PlaceholderShape::Ellipse,
+                                 .color = Color::FromBytes(255, 150, 30), .order = 3}));
     auto umbrellaOnCup = Make("UmbrellaOnCup", cup).At(0.5f, 1.5f).Hidden()
-                             .Look({.size = {0.8f, 1.2f}, .shape = PlaceholderShape::Ellipse,
-                                    .color = Color::FromBytes(230, 80, 160), .label = "", .order = 3});
+                             .Look(Flat({.size = {0.8f, 1.2f}, .shape = PlaceholderShape::Ellipse,
+                                    .color = Color::FromBytes(230, 80, 160), .order = 3}));
     blender->trfOrangeInCup = drinkInCup.go();
 
     // The ingredients.
@@ -128,13 +127,13 @@ void BuildLevel10(eng::Scene&) {
                .label = "Sugar", .order = -1});
     auto scoopObject = Make("Scoop", level).At(Level10::kScoopRest.x, Level10::kScoopRest.y).Box(eng::Vector2{1.6f, 1.0f});
     auto scoopCup = Make("ScoopCup", scoopObject).At(-0.3f, 0)
-                        .Look({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
-                               .color = Color::FromBytes(200, 200, 210), .label = "", .order = -2});
+                        .Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
+                               .color = Color::FromBytes(200, 200, 210), .order = -2}));
     auto scoopHandle = Make("ScoopHandle", scoopObject).At(0.45f, 0.15f)
                            .Look({.size = {0.9f, 0.25f}, .color = Color::FromBytes(200, 200, 210), .label = "scoop"});
     auto scoopSugar = Make("ScoopSugar", scoopObject).At(-0.3f, 0.15f).Hidden()
-                          .Look({.size = {0.6f, 0.35f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
-                                 .label = "", .order = 12});
+                          .Look(Flat({.size = {0.6f, 0.35f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
+                                 .order = 12}));
     scoopObject.Add<TouchSpriteRenderer>();
     auto* scoop = scoopObject.Add<Level10_Clip>();
     scoop->lig = lid;
@@ -149,8 +148,8 @@ void BuildLevel10(eng::Scene&) {
     auto* orange = Task<Level10_FruitOrange>(level, orangeObject);
     orange->lig = lid;
     orange->trfOrange = Make("WholeOrange", orangeObject).Hidden()
-                            .Look({.size = {1.5f, 1.5f}, .shape = PlaceholderShape::Circle,
-                                   .color = Color::FromBytes(255, 170, 60), .label = "", .order = -1}).go();
+                            .Look(Flat({.size = {1.5f, 1.5f}, .shape = PlaceholderShape::Circle,
+                                   .color = Color::FromBytes(255, 170, 60), .order = -1})).go();
     orange->trfOrangeSlice = Make("OrangeSlice", orangeObject).At(0, -0.9f).Hidden()
                                  .Look({.size = {1.0f, 0.55f}, .shape = PlaceholderShape::Ellipse,
                                         .color = Color::FromBytes(255, 196, 90), .label = "slice", .order = 1}).go();
@@ -165,8 +164,8 @@ void BuildLevel10(eng::Scene&) {
                                      .color = Color::FromBytes(230, 80, 160)}).Box();
     auto* umbrella = Task<Level10_Decor>(level, umbrellaObject);
     umbrella->trfDecor = Make("UmbrellaHeld", umbrellaObject).Hidden()
-                             .Look({.size = {1.0f, 1.6f}, .shape = PlaceholderShape::Ellipse,
-                                    .color = Color::FromBytes(245, 120, 190), .label = "", .order = -1}).go();
+                             .Look(Flat({.size = {1.0f, 1.6f}, .shape = PlaceholderShape::Ellipse,
+                                    .color = Color::FromBytes(245, 120, 190), .order = -1})).go();
     umbrella->trfDecorInCup = umbrellaOnCup.go();
 
     // The kid waiting for the drink; it drinks ("Action") once the level is won.

@@ -100,23 +100,23 @@ void BuildLevel105(eng::Scene&) {
     for (int i = 0; i < 4; ++i) {
         const float x = kFingerX[i];
         const std::string n = std::to_string(i + 1);
-        Make("Finger" + n, hand).At(OnHand({x, 1.7f})).Look({.size = {1.1f, 3.4f}, .color = kSkin, .label = ""});
+        Make("Finger" + n, hand).At(OnHand({x, 1.7f})).Look(Flat({.size = {1.1f, 3.4f}, .color = kSkin}));
         NailParts parts{};
         parts.longNail = Make("LongNail" + n, hand).At(OnHand({x, kLongNailY}))
-                             .Look({.size = {0.8f, 1.2f}, .color = Color::FromBytes(250, 240, 230), .label = "", .order = 2});
+                             .Look(Flat({.size = {0.8f, 1.2f}, .color = Color::FromBytes(250, 240, 230), .order = 2}));
         auto cut = Make("CutNail" + n, hand).At(OnHand({x, kNailY})).Hidden()
-                       .Look({.size = {0.8f, 0.7f}, .color = Color::FromBytes(250, 240, 230), .label = "", .order = 2});
+                       .Look(Flat({.size = {0.8f, 0.7f}, .color = Color::FromBytes(250, 240, 230), .order = 2}));
         // The clipping falls away when the cut nail shows.
         Make("Clipping" + n, cut).At(0, 0.7f)
-            .Look({.size = {0.7f, 0.4f}, .color = Color::FromBytes(250, 240, 230), .label = "", .order = 2})
+            .Look(Flat({.size = {0.7f, 0.4f}, .color = Color::FromBytes(250, 240, 230), .order = 2}))
             .Add<Level105_NailDestroy>();
         parts.cutNail = cut;
         parts.filedNail = Make("FiledNail" + n, hand).At(OnHand({x, kNailY})).Hidden()
-                              .Look({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
-                                     .color = Color::FromBytes(255, 236, 226), .label = "", .order = 2});
+                              .Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
+                                     .color = Color::FromBytes(255, 236, 226), .order = 2}));
         parts.placedNail = Make("PlacedNail" + n, hand).At(OnHand({x, kNailY})).Hidden()
-                               .Look({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
-                                      .color = Color::FromBytes(236, 80, 140), .label = "", .order = 3});
+                               .Look(Flat({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
+                                      .color = Color::FromBytes(236, 80, 140), .order = 3}));
         nails.push_back(parts);
     }
     Rubsheet* dirt = Surface(hand, cam, "Dirt", OnHand({0.6f, -2.0f}), {3.6f, 2.4f}, Color::FromBytes(130, 110, 80), 4, 1.0f,
@@ -137,8 +137,8 @@ void BuildLevel105(eng::Scene&) {
                     .Look({.size = {6.4f, 4.0f}, .shape = PlaceholderShape::Ellipse,
                            .color = Color::FromBytes(120, 170, 220), .order = 6}).Box();
     auto water = Make("Water", bowl).At(0, 0.3f)
-                     .Look({.size = {6.0f, 3.2f}, .shape = PlaceholderShape::Ellipse,
-                            .color = Color::FromBytes(170, 220, 250), .label = "", .order = 7});
+                     .Look(Flat({.size = {6.0f, 3.2f}, .shape = PlaceholderShape::Ellipse,
+                            .color = Color::FromBytes(170, 220, 250), .order = 7}));
     water.sprite()->SetColor(Color(1, 1, 1, 0));
     phase->trfPot = bowl.transform();
     phase->renderPot = water.sprite();
@@ -152,7 +152,7 @@ void BuildLevel105(eng::Scene&) {
     auto pliersObject = Make("Pliers", keo).At(Level105_Pliers::kRest.x, Level105_Pliers::kRest.y)
                             .Look({.size = {0.9f, 2.0f}, .color = Color::FromBytes(120, 120, 140), .order = 8}).Box();
     Make("PliersJaw", pliersObject).At(0, 1.7f)
-        .Look({.size = {0.4f, 1.6f}, .color = Color::FromBytes(150, 150, 170), .label = "", .order = 8});
+        .Look(Flat({.size = {0.4f, 1.6f}, .color = Color::FromBytes(150, 150, 170), .order = 8}));
     pliersObject.Add<TouchSpriteRenderer>();
     auto* pliersAnim = pliersObject.Add<eng::Animator>();
     pliersAnim->AddState("snip", 0.25f, true);
@@ -162,8 +162,8 @@ void BuildLevel105(eng::Scene&) {
     pliers->anim = pliersAnim;
     for (int i : kHangnails) {
         auto bit = Make("Hangnail" + std::to_string(i + 1), hand).At(OnHand({kFingerX[i] - 0.35f, 2.3f}))
-                       .Look({.size = {0.35f, 0.35f}, .shape = PlaceholderShape::Circle,
-                              .color = Color::FromBytes(210, 90, 80), .label = "", .order = 3});
+                       .Look(Flat({.size = {0.35f, 0.35f}, .shape = PlaceholderShape::Circle,
+                              .color = Color::FromBytes(210, 90, 80), .order = 3}));
         pliers->renders.emplace_back(bit.sprite());
         pliers->sprs.push_back(eng::Placeholder::MakeSprite("Plucked", {0.35f, 0.35f}, PlaceholderShape::Circle,
                                                             Color::FromBytes(170, 170, 170)));
@@ -175,7 +175,7 @@ void BuildLevel105(eng::Scene&) {
     auto clippersObject = Make("Clippers", cliper).At(Level105_NailClippers::kRest.x, Level105_NailClippers::kRest.y)
                               .Look({.size = {0.9f, 1.8f}, .color = Color::FromBytes(110, 130, 160), .order = 8}).Box();
     Make("ClippersJaw", clippersObject).At(0, 1.05f)
-        .Look({.size = {0.7f, 0.4f}, .color = Color::FromBytes(150, 160, 190), .label = "", .order = 8});
+        .Look(Flat({.size = {0.7f, 0.4f}, .color = Color::FromBytes(150, 160, 190), .order = 8}));
     clippersObject.Add<TouchSpriteRenderer>();
     auto* clippers = clippersObject.Add<Level105_NailClippers>();
     clippers->trfCenter = Tip(clippersObject, {0, 1.2f});
@@ -220,7 +220,7 @@ void BuildLevel105(eng::Scene&) {
     Make("GelBottle", nailTray).At(-3.4f, -7.6f)
         .Look({.size = {1.3f, 1.3f}, .color = Color::FromBytes(236, 80, 140), .label = "Gel", .order = 6});
     auto gelLid = Make("GelLid", nailTray).At(-3.4f, -4.9f)
-                      .Look({.size = {0.8f, 0.5f}, .color = Color::FromBytes(60, 60, 60), .label = "", .order = 9});
+                      .Look(Flat({.size = {0.8f, 0.5f}, .color = Color::FromBytes(60, 60, 60), .order = 9}));
     auto gelObject = Make("GelBrush", nailTray).At(-3.4f, -6.0f)
                          .Look({.size = {0.5f, 1.8f}, .color = Color::FromBytes(90, 90, 90), .order = 8}).Box();
     gelObject.Add<TouchSpriteRenderer>();
@@ -230,12 +230,12 @@ void BuildLevel105(eng::Scene&) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         auto dot = Make("GelDot" + n, nailTray).At(kFingerX[i], kNailY).Hidden()
-                       .Look({.size = {0.5f, 0.5f}, .shape = PlaceholderShape::Circle,
-                              .color = Color::FromBytes(255, 150, 200), .label = "", .order = 5});
+                       .Look(Flat({.size = {0.5f, 0.5f}, .shape = PlaceholderShape::Circle,
+                              .color = Color::FromBytes(255, 150, 200), .order = 5}));
         gel->gels.emplace_back(dot.go());
         auto newNailObject = Make("NewNail" + n, nailTray).At(-0.9f + 1.4f * static_cast<float>(i), -7.3f)
-                                 .Look({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
-                                        .color = Color::FromBytes(236, 80, 140), .label = "", .order = 6}).Box();
+                                 .Look(Flat({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
+                                        .color = Color::FromBytes(236, 80, 140), .order = 6})).Box();
         newNailObject.Add<TouchSpriteRenderer>();
         auto* newNail = newNailObject.Add<Level105_Nail>();
         newNail->trfNail = nails[static_cast<size_t>(i)].placedNail->transform();
@@ -258,7 +258,7 @@ void BuildLevel105(eng::Scene&) {
     auto jar = Make("CreamJar", creamTray).At(0.8f, -7.4f)
                    .Look({.size = {2.0f, 1.4f}, .color = Color::FromBytes(250, 250, 255), .label = "Cream", .order = 6});
     auto jarLid = Make("CreamLid", jar).At(0, 0.8f)
-                      .Look({.size = {2.1f, 0.5f}, .color = Color::FromBytes(120, 180, 230), .label = "", .order = 7})
+                      .Look(Flat({.size = {2.1f, 0.5f}, .color = Color::FromBytes(120, 180, 230), .order = 7}))
                       .Box();
     phase->trfLidCream = jarLid.transform();
     auto* lidTouch = jarLid.Add<TouchSpriteRenderer>();

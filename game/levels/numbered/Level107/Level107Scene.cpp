@@ -67,10 +67,10 @@ void BuildLevel107(eng::Scene&) {
 
     // ---- the dark room with the ceiling lamp ----
     auto room = Make("Room", level);
-    Make("Wall", room).At(0, 0).Look({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle,
-                                      .color = Color::FromBytes(84, 84, 110), .label = "", .order = -20});
-    Make("Cord", room).At(0, 5.6f).Look({.size = {0.12f, 1.6f}, .shape = PlaceholderShape::Rectangle,
-                                         .color = Color::FromBytes(30, 30, 30), .label = "", .order = -6});
+    Make("Wall", room).At(0, 0).Look(Flat({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle,
+                                      .color = Color::FromBytes(84, 84, 110), .order = -20}));
+    Make("Cord", room).At(0, 5.6f).Look(Flat({.size = {0.12f, 1.6f}, .shape = PlaceholderShape::Rectangle,
+                                         .color = Color::FromBytes(30, 30, 30), .order = -6}));
     Make("Socket", room).At(0, 4.55f).Look({.size = {1.7f, 0.9f}, .color = Color::FromBytes(60, 60, 60),
                                             .label = "Socket", .order = 2});
     auto sparks = Make("Sparks", room).At(1.1f, 4.9f).Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle,
@@ -79,8 +79,8 @@ void BuildLevel107(eng::Scene&) {
     auto bin = Make("Bin", room).At(-3.768f, 0.3f).Look({.size = {1.8f, 2.4f}, .color = Color::FromBytes(90, 110, 100),
                                                           .order = -2});
     auto binMouth = Make("BinMouth", bin).At(0, 1.393f);
-    Make("Shelf", room).At(3.82f, -1.5f).Look({.size = {2.4f, 0.4f}, .shape = PlaceholderShape::Rectangle,
-                                               .color = Color::FromBytes(150, 110, 70), .label = "", .order = -4});
+    Make("Shelf", room).At(3.82f, -1.5f).Look(Flat({.size = {2.4f, 0.4f}, .shape = PlaceholderShape::Rectangle,
+                                               .color = Color::FromBytes(150, 110, 70), .order = -4}));
 
     // The switch starts on, sparking.
     auto switchObject = Make("Switch", room).At(3.6f, 2.8f)
@@ -147,18 +147,18 @@ void BuildLevel107(eng::Scene&) {
     wallSwitch->light = bulb;
 
     auto lit = Make("LitBulb", room).At(0, Level107_Screwing::kIn).Hidden()
-                   .Look({.size = kBulbSize, .shape = PlaceholderShape::Ellipse,
-                          .color = Color::FromBytes(255, 240, 120), .label = "", .order = 1});
+                   .Look(Flat({.size = kBulbSize, .shape = PlaceholderShape::Ellipse,
+                          .color = Color::FromBytes(255, 240, 120), .order = 1}));
     auto halo = Make("Halo", room).At(0, 2.2f).Hidden()
-                    .Look({.size = {7.0f, 7.0f}, .shape = PlaceholderShape::Circle,
-                           .color = Color(1.0f, 0.95f, 0.6f, 0.35f), .label = "", .order = -10});
+                    .Look(Flat({.size = {7.0f, 7.0f}, .shape = PlaceholderShape::Circle,
+                           .color = Color(1.0f, 0.95f, 0.6f, 0.35f), .order = -10}));
     bulb->trfActives = {lit.transform(), halo.transform()};
 
     // ---- the second screen: the smudged mirror ----
     auto mirrorScreen = Make("Phase2", level).At(kWaiting, 0);
     phase->trfPhase2 = mirrorScreen.transform();
-    Make("Bathroom", mirrorScreen).Look({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle,
-                                         .color = Color::FromBytes(200, 226, 236), .label = "", .order = kOverRoom});
+    Make("Bathroom", mirrorScreen).Look(Flat({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle,
+                                         .color = Color::FromBytes(200, 226, 236), .order = kOverRoom}));
     Make("Mirror", mirrorScreen).At(kMirrorAt).Look({.size = {5.2f, 5.1f}, .color = Color::FromBytes(235, 248, 255),
                                                      .label = "Shiny!", .order = kOverRoom + 1});
     Rubsheet* smudge = ScratchSurface(mirrorScreen, cam,

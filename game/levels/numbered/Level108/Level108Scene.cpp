@@ -40,12 +40,12 @@ void BuildLevel108(eng::Scene&) {
     Make("Level108_AllPhase", level).Add<Level108_AllPhase>();
 
     auto room = Make("Room", level);
-    Make("Floor", room).At(0, -4.8f).Look({.size = {10.8f, 9.6f}, .shape = eng::PlaceholderShape::Rectangle,
-                                           .color = eng::Color::FromBytes(176, 140, 104), .label = "", .order = -10});
+    Make("Floor", room).At(0, -4.8f).Look(Flat({.size = {10.8f, 9.6f}, .shape = eng::PlaceholderShape::Rectangle,
+                                           .color = eng::Color::FromBytes(176, 140, 104), .order = -10}));
     auto suitcase = Make("Suitcase", room).At(0, 3.2f).Look(
         {.size = {8.4f, 6.4f}, .color = eng::Color::FromBytes(70, 110, 160), .order = -8});
     Make("SuitcaseInside", suitcase).Look(
-        {.size = {7.9f, 5.9f}, .color = eng::Color::FromBytes(226, 232, 240), .label = "", .order = -7});
+        Flat({.size = {7.9f, 5.9f}, .color = eng::Color::FromBytes(226, 232, 240), .order = -7}));
 
     for (const Item& item : kItems) {
         const std::string name = item.name;

@@ -42,16 +42,12 @@ const Color kWater = Color::FromBytes(96, 170, 235);
 const Color kSteam = Color(1, 1, 1, 0.8f);
 
 // A picture with no caption.
-Look Plain(eng::Vector2 size, Color color, int order, PlaceholderShape shape = PlaceholderShape::RoundedRectangle) {
-    return {.size = size, .shape = shape, .color = color, .label = "", .order = order};
-}
-
 // A screen: its root (the phase's task), the wall and the counter.
 eng::Transform* Screen(eng::Transform* container, const std::string& name, int index) {
     auto root = Make(name, container).At(-kScreenSpacing * static_cast<float>(index), 0);
     root.Add<ItemGame>();
-    Make("Wall", root).At(0, 0).Look(Plain({11.4f, 20.0f}, kWall, -100, PlaceholderShape::Rectangle));
-    Make("Counter", root).At(0, -6.2f).Look(Plain({11.4f, 7.2f}, kCounter, -90, PlaceholderShape::Rectangle));
+    Make("Wall", root).At(0, 0).Look(Flat({11.4f, 20.0f}, kWall, -100, PlaceholderShape::Rectangle));
+    Make("Counter", root).At(0, -6.2f).Look(Flat({11.4f, 7.2f}, kCounter, -90, PlaceholderShape::Rectangle));
     return root;
 }
 
@@ -98,10 +94,10 @@ void BuildLevel11(eng::Scene&) {
     eng::Transform* kitchen = Screen(container, "Screen1_Kettle", 0);
     Make("Kettle", kitchen).At(0.8f, -1.2f).Look({.size = {3, 3}, .shape = PlaceholderShape::Circle,
                                                     .color = Color::FromBytes(200, 205, 215), .order = -20});
-    Make("KettleSpout", kitchen).At(2.6f, -0.6f).Rotate(-30).Look(Plain({1.2f, 0.45f}, Color::FromBytes(200, 205, 215), -21));
-    eng::Transform* kettleTop = Make("KettleTop", kitchen).At(0.8f, 0.5f).Look(Plain({1.6f, 0.4f}, Color::FromBytes(120, 125, 135), -19));
+    Make("KettleSpout", kitchen).At(2.6f, -0.6f).Rotate(-30).Look(Flat({1.2f, 0.45f}, Color::FromBytes(200, 205, 215), -21, PlaceholderShape::RoundedRectangle));
+    eng::Transform* kettleTop = Make("KettleTop", kitchen).At(0.8f, 0.5f).Look(Flat({1.6f, 0.4f}, Color::FromBytes(120, 125, 135), -19, PlaceholderShape::RoundedRectangle));
     // The water level shown in the kettle's window.
-    Make("KettleWater", kitchen).At(-0.2f, -1.4f).Look(Plain({0.4f, 1.2f}, kWater, -18)).Add<Level11_FillWater>();
+    Make("KettleWater", kitchen).At(-0.2f, -1.4f).Look(Flat({0.4f, 1.2f}, kWater, -18, PlaceholderShape::RoundedRectangle)).Add<Level11_FillWater>();
 
     // Both cups pour from the same place, upper left of the kettle's top:
     // the pour point is fixed in the rack's space.
@@ -116,7 +112,7 @@ void BuildLevel11(eng::Scene&) {
         auto* touch = Touchable(cup);
         // The stream into the kettle, shown while the cup pours.
         auto streamHolder = Make("Water2_" + n, kitchen).At(0.2f, 1.3f);
-        eng::GameObject* stream = Make("Stream", streamHolder).Look(Plain({0.3f, 1.6f}, kWater, 4)).Hidden();
+        eng::GameObject* stream = Make("Stream", streamHolder).Look(Flat({0.3f, 1.6f}, kWater, 4, PlaceholderShape::RoundedRectangle)).Hidden();
         auto* cupScript = cup.Add<Level11_WaterCup>();
         cupScript->touch = touch;
         cupScript->trfDrop = kettleTop;
@@ -143,7 +139,7 @@ void BuildLevel11(eng::Scene&) {
                                                                          .color = Color::FromBytes(90, 90, 90), .label = "On", .order = -5}).Box();
     auto* switchTouch = Touchable(switchObject);
     auto boiling = Make("Boiling", kitchen).At(0.8f, 1.4f);
-    eng::GameObject* steam = Make("Steam", boiling).Look(Plain({1.4f, 1.0f}, kSteam, -15, PlaceholderShape::Ellipse)).Hidden();
+    eng::GameObject* steam = Make("Steam", boiling).Look(Flat({1.4f, 1.0f}, kSteam, -15, PlaceholderShape::Ellipse)).Hidden();
     auto* boil = ShowingAnimator(boiling, steam, false);
     boil->SetEnabled(false);
     auto* power = switchObject.Add<Level11_SwitchHandler>();
@@ -157,13 +153,13 @@ void BuildLevel11(eng::Scene&) {
     // ---- screen 2: the noodle cup ----
     eng::Transform* table = Screen(container, "Screen2_Noodles", 1);
     Make("NoodleCupBody", table).At(0, -2.0f).Look({.size = {3.0f, 3.6f}, .color = Color::FromBytes(230, 80, 60), .label = "Noodles", .order = -40});
-    eng::Transform* mouth = Make("CupMouth", table).At(0, -0.3f).Look(Plain({2.8f, 0.5f}, Color::FromBytes(250, 220, 150), -39, PlaceholderShape::Ellipse));
+    eng::Transform* mouth = Make("CupMouth", table).At(0, -0.3f).Look(Flat({2.8f, 0.5f}, Color::FromBytes(250, 220, 150), -39, PlaceholderShape::Ellipse));
     auto cupObject = Make("NoodleCup", table).At(0, 0);
-    eng::GameObject* broth = Make("Broth", table).At(0, -0.3f).Look(Plain({2.6f, 0.45f}, Color::FromBytes(205, 150, 90), -38, PlaceholderShape::Ellipse)).Hidden();
-    eng::GameObject* soupInCup = Make("SoupInCup", table).At(0.3f, -0.3f).Look(Plain({1.2f, 0.35f}, Color::FromBytes(170, 90, 40), -37, PlaceholderShape::Ellipse)).Hidden();
+    eng::GameObject* broth = Make("Broth", table).At(0, -0.3f).Look(Flat({2.6f, 0.45f}, Color::FromBytes(205, 150, 90), -38, PlaceholderShape::Ellipse)).Hidden();
+    eng::GameObject* soupInCup = Make("SoupInCup", table).At(0.3f, -0.3f).Look(Flat({1.2f, 0.35f}, Color::FromBytes(170, 90, 40), -37, PlaceholderShape::Ellipse)).Hidden();
     auto lidObject = Make("Lid", table).At(0, -0.2f).Look({.size = {3.2f, 0.7f}, .color = Color::FromBytes(245, 245, 245), .label = "Lid", .order = -30}).Box();
     auto* lidTouch = Touchable(lidObject);
-    eng::Transform* tornLid = Make("TornLid", table).At(2.3f, 0.3f).Rotate(35).Look(Plain({1.6f, 0.5f}, Color::FromBytes(245, 245, 245), -41));
+    eng::Transform* tornLid = Make("TornLid", table).At(2.3f, 0.3f).Rotate(35).Look(Flat({1.6f, 0.5f}, Color::FromBytes(245, 245, 245), -41, PlaceholderShape::RoundedRectangle));
 
     // The soup packet hangs where the scissors cut it (world y 2).
     auto soupSpot = Make("SoupSpot", table).At(-1.55f, -0.66f);
@@ -178,7 +174,7 @@ void BuildLevel11(eng::Scene&) {
                          .Look({.size = {1.4f, 1.8f}, .color = Color::FromBytes(110, 190, 90), .label = "Veg", .order = 3})
                          .Box();
     auto* vegTouch = Touchable(vegObject);
-    auto vegetables = Make("Vegetables", vegObject).Look(Plain({1.4f, 0.7f}, Color::FromBytes(60, 150, 50), -50, PlaceholderShape::Ellipse));
+    auto vegetables = Make("Vegetables", vegObject).Look(Flat({1.4f, 0.7f}, Color::FromBytes(60, 150, 50), -50, PlaceholderShape::Ellipse));
     eng::Transform* scissors2 = Make("Scissors2", table).At(-40, 3).Look({.size = {1.4f, 0.6f}, .color = Color::FromBytes(150, 150, 160), .label = "Scissors", .order = 20});
 
     // The boiled kettle: it pours from a point fixed in its stand's space,
@@ -189,18 +185,18 @@ void BuildLevel11(eng::Scene&) {
                                    .color = Color::FromBytes(200, 205, 215), .label = "Kettle", .order = 2})
                             .Box();
     auto* kettleTouch = Touchable(kettleObject);
-    eng::Transform* spout = Make("Spout", kettleObject).At(1.3f, 0.5f).Look(Plain({0.8f, 0.35f}, Color::FromBytes(170, 175, 185), 1));
-    eng::Transform* steam2 = Make("HotSteam", table).Look(Plain({0.9f, 0.6f}, kSteam, 8, PlaceholderShape::Ellipse));
-    eng::GameObject* hotStream = Make("HotStream", table).At(-0.6f, -0.05f).Look(Plain({0.3f, 0.7f}, kWater, 1)).Hidden();
+    eng::Transform* spout = Make("Spout", kettleObject).At(1.3f, 0.5f).Look(Flat({0.8f, 0.35f}, Color::FromBytes(170, 175, 185), 1, PlaceholderShape::RoundedRectangle));
+    eng::Transform* steam2 = Make("HotSteam", table).Look(Flat({0.9f, 0.6f}, kSteam, 8, PlaceholderShape::Ellipse));
+    eng::GameObject* hotStream = Make("HotStream", table).At(-0.6f, -0.05f).Look(Flat({0.3f, 0.7f}, kWater, 1, PlaceholderShape::RoundedRectangle)).Hidden();
 
     auto eggObject = Make("Egg", table).At(4.2f, -0.6f)
                          .Look({.size = {0.9f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(250, 245, 230), .label = "Egg", .order = 4})
                          .Box();
     auto* eggTouch = Touchable(eggObject);
-    eng::Transform* eggHalf = Make("EggHalf", eggObject).At(0, -0.4f).Look(Plain({0.5f, 0.3f}, Color::FromBytes(235, 225, 200), 4, PlaceholderShape::Ellipse));
+    eng::Transform* eggHalf = Make("EggHalf", eggObject).At(0, -0.4f).Look(Flat({0.5f, 0.3f}, Color::FromBytes(235, 225, 200), 4, PlaceholderShape::Ellipse));
     eng::Transform* eggSpot = Make("EggSpot", table).At(0, -0.3f);
-    eng::Transform* friedEgg = Make("FriedEgg", table).At(-0.4f, -0.3f).Look(Plain({1.1f, 0.6f}, Color::FromBytes(255, 250, 240), -20, PlaceholderShape::Ellipse));
-    Make("Yolk", friedEgg).Look(Plain({0.4f, 0.3f}, Color::FromBytes(255, 190, 40), -19, PlaceholderShape::Circle));
+    eng::Transform* friedEgg = Make("FriedEgg", table).At(-0.4f, -0.3f).Look(Flat({1.1f, 0.6f}, Color::FromBytes(255, 250, 240), -20, PlaceholderShape::Ellipse));
+    Make("Yolk", friedEgg).Look(Flat({0.4f, 0.3f}, Color::FromBytes(255, 190, 40), -19, PlaceholderShape::Circle));
 
     // ---- the noodle cup's tools ----
     auto* lid = lidObject.Add<TouchItemActive>();

@@ -77,7 +77,7 @@ ObjectBuilder Tool(ObjectBuilder& screen, const std::string& name, Vector2 size,
 
 eng::Transform* Part(ObjectBuilder& of, const std::string& name, Vector2 at, Vector2 size, Color color, int order,
                      PlaceholderShape shape = PlaceholderShape::RoundedRectangle) {
-    return Make(name, of).At(at).Look({.size = size, .shape = shape, .color = color, .label = "", .order = order});
+    return Make(name, of).At(at).Look(Flat({.size = size, .shape = shape, .color = color, .order = order}));
 }
 
 eng::Transform* Point(ObjectBuilder& of, const std::string& name, Vector2 at) { return Make(name, of).At(at); }
@@ -86,15 +86,15 @@ eng::Transform* Point(ObjectBuilder& of, const std::string& name, Vector2 at) { 
 eng::SpriteRenderer* Spot(ObjectBuilder& screen, const std::string& name, Vector2 at, float size, Color color,
                           int order) {
     auto spot = Make(name, screen).At(at)
-                    .Look({.size = {size, size}, .shape = PlaceholderShape::Circle, .color = color, .label = "", .order = order});
+                    .Look(Flat({.size = {size, size}, .shape = PlaceholderShape::Circle, .color = color, .order = order}));
     spot.sprite()->SetColor(ColorsGame::colClear);
     return spot.sprite();
 }
 
 eng::Transform* Mark(ObjectBuilder& screen, const std::string& name, Vector2 at) {
     return Make(name, screen).At(at).Hidden()
-        .Look({.size = {0.7f, 0.7f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(255, 90, 90),
-               .label = "", .order = 1});
+        .Look(Flat({.size = {0.7f, 0.7f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(255, 90, 90),
+               .order = 1}));
 }
 
 void BuildLevel119(eng::Scene&) {
@@ -107,8 +107,8 @@ void BuildLevel119(eng::Scene&) {
 
     // ---- the reaction bubble ----
     auto bubble = Make("Bubble", level).At(2.9f, 5.2f).Rotate(Level119_AllPhase::kEmoTilt).Scale(0).Hidden()
-                      .Look({.size = {2.6f, 1.5f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
-                             .label = "", .order = 20});
+                      .Look(Flat({.size = {2.6f, 1.5f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
+                             .order = 20}));
     phase->trfEmo = bubble.transform();
     for (int i = 0; i < 6; ++i)
         phase->iconEmos.emplace_back(Make("Emo" + std::to_string(i), bubble).Hidden()
@@ -122,8 +122,7 @@ void BuildLevel119(eng::Scene&) {
     Make("IntroRoom", intro).Look({.size = {10.8f, 12.8f}, .color = Color::FromBytes(250, 236, 226),
                                    .label = "Ouch, my ear!", .order = -20});
     auto patient = Make("Patient", intro).At(0, -3.4f)
-                       .Look({.size = {3.4f, 3.8f}, .shape = PlaceholderShape::Ellipse, .color = kSkin, .label = "",
-                              .order = -19});
+                       .Look(Flat({.size = {3.4f, 3.8f}, .shape = PlaceholderShape::Ellipse, .color = kSkin, .order = -19}));
     auto* animator = patient.Add<eng::Animator>();
     auto* cues = patient.Add<Level119_Intro>();
     cues->clipTach = eng::AudioClips::Get("put_object_soft");
@@ -161,8 +160,8 @@ void BuildLevel119(eng::Scene&) {
     earring->posDrop = {0, -5.2f, 0};
 
     auto pus = Make("Pus", work).At(kSpot).Scale(0)
-                   .Look({.size = {1.8f, 1.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 220, 120),
-                          .label = "", .order = -1});
+                   .Look(Flat({.size = {1.8f, 1.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 220, 120),
+                          .order = -1}));
     phase->trfMu = pus.transform();
 
     // The first paper.
@@ -172,8 +171,8 @@ void BuildLevel119(eng::Scene&) {
     paper->sprOn = eng::Placeholder::MakeSprite("used", {1.8f, 1.8f}, PlaceholderShape::RoundedRectangle,
                                                 Color::FromBytes(250, 246, 230));
     auto stain = Make("PaperStain", paperObject)
-                     .Look({.size = {1.2f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 220, 120),
-                            .label = "", .order = 4});
+                     .Look(Flat({.size = {1.2f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 220, 120),
+                            .order = 4}));
     stain.sprite()->SetColor(ColorsGame::colClear);
     paper->render2 = stain.sprite();
     phase->trfParper = paperObject.transform();
@@ -214,30 +213,30 @@ void BuildLevel119(eng::Scene&) {
     auto* pad = padObject.Add<Level119_Bong>();
     kit::Works(pad, fluid, "nail_file");
     auto padDirt = Make("PadDirt", padObject)
-                       .Look({.size = {1.3f, 0.9f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(210, 190, 90),
-                              .label = "", .order = 4});
+                       .Look(Flat({.size = {1.3f, 0.9f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(210, 190, 90),
+                              .order = 4}));
     padDirt.sprite()->SetColor(ColorsGame::colClear);
     pad->renderBong = padDirt.sprite();
     pad->trfCenter = Point(padObject, "PadTip", {0, 0.5f});
     for (size_t i = 0; i < std::size(kFluidDrips); ++i) {
         auto drip = Make("Drip" + std::to_string(i + 1), work).At(kFluidDrips[i])
-                        .Look({.size = {0.5f, 0.7f}, .shape = PlaceholderShape::Ellipse,
-                               .color = Color::FromBytes(226, 214, 110), .label = "", .order = -4});
+                        .Look(Flat({.size = {0.5f, 0.7f}, .shape = PlaceholderShape::Ellipse,
+                               .color = Color::FromBytes(226, 214, 110), .order = -4}));
         pad->posDichs.emplace_back(drip.sprite());
     }
     phase->trfBong = padObject.transform();
 
     // The swab and the crust round the dark spot.
     auto darkSpot = Make("DarkSpot", work).At(kSpot)
-                        .Look({.size = {1.3f, 1.1f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(150, 60, 60),
-                               .label = "", .order = -7});
+                        .Look(Flat({.size = {1.3f, 1.1f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(150, 60, 60),
+                               .order = -7}));
     kit::Scratch crust = Surface(work, cam, "Crust", kSpot, {2.2f, 1.8f}, Color::FromBytes(120, 80, 50), -6, 0.8f, 1.1f);
     auto swabObject = Tool(work, "Swab", {0.45f, 2.4f}, Color::white());
     auto* swab = swabObject.Add<Level119_TamBong>();
     kit::Works(swab, crust, "nail_file");
     auto swabDirt = Make("SwabDirt", swabObject).At(0, 1.1f)
-                        .Look({.size = {0.6f, 0.6f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(120, 80, 50),
-                               .label = "", .order = 4});
+                        .Look(Flat({.size = {0.6f, 0.6f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(120, 80, 50),
+                               .order = 4}));
     swabDirt.sprite()->SetColor(ColorsGame::colClear);
     swab->renderBong1 = swabDirt.sprite();
     swab->renderTham = darkSpot.sprite();
@@ -253,8 +252,8 @@ void BuildLevel119(eng::Scene&) {
         picker->trfCuc.emplace_back(Part(work, "Lump" + n, kLumps[i], {0.45f, 0.45f}, Color::FromBytes(250, 245, 200), -3,
                                          PlaceholderShape::Circle));
         auto held = Make("HeldLump" + n, pickerTip).Hidden()
-                        .Look({.size = {0.45f, 0.45f}, .shape = PlaceholderShape::Circle,
-                               .color = Color::FromBytes(250, 245, 200), .label = "", .order = 5});
+                        .Look(Flat({.size = {0.45f, 0.45f}, .shape = PlaceholderShape::Circle,
+                               .color = Color::FromBytes(250, 245, 200), .order = 5}));
         picker->trfLocalCuc.emplace_back(held.transform());
     }
     phase->trfNhip = pickerObject.transform();
@@ -262,7 +261,7 @@ void BuildLevel119(eng::Scene&) {
     // The medicine dropper in its bottle.
     auto medicineBox = Make("MedicineBox", work).At(kWaiting, kBottleBoxY);
     auto medicineBottle = Make("MedicineBottle", medicineBox).At(0, -0.6f)
-                              .Look({.size = {1.6f, 1.4f}, .color = Color::FromBytes(230, 230, 240), .label = "", .order = 2});
+                              .Look(Flat({.size = {1.6f, 1.4f}, .color = Color::FromBytes(230, 230, 240), .order = 2}));
     auto* dropper = Tool(medicineBox, "Dropper", {0.5f, 2.0f}, Color::FromBytes(90, 90, 110)).Add<Level119_KhuTrung>();
     dropper->transform()->SetLocalPosition(Level119_KhuTrung::kHome);
     dropper->trfCenter = Make("DropperTip", dropper).At(0, 1.1f).transform();
@@ -277,8 +276,8 @@ void BuildLevel119(eng::Scene&) {
     paper2->posDrop = {kSpot.x, kSpot.y, 0};
     paper2->sprOn = paper->sprOn;
     auto stain2 = Make("Paper2Stain", paper2Object)
-                      .Look({.size = {1.2f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(230, 130, 100),
-                             .label = "", .order = 4});
+                      .Look(Flat({.size = {1.2f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(230, 130, 100),
+                             .order = 4}));
     stain2.sprite()->SetColor(ColorsGame::colClear);
     paper2->render2 = stain2.sprite();
     paper2->renderTham.emplace_back(dropper->trfThuoc);
@@ -295,15 +294,15 @@ void BuildLevel119(eng::Scene&) {
     mineral->trfNap = Part(mineralObject, "SprayCap", {Level119_XitKhoang::kCapUp.x, Level119_XitKhoang::kCapUp.y},
                            {0.6f, 0.5f}, Color::FromBytes(60, 120, 160), 4);
     mineral->trfWater = Make("MistPuff", mineralObject).At(0, 4.6f).Hidden()
-                            .Look({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse,
-                                   .color = Color::FromBytes(200, 240, 255), .label = "", .order = 5})
+                            .Look(Flat({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse,
+                                   .color = Color::FromBytes(200, 240, 255), .order = 5}))
                             .transform();
     phase->trfXitKhoang = mineralObject.transform();
 
     // The oil dropper and the marked spots.
     auto oilBox = Make("OilBox", work).At(kWaiting, kBottleBoxY);
     auto oilBottle = Make("OilBottle", oilBox).At(0, -0.6f)
-                         .Look({.size = {1.6f, 1.4f}, .color = Color::FromBytes(250, 236, 200), .label = "", .order = 2});
+                         .Look(Flat({.size = {1.6f, 1.4f}, .color = Color::FromBytes(250, 236, 200), .order = 2}));
     auto* oil = Tool(oilBox, "OilDropper", {0.5f, 2.0f}, Color::FromBytes(150, 110, 40)).Add<Level119_Tinhdau>();
     oil->transform()->SetLocalPosition(Level119_Tinhdau::kHome);
     oil->trfCenter = Make("OilTip", oil).At(0, 1.1f).transform();
@@ -328,7 +327,7 @@ void BuildLevel119(eng::Scene&) {
 
     // The earring goes back from the second box.
     auto box2 = Make("JewelBox2", controller).At(kWaiting, -6.5f)
-                    .Look({.size = {2.2f, 1.4f}, .color = Color::FromBytes(150, 90, 170), .label = "", .order = 1});
+                    .Look(Flat({.size = {2.2f, 1.4f}, .color = Color::FromBytes(150, 90, 170), .order = 1}));
     phase->trfBoxJewel2 = box2.transform();
     auto backObject = Make("EarringBack", box2).At(0, 0.22f).Scale(Level119_Khuyen1::kInBox)
                           .Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle, .color = kGold,

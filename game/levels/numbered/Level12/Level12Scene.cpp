@@ -29,10 +29,6 @@ using eng::PlaceholderShape;
 
 constexpr float kScreenSpacing = -14.5f;  // phase i sits at x = 14.5 * i
 
-Look Plain(eng::Vector2 size, Color color, int order, PlaceholderShape shape = PlaceholderShape::Rectangle) {
-    return {.size = size, .shape = shape, .color = color, .label = "", .order = order};
-}
-
 // A drag item onto `slot` (a 2 x 2 window around the slot), back home on a
 // miss; its bridge is returned.
 TouchSpriteRenderer* DragOntoSlot(ObjectBuilder& object, eng::Transform* slot, int order) {
@@ -64,21 +60,21 @@ void BuildLevel12(eng::Scene&) {
     // ---- screen 1: in front of the house ----
     auto outside = Make("Screen1_Outside", container).At(0, 0);
     outside.Add<ItemGame>();
-    Make("Sky", outside).Look(Plain({11.4f, 20.0f}, Color::FromBytes(170, 215, 245), -100));
-    Make("Ground", outside).At(0, -6.4f).Look(Plain({11.4f, 7.0f}, Color::FromBytes(120, 185, 90), -95));
-    Make("House", outside).At(0, 0.4f).Look(Plain({8.4f, 7.0f}, Color::FromBytes(240, 210, 160), -90));
-    Make("Roof", outside).At(0, 5.0f).Look(Plain({9.6f, 2.4f}, Color::FromBytes(190, 70, 60), -89));
-    Make("Window", outside).At(-2.8f, 1.6f).Look(Plain({1.6f, 1.6f}, Color::FromBytes(150, 200, 240), -88));
+    Make("Sky", outside).Look(Flat({11.4f, 20.0f}, Color::FromBytes(170, 215, 245), -100));
+    Make("Ground", outside).At(0, -6.4f).Look(Flat({11.4f, 7.0f}, Color::FromBytes(120, 185, 90), -95));
+    Make("House", outside).At(0, 0.4f).Look(Flat({8.4f, 7.0f}, Color::FromBytes(240, 210, 160), -90));
+    Make("Roof", outside).At(0, 5.0f).Look(Flat({9.6f, 2.4f}, Color::FromBytes(190, 70, 60), -89));
+    Make("Window", outside).At(-2.8f, 1.6f).Look(Flat({1.6f, 1.6f}, Color::FromBytes(150, 200, 240), -88));
 
     // The doorway behind the door: dark inside, the carpet of the house
     // showing once the door is open.
-    eng::Transform* doorOpen = Make("DoorOpen", outside).At(0, -0.6f).Look(Plain({2.6f, 4.6f}, Color::FromBytes(70, 50, 40), -85)).Hidden();
-    Make("DoorLeaf", doorOpen).At(-1.9f, 0).Look(Plain({0.6f, 4.6f}, Color::FromBytes(150, 90, 50), -84));
-    eng::Transform* carpetInHouse = Make("CarpetInHouse", outside).At(0, -2.4f).Look(Plain({2.0f, 0.5f}, Color::FromBytes(200, 60, 80), -80));
+    eng::Transform* doorOpen = Make("DoorOpen", outside).At(0, -0.6f).Look(Flat({2.6f, 4.6f}, Color::FromBytes(70, 50, 40), -85)).Hidden();
+    Make("DoorLeaf", doorOpen).At(-1.9f, 0).Look(Flat({0.6f, 4.6f}, Color::FromBytes(150, 90, 50), -84));
+    eng::Transform* carpetInHouse = Make("CarpetInHouse", outside).At(0, -2.4f).Look(Flat({2.0f, 0.5f}, Color::FromBytes(200, 60, 80), -80));
     auto doorObject = Make("Door", outside).At(0, -0.6f)
                           .Look({.size = {2.6f, 4.6f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(150, 90, 50), .label = "Door", .order = -70})
                           .Box();
-    eng::Transform* lock = Make("Lock", outside).At(0.9f, -0.8f).Look(Plain({0.45f, 0.6f}, Color::FromBytes(230, 190, 60), -60, PlaceholderShape::RoundedRectangle));
+    eng::Transform* lock = Make("Lock", outside).At(0.9f, -0.8f).Look(Flat({0.45f, 0.6f}, Color::FromBytes(230, 190, 60), -60, PlaceholderShape::RoundedRectangle));
 
     // The carpet's far end lies under the door: a mask on the sill hides it.
     auto sill = Make("DoorSill", outside).At(0, -2.6f);
@@ -115,11 +111,11 @@ void BuildLevel12(eng::Scene&) {
     // ---- screen 2: inside the house ----
     auto inside = Make("Screen2_Inside", container).At(-kScreenSpacing, 0);
     inside.Add<ItemGame>();
-    Make("RoomWall", inside).Look(Plain({11.4f, 20.0f}, Color::FromBytes(245, 230, 200), -100));
-    Make("Floor", inside).At(0, -6.4f).Look(Plain({11.4f, 6.8f}, Color::FromBytes(190, 140, 95), -95));
-    Make("RoomWindow", inside).At(0, 3.6f).Look(Plain({3.0f, 2.2f}, Color::FromBytes(150, 200, 240), -90));
+    Make("RoomWall", inside).Look(Flat({11.4f, 20.0f}, Color::FromBytes(245, 230, 200), -100));
+    Make("Floor", inside).At(0, -6.4f).Look(Flat({11.4f, 6.8f}, Color::FromBytes(190, 140, 95), -95));
+    Make("RoomWindow", inside).At(0, 3.6f).Look(Flat({3.0f, 2.2f}, Color::FromBytes(150, 200, 240), -90));
     Make("RoomCarpet", inside).At(0, -4.6f)
-        .Look({.size = {7.0f, 2.6f}, .color = Color::FromBytes(200, 60, 80), .label = "", .order = -80});
+        .Look(Flat({.size = {7.0f, 2.6f}, .color = Color::FromBytes(200, 60, 80), .order = -80}));
     struct Pet {
         const char* name;
         eng::Vector2 home, spot;
@@ -133,7 +129,7 @@ void BuildLevel12(eng::Scene&) {
     std::vector<eng::Ref<TouchSpriteRenderer>> petTouches;
     for (const Pet& p : pets) {
         eng::Transform* spot = Make(std::string(p.name) + "Spot", inside).At(p.spot)
-                                   .Look(Plain({1.6f, 0.3f}, Color(1, 1, 1, 0.35f), -79, PlaceholderShape::Ellipse));
+                                   .Look(Flat({1.6f, 0.3f}, Color(1, 1, 1, 0.35f), -79, PlaceholderShape::Ellipse));
         auto pet = Make(p.name, inside).At(p.home)
                        .Look({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Circle, .color = p.color, .order = 6})
                        .Box();

@@ -41,12 +41,8 @@ const Color kGrass = Color::FromBytes(92, 170, 88);
 const Color kFringe = Color::FromBytes(60, 120, 62);
 const Color kTimber = Color::FromBytes(150, 100, 60);
 
-Look Plain(Vector2 size, Color color, int order, PlaceholderShape shape = PlaceholderShape::Rectangle) {
-    return {.size = size, .shape = shape, .color = color, .label = "", .order = order};
-}
-
 void Wall(ObjectBuilder& course, const std::string& name, Vector2 at, Vector2 size) {
-    auto wall = Make(name, course).At(at).Layer(kWallLayer).Look(Plain(size, kTimber, -8)).Box();
+    auto wall = Make(name, course).At(at).Layer(kWallLayer).Look(Flat(size, kTimber, -8)).Box();
     wall.go()->GetComponent<eng::BoxCollider2D>()->SetBounciness(0.6f);
 }
 
@@ -61,8 +57,8 @@ struct Course {
 Course MakeCourse(LevelControl* level, eng::Camera* cam, int n, float x, Vector2 cup, Vector2 tee) {
     const std::string id = std::to_string(n);
     auto root = Make("Hole" + id, level).At(x, 0);
-    Make("Grass" + id, root).At(kCourseAt).Look(Plain(kCourseSize + Vector2{0.8f, 0.8f}, kFringe, -12));
-    Make("Green" + id, root).At(kCourseAt).Look(Plain(kCourseSize, kGrass, -11));
+    Make("Grass" + id, root).At(kCourseAt).Look(Flat(kCourseSize + Vector2{0.8f, 0.8f}, kFringe, -12));
+    Make("Green" + id, root).At(kCourseAt).Look(Flat(kCourseSize, kGrass, -11));
     const float left = kCourseAt.x - kCourseSize.x / 2, right = kCourseAt.x + kCourseSize.x / 2;
     const float bottom = kCourseAt.y - kCourseSize.y / 2, top = kCourseAt.y + kCourseSize.y / 2;
     Wall(root, "WallLeft" + id, {left, kCourseAt.y}, {kWall, kCourseSize.y});
@@ -71,14 +67,14 @@ Course MakeCourse(LevelControl* level, eng::Camera* cam, int n, float x, Vector2
     Wall(root, "WallTop" + id, {kCourseAt.x, top}, {kCourseSize.x, kWall});
 
     Make("Cup" + id, root).At(cup).Tag("Hold")
-        .Look(Plain({2 * kCupRadius + 0.1f, 2 * kCupRadius + 0.1f}, Color::FromBytes(30, 40, 30), -9, PlaceholderShape::Circle))
+        .Look(Flat({2 * kCupRadius + 0.1f, 2 * kCupRadius + 0.1f}, Color::FromBytes(30, 40, 30), -9, PlaceholderShape::Circle))
         .Circle(kCupRadius).Trigger();
     Make("Flag" + id, root).At(cup.x + 0.45f, cup.y + 0.9f)
         .Look({.size = {0.9f, 0.6f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(230, 60, 60),
                .label = id, .order = -7});
 
     auto ballObject = Make("Ball" + id, root).At(tee)
-                          .Look(Plain({2 * kBallRadius, 2 * kBallRadius}, Color::white(), -5, PlaceholderShape::Circle))
+                          .Look(Flat({2 * kBallRadius, 2 * kBallRadius}, Color::white(), -5, PlaceholderShape::Circle))
                           .Circle(kBallRadius).Body();
     auto* body = ballObject.go()->GetComponent<eng::Rigidbody2D>();
     body->SetGravityScale(0);
@@ -88,7 +84,7 @@ Course MakeCourse(LevelControl* level, eng::Camera* cam, int n, float x, Vector2
     ballObject.go()->GetComponent<eng::CircleCollider2D>()->SetBounciness(0.6f);
 
     // The glow round a resting ball: shown by the animator's resting clip.
-    auto glow = Make("Glow" + id, ballObject).Look(Plain({1.1f, 1.1f}, Color(1, 1, 1, 0.35f), -6, PlaceholderShape::Circle));
+    auto glow = Make("Glow" + id, ballObject).Look(Flat({1.1f, 1.1f}, Color(1, 1, 1, 0.35f), -6, PlaceholderShape::Circle));
     auto* anim = glow.Add<eng::Animator>();
     eng::SpriteRenderer* glowSprite = glow.sprite();
     anim->AddState("idleShow", 1.0f, true).AddEvent(0.01f, [glowSprite] { glowSprite->SetEnabled(true); });
@@ -99,7 +95,7 @@ Course MakeCourse(LevelControl* level, eng::Camera* cam, int n, float x, Vector2
     anim->AddAnyStateTransition("hideShow").Trigger("OnHide");
 
     auto stick = Make("Stick" + id, ballObject).At(0, Level120_Golf::kStickRest).Hidden()
-                     .Look(Plain({0.3f, 0.3f}, Color::FromBytes(255, 230, 80), -3, PlaceholderShape::Circle));
+                     .Look(Flat({0.3f, 0.3f}, Color::FromBytes(255, 230, 80), -3, PlaceholderShape::Circle));
     // The aim line grows from its foot along its up axis.
     auto lineObject = Make("AimLine" + id, ballObject).At(0, Level120_Golf::kLineStart).Hidden();
     auto* line = lineObject.Add<eng::SpriteRenderer>();
@@ -109,8 +105,8 @@ Course MakeCourse(LevelControl* level, eng::Camera* cam, int n, float x, Vector2
     line->SetSize({Level120_Golf::kLineWidth, 0});
     line->SetSortingOrder(-4);
     auto marker = Make("Marker" + id, ballObject).Hidden()
-                      .Look({.size = {0.25f, 0.6f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(255, 230, 80),
-                             .label = "", .order = -3});
+                      .Look(Flat({.size = {0.25f, 0.6f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(255, 230, 80),
+                             .order = -3}));
 
     auto* golf = ballObject.Add<Level120_Golf>();
     golf->cam = cam;

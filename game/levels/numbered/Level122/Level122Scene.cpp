@@ -126,26 +126,25 @@ void BuildLevel122(eng::Scene&) {
     // ---- the front of the bag ----
     auto front = Make("Phase1", level);
     Make("BagFront", front).At(kFront)
-        .Look({.size = {6.4f, 5.0f}, .color = kLeather, .label = "", .order = kFrontOrder});
+        .Look(Flat({.size = {6.4f, 5.0f}, .color = kLeather, .order = kFrontOrder}));
     Make("BagHandle", front).At(kFront.x, kFront.y + 3.0f)
-        .Look({.size = {3.6f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(110, 70, 45),
-               .label = "", .order = kFrontOrder - 1});
+        .Look(Flat({.size = {3.6f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(110, 70, 45),
+               .order = kFrontOrder - 1}));
     for (size_t i = 0; i < std::size(kHoles); ++i) {
         const std::string n = std::to_string(i + 1);
         Make("Hole" + n, front).At(kHoles[i])
             .Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 28, 20),
                    .label = "hole", .order = kFrontOrder + 1});
         auto spot = Make("PatchSpot" + n, front).At(kHoles[i]).Hidden()
-                        .Look({.size = {1.3f, 1.3f}, .shape = PlaceholderShape::Ellipse,
-                               .color = Color::FromBytes(196, 130, 80), .label = "", .order = kFrontOrder + 2});
+                        .Look(Flat({.size = {1.3f, 1.3f}, .shape = PlaceholderShape::Ellipse,
+                               .color = Color::FromBytes(196, 130, 80), .order = kFrontOrder + 2}));
         phase->trfLeathers.emplace_back(spot.transform());
     }
     Make("Tear", front).At(kTear)
-        .Look({.size = {2.0f, 0.25f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(60, 30, 20),
-               .label = "", .order = kFrontOrder + 1});
+        .Look(Flat({.size = {2.0f, 0.25f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(60, 30, 20),
+               .order = kFrontOrder + 1}));
     auto laid = Make("TapeLaid", front).At(kTear).Hidden()
-                    .Look({.size = {2.4f, 0.7f}, .color = Color::FromBytes(240, 230, 170), .label = "",
-                           .order = kFrontOrder + 2});
+                    .Look(Flat({.size = {2.4f, 0.7f}, .color = Color::FromBytes(240, 230, 170), .order = kFrontOrder + 2}));
     // The patches (the second waits for the first) and the tape (waits for
     // the second patch).
     TouchSpriteRenderer* previous = nullptr;
@@ -173,14 +172,13 @@ void BuildLevel122(eng::Scene&) {
     auto closeUp = Make("Phase2", level).At(kWaiting, 0);
     phase->trfPhase2 = closeUp.transform();
     Make("Workbench", closeUp)
-        .Look({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(214, 196, 170),
-               .label = "", .order = kBackdropOrder});
+        .Look(Flat({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(214, 196, 170),
+               .order = kBackdropOrder}));
     Make("NewColour", closeUp).At(kPanel)
-        .Look({.size = kPanelSize, .shape = PlaceholderShape::Rectangle, .color = kNewColour, .label = "",
-               .order = kBackdropOrder + 1});
+        .Look(Flat({.size = kPanelSize, .shape = PlaceholderShape::Rectangle, .color = kNewColour, .order = kBackdropOrder + 1}));
     auto oldLeather = Make("OldLeather", closeUp).At(kPanel)
-                          .Look({.size = kPanelSize, .shape = PlaceholderShape::Rectangle, .color = kLeather,
-                                 .label = "", .order = kBackdropOrder + 2});
+                          .Look(Flat({.size = kPanelSize, .shape = PlaceholderShape::Rectangle, .color = kLeather,
+                                 .order = kBackdropOrder + 2}));
     auto primerSpot = Spot(closeUp, "PrimerSpot", kPanel, Level122_Brush1::kLayerPlace);
     Surface primer = MakeSurface(primerSpot, cam, "Primer", kOutOfSight, Color::FromBytes(235, 235, 228),
                                  kBackdropOrder + 3, Level122_Brush1::kBrush);
@@ -195,13 +193,12 @@ void BuildLevel122(eng::Scene&) {
     std::vector<eng::Ref<eng::Transform>> threads;
     for (size_t i = 0; i < std::size(kThreadX); ++i)
         threads.emplace_back(Make("Thread" + std::to_string(i + 1), closeUp).At(kThreadX[i], kThreadY)
-                                 .Look({.size = {0.15f, 0.9f}, .shape = PlaceholderShape::Rectangle,
-                                        .color = Color::FromBytes(60, 40, 30), .label = "",
-                                        .order = kBackdropOrder + 7})
+                                 .Look(Flat({.size = {0.15f, 0.9f}, .shape = PlaceholderShape::Rectangle,
+                                        .color = Color::FromBytes(60, 40, 30), .order = kBackdropOrder + 7}))
                                  .transform());
     auto masking = Make("MaskingTape", closeUp).At(kPanel.x, kPanel.y - kPanelSize.y / 2 - 0.2f)
-                       .Look({.size = {6.6f, 0.5f}, .shape = PlaceholderShape::Rectangle,
-                              .color = Color::FromBytes(245, 236, 180), .label = "", .order = kBackdropOrder + 8});
+                       .Look(Flat({.size = {6.6f, 0.5f}, .shape = PlaceholderShape::Rectangle,
+                              .color = Color::FromBytes(245, 236, 180), .order = kBackdropOrder + 8}));
     phase->trfTape = masking.transform();
     auto clean = Make("CleanGlow", closeUp).At(kPanel).Hidden()
                      .Look({.size = {6.4f, 4.8f}, .shape = PlaceholderShape::Ellipse,
@@ -213,8 +210,8 @@ void BuildLevel122(eng::Scene&) {
     phase->trfBag = bag.transform();
     auto decorSpot = Make("DecorSpot", bag).At(2.0f, 2.2f);
     auto decor = Make("Charm", decorSpot).At(kWaiting, 0)
-                     .Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle,
-                            .color = Color::FromBytes(240, 90, 140), .label = "", .order = 21});
+                     .Look(Flat({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle,
+                            .color = Color::FromBytes(240, 90, 140), .order = 21}));
     phase->trfDecor = decor.transform();
 
     // The scissors wait for the tape.
@@ -227,8 +224,8 @@ void BuildLevel122(eng::Scene&) {
                            .Look({.size = {0.6f, 1.6f}, .color = Color::FromBytes(150, 160, 180), .label = "Scissors"})
                            .transform();
     scissors->trfOn = Make("ScissorsOpen", scissorsObject).Hidden()
-                          .Look({.size = {1.1f, 1.6f}, .shape = PlaceholderShape::Ellipse,
-                                 .color = Color::FromBytes(150, 160, 180), .label = ""})
+                          .Look(Flat({.size = {1.1f, 1.6f}, .shape = PlaceholderShape::Ellipse,
+                                 .color = Color::FromBytes(150, 160, 180)}))
                           .transform();
     scissors->trfCenter = Make("ScissorsTip", scissorsObject).At(0, 1.0f).transform();
     scissors->clip = eng::AudioClips::Get("knife_slice");
@@ -292,7 +289,7 @@ void BuildLevel122(eng::Scene&) {
                                           primer);
     gun->source->clip = eng::AudioClips::Get("pour_water");
     auto cup = Make("GunCup", gun).At(kGunMouth.x, kGunMouth.y - 0.2f, -0.01f)
-                   .Look({.size = {0.9f, 0.8f}, .color = Color::FromBytes(220, 230, 240), .label = ""});
+                   .Look(Flat({.size = {0.9f, 0.8f}, .color = Color::FromBytes(220, 230, 240)}));
     gun->render.emplace_back(gun->GetComponent<eng::SpriteRenderer>());
     gun->render.emplace_back(cup.sprite());
     auto paintLook = [&](const char* name, Color color, const char* label) {
@@ -304,8 +301,8 @@ void BuildLevel122(eng::Scene&) {
     gun->trfYellow = paintLook("HalfYellow", Color::FromBytes(240, 210, 60), "");
     gun->trfRequirment = paintLook("MixedPaint", kNewColour, "mixed")->gameObject();
     gun->trfWater = Make("Spray", gun).At(Level122_Brush1::kSpray.tip.x / 2, Level122_Brush1::kSpray.tip.y).Hidden()
-                        .Look({.size = {2.2f, 0.8f}, .shape = PlaceholderShape::Ellipse,
-                               .color = Color::FromBytes(230, 170, 90), .label = "", .order = 3})
+                        .Look(Flat({.size = {2.2f, 0.8f}, .shape = PlaceholderShape::Ellipse,
+                               .color = Color::FromBytes(230, 170, 90), .order = 3}))
                         .transform();
     auto mouth = Make("GunMouth", gun).At(kGunMouth);
     auto recipe = Make("Recipe", shelf).At(-2.2f, -6.1f)
@@ -328,10 +325,10 @@ void BuildLevel122(eng::Scene&) {
     for (size_t i = 0; i < std::size(paints); ++i) {
         auto bottleObject = Make(paints[i].name, bottles)
                                 .At(kBottleX[i] - bottlesAt.x, kBottleY - bottlesAt.y)
-                                .Look({.size = {0.9f, 1.5f}, .color = Color::FromBytes(235, 240, 245), .label = ""})
+                                .Look(Flat({.size = {0.9f, 1.5f}, .color = Color::FromBytes(235, 240, 245)}))
                                 .Box();
         auto inside = Make(std::string(paints[i].name) + "Inside", bottleObject).At(0, -0.15f, -0.01f)
-                          .Look({.size = {0.7f, 1.0f}, .color = paints[i].color, .label = ""});
+                          .Look(Flat({.size = {0.7f, 1.0f}, .color = paints[i].color}));
         bottleObject.Add<TouchSpriteRenderer>();
         auto* bottle = bottleObject.Add<Level122_Color>();
         bottle->Index = paints[i].index;

@@ -36,10 +36,6 @@ constexpr float kPocketRadius = 0.55f;
 const Color kFelt = Color::FromBytes(30, 120, 80);
 const Color kRail = Color::FromBytes(110, 66, 36);
 
-Look Plain(Vector2 size, Color color, int order, PlaceholderShape shape = PlaceholderShape::Rectangle) {
-    return {.size = size, .shape = shape, .color = color, .label = "", .order = order};
-}
-
 eng::Rigidbody2D* RollingBody(ObjectBuilder& ball) {
     auto* body = ball.go()->GetComponent<eng::Rigidbody2D>();
     body->SetGravityScale(0);
@@ -52,7 +48,7 @@ eng::Rigidbody2D* RollingBody(ObjectBuilder& ball) {
 
 void Shadow(ObjectBuilder& ball) {
     auto shadow = Make(ball.go()->name + "Shadow", ball)
-                      .Look(Plain({2 * kBallRadius, 2 * kBallRadius}, Color(0, 0, 0, 0.35f), 2, PlaceholderShape::Circle));
+                      .Look(Flat({2 * kBallRadius, 2 * kBallRadius}, Color(0, 0, 0, 0.35f), 2, PlaceholderShape::Circle));
     shadow.Add<Level124_Shadow>();
 }
 
@@ -64,7 +60,7 @@ void BuildLevel124(eng::Scene&) {
 
     // ---- the table ----
     auto table = Make("Table", level);
-    Make("Felt", table).At(kFeltAt).Look(Plain(kFeltSize, kFelt, 0));
+    Make("Felt", table).At(kFeltAt).Look(Flat(kFeltSize, kFelt, 0));
     const float left = kFeltAt.x - kFeltSize.x / 2, right = kFeltAt.x + kFeltSize.x / 2;
     const float bottom = kFeltAt.y - kFeltSize.y / 2, top = kFeltAt.y + kFeltSize.y / 2;
     struct Rail {
@@ -78,7 +74,7 @@ void BuildLevel124(eng::Scene&) {
         {"CushionTop", {kFeltAt.x, top + kCushion / 2}, {kFeltSize.x + 2 * kCushion, kCushion}},
     };
     for (const Rail& rail : rails) {
-        auto cushion = Make(rail.name, table).At(rail.at).Layer(kTableLayer).Look(Plain(rail.size, kRail, 1)).Box();
+        auto cushion = Make(rail.name, table).At(rail.at).Layer(kTableLayer).Look(Flat(rail.size, kRail, 1)).Box();
         cushion.go()->GetComponent<eng::BoxCollider2D>()->SetBounciness(0.8f);
     }
     const float inset = 0.15f;
@@ -89,7 +85,7 @@ void BuildLevel124(eng::Scene&) {
     int n = 0;
     for (Vector2 p : pockets)
         Make("Pocket" + std::to_string(++n), table).At(p).Tag("Hold")
-            .Look(Plain({2 * kPocketRadius, 2 * kPocketRadius}, Color::FromBytes(15, 15, 15), 1, PlaceholderShape::Circle))
+            .Look(Flat({2 * kPocketRadius, 2 * kPocketRadius}, Color::FromBytes(15, 15, 15), 1, PlaceholderShape::Circle))
             .Circle(kPocketRadius).Trigger();
 
     // ---- the object balls, each a task ----
@@ -120,7 +116,7 @@ void BuildLevel124(eng::Scene&) {
 
     // ---- the cue ball with its stick, aim line and contact marker ----
     auto cue = Make("CueBall", table).At(0, -4.0f).Tag("Ball")
-                   .Look(Plain({2 * kBallRadius, 2 * kBallRadius}, Color::white(), 3, PlaceholderShape::Circle))
+                   .Look(Flat({2 * kBallRadius, 2 * kBallRadius}, Color::white(), 3, PlaceholderShape::Circle))
                    .Circle(kBallRadius).Body();
     auto* cueBody = RollingBody(cue);
     Shadow(cue);
@@ -139,7 +135,7 @@ void BuildLevel124(eng::Scene&) {
     lineSprite->SetSize({Level124_BallMain::kLineWidth, 0});
     lineSprite->SetSortingOrder(4);
     auto marker = Make("Contact", table).Hidden()
-                      .Look(Plain({2 * Level124_BallMain::kCastRadius, 2 * Level124_BallMain::kCastRadius},
+                      .Look(Flat({2 * Level124_BallMain::kCastRadius, 2 * Level124_BallMain::kCastRadius},
                                   Color(1, 1, 1, 0.45f), 5, PlaceholderShape::Circle));
     auto tut = Make("Tut", table).At(0, -5.4f)
                    .Look({.size = {5.6f, 0.8f}, .color = Color(0, 0, 0, 0.4f), .label = "Pull back from the white ball",

@@ -81,7 +81,7 @@ ObjectBuilder Tool(ObjectBuilder& screen, const std::string& name, const std::st
 
 eng::GameObject* Spray(ObjectBuilder& shower) {
     return Make(shower.go()->name + "Water", shower).At(0, 1.5f).Hidden()
-        .Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = kWater, .label = "", .order = 9});
+        .Look(Flat({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = kWater, .order = 9}));
 }
 
 // One washing set: the pot with its dirt and three layers, the four tools
@@ -91,13 +91,13 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     const std::string n = std::to_string(set);
     const float x = kPotX[set - 1];
     auto pot = Make("Pot" + n, screen).At(x, kPotY)
-                   .Look({.size = kPotSize, .shape = PlaceholderShape::RoundedRectangle,
-                          .color = Color::FromBytes(200, 170, 140), .label = "", .order = 1});
+                   .Look(Flat({.size = kPotSize, .shape = PlaceholderShape::RoundedRectangle,
+                          .color = Color::FromBytes(200, 170, 140), .order = 1}));
     auto dirt = Make("Dirt" + n, pot);
     for (Vector2 spot : {Vector2{-0.8f, 0.6f}, Vector2{0.7f, -0.2f}, Vector2{-0.3f, -1.0f}, Vector2{0.5f, 1.1f}})
         Make("Spot", dirt).At(spot)
-            .Look({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(110, 80, 50),
-                   .label = "", .order = 2});
+            .Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(110, 80, 50),
+                   .order = 2}));
     kit::Scratch water = Layer(pot, cam, "Water" + n, kWater, 3);
     kit::Scratch soap = Layer(pot, cam, "Soap" + n, kSoap, 4);
     kit::Scratch foam = Layer(pot, cam, "Foam" + n, kFoam, 5);
@@ -148,12 +148,12 @@ void BuildLevel125(eng::Scene&) {
     phase->trfBag = bag.transform();
     Make("Wall", bag).At(0, 2.5f).Look({.size = {10.8f, 8.0f}, .color = Color::FromBytes(236, 246, 250),
                                            .label = "Unpack the bag", .order = -20});
-    Make("Mirror", bag).At(0, 4.0f).Look({.size = {3.0f, 2.2f}, .shape = PlaceholderShape::Ellipse,
-                                             .color = Color::FromBytes(190, 220, 235), .label = "", .order = -19});
+    Make("Mirror", bag).At(0, 4.0f).Look(Flat({.size = {3.0f, 2.2f}, .shape = PlaceholderShape::Ellipse,
+                                             .color = Color::FromBytes(190, 220, 235), .order = -19}));
     Make("ShelfBoard", bag).At(0, kShelf.y + kHolderY - 0.95f)
-        .Look({.size = {9.6f, 0.3f}, .color = Color::FromBytes(170, 120, 80), .label = "", .order = -2});
+        .Look(Flat({.size = {9.6f, 0.3f}, .color = Color::FromBytes(170, 120, 80), .order = -2}));
     Make("OpenBag", bag).At(0, kShelf.y + kItemY - 0.2f)
-        .Look({.size = {8.6f, 2.8f}, .color = Color::FromBytes(120, 80, 160), .label = "", .order = -3});
+        .Look(Flat({.size = {8.6f, 2.8f}, .color = Color::FromBytes(120, 80, 160), .order = -3}));
     auto shelf = Make("Shelf", bag).At(kShelf);
     for (const Item& item : kItems) {
         auto holder = Make(item.holder, shelf).At(item.x, kHolderY)
@@ -171,8 +171,8 @@ void BuildLevel125(eng::Scene&) {
     // ---- washing ----
     auto wash = Make("WashScreen", level).At(kWaiting, 0);
     phase->trfNewPhase = wash.transform();
-    Make("Tiles", wash).At(0, 0.5f).Look({.size = {10.8f, 13.0f}, .color = Color::FromBytes(225, 240, 248),
-                                             .label = "", .order = -20});
+    Make("Tiles", wash).At(0, 0.5f).Look(Flat({.size = {10.8f, 13.0f}, .color = Color::FromBytes(225, 240, 248),
+                                             .order = -20}));
     Level125_Shower1_2* rinse1 = nullptr;
     Level125_Shower1_1* shower1 = nullptr;
     WashingSet<Level125_Shower1_1, Level125_Cleaner1, Level125_Brush1>(wash, cam, 1, rinse1, shower1);

@@ -59,19 +59,19 @@ void BuildLevel128(eng::Scene&) {
         const std::string id = std::to_string(b + 1);
         auto board = Make("Board" + id, level).At(b == 0 ? 0 : kWaiting, 0);
         Make("Wall" + id, board).At(0, 1.4f)
-            .Look({.size = {9.4f, 8.0f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(150, 200, 230),
-                   .label = "", .order = -10});
+            .Look(Flat({.size = {9.4f, 8.0f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(150, 200, 230),
+                   .order = -10}));
         Level128Pieces pieces;
         for (size_t i = 0; i < kBoards[b].size(); ++i) {
             const Vector2 at = kBoards[b][i];
             const std::string name = "Balloon" + id + "_" + std::to_string(i + 1);
             auto hook = Make(name + "Hook", board).At(at);
             Make(name + "String", hook).At(0, -0.75f)
-                .Look({.size = {0.06f, 0.7f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(90, 90, 90),
-                       .label = "", .order = -2});
+                .Look(Flat({.size = {0.06f, 0.7f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(90, 90, 90),
+                       .order = -2}));
             auto balloon = Make(name, hook)
-                               .Look({.size = {1.0f, 1.2f}, .shape = PlaceholderShape::Ellipse,
-                                      .color = kBalloons[i % std::size(kBalloons)], .label = "", .order = -1});
+                               .Look(Flat({.size = {1.0f, 1.2f}, .shape = PlaceholderShape::Ellipse,
+                                      .color = kBalloons[i % std::size(kBalloons)], .order = -1}));
             pieces.Add({{at.x, at.y, 0}, balloon.transform()});
         }
         phase->level128Pieces.push_back(std::move(pieces));
@@ -80,15 +80,15 @@ void BuildLevel128(eng::Scene&) {
 
     // The needle: its tip is what pricks.
     auto needle = Make("Needle", level).At(kNeedleRest)
-                      .Look({.size = {0.3f, 2.6f}, .shape = PlaceholderShape::RoundedRectangle,
-                             .color = Color::FromBytes(120, 120, 130), .label = "", .order = 10})
+                      .Look(Flat({.size = {0.3f, 2.6f}, .shape = PlaceholderShape::RoundedRectangle,
+                             .color = Color::FromBytes(120, 120, 130), .order = 10}))
                       .Box(Vector2{1.0f, 2.6f});
     Make("NeedleHandle", needle).At(0, -0.9f)
-        .Look({.size = {0.7f, 0.8f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(230, 90, 60),
-               .label = "", .order = 11});
+        .Look(Flat({.size = {0.7f, 0.8f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(230, 90, 60),
+               .order = 11}));
     auto tip = Make("NeedleTip", needle).At(0, kTipLength)
-                   .Look({.size = {0.16f, 0.16f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 40, 40),
-                          .label = "", .order = 11});
+                   .Look(Flat({.size = {0.16f, 0.16f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 40, 40),
+                          .order = 11}));
     needle.Add<TouchSpriteRenderer>();
     needle.Add<Level128_Needle>()->trfCenter = tip.transform();
     Make("NeedleLabel", level).At(0, -7.0f)

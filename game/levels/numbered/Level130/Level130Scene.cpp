@@ -56,8 +56,8 @@ void BuildLevel130(eng::Scene&) {
     // ---- the wall with the faded painting ----
     auto room = Make("Room", level);
     Make("Frame", room).At(0, Level130_Brush::kSurfacePlace.y)
-        .Look({.size = kPaintingSize + Vector2{0.6f, 0.6f}, .shape = PlaceholderShape::Rectangle,
-               .color = Color::FromBytes(130, 90, 50), .label = "", .order = -6});
+        .Look(Flat({.size = kPaintingSize + Vector2{0.6f, 0.6f}, .shape = PlaceholderShape::Rectangle,
+               .color = Color::FromBytes(130, 90, 50), .order = -6}));
     auto faded = Make("FadedPainting", room).At(0, Level130_Brush::kSurfacePlace.y)
                      .Look({.size = kPaintingSize, .shape = PlaceholderShape::Rectangle,
                             .color = Color::FromBytes(205, 200, 190), .label = "faded picture", .order = -5});
@@ -73,12 +73,12 @@ void BuildLevel130(eng::Scene&) {
 
     // ---- the shelf and its three loose items ----
     Make("Shelf", room).At(0, kShelfY)
-        .Look({.size = {9.6f, 0.35f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(140, 95, 55),
-               .label = "", .order = -7});
+        .Look(Flat({.size = {9.6f, 0.35f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(140, 95, 55),
+               .order = -7}));
     for (const Item& item : kItems) {
         const std::string n = item.name;
         Make(n + "Spot", room).At(item.place)
-            .Look({.size = item.size, .color = Color(0, 0, 0, 0.15f), .label = "", .order = -6});
+            .Look(Flat({.size = item.size, .color = Color(0, 0, 0, 0.15f), .order = -6}));
         auto object = Make(n, room).At(item.start).Look({.size = item.size, .color = item.color}).Box();
         auto* touch = object.Add<TouchSpriteRenderer>();
         object.Add<Level130_DragDrop>()->posDrop = {item.place.x, item.place.y, 0};
@@ -90,8 +90,8 @@ void BuildLevel130(eng::Scene&) {
                            .Look({.size = {0.9f, 2.2f}, .color = Color::FromBytes(170, 120, 80), .label = "Brush", .order = 8})
                            .Box();
     Make("Bristles", brushObject).At(0, 1.25f)
-        .Look({.size = {1.0f, 0.5f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(250, 120, 60),
-               .label = "", .order = 9});
+        .Look(Flat({.size = {1.0f, 0.5f}, .shape = PlaceholderShape::RoundedRectangle, .color = Color::FromBytes(250, 120, 60),
+               .order = 9}));
     brushObject.Add<TouchSpriteRenderer>();
     auto* brush = brushObject.Add<Level130_Brush>();
     kit::Works(brush, painting, "pour_water");

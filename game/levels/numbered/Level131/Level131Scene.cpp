@@ -60,10 +60,10 @@ void BuildLevel131(eng::Scene&) {
     level->itemGames.emplace_back(phase);
 
     // The room: wall and floor.
-    Make("Wall", level).At(0, 3.2f).Look({.size = {10.8f, 12.8f}, .shape = PlaceholderShape::Rectangle,
-                                          .color = Color::FromBytes(236, 226, 210), .label = "", .order = -20});
-    Make("Floor", level).At(0, -6.4f).Look({.size = {10.8f, 6.4f}, .shape = PlaceholderShape::Rectangle,
-                                            .color = Color::FromBytes(200, 170, 130), .label = "", .order = -19});
+    Make("Wall", level).At(0, 3.2f).Look(Flat({.size = {10.8f, 12.8f}, .shape = PlaceholderShape::Rectangle,
+                                          .color = Color::FromBytes(236, 226, 210), .order = -20}));
+    Make("Floor", level).At(0, -6.4f).Look(Flat({.size = {10.8f, 6.4f}, .shape = PlaceholderShape::Rectangle,
+                                            .color = Color::FromBytes(200, 170, 130), .order = -19}));
     Scratch dust = ScratchSurface(level->transform(), cam,
                                   {.name = "Dust", .at = Level131_Broom::kFloorAt, .size = kDustSize,
                                    .color = Color::FromBytes(140, 120, 95), .order = -8, .brushWorld = 1.0f});

@@ -75,12 +75,11 @@ T* Tool(eng::kit::ObjectBuilder& holder, const std::string& name, Vector3 rest, 
 void Stream(Level134_WaterTool* tool, eng::kit::ObjectBuilder& dog, const std::string& name) {
     using namespace kit;
     tool->trfWater = Make(name + "Stream", tool).At(0, 1.6f).Hidden()
-                         .Look({.size = {0.5f, 2.4f}, .color = Color::FromBytes(120, 190, 250), .label = "",
-                                .order = 13})
+                         .Look(Flat({.size = {0.5f, 2.4f}, .color = Color::FromBytes(120, 190, 250), .order = 13}))
                          .transform();
     auto splash = Make(name + "Splash", dog)
-                      .Look({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
-                             .color = Color::FromBytes(190, 230, 255), .label = "", .order = 10});
+                      .Look(Flat({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
+                             .color = Color::FromBytes(190, 230, 255), .order = 10}));
     splash.sprite()->SetColor(Color(1, 1, 1, 0));
     tool->renderWater = splash.sprite();
 }
@@ -109,11 +108,11 @@ void BuildLevel134(eng::Scene&) {
 
     // ---- the tub, and the bell that calls the dog ----
     Make("Tub", level).At(0, 0.2f)
-        .Look({.size = {7.6f, 4.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(250, 250, 255),
-               .label = "", .order = -2});
+        .Look(Flat({.size = {7.6f, 4.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(250, 250, 255),
+               .order = -2}));
     Make("TubWater", level).At(0, 0.6f)
-        .Look({.size = {6.8f, 2.8f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(170, 215, 245),
-               .label = "", .order = -1});
+        .Look(Flat({.size = {6.8f, 2.8f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(170, 215, 245),
+               .order = -1}));
     auto bell = Make("BathBell", level).At(0, -3.6f)
                     .Look({.size = {3.2f, 1.4f}, .color = Color::FromBytes(255, 200, 60), .label = "Ring for the bath!",
                            .order = 14})
@@ -125,7 +124,7 @@ void BuildLevel134(eng::Scene&) {
     // ---- the dog, walking in from the left with its coat and surfaces ----
     auto walk = Make("DogWalk", level).At(-kAway, 0);
     auto dog = Make("Dog", walk).At(kDogAt);
-    Make("DogBody", dog).Look({.size = {4.4f, 4.0f}, .color = Color::FromBytes(246, 214, 150), .label = "", .order = 0});
+    Make("DogBody", dog).Look(Flat({.size = {4.4f, 4.0f}, .color = Color::FromBytes(246, 214, 150), .order = 0}));
     Make("DogHead", dog).At(0, 2.7f)
         .Look({.size = {2.2f, 1.9f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(246, 214, 150),
                .label = "Dog", .order = 0});
@@ -176,7 +175,7 @@ void BuildLevel134(eng::Scene&) {
                                          ToolLook({1.8f, 0.9f}, Color::FromBytes(230, 120, 120), "Roller"));
     roller->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowWater1);
     Make("RollerHandle", roller).At(0, -0.9f)
-        .Look({.size = {0.3f, 1.0f}, .color = Color::FromBytes(120, 80, 60), .label = "", .order = 14});
+        .Look(Flat({.size = {0.3f, 1.0f}, .color = Color::FromBytes(120, 80, 60), .order = 14}));
     roller->source = kit::LoopSound(roller->gameObject(), "nail_file");
     for (const Scratch& p : patches) {
         roller->rubsheets.emplace_back(p.sheet);
@@ -211,8 +210,8 @@ void BuildLevel134(eng::Scene&) {
     foam1->eraseProgressPowder = powder.meter;
     foam1->trfDirty = mud.transform();
     foam1->trfEffect = Make("Foam1Bubbles", foam1).At(0, Level134_Tool::kFoam.tip.y).Hidden()
-                           .Look({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
-                                  .label = "", .order = 13})
+                           .Look(Flat({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
+                                  .order = 13}))
                            .transform();
 
     // ---- the second pass ----
@@ -243,8 +242,8 @@ void BuildLevel134(eng::Scene&) {
     foam2->rubsheetPowder = powder.sheet;
     foam2->trfDirty = grime.transform();
     foam2->trfEffect = Make("Foam2Bubbles", foam2).At(0, Level134_Tool::kFoam.tip.y).Hidden()
-                           .Look({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
-                                  .label = "", .order = 13})
+                           .Look(Flat({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
+                                  .order = 13}))
                            .transform();
 
     // ---- the rinse, the wiper, the dryer ----
@@ -264,8 +263,8 @@ void BuildLevel134(eng::Scene&) {
     wiper->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowDryer);
     kit::Works(wiper, rinse, "nail_file");
     auto wiperSplash = Make("WiperSplash", dog)
-                           .Look({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
-                                  .color = Color::FromBytes(190, 230, 255), .label = "", .order = 10});
+                           .Look(Flat({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
+                                  .color = Color::FromBytes(190, 230, 255), .order = 10}));
     wiperSplash.sprite()->SetColor(Color(1, 1, 1, 0));
     wiper->renderWater = wiperSplash.sprite();
 
@@ -276,12 +275,12 @@ void BuildLevel134(eng::Scene&) {
     dryer->ClickEvent.AddCall(*phase, &Level134_AllPhase::Outro);
     kit::Works(dryer, wet, "blender_whirr");
     dryer->trfOnOff.emplace_back(Make("DryerRunning", dryer).At(0, 1.6f).Hidden()
-                                     .Look({.size = {1.2f, 2.2f}, .color = Color::FromBytes(255, 230, 200),
-                                            .label = "", .order = 13})
+                                     .Look(Flat({.size = {1.2f, 2.2f}, .color = Color::FromBytes(255, 230, 200),
+                                            .order = 13}))
                                      .transform());
     dryer->trfOnOff.emplace_back(Make("DryerIdle", dryer).At(0, 0.8f)
-                                     .Look({.size = {0.6f, 0.3f}, .color = Color::FromBytes(120, 60, 140),
-                                            .label = "", .order = 15})
+                                     .Look(Flat({.size = {0.6f, 0.3f}, .color = Color::FromBytes(120, 60, 140),
+                                            .order = 15}))
                                      .transform());
     dryer->trfClean = clean.transform();
 }

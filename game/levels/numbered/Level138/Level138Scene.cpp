@@ -57,17 +57,16 @@ void BuildLevel138(eng::Scene&) {
 
     // The things and the places share this parent: places are in its space.
     auto kitchen = Make("Kitchen", level);
-    Make("Floor", kitchen).At(0, -5.6f).Look({.size = {10.8f, 8.0f}, .shape = PlaceholderShape::Rectangle,
-                                              .color = Color::FromBytes(196, 164, 124), .label = "", .order = -20});
-    Make("FridgeBody", kitchen).At(0, 2.0f).Look({.size = {9.2f, 8.8f}, .color = Color::FromBytes(206, 214, 222),
-                                                  .label = "", .order = -12});
-    Make("FridgeInside", kitchen).At(0, 2.0f).Look({.size = {8.4f, 8.0f}, .color = Color::FromBytes(246, 250, 252),
-                                                    .label = "", .order = -11});
+    Make("Floor", kitchen).At(0, -5.6f).Look(Flat({.size = {10.8f, 8.0f}, .shape = PlaceholderShape::Rectangle,
+                                              .color = Color::FromBytes(196, 164, 124), .order = -20}));
+    Make("FridgeBody", kitchen).At(0, 2.0f).Look(Flat({.size = {9.2f, 8.8f}, .color = Color::FromBytes(206, 214, 222),
+                                                  .order = -12}));
+    Make("FridgeInside", kitchen).At(0, 2.0f).Look(Flat({.size = {8.4f, 8.0f}, .color = Color::FromBytes(246, 250, 252),
+                                                    .order = -11}));
     for (const Shelf& shelf : kShelves) {
         const std::string n = shelf.name;
-        Make(n + "Shelf", kitchen).At(0, shelf.y - 1.05f).Look({.size = {8.4f, 0.2f}, .shape = PlaceholderShape::Rectangle,
-                                                                .color = Color::FromBytes(170, 186, 200), .label = "",
-                                                                .order = -10});
+        Make(n + "Shelf", kitchen).At(0, shelf.y - 1.05f).Look(Flat({.size = {8.4f, 0.2f}, .shape = PlaceholderShape::Rectangle,
+                                                                .color = Color::FromBytes(170, 186, 200), .order = -10}));
         Level138_Position places;
         for (size_t s = 0; s < std::size(kSlotX); ++s) {
             Make(n + "Place" + std::to_string(s + 1), kitchen).At(kSlotX[s], shelf.y)

@@ -63,14 +63,14 @@ void BuildLevel139(eng::Scene&) {
 
     // The room: the table, the socket on the wall and the phone's base.
     auto room = Make("Room", level);
-    Make("Table", room).At(0, -1.6f).Look({.size = {10.8f, 1.0f}, .shape = PlaceholderShape::Rectangle,
-                                           .color = Color::FromBytes(150, 100, 64), .label = "", .order = -15});
-    Make("Floor", room).At(0, -5.8f).Look({.size = {10.8f, 7.6f}, .shape = PlaceholderShape::Rectangle,
-                                           .color = Color::FromBytes(196, 170, 140), .label = "", .order = -16});
+    Make("Table", room).At(0, -1.6f).Look(Flat({.size = {10.8f, 1.0f}, .shape = PlaceholderShape::Rectangle,
+                                           .color = Color::FromBytes(150, 100, 64), .order = -15}));
+    Make("Floor", room).At(0, -5.8f).Look(Flat({.size = {10.8f, 7.6f}, .shape = PlaceholderShape::Rectangle,
+                                           .color = Color::FromBytes(196, 170, 140), .order = -16}));
     Make("Socket", room).At(kParts[0].place).Look({.size = {1.6f, 1.6f}, .color = Color::FromBytes(250, 250, 250),
                                                    .label = "Socket", .order = -6});
-    Make("PhoneBase", room).At(3.0f, -0.6f).Look({.size = {2.8f, 1.2f}, .color = Color::FromBytes(120, 40, 40),
-                                                   .label = "", .order = -7});
+    Make("PhoneBase", room).At(3.0f, -0.6f).Look(Flat({.size = {2.8f, 1.2f}, .color = Color::FromBytes(120, 40, 40),
+                                                   .order = -7}));
     Make("Cradle", room).At(kParts[1].place).Look({.size = {2.8f, 1.0f}, .color = Color::FromBytes(240, 200, 200),
                                                    .label = "Handset", .order = -6});
 
@@ -101,12 +101,11 @@ void BuildLevel139(eng::Scene&) {
 
     // The phone's keypad, grown in for the second phase.
     auto phone = Make("Phone", level).At(kPhoneAt).Scale(0.0f);
-    Make("PhoneBody", phone).Look({.size = {7.4f, 11.4f}, .color = Color::FromBytes(60, 64, 80), .label = "",
-                                   .order = kPhoneOrder});
+    Make("PhoneBody", phone).Look(Flat({.size = {7.4f, 11.4f}, .color = Color::FromBytes(60, 64, 80), .order = kPhoneOrder}));
     Make("Note", phone).At(0, 4.6f).Look({.size = {6.6f, 1.1f}, .color = Color::FromBytes(255, 240, 150),
                                           .label = "Call Grandma: 5 2 8 0", .order = kPhoneOrder + 1});
-    Make("Display", phone).At(0, 3.2f).Look({.size = {5.6f, 1.3f}, .color = Color::FromBytes(200, 230, 210),
-                                             .label = "", .order = kPhoneOrder + 1});
+    Make("Display", phone).At(0, 3.2f).Look(Flat({.size = {5.6f, 1.3f}, .color = Color::FromBytes(200, 230, 210),
+                                             .order = kPhoneOrder + 1}));
     const LevelScript::Counter screen =
         LevelScript::MakeCounter(phone.transform(), {0, 3.2f}, "- - - -", Color::FromBytes(30, 60, 40));
     auto* display = phone.Add<Level139_Screen>();

@@ -42,14 +42,13 @@ void BuildLevel140(eng::Scene&) {
                                           .label = "Hook the fish with open mouths", .order = -12});
 
     // The pond turns; each fish sits on a holder that it keeps upright.
-    Make("PondRim", level).At(kPond).Look({.size = {6.8f, 6.8f}, .shape = PlaceholderShape::Circle,
-                                                           .color = Color::FromBytes(70, 120, 200), .label = "",
-                                                           .order = -10});
+    Make("PondRim", level).At(kPond).Look(Flat({.size = {6.8f, 6.8f}, .shape = PlaceholderShape::Circle,
+                                                           .color = Color::FromBytes(70, 120, 200), .order = -10}));
     auto pond = Make("Pond", level).At(kPond);
-    Make("Water", pond).Look({.size = {6.2f, 6.2f}, .shape = PlaceholderShape::Circle,
-                              .color = Color::FromBytes(110, 180, 240), .label = "", .order = -9});
-    Make("Island", pond).Look({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Circle,
-                               .color = Color::FromBytes(90, 160, 90), .label = "", .order = -8});
+    Make("Water", pond).Look(Flat({.size = {6.2f, 6.2f}, .shape = PlaceholderShape::Circle,
+                              .color = Color::FromBytes(110, 180, 240), .order = -9}));
+    Make("Island", pond).Look(Flat({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Circle,
+                               .color = Color::FromBytes(90, 160, 90), .order = -8}));
 
     auto rodObject = Make("Rod", level).At(kRodRest).Box(Vector2{1.4f, 3.0f});
     rodObject.go()->GetComponent<eng::BoxCollider2D>()->SetOffset({0, -0.6f});
@@ -77,13 +76,13 @@ void BuildLevel140(eng::Scene&) {
 
     // The rod: the grip is what the finger holds, the hook hangs below it.
     auto restPicture = Make("RodAtRest", rodObject).At(0, -0.6f).Rotate(-20)
-                           .Look({.size = {0.3f, 3.0f}, .color = Color::FromBytes(150, 96, 50), .label = "", .order = 5});
+                           .Look(Flat({.size = {0.3f, 3.0f}, .color = Color::FromBytes(150, 96, 50), .order = 5}));
     auto heldPicture = Make("RodHeld", rodObject).At(0, -0.6f).Hidden()
-                           .Look({.size = {0.3f, 3.0f}, .color = Color::FromBytes(200, 120, 60), .label = "", .order = 5});
+                           .Look(Flat({.size = {0.3f, 3.0f}, .color = Color::FromBytes(200, 120, 60), .order = 5}));
     Make("Grip", rodObject).Look({.size = {1.0f, 0.8f}, .color = Color::FromBytes(110, 70, 40), .label = "Drag", .order = 6});
     auto hook = Make("Hook", rodObject).At(kHook)
-                    .Look({.size = {0.45f, 0.45f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(80, 80, 90),
-                           .label = "", .order = 7});
+                    .Look(Flat({.size = {0.45f, 0.45f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(80, 80, 90),
+                           .order = 7}));
 
     auto* audio = rodObject.Add<eng::AudioSource>();
     audio->clip = eng::AudioClips::Get("pour_water");

@@ -49,33 +49,33 @@ void BuildLevel141(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 150, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
 
     auto lawn = Make("Lawn", level);
-    Make("Grass", lawn).At(0, -1.0f).Look({.size = {10.4f, 11.4f}, .color = Color::FromBytes(96, 170, 74),
-                                          .label = "", .order = -10});
+    Make("Grass", lawn).At(0, -1.0f).Look(Flat({.size = {10.4f, 11.4f}, .color = Color::FromBytes(96, 170, 74),
+                                          .order = -10}));
     auto* hammer = Make("Level141_Hammer", level).Add<Level141_Hammer>();
     level->itemGames.emplace_back(hammer);
     const LevelScript::Counter counter =
         LevelScript::MakeCounter(level->transform(), {0, 5.3f}, "0/40", Color::FromBytes(255, 250, 230));
     hammer->canvas = counter.canvas;
     hammer->txt = counter.txt;
-    Make("CounterBack", level).At(0, 5.3f).Look({.size = {3.4f, 1.2f}, .color = Color::FromBytes(70, 120, 56),
-                                                .label = "", .order = -5});
+    Make("CounterBack", level).At(0, 5.3f).Look(Flat({.size = {3.4f, 1.2f}, .color = Color::FromBytes(70, 120, 56),
+                                                .order = -5}));
 
     const auto skeletonData = MoleSkeleton();
     for (size_t h = 0; h < std::size(kHoles); ++h) {
         const std::string n = std::to_string(h + 1);
         auto hole = Make("Mole" + n, level).At(kHoles[h]).Box(Vector2{2.8f, 3.4f});
         hole.go()->GetComponent<eng::BoxCollider2D>()->SetOffset({0, 0.9f});
-        Make("HoleBack" + n, hole).Look({.size = {2.6f, 1.0f}, .shape = PlaceholderShape::Ellipse,
-                                         .color = Color::FromBytes(60, 40, 28), .label = "", .order = 0});
+        Make("HoleBack" + n, hole).Look(Flat({.size = {2.6f, 1.0f}, .shape = PlaceholderShape::Ellipse,
+                                         .color = Color::FromBytes(60, 40, 28), .order = 0}));
         auto rise = Make("Rise" + n, hole).At(0, 1.0f);
         auto body = Make("Body" + n, rise).Look({.size = {1.8f, 2.2f}, .shape = PlaceholderShape::Ellipse,
                                                  .color = Color::white(), .label = "Tap!", .order = 1});
         auto stars = Make("Stars" + n, body).At(0, 1.2f).Hidden()
                          .Look({.size = {1.6f, 0.5f}, .color = Color::FromBytes(255, 226, 64), .label = "* * *", .order = 2});
-        Make("HoleRim" + n, hole).At(0, -0.35f).Look({.size = {2.8f, 0.7f}, .shape = PlaceholderShape::Rectangle,
-                                                       .color = Color::FromBytes(96, 170, 74), .label = "", .order = 3});
+        Make("HoleRim" + n, hole).At(0, -0.35f).Look(Flat({.size = {2.8f, 0.7f}, .shape = PlaceholderShape::Rectangle,
+                                                       .color = Color::FromBytes(96, 170, 74), .order = 3}));
         auto swing = Make("Hammer" + n, hole).At(1.3f, 1.9f).Scale(0.0f)
-                         .Look({.size = {0.7f, 1.8f}, .color = Color::FromBytes(200, 70, 60), .label = "", .order = 4});
+                         .Look(Flat({.size = {0.7f, 1.8f}, .color = Color::FromBytes(200, 70, 60), .order = 4}));
 
         auto* skeleton = hole.Add<eng::SkeletonAnimation>(skeletonData);
         skeleton->initialSkinName = "M1";

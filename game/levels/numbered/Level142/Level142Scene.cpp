@@ -66,10 +66,10 @@ void BuildLevel142(eng::Scene&) {
         const Tube& tube = kTubes[t];
         const std::string n = std::to_string(t + 1);
         auto object = Make("Tube" + n, level).At(tube.at);
-        Make("Glass" + n, object).At(0, 0.45f).Look({.size = {1.8f, 4.4f}, .color = Color::FromBytes(196, 214, 232),
-                                                      .label = "", .order = 0});
-        Make("Base" + n, object).At(0, -1.75f).Look({.size = {2.2f, 0.35f}, .shape = eng::PlaceholderShape::Rectangle,
-                                                      .color = Color::FromBytes(120, 130, 150), .label = "", .order = 1});
+        Make("Glass" + n, object).At(0, 0.45f).Look(Flat({.size = {1.8f, 4.4f}, .color = Color::FromBytes(196, 214, 232),
+                                                      .order = 0}));
+        Make("Base" + n, object).At(0, -1.75f).Look(Flat({.size = {2.2f, 0.35f}, .shape = eng::PlaceholderShape::Rectangle,
+                                                      .color = Color::FromBytes(120, 130, 150), .order = 1}));
         auto* box = object.go()->AddComponent<eng::BoxCollider2D>();
         box->SetSize(kTubeBox);
         box->SetOffset({0, kTubeBoxY});
@@ -79,10 +79,10 @@ void BuildLevel142(eng::Scene&) {
             const float fi = static_cast<float>(i);
             auto nut = Make("Nut" + n + "_" + std::to_string(i + 1), object)
                            .At(0, fi - 1, 0.4f - 0.1f * fi)
-                           .Look({.size = kNutSize, .shape = eng::PlaceholderShape::Ellipse,
-                                  .color = NutColor(tube.nuts[i]), .label = "", .order = kLayerCoc});
-            Make("Hole", nut).Look({.size = {0.5f, 0.3f}, .shape = eng::PlaceholderShape::Ellipse,
-                                    .color = Color(0, 0, 0, 0.35f), .label = "", .order = kLayerCoc});
+                           .Look(Flat({.size = kNutSize, .shape = eng::PlaceholderShape::Ellipse,
+                                  .color = NutColor(tube.nuts[i]), .order = kLayerCoc}));
+            Make("Hole", nut).Look(Flat({.size = {0.5f, 0.3f}, .shape = eng::PlaceholderShape::Ellipse,
+                                    .color = Color(0, 0, 0, 0.35f), .order = kLayerCoc}));
             auto* script = nut.Add<Level142_Nuts>();
             script->TypeNut = tube.nuts[i];
             coc->Nuts.emplace_back(script);

@@ -52,10 +52,10 @@ void BuildLevel144(eng::Scene&) {
     level->itemGames.emplace_back(phases);
     auto room = Make("Room", final);
     auto base = Make("Base", final).At(0, 1.4f, 0.4f)
-                    .Look({.size = {6.2f, 5.6f}, .color = Color::FromBytes(255, 250, 240), .label = "", .order = -3});
+                    .Look(Flat({.size = {6.2f, 5.6f}, .color = Color::FromBytes(255, 250, 240), .order = -3}));
     auto baby = Make("Baby", final);
-    Make("BabyBody", baby).At(0, 1.6f, 0.3f).Look({.size = {2.2f, 2.8f}, .shape = eng::PlaceholderShape::Ellipse,
-                                                    .color = Color::FromBytes(255, 214, 186), .label = "", .order = 0});
+    Make("BabyBody", baby).At(0, 1.6f, 0.3f).Look(Flat({.size = {2.2f, 2.8f}, .shape = eng::PlaceholderShape::Ellipse,
+                                                    .color = Color::FromBytes(255, 214, 186), .order = 0}));
     Make("BabyHead", baby).At(0, 3.7f, 0.3f).Look({.size = {1.7f, 1.7f}, .shape = eng::PlaceholderShape::Circle,
                                                     .color = Color::FromBytes(255, 214, 186), .label = "Baby", .order = 0});
     auto mother = Make("Mother", final).At(0, 2.4f, 0.3f).Hidden();

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/kit/LevelKit.h"
 
 namespace TrayKit {
 
@@ -19,9 +20,9 @@ constexpr float kCaptionY = 5.6f;
 
 Tray MakeTray(eng::Transform* parent, const std::string& name, float y, float height, int count, eng::Color bar) {
     using namespace eng::kit;
-    auto object = Make(name, parent).At(0, y, 0.2f).Look({.size = {kScreenWidth, height},
+    auto object = Make(name, parent).At(0, y, 0.2f).Look(kit::Flat({.size = {kScreenWidth, height},
                                                          .shape = eng::PlaceholderShape::Rectangle,
-                                                         .color = bar, .label = "", .order = -5});
+                                                         .color = bar, .order = -5}));
     auto* mask = object.Add<eng::SpriteMask>();
     mask->SetSprite(eng::Placeholder::MakeSprite(name + "Mask", {kScreenWidth, height},
                                                  eng::PlaceholderShape::Rectangle));
@@ -62,10 +63,10 @@ eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, cons
     for (int i = 0; i < count; ++i) {
         const Piece& p = pieces[i];
         Make(p.name + "Spot", screen).At(p.place.x, p.place.y, 0.1f)
-            .Look({.size = p.size, .color = look.spot, .label = "", .order = 1});
+            .Look(kit::Flat({.size = p.size, .color = look.spot, .order = 1}));
         auto guide = Make(p.name + "Guide", screen).At(p.place.x, p.place.y, 0.05f).Hidden()
-                         .Look({.size = p.size + eng::Vector2{0.4f, 0.4f}, .shape = eng::PlaceholderShape::Ellipse,
-                                .color = look.guide, .label = "", .order = 1});
+                         .Look(kit::Flat({.size = p.size + eng::Vector2{0.4f, 0.4f}, .shape = eng::PlaceholderShape::Ellipse,
+                                .color = look.guide, .order = 1}));
         auto placed = Make(p.name + "Placed", placedParent).Hidden();
         placed.transform()->SetPosition({p.place.x, p.place.y, 0});
         placed.Look({.size = p.size, .color = p.color, .label = p.name, .order = 3});

@@ -49,12 +49,12 @@ void BuildLevel145(eng::Scene&) {
     auto room = Make("Level145_AllPhase", level);
     auto* phases = room.Add<Level145_AllPhase>();
     level->itemGames.emplace_back(phases);
-    auto wall = Make("Wall", room).At(0, 2.6f, 0.6f).Look({.size = {10.8f, 7.0f}, .shape = eng::PlaceholderShape::Rectangle,
-                                                          .color = Color::FromBytes(250, 236, 200), .label = "", .order = -8});
-    auto floor = Make("Floor", room).At(0, -1.4f, 0.6f).Look({.size = {10.8f, 2.6f}, .shape = eng::PlaceholderShape::Rectangle,
-                                                             .color = Color::FromBytes(200, 150, 100), .label = "", .order = -8});
-    auto window = Make("Window", room).At(0, 4.6f, 0.5f).Look({.size = {2.6f, 2.0f}, .shape = eng::PlaceholderShape::Rectangle,
-                                                              .color = Color::FromBytes(150, 210, 250), .label = "", .order = -7});
+    auto wall = Make("Wall", room).At(0, 2.6f, 0.6f).Look(Flat({.size = {10.8f, 7.0f}, .shape = eng::PlaceholderShape::Rectangle,
+                                                          .color = Color::FromBytes(250, 236, 200), .order = -8}));
+    auto floor = Make("Floor", room).At(0, -1.4f, 0.6f).Look(Flat({.size = {10.8f, 2.6f}, .shape = eng::PlaceholderShape::Rectangle,
+                                                             .color = Color::FromBytes(200, 150, 100), .order = -8}));
+    auto window = Make("Window", room).At(0, 4.6f, 0.5f).Look(Flat({.size = {2.6f, 2.0f}, .shape = eng::PlaceholderShape::Rectangle,
+                                                              .color = Color::FromBytes(150, 210, 250), .order = -7}));
     auto kitten = Make("Kitten", room).At(0, -0.4f, 0.3f).Look({.size = {1.8f, 1.4f}, .shape = eng::PlaceholderShape::Ellipse,
                                                                .color = Color::FromBytes(250, 170, 80), .label = "Kitten", .order = 2});
     for (eng::SpriteRenderer* r : {wall.sprite(), floor.sprite(), window.sprite(), kitten.sprite()}) {
@@ -64,8 +64,8 @@ void BuildLevel145(eng::Scene&) {
     auto scratch = Make("Scratch", room).At(1.6f, 2.8f, 0.4f).Look({.size = {1.8f, 1.4f}, .color = Color(0.4f, 0.3f, 0.25f, 0.5f),
                                                                   .label = "scratches", .order = -6});
     auto carpet = Make("Carpet", room).At(0, -3.2f, 0.35f).Hidden()
-                      .Look({.size = {7.0f, 1.6f}, .shape = eng::PlaceholderShape::Ellipse,
-                             .color = Color::FromBytes(220, 80, 90), .label = "", .order = -5});
+                      .Look(Flat({.size = {7.0f, 1.6f}, .shape = eng::PlaceholderShape::Ellipse,
+                             .color = Color::FromBytes(220, 80, 90), .order = -5}));
     auto mom = Make("Mom", room).At(1.8f, -3.0f, 0.3f).Hidden()
                    .Look({.size = {2.6f, 1.8f}, .shape = eng::PlaceholderShape::Ellipse,
                           .color = Color::FromBytes(240, 150, 60), .label = "Mother cat", .order = 2});

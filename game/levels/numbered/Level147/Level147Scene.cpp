@@ -48,8 +48,8 @@ void BuildLevel147(eng::Scene&) {
     Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(80, 96, 140),
                                                .label = "Stripes up!", .order = -9});
     Make("Marker", level).At(kCentre.x, kCentre.y + kRings[0].outer + 0.35f)
-        .Look({.size = {0.8f, 0.5f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(240, 80, 90),
-               .label = "", .order = 0});
+        .Look(Flat({.size = {0.8f, 0.5f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(240, 80, 90),
+               .order = 0}));
 
     int order = 0;
     float z = 0;
@@ -57,12 +57,12 @@ void BuildLevel147(eng::Scene&) {
         const Ring& r = kRings[i];
         const std::string n = std::to_string(i + 1);
         auto ring = Make("Ring" + n, level).At(kCentre.x, kCentre.y, z).Rotate(r.startAngle)
-                        .Look({.size = {2 * r.outer, 2 * r.outer}, .shape = PlaceholderShape::Circle, .color = r.color,
-                               .label = "", .order = order})
+                        .Look(Flat({.size = {2 * r.outer, 2 * r.outer}, .shape = PlaceholderShape::Circle, .color = r.color,
+                               .order = order}))
                         .Circle(r.outer);
         Make("Stripe" + n, ring).At(0, (r.outer + r.inner) / 2)
-            .Look({.size = {kStripeWidth, r.outer - r.inner}, .shape = PlaceholderShape::Rectangle, .color = r.stripe,
-                   .label = "", .order = order + 1});
+            .Look(Flat({.size = {kStripeWidth, r.outer - r.inner}, .shape = PlaceholderShape::Rectangle, .color = r.stripe,
+                   .order = order + 1}));
         auto* script = ring.Add<Level147_Ring>();
         script->cam = cam;
         aligned->rings.emplace_back(ring.transform());
@@ -71,8 +71,8 @@ void BuildLevel147(eng::Scene&) {
         z -= 0.1f;
     }
     Make("Hub", level).At(kCentre.x, kCentre.y, z)
-        .Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(70, 70, 90),
-               .label = "", .order = order});
+        .Look(Flat({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(70, 70, 90),
+               .order = order}));
 }
 
 }  // namespace

@@ -57,12 +57,12 @@ void BuildLevel148(eng::Scene&) {
 
     // The things and the places share this parent: places are in its space.
     auto top = Make("Desk", level);
-    Make("Organiser", top).At(0, kOrganiserY).Look({.size = {9.6f, 5.8f}, .color = Color::FromBytes(110, 74, 48),
-                                                   .label = "", .order = -12});
+    Make("Organiser", top).At(0, kOrganiserY).Look(Flat({.size = {9.6f, 5.8f}, .color = Color::FromBytes(110, 74, 48),
+                                                   .order = -12}));
     for (const Compartment& c : kCompartments) {
         const std::string n = c.name;
-        Make(n + "Compartment", top).At(c.x, kOrganiserY).Look({.size = {2.8f, 5.4f}, .color = Color(c.color.r, c.color.g, c.color.b, 0.5f),
-                                                                 .label = "", .order = -11});
+        Make(n + "Compartment", top).At(c.x, kOrganiserY).Look(Flat({.size = {2.8f, 5.4f}, .color = Color(c.color.r, c.color.g, c.color.b, 0.5f),
+                                                                 .order = -11}));
         Level138_Position places;
         for (size_t s = 0; s < std::size(kPlaceY); ++s) {
             Make(n + "Place" + std::to_string(s + 1), top).At(c.x, kPlaceY[s])
@@ -85,8 +85,8 @@ void BuildLevel148(eng::Scene&) {
     auto drawing = Make("Drawing", level).At(0, 5.3f).Hidden()
                        .Look({.size = {8.4f, 1.4f}, .color = Color::FromBytes(140, 210, 255), .label = "All tidy!",
                               .order = -4});
-    Make("Sun", drawing).At(3.4f, 0).Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle,
-                                          .color = Color::FromBytes(255, 220, 60), .label = "", .order = -3});
+    Make("Sun", drawing).At(3.4f, 0).Look(Flat({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle,
+                                          .color = Color::FromBytes(255, 220, 60), .order = -3}));
     desk->trfPaper = paper.transform();
     desk->trfAnim = drawing.transform();
     desk->clip = eng::AudioClips::Get("finish_sparkle");

@@ -35,16 +35,16 @@ void BuildLevel15(eng::Scene&) {
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 120, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
 
-    Make("Worktop", level).At(0, -5.9f).Look({.size = {10.8f, 1.6f}, .shape = PlaceholderShape::Rectangle,
-                                             .color = Color::FromBytes(196, 160, 120), .label = "", .order = -10});
-    Make("Wall", level).At(kSocketAt.x, kSocketAt.y).Look({.size = {1.4f, 1.8f}, .color = Color::FromBytes(235, 235, 235),
-                                                           .label = "", .order = -8});
+    Make("Worktop", level).At(0, -5.9f).Look(Flat({.size = {10.8f, 1.6f}, .shape = PlaceholderShape::Rectangle,
+                                             .color = Color::FromBytes(196, 160, 120), .order = -10}));
+    Make("Wall", level).At(kSocketAt.x, kSocketAt.y).Look(Flat({.size = {1.4f, 1.8f}, .color = Color::FromBytes(235, 235, 235),
+                                                           .order = -8}));
     auto socket = Make("Socket", level).At(kSocketAt).Look({.size = {0.9f, 1.1f}, .color = Color::FromBytes(90, 90, 95),
                                                             .label = "socket", .order = -7});
 
     // The blender: motor base with its switch, the jar standing on it.
     auto base = Make("BlenderBase", level).At(kJarAt.x, -4.1f)
-                    .Look({.size = {2.6f, 1.3f}, .color = Color::FromBytes(120, 130, 150), .label = "", .order = -6});
+                    .Look(Flat({.size = {2.6f, 1.3f}, .color = Color::FromBytes(120, 130, 150), .order = -6}));
     auto switchObject = Make("Level15_BlenderSwitch", base).At(0, 0).Box(Vector2{1.1f, 1.0f});
     auto switchOn = Make("SwitchOn", switchObject).Hidden()
                         .Look({.size = {1.0f, 0.8f}, .color = Color::FromBytes(90, 200, 90), .label = "ON", .order = -5});
@@ -57,8 +57,7 @@ void BuildLevel15(eng::Scene&) {
     auto jarLook = Make("JarGlass", jar).Look({.size = kJarSize, .color = Color(0.85f, 0.95f, 1.0f, 0.8f),
                                                 .label = "jar", .order = 1});
     auto orangeIn = Make("OrangeInJar", jar).At(0, -0.5f).Hidden()
-                        .Look({.size = {1.1f, 1.1f}, .shape = PlaceholderShape::Circle, .color = kJuice, .label = "",
-                               .order = 2});
+                        .Look(Flat({.size = {1.1f, 1.1f}, .shape = PlaceholderShape::Circle, .color = kJuice, .order = 2}));
     auto blending = Make("Blending", jar).At(0, -0.3f).Hidden()
                         .Look({.size = {1.5f, 1.8f}, .shape = PlaceholderShape::Ellipse,
                                .color = Color::FromBytes(255, 190, 80), .label = "blending", .order = 2});
@@ -66,8 +65,7 @@ void BuildLevel15(eng::Scene&) {
                           .Look({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
                                  .label = "juice", .order = 2});
     auto pouring = Make("Pouring", jar).At(-0.4f, 1.6f).Hidden()
-                       .Look({.size = {0.5f, 1.6f}, .shape = PlaceholderShape::Rectangle, .color = kJuice, .label = "",
-                              .order = 3});
+                       .Look(Flat({.size = {0.5f, 1.6f}, .shape = PlaceholderShape::Rectangle, .color = kJuice, .order = 3}));
     auto* jarTouch = jar.Add<TouchSpriteRenderer>();
     auto* blender = jar.Add<Level15_Blender>();
     auto jarMouth = Make("JarMouth", level).At(kJarAt.x, kJarAt.y + kJarSize.y / 2 - 0.2f);
@@ -84,11 +82,11 @@ void BuildLevel15(eng::Scene&) {
     auto cup = Make("Cup", level).At(kCupAt).Look({.size = kCupSize, .color = Color(1, 1, 1, 0.85f), .label = "cup",
                                                    .order = 0});
     auto juiceInCup = Make("JuiceInCup", cup).At(0, -0.3f).Hidden()
-                          .Look({.size = {1.3f, 1.2f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
-                                 .label = "", .order = 1});
+                          .Look(Flat({.size = {1.3f, 1.2f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
+                                 .order = 1}));
     auto strawInCup = Make("StrawInCup", cup).At(0.3f, 0.6f).Hidden()
-                          .Look({.size = {0.25f, 2.2f}, .shape = PlaceholderShape::Rectangle,
-                                 .color = Color::FromBytes(230, 60, 120), .label = "", .order = 2});
+                          .Look(Flat({.size = {0.25f, 2.2f}, .shape = PlaceholderShape::Rectangle,
+                                 .color = Color::FromBytes(230, 60, 120), .order = 2}));
 
     auto orangeObject = Make("Level15_Orange", level).At(-3.4f, -4.3f)
                             .Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle, .color = kJuice,
@@ -109,13 +107,12 @@ void BuildLevel15(eng::Scene&) {
 
     Make("StrawHolder", level).At(-3.6f, 1.0f).Look({.size = {1.3f, 1.6f}, .color = Color::FromBytes(180, 200, 220),
                                                      .label = "straws", .order = -2});
-    Make("StrawsInHolder", level).At(-3.6f, 2.1f).Look({.size = {0.7f, 1.4f}, .shape = PlaceholderShape::Rectangle,
-                                                        .color = Color::FromBytes(230, 60, 120), .label = "",
-                                                        .order = -3});
+    Make("StrawsInHolder", level).At(-3.6f, 2.1f).Look(Flat({.size = {0.7f, 1.4f}, .shape = PlaceholderShape::Rectangle,
+                                                        .color = Color::FromBytes(230, 60, 120), .order = -3}));
     auto strawObject = Make("Level15_Straw", level).At(-3.6f, 1.6f).Box(Vector2{1.2f, 2.6f});
     auto strawLook = Make("StrawPicture", strawObject).Hidden()
-                         .Look({.size = {0.25f, 2.4f}, .shape = PlaceholderShape::Rectangle,
-                                .color = Color::FromBytes(230, 60, 120), .label = "", .order = 5});
+                         .Look(Flat({.size = {0.25f, 2.4f}, .shape = PlaceholderShape::Rectangle,
+                                .color = Color::FromBytes(230, 60, 120), .order = 5}));
     auto* strawTouch = strawObject.Add<TouchSpriteRenderer>();
     auto* straw = strawObject.Add<Level15_Straw>();
     level->itemGames.emplace_back(straw);

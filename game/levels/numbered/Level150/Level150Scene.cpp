@@ -49,19 +49,19 @@ void BuildLevel150(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
 
     auto tank = Make("Tank", level).At(0, 1.6f, 0.6f);
-    Make("Water", tank).Look({.size = {9.4f, 9.0f}, .shape = eng::PlaceholderShape::Rectangle,
-                              .color = Color::FromBytes(110, 190, 230), .label = "", .order = -9});
-    Make("Sand", tank).At(0, -3.9f).Look({.size = {9.4f, 1.2f}, .shape = eng::PlaceholderShape::Rectangle,
-                                          .color = Color::FromBytes(236, 214, 160), .label = "", .order = -8});
+    Make("Water", tank).Look(Flat({.size = {9.4f, 9.0f}, .shape = eng::PlaceholderShape::Rectangle,
+                              .color = Color::FromBytes(110, 190, 230), .order = -9}));
+    Make("Sand", tank).At(0, -3.9f).Look(Flat({.size = {9.4f, 1.2f}, .shape = eng::PlaceholderShape::Rectangle,
+                                          .color = Color::FromBytes(236, 214, 160), .order = -8}));
     auto swimmers = Make("Fishes", level);
     for (size_t i = 0; i < std::size(kFish); ++i) {
         auto fish = Make("Fish" + std::to_string(i + 1), swimmers).At(kFish[i].at.x, kFish[i].at.y, 0.3f)
-                        .Look({.size = {1.6f, 0.9f}, .shape = eng::PlaceholderShape::Ellipse, .color = kFish[i].color,
-                               .label = "", .order = -2});
-        Make("Tail", fish).At(0.9f, 0).Look({.size = {0.6f, 0.8f}, .shape = eng::PlaceholderShape::Ellipse,
-                                             .color = kFish[i].color, .label = "", .order = -2});
-        Make("Eye", fish).At(-0.45f, 0.12f).Look({.size = {0.2f, 0.2f}, .shape = eng::PlaceholderShape::Circle,
-                                                  .color = Color::FromBytes(20, 20, 30), .label = "", .order = -1});
+                        .Look(Flat({.size = {1.6f, 0.9f}, .shape = eng::PlaceholderShape::Ellipse, .color = kFish[i].color,
+                               .order = -2}));
+        Make("Tail", fish).At(0.9f, 0).Look(Flat({.size = {0.6f, 0.8f}, .shape = eng::PlaceholderShape::Ellipse,
+                                             .color = kFish[i].color, .order = -2}));
+        Make("Eye", fish).At(-0.45f, 0.12f).Look(Flat({.size = {0.2f, 0.2f}, .shape = eng::PlaceholderShape::Circle,
+                                                  .color = Color::FromBytes(20, 20, 30), .order = -1}));
         fish.Add<Level150_Fish>()->render = fish.sprite();
     }
 
@@ -74,7 +74,7 @@ void BuildLevel150(eng::Scene&) {
     for (int i = 0; i < count; ++i) {
         const Thing& th = kThings[i];
         auto spot = Make(th.name + "Spot", level).At(th.place.x, th.place.y, 0.4f)
-                        .Look({.size = th.size, .color = Color(1, 1, 1, 0.35f), .label = "", .order = -4});
+                        .Look(Flat({.size = th.size, .color = Color(1, 1, 1, 0.35f), .order = -4}));
         auto placed = Make(th.name + "Placed", level).At(th.place.x, th.place.y, 0.4f).Hidden()
                           .Look({.size = th.size, .color = th.color, .label = th.name, .order = 0});
         auto item = TrayKit::MakeItem(rig.tray, th.name, i, {.size = th.size, .color = th.color, .label = th.name});

@@ -56,11 +56,11 @@ void BuildLevel151(eng::Scene&) {
 
     for (size_t s = 0; s < std::size(kShelfY); ++s)
         Make("Shelf" + std::to_string(s + 1), level).At(0, kShelfY[s], 0.5f)
-            .Look({.size = {9.6f, 0.35f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(160, 110, 70),
-                   .label = "", .order = -3});
+            .Look(Flat({.size = {9.6f, 0.35f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(160, 110, 70),
+                   .order = -3}));
     auto box = Make("Box", level).At(kBoxAt);
-    Make("BoxBack", box).At(0, 0.1f, 0.5f).Look({.size = {10.0f, 2.6f}, .color = Color::FromBytes(200, 160, 110),
-                                                  .label = "", .order = -5});
+    Make("BoxBack", box).At(0, 0.1f, 0.5f).Look(Flat({.size = {10.0f, 2.6f}, .color = Color::FromBytes(200, 160, 110),
+                                                  .order = -5}));
     for (const Thing& th : kThings) {
         Make(th.name + "Spot", level).At(th.place.x, th.place.y, 0.45f)
             .Look({.size = th.size, .color = Color(0, 0, 0, 0.15f), .label = th.name, .order = -4});
@@ -69,7 +69,7 @@ void BuildLevel151(eng::Scene&) {
         drag->posEnd = {th.place.x, th.place.y, 0};
         for (const PieceLook& p : th.pieces) {
             auto piece = Make(th.name + p.name, item).At(p.at.x, p.at.y, -0.01f * static_cast<float>(drag->renders.size()))
-                             .Look({.size = p.size, .shape = p.shape, .color = p.color, .label = "", .order = 0});
+                             .Look(Flat({.size = p.size, .shape = p.shape, .color = p.color, .order = 0}));
             drag->renders.emplace_back(piece.sprite());
         }
     }

@@ -57,12 +57,12 @@ void BuildLevel153(eng::Scene&) {
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 120, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
 
-    Make("Mine", level).At(0, -2.4f).Look({.size = {10.8f, 14.4f}, .shape = PlaceholderShape::Rectangle,
-                                          .color = Color::FromBytes(132, 92, 60), .label = "", .order = -10});
-    Make("Ground", level).At(0, 4.6f).Look({.size = {10.8f, 0.3f}, .shape = PlaceholderShape::Rectangle,
-                                           .color = Color::FromBytes(96, 64, 40), .label = "", .order = -9});
-    Make("Winch", level).At(kPivot).Look({.size = {1.4f, 0.9f}, .color = Color::FromBytes(90, 90, 100),
-                                         .label = "", .order = 3});
+    Make("Mine", level).At(0, -2.4f).Look(Flat({.size = {10.8f, 14.4f}, .shape = PlaceholderShape::Rectangle,
+                                          .color = Color::FromBytes(132, 92, 60), .order = -10}));
+    Make("Ground", level).At(0, 4.6f).Look(Flat({.size = {10.8f, 0.3f}, .shape = PlaceholderShape::Rectangle,
+                                           .color = Color::FromBytes(96, 64, 40), .order = -9}));
+    Make("Winch", level).At(kPivot).Look(Flat({.size = {1.4f, 0.9f}, .color = Color::FromBytes(90, 90, 100),
+                                         .order = 3}));
     Make("TapHint", level).At(0, -8.2f).Look({.size = {4.4f, 1.0f}, .color = Color(1, 1, 1, 0.3f),
                                              .label = "Tap to drop the claw", .order = -8});
 
@@ -79,10 +79,10 @@ void BuildLevel153(eng::Scene&) {
     auto* rope = pivot.Add<Level153_Rope>();
     level->itemGames.emplace_back(rope);
     auto ropePicture = Make("RopePicture", pivot).Scale(Vector2{1, Level153_Rope::kRest * 25});
-    Make("RopeLine", ropePicture).At(0, -0.02f).Look({.size = {0.12f, 0.04f}, .shape = PlaceholderShape::Rectangle,
-                                                      .color = Color::FromBytes(60, 50, 40), .label = "", .order = 1});
+    Make("RopeLine", ropePicture).At(0, -0.02f).Look(Flat({.size = {0.12f, 0.04f}, .shape = PlaceholderShape::Rectangle,
+                                                      .color = Color::FromBytes(60, 50, 40), .order = 1}));
     auto claw = Make("Claw", pivot).At(0, -Level153_Rope::kRest)
-                    .Look({.size = {1.0f, 0.7f}, .color = Color::FromBytes(70, 70, 80), .label = "", .order = 2});
+                    .Look(Flat({.size = {1.0f, 0.7f}, .color = Color::FromBytes(70, 70, 80), .order = 2}));
     auto clawTop = Make("ClawTop", claw).At(0, 0.3f);
 
     auto miner = Make("Miner", level).At(3.4f, 5.2f);
@@ -95,8 +95,8 @@ void BuildLevel153(eng::Scene&) {
     auto* minerAnim = miner.Add<SpineAnim>();
     minerAnim->bone = skeleton;
 
-    Make("CounterBack", level).At(-3.4f, 5.2f).Look({.size = {2.4f, 1.1f}, .color = Color::FromBytes(40, 60, 90),
-                                                     .label = "", .order = 1});
+    Make("CounterBack", level).At(-3.4f, 5.2f).Look(Flat({.size = {2.4f, 1.1f}, .color = Color::FromBytes(40, 60, 90),
+                                                     .order = 1}));
     const LevelScript::Counter counter =
         LevelScript::MakeCounter(level->transform(), {-3.4f, 5.2f}, "0/3", Color::FromBytes(140, 235, 255));
 

@@ -40,7 +40,7 @@ const Color kFlower = Color::FromBytes(240, 120, 200);
 Color Faded(Color c) { return {c.r, c.g, c.b, 0.35f}; }
 
 void Place(LevelControl* level, const std::string& name, Vector2 at, Vector2 size, Color color) {
-    Make(name, level).At(at).Look({.size = size, .color = Faded(color), .label = "", .order = -9});
+    Make(name, level).At(at).Look(Flat({.size = size, .color = Faded(color), .order = -9}));
 }
 
 Level157_DragDropNormal* Placing(LevelControl* level, const std::string& name, Vector2 at, float angle, Vector2 size,
@@ -72,14 +72,13 @@ void BuildLevel157(eng::Scene&) {
 
     Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(230, 200, 150),
                                                .label = "Make breakfast", .order = -12});
-    Make("Tray", level).At(kTray).Look({.size = {9.0f, 3.4f}, .color = Color::FromBytes(170, 120, 80), .label = "",
-                                        .order = -10});
+    Make("Tray", level).At(kTray).Look(Flat({.size = {9.0f, 3.4f}, .color = Color::FromBytes(170, 120, 80), .order = -10}));
     Place(level, "TeaPlace", kTeaPlace, kTeaSize, kTea);
     Place(level, "SpoonPlace", kSpoonPlace, kSpoonSize, kSpoon);
     Place(level, "ToastPlace", kToastPlace, kToastSize, kToast);
     Place(level, "FlowerPlace", kFlowerPlace, kFlowerSize, kFlower);
-    Make("Table", level).At(0, -4.0f).Look({.size = {10.8f, 7.2f}, .shape = PlaceholderShape::Rectangle,
-                                            .color = Color::FromBytes(214, 186, 150), .label = "", .order = -20});
+    Make("Table", level).At(0, -4.0f).Look(Flat({.size = {10.8f, 7.2f}, .shape = PlaceholderShape::Rectangle,
+                                            .color = Color::FromBytes(214, 186, 150), .order = -20}));
 
     // The results wait hidden; each is a placing item of its own.
     auto* tea = Placing(level, "Tea", {0, 0}, 0, kTeaSize, kTea, kTeaPlace, 1);
@@ -98,8 +97,8 @@ void BuildLevel157(eng::Scene&) {
            toast->transform());
 
     auto* spoon = Placing(level, "Spoon", {-1.2f, -5.4f}, 40, kSpoonSize, kSpoon, kSpoonPlace, 2, "");
-    Make("SpoonBowl", spoon).At(0, kSpoonSize.y / 2).Look({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
-                                                           .color = kSpoon, .label = "", .order = 0});
+    Make("SpoonBowl", spoon).At(0, kSpoonSize.y / 2).Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
+                                                           .color = kSpoon, .order = 0}));
     spoon->touchRequirment = tea->GetComponent<TouchSpriteRenderer>();
     Placing(level, "Flower", {1.2f, -5.4f}, -20, kFlowerSize, kFlower, kFlowerPlace, 1);
 }

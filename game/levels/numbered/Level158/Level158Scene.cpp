@@ -66,24 +66,24 @@ void BuildLevel158(eng::Scene&) {
 
     Make("Title", level).At(-0.6f, 5.5f).Look({.size = {8.2f, 1.3f}, .color = Color::FromBytes(200, 170, 200),
                                                .label = "Unlock, clean, fill", .order = -9});
-    Make("Table", level).At(0, -5.3f).Look({.size = {10.8f, 4.6f}, .shape = PlaceholderShape::Rectangle,
-                                            .color = Color::FromBytes(214, 190, 160), .label = "", .order = -20});
+    Make("Table", level).At(0, -5.3f).Look(Flat({.size = {10.8f, 4.6f}, .shape = PlaceholderShape::Rectangle,
+                                            .color = Color::FromBytes(214, 190, 160), .order = -20}));
 
     // ---- the box: closed, then open ----
     auto box = Make("Box", level).At(kBox);
-    Make("BoxBody", box).At(0, 0).Look({.size = {7.6f, 5.4f}, .shape = PlaceholderShape::Rectangle, .color = kWood,
-                                        .label = "", .order = -8});
+    Make("BoxBody", box).At(0, 0).Look(Flat({.size = {7.6f, 5.4f}, .shape = PlaceholderShape::Rectangle, .color = kWood,
+                                        .order = -8}));
     auto lid = Make("Lid", box).At(0, 0).Look({.size = {7.8f, 5.6f}, .color = Color::FromBytes(176, 112, 72),
                                                .label = "Jewellery box", .order = -2});
     Make("Lock", lid).At(0, -1.7f).Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle, .color = kGold,
                                          .label = "lock", .order = -1});
     auto keyInLock = Make("KeyInLock", lid).At(0, -1.7f).Hidden()
-                         .Look({.size = {1.4f, 0.5f}, .color = Color::FromBytes(120, 120, 130), .label = "", .order = 0});
+                         .Look(Flat({.size = {1.4f, 0.5f}, .color = Color::FromBytes(120, 120, 130), .order = 0}));
     auto open = Make("OpenBox", box).Hidden();
-    Make("OpenLid", open).At(0, 3.2f).Look({.size = {7.8f, 1.0f}, .color = Color::FromBytes(176, 112, 72),
-                                            .label = "", .order = -7});
-    Make("Velvet", open).At(0, 0).Look({.size = {7.0f, 4.8f}, .shape = PlaceholderShape::Rectangle,
-                                        .color = Color::FromBytes(120, 40, 70), .label = "", .order = -7});
+    Make("OpenLid", open).At(0, 3.2f).Look(Flat({.size = {7.8f, 1.0f}, .color = Color::FromBytes(176, 112, 72),
+                                            .order = -7}));
+    Make("Velvet", open).At(0, 0).Look(Flat({.size = {7.0f, 4.8f}, .shape = PlaceholderShape::Rectangle,
+                                        .color = Color::FromBytes(120, 40, 70), .order = -7}));
     phase->trfKey = keyInLock.transform();
     phase->trfLib = lid.transform();
     phase->trfBox = open.transform();
@@ -92,12 +92,12 @@ void BuildLevel158(eng::Scene&) {
     // ---- the tray, under dust, dirt and (later) foam ----
     auto tray = Make("Tray", level).At(kWaitingX, kTrayY);
     phase->trfTray = tray.transform();
-    Make("TrayPanel", tray).At(kPanel).Look({.size = {6.4f, 4.2f}, .color = Color::FromBytes(250, 236, 240),
-                                             .label = "", .order = -5});
+    Make("TrayPanel", tray).At(kPanel).Look(Flat({.size = {6.4f, 4.2f}, .color = Color::FromBytes(250, 236, 240),
+                                             .order = -5}));
     for (size_t i = 0; i < std::size(kSlots); ++i)
         Make("Slot" + std::to_string(i + 1), tray).At(kPanel.x + kSlots[i].x, kPanel.y + kSlots[i].y)
-            .Look({.size = {1.0f, 1.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(210, 180, 200),
-                   .label = "", .order = -4});
+            .Look(Flat({.size = {1.0f, 1.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(210, 180, 200),
+                   .order = -4}));
     auto dirt = Make("Dirt", tray).At(kPanel).Look({.size = kSurfaceSize, .color = Color(0.45f, 0.32f, 0.2f, 0.85f),
                                                     .label = "dirt", .order = 1});
     const auto panel = [&](const char* name, Color color, int order, float brush, bool startsWiped) {
@@ -130,8 +130,8 @@ void BuildLevel158(eng::Scene&) {
     auto washObject = Make("Wash", level).At(1.25f, kToolRowY)
                           .Look({.size = {1.6f, 2.0f}, .color = Color::FromBytes(110, 180, 240), .label = "Wash",
                                  .order = 5}).Box();
-    Make("Nozzle", washObject).At(0, 1.15f).Look({.size = {0.4f, 0.4f}, .color = Color::FromBytes(70, 120, 200),
-                                                  .label = "", .order = 5});
+    Make("Nozzle", washObject).At(0, 1.15f).Look(Flat({.size = {0.4f, 0.4f}, .color = Color::FromBytes(70, 120, 200),
+                                                  .order = 5}));
     auto* washTouch = washObject.Add<TouchSpriteRenderer>();
     auto* wash = washObject.Add<Level158_Wash>();
     wash->rubsheet = foam;
@@ -153,7 +153,7 @@ void BuildLevel158(eng::Scene&) {
     // ---- the earrings: their card comes in once the foam is wiped ----
     auto spot = Make("EarringSpot", level).At(0, kToolRowY);
     auto card = Make("EarringCard", spot).At(kWaitingX, 0)
-                    .Look({.size = {4.4f, 1.9f}, .color = Color::FromBytes(255, 250, 240), .label = "", .order = -3});
+                    .Look(Flat({.size = {4.4f, 1.9f}, .color = Color::FromBytes(255, 250, 240), .order = -3}));
     auto* cardMove = card.Add<ItemMove_Vek>();
     cardMove->timeDelay = 0.3f;
     auto* foamGone = Make("FoamGone", level).Add<CheckObjectDeactive>();
@@ -163,10 +163,10 @@ void BuildLevel158(eng::Scene&) {
     for (size_t i = 0; i < std::size(kSlots); ++i) {
         const Vector2 slot{kPanel.x + kSlots[i].x, kTrayY + kPanel.y + kSlots[i].y};
         auto object = Make("Earring" + std::to_string(i + 1), card).At(kSlots[i].x, 0)
-                          .Look({.size = {0.8f, 1.2f}, .shape = PlaceholderShape::Ellipse,
-                                 .color = Color::FromBytes(90, 200, 230), .label = "", .order = 0}).Box();
-        Make("Hook", object).At(0, 0.75f).Look({.size = {0.3f, 0.3f}, .shape = PlaceholderShape::Circle, .color = kGold,
-                                                 .label = "", .order = 0});
+                          .Look(Flat({.size = {0.8f, 1.2f}, .shape = PlaceholderShape::Ellipse,
+                                 .color = Color::FromBytes(90, 200, 230), .order = 0})).Box();
+        Make("Hook", object).At(0, 0.75f).Look(Flat({.size = {0.3f, 0.3f}, .shape = PlaceholderShape::Circle, .color = kGold,
+                                                 .order = 0}));
         auto* earring = Task<Level158_Earring>(level, object);
         earring->posEnd = {slot.x - cardAt.x, slot.y - cardAt.y, 0};
     }

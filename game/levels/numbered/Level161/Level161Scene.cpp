@@ -69,12 +69,12 @@ void BuildLevel161(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 240, .TimeDone = 1.5f, .IsReduceLive = false}, cam);
 
     auto conveyor = Make("Conveyor", level).At(0, kBeltY)
-                        .Look({.size = {10.8f, 2.0f}, .shape = PlaceholderShape::Rectangle,
-                               .color = Color::FromBytes(70, 70, 80), .label = "", .order = -6});
+                        .Look(Flat({.size = {10.8f, 2.0f}, .shape = PlaceholderShape::Rectangle,
+                               .color = Color::FromBytes(70, 70, 80), .order = -6}));
     for (int r = 0; r < 6; ++r)
         Make("Roller" + std::to_string(r + 1), conveyor).At(-4.5f + 1.8f * static_cast<float>(r), -1.15f)
-            .Look({.size = {0.5f, 0.5f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 40, 45),
-                   .label = "", .order = -5});
+            .Look(Flat({.size = {0.5f, 0.5f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 40, 45),
+                   .order = -5}));
     Make("BeltCaption", conveyor).At(0, 1.55f).Look({.size = {8.4f, 0.8f}, .color = Color(1, 1, 1, 0.5f),
                                                      .label = "Drag each item up to its place", .order = -5});
 
@@ -91,11 +91,11 @@ void BuildLevel161(eng::Scene&) {
 
         auto board = Make("Stage" + n, stages).At(s == 0 ? 0 : kWaitX, kBoardY);
         if (s != 0) board.Hidden();
-        Make("Board" + n, board).Look({.size = {9.8f, 3.4f}, .color = Color::FromBytes(250, 245, 235),
-                                       .label = "", .order = -5});
+        Make("Board" + n, board).Look(Flat({.size = {9.8f, 3.4f}, .color = Color::FromBytes(250, 245, 235),
+                                       .order = -5}));
         auto picture = Make("Done" + n, stages).At(0, kBoardY).Hidden()
-                           .Look({.size = {9.8f, 3.4f}, .color = Color::FromBytes(255, 236, 150),
-                                  .label = "", .order = -5});
+                           .Look(Flat({.size = {9.8f, 3.4f}, .color = Color::FromBytes(255, 236, 150),
+                                  .order = -5}));
         Make("DoneBanner" + n, picture).At(0, 2.3f)
             .Look({.size = {4.4f, 1.0f}, .color = Color::FromBytes(250, 170, 40), .label = "Complete!", .order = -4});
 
@@ -129,8 +129,8 @@ void BuildLevel161(eng::Scene&) {
         phases->Datas.push_back(std::move(data));
     }
 
-    Make("CounterBack", level).At(0, 5.0f).Look({.size = {2.8f, 1.1f}, .color = Color::FromBytes(80, 110, 150),
-                                                 .label = "", .order = 1});
+    Make("CounterBack", level).At(0, 5.0f).Look(Flat({.size = {2.8f, 1.1f}, .color = Color::FromBytes(80, 110, 150),
+                                                 .order = 1}));
     const LevelScript::Counter counter =
         LevelScript::MakeCounter(level->transform(), {0, 5.0f}, "1/9", Color::FromBytes(255, 255, 255));
     phases->canvas = counter.canvas;

@@ -27,7 +27,7 @@ const Color kToast = Color::FromBytes(190, 128, 62);
 
 ObjectBuilder Screen(LevelControl* level, const char* name, float x, Color backdrop) {
     auto screen = Make(name, level).At(x, 0);
-    Make(std::string(name) + "Backdrop", screen).Look({.size = {10.8f, 19.2f}, .color = backdrop, .label = "", .order = -20});
+    Make(std::string(name) + "Backdrop", screen).Look(Flat({.size = {10.8f, 19.2f}, .color = backdrop, .order = -20}));
     return screen;
 }
 
@@ -52,8 +52,8 @@ Level1New_DragDrop* Mover(const ObjectBuilder& parent, const std::string& name, 
 
 ObjectBuilder Dish(const ObjectBuilder& screen, const char* name, float x, float y) {
     auto dish = Make(name, screen).At(x, y);
-    Make(std::string(name) + "Plate", dish).Look({.size = {6.4f, 3.2f}, .shape = eng::PlaceholderShape::Circle,
-                                                  .color = Color::FromBytes(250, 250, 250), .label = "", .order = 0});
+    Make(std::string(name) + "Plate", dish).Look(Flat({.size = {6.4f, 3.2f}, .shape = eng::PlaceholderShape::Circle,
+                                                  .color = Color::FromBytes(250, 250, 250), .order = 0}));
     return dish;
 }
 
@@ -66,12 +66,12 @@ void BuildLevel2(eng::Scene&) {
 
     // ---- screen 1: the toaster ----
     auto kitchen = Screen(level, "Phase1", 0, Color::FromBytes(214, 236, 230));
-    Make("Counter", kitchen).At(0, -2.0f).Look({.size = {10.8f, 0.8f}, .color = Color::FromBytes(160, 120, 90), .label = "", .order = -10});
+    Make("Counter", kitchen).At(0, -2.0f).Look(Flat({.size = {10.8f, 0.8f}, .color = Color::FromBytes(160, 120, 90), .order = -10}));
     auto toaster = Make("Toaster", kitchen).At(-0.6f, 0.5f).Look({.size = {6.0f, 4.5f}, .color = Color::FromBytes(200, 60, 60), .order = 2});
-    auto lever = Make("Lever", toaster).At(3.31f, 2.02f).Look({.size = {0.9f, 0.5f}, .color = Color::FromBytes(60, 60, 60), .label = "", .order = 3});
+    auto lever = Make("Lever", toaster).At(3.31f, 2.02f).Look(Flat({.size = {0.9f, 0.5f}, .color = Color::FromBytes(60, 60, 60), .order = 3}));
     phase->touchLever = lever.Add<TouchSpriteRenderer>();
     for (int i = 0; i < 2; ++i)
-        Make("ToasterSlot" + std::to_string(i + 1), toaster).At(i == 0 ? -1.3f : 1.3f, 1.85f).Look({.size = {2.2f, 0.4f}, .color = Color::FromBytes(70, 30, 30), .label = "", .order = 3});
+        Make("ToasterSlot" + std::to_string(i + 1), toaster).At(i == 0 ? -1.3f : 1.3f, 1.85f).Look(Flat({.size = {2.2f, 0.4f}, .color = Color::FromBytes(70, 30, 30), .order = 3}));
     Make("Plate", kitchen).At(2.6f, -5.6f).Look({.size = {4.8f, 3.0f}, .shape = eng::PlaceholderShape::Circle,
                                                   .color = Color::FromBytes(250, 250, 250), .label = "Plate", .order = 0});
     phase->sprBreadDone = eng::Placeholder::MakeSprite("Toast", {2.0f, 2.2f}, eng::PlaceholderShape::RoundedRectangle, kToast);
@@ -100,7 +100,7 @@ void BuildLevel2(eng::Scene&) {
 
     // ---- screen 2: the sandwich, one dish after another ----
     auto board = Screen(level, "Phase2", kWaiting, Color::FromBytes(244, 226, 200));
-    Make("Board", board).At(0, 3.2f).Look({.size = {8.4f, 6.0f}, .color = Color::FromBytes(205, 160, 110), .label = "", .order = -10});
+    Make("Board", board).At(0, 3.2f).Look(Flat({.size = {8.4f, 6.0f}, .color = Color::FromBytes(205, 160, 110), .order = -10}));
     Make("SandwichBase", board).At(0, 1.2f).Look({.size = {4.4f, 1.0f}, .color = kToast, .label = "Toast", .order = 1});
     struct Layer {
         const char* name;
@@ -130,9 +130,9 @@ void BuildLevel2(eng::Scene&) {
 
     // ---- screen 3: the lunch box ----
     auto box = Screen(level, "Phase3", kWaiting, Color::FromBytes(222, 232, 250));
-    Make("LunchBox", box).At(0, 2.6f).Look({.size = {8.6f, 6.4f}, .color = Color::FromBytes(80, 160, 220), .label = "", .order = -10});
-    Make("SlotSandwich", box).At(-2.1f, 2.6f).Look({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .label = "", .order = -9});
-    Make("SlotVegetables", box).At(2.1f, 2.6f).Look({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .label = "", .order = -9});
+    Make("LunchBox", box).At(0, 2.6f).Look(Flat({.size = {8.6f, 6.4f}, .color = Color::FromBytes(80, 160, 220), .order = -10}));
+    Make("SlotSandwich", box).At(-2.1f, 2.6f).Look(Flat({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .order = -9}));
+    Make("SlotVegetables", box).At(2.1f, 2.6f).Look(Flat({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .order = -9}));
     eng::Transform* boxSandwich = Marker(box, "BoxSandwich", {-2.1f, 2.6f}, {3.2f, 4.6f}, kToast, 1, "Sandwich");
     auto sandwichDish = Dish(box, "DishSandwich", 0, -5.2f);
     auto* sandwich = Mover(sandwichDish, "Sandwich", {0, 0.4f}, {3.2f, 4.6f}, {0, -4.8f}, boxSandwich, 10, kToast);

@@ -40,13 +40,13 @@ void BuildLevel3(eng::Scene&) {
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = false}, cam);
 
-    Make("Carpet", level).At(0, -5.2f).Look({.size = {10.8f, 8.8f}, .shape = eng::PlaceholderShape::Rectangle,
-                                            .color = eng::Color::FromBytes(150, 180, 120), .label = "", .order = -10});
+    Make("Carpet", level).At(0, -5.2f).Look(Flat({.size = {10.8f, 8.8f}, .shape = eng::PlaceholderShape::Rectangle,
+                                            .color = eng::Color::FromBytes(150, 180, 120), .order = -10}));
     auto box = Make("Box", level).At(kBox);
     Make("BoxBody", box).At(0, Level107New_AllPhase::kLidDownY)
         .Look({.size = {7.6f, 5.6f}, .color = eng::Color::FromBytes(176, 128, 80), .order = -8});
     Make("BoxInside", box).At(0, Level107New_AllPhase::kLidDownY)
-        .Look({.size = {7.1f, 5.1f}, .color = eng::Color::FromBytes(222, 190, 150), .label = "", .order = -7});
+        .Look(Flat({.size = {7.1f, 5.1f}, .color = eng::Color::FromBytes(222, 190, 150), .order = -7}));
     auto lid = Make("BoxCover", box).At(-11, 2.6f)
                    .Look({.size = {7.8f, 5.8f}, .color = eng::Color::FromBytes(150, 104, 60), .label = "Lid", .order = 5});
 

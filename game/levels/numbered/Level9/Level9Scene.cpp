@@ -48,8 +48,8 @@ const Color kWood = Color::FromBytes(170, 120, 70);
 
 ObjectBuilder Screen(LevelControl* level, const std::string& name, float x, Color floor, const std::string& task) {
     auto screen = Make(name, level).At(x, 0);
-    Make(name + "Board", screen).Look({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle, .color = floor,
-                                       .label = "", .order = -20});
+    Make(name + "Board", screen).Look(Flat({.size = {10.8f, 19.2f}, .shape = PlaceholderShape::Rectangle, .color = floor,
+                                       .order = -20}));
     Make(name + "Task", screen).At(0, 5.3f).Look({.size = {7.0f, 0.9f}, .color = Color::FromBytes(255, 255, 255),
                                                   .label = task, .order = -19});
     return screen;
@@ -73,8 +73,8 @@ Tool MakeTool(ObjectBuilder& screen, const std::string& name, Vector2 at, Vector
     auto object = Make(name, screen).At(at).Look({.size = size, .color = color, .label = std::move(label), .order = 4})
                       .Box();
     object.Add<TouchSpriteRenderer>();
-    auto tip = Make(name + "Tip", object).At(tipAt).Look({.size = {0.3f, 0.3f}, .shape = PlaceholderShape::Circle,
-                                                          .color = Color::FromBytes(60, 60, 60), .label = "", .order = 5});
+    auto tip = Make(name + "Tip", object).At(tipAt).Look(Flat({.size = {0.3f, 0.3f}, .shape = PlaceholderShape::Circle,
+                                                          .color = Color::FromBytes(60, 60, 60), .order = 5}));
     return {object, tip.transform()};
 }
 
@@ -82,9 +82,9 @@ Tool MakeTool(ObjectBuilder& screen, const std::string& name, Vector2 at, Vector
 void Blades(Tool& tool, eng::Ref<eng::Transform>& open, eng::Ref<eng::Transform>& shut) {
     const std::string n = tool.object.go()->name;
     auto on = Make(n + "Open", tool.object).At(0, 0.7f).Hidden()
-                  .Look({.size = {1.3f, 0.5f}, .shape = PlaceholderShape::Ellipse, .color = kSteel, .label = "", .order = 5});
+                  .Look(Flat({.size = {1.3f, 0.5f}, .shape = PlaceholderShape::Ellipse, .color = kSteel, .order = 5}));
     auto off = Make(n + "Shut", tool.object).At(0, 0.7f)
-                   .Look({.size = {0.4f, 0.9f}, .shape = PlaceholderShape::Ellipse, .color = kSteel, .label = "", .order = 5});
+                   .Look(Flat({.size = {0.4f, 0.9f}, .shape = PlaceholderShape::Ellipse, .color = kSteel, .order = 5}));
     open = on.transform();
     shut = off.transform();
 }
@@ -139,7 +139,7 @@ void BuildLevel9(eng::Scene&) {
     auto s3 = Screen(level, "Phase3", kWaiting, Color::FromBytes(236, 226, 210), "Crack the claws, clear the bits");
     Part(s3, "Crab3", kBodyAt, {3.2f, 2.2f}, kShell, -4, true, "Crab");
     Tool hammer = MakeTool(s3, "Hammer", {0, -3.5f}, {0.6f, 2.4f}, kWood, {0, 1.1f}, "Hammer");
-    Make("HammerHead", hammer.object).At(0, 1.1f).Look({.size = {1.6f, 0.6f}, .color = kSteel, .label = "", .order = 4});
+    Make("HammerHead", hammer.object).At(0, 1.1f).Look(Flat({.size = {1.6f, 0.6f}, .color = kSteel, .order = 4}));
     auto* knock = hammer.object.Add<Level119New_HammerPhase3>();
     knock->trfCenter = hammer.tip;
     knock->clipHammer = eng::AudioClips::Get("cook_sizzle");
@@ -167,8 +167,8 @@ void BuildLevel9(eng::Scene&) {
     auto* shell = Part(s4, "Shell4", kBodyAt, {4.2f, 2.8f}, kShell, -1, true, "Shell");
     for (int i = 0; i < 3; ++i) {
         auto organ = Make("Insides" + std::to_string(i + 1), s4).At(-1.1f + 1.1f * static_cast<float>(i), kBodyAt.y)
-                         .Look({.size = {0.9f, 0.9f}, .shape = PlaceholderShape::Circle,
-                                .color = Color::FromBytes(140, 160, 90), .label = "", .order = -3})
+                         .Look(Flat({.size = {0.9f, 0.9f}, .shape = PlaceholderShape::Circle,
+                                .color = Color::FromBytes(140, 160, 90), .order = -3}))
                          .Box();
         auto* touch = organ.Add<TouchSpriteRenderer>();
         touch->ActiveFalse();  // freed once the shell is off
@@ -221,8 +221,8 @@ void BuildLevel9(eng::Scene&) {
                       .Box();
     bottle.Add<TouchSpriteRenderer>();
     auto liquid = Make("VinegarLiquid", bottle).At(0, -0.5f)
-                      .Look({.size = {0.8f, 1.2f}, .shape = PlaceholderShape::Rectangle,
-                             .color = Color::FromBytes(200, 150, 60), .label = "", .order = 5});
+                      .Look(Flat({.size = {0.8f, 1.2f}, .shape = PlaceholderShape::Rectangle,
+                             .color = Color::FromBytes(200, 150, 60), .order = 5}));
     auto* vinegar = bottle.Add<Level119New_Vinegar>();
     vinegar->trfTarget = plate->transform();
     vinegar->render = liquid.sprite();
