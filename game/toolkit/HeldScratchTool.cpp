@@ -45,16 +45,6 @@ void HideLayer(Rubsheet* sheet) {
 
 }  // namespace ScratchSteps
 
-namespace {
-void Loop(eng::AudioSource* source, bool on) {
-    if (!source || !GameConfig::Data.VolumeSound) return;
-    if (on)
-        source->Play();
-    else
-        source->Stop();
-}
-}  // namespace
-
 void HeldScratchTool::Start() {
     if (!touch) touch = GetComponent<TouchSpriteRenderer>();
     if (touch) {
@@ -93,7 +83,7 @@ void HeldScratchTool::OnDown() {
     held_ = true;
     if (rubsheet) rubsheet->IsAction = true;
     Effect(true);
-    Loop(source.get(), true);
+    Sound(true);
 }
 
 void HeldScratchTool::OnDrag() {
@@ -113,11 +103,19 @@ void HeldScratchTool::OnUp() {
     held_ = false;
     if (rubsheet) rubsheet->IsAction = false;
     Effect(false);
-    Loop(source.get(), false);
+    Sound(false);
     if (Passed())
         Finish();
     else
         Missed();
+}
+
+void HeldScratchTool::Sound(bool held) {
+    if (!choices.heardWhileHeld) {
+        LevelScript::PlayLoop(source.get(), held);
+        return;
+    }
+    if (source && GameConfig::Data.VolumeSound) source->volume = held ? 1.0f : 0.0f;
 }
 
 void HeldScratchTool::Arm() {

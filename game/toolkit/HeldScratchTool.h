@@ -67,6 +67,7 @@ struct HeldScratchChoices {
     std::optional<ScratchSteps::Brush> armBrush{};  // brush and tip set when prepared
     std::optional<eng::Vector3> rest{};           // where a miss goes (local); posBegin when unset
     eng::Vector2 lift{0, 0};    // the tool follows the finger this far above it
+    bool heardWhileHeld = false;  // the source plays on, at volume 1 only while held
 
     // Painting on from nothing (Restore, prepared filled, starts at 1).
     static HeldScratchChoices Painting(float threshold, float armDelay) {
@@ -135,6 +136,7 @@ protected:
     void HideSurface() const { ScratchSteps::HideLayer(rubsheet.get()); }
 
 private:
+    void Sound(bool held);
     bool held_ = false;
     eng::Ref<Meter> listened_;
     eng::EventToken progressToken_ = 0;

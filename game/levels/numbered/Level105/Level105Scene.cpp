@@ -18,15 +18,13 @@
 #include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
-#include "game/levels/numbered/Level105/Level105_CottonDrag.h"
-#include "game/levels/numbered/Level105/Level105_CottonSwab.h"
-#include "game/levels/numbered/Level105/Level105_CreamBush.h"
 #include "game/levels/numbered/Level105/Level105_Gel.h"
 #include "game/levels/numbered/Level105/Level105_Nail.h"
 #include "game/levels/numbered/Level105/Level105_NailClippers.h"
 #include "game/levels/numbered/Level105/Level105_NailDestroy.h"
 #include "game/levels/numbered/Level105/Level105_NailFile.h"
 #include "game/levels/numbered/Level105/Level105_Pliers.h"
+#include "game/levels/numbered/Level105/Level105_Rubbing.h"
 #include "game/toolkit/EraseProgress.h"
 
 namespace {
