@@ -6,9 +6,8 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level105/Level105_Nail.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 
@@ -29,14 +28,6 @@ void Level105_AllPhase::SlideOut(const eng::Ref<eng::Transform>& t) {
     if (t) eng::Tween::MoveX(*t, kSlideOutX, kSlideSeconds);
 }
 
-void Level105_AllPhase::Love() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
-}
-
-void Level105_AllPhase::Angry() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
-}
-
 void Level105_AllPhase::OnDestroy() {
     if (Instance.get() == this) Instance.Reset();
 }
@@ -48,7 +39,7 @@ void Level105_AllPhase::ActionPot() {
     };
     auto soaked = [this, water] {
         // Out of the water and back in once more, then the next tool.
-        Love();
+        LevelScript::Love();
         water(0);
         eng::Tween::MoveTo(*trfHand, kHandUp, 0.5f).OnComplete([this] {
             if (!trfHand) return;
@@ -70,14 +61,14 @@ void Level105_AllPhase::ActionPot() {
 }
 
 void Level105_AllPhase::OpenCream() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     if (trfLidCream) eng::Tween::LocalMoveTo(*trfLidCream, kCreamLidOpen, 0.5f);
 }
 
 void Level105_AllPhase::CheckNail(Level105_Nail* nail) {
     std::erase_if(nails, [nail](const eng::Ref<Level105_Nail>& r) { return r.get() == nail; });
     if (!nails.empty()) return;
-    Love();
+    LevelScript::Love();
     SlideOut(trfPhaseNail);
     SlideIn(trfCream);
 }

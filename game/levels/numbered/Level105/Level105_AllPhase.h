@@ -35,8 +35,6 @@ public:
     static void SlideIn(const eng::Ref<eng::Transform>& t);
     static void SlideOut(const eng::Ref<eng::Transform>& t);
     // The level's face, when the scene has one.
-    static void Love();
-    static void Angry();
 
     void Awake() override { Instance = this; }
     void OnDestroy() override;

@@ -19,5 +19,4 @@ public:
         if (trfPhase2) SlideIn(*trfPhase2);
     }
     // The level's face, when the scene has one.
-    static void Love();
 };

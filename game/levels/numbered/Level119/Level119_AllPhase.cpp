@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/Module.h"
 #include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 void Show(const eng::Ref<eng::Transform>& t, bool on) {
@@ -110,7 +111,7 @@ void Level119_AllPhase::EndGame() {
 }
 
 void Level119_AllPhase::ShowTamSach() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     ShowEmo(0);
     if (!trfTamSach) return;
     Show(trfTamSach, true);

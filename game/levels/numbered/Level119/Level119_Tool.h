@@ -45,8 +45,4 @@ protected:
         return tip ? tip->position() : transform()->position();
     }
     eng::TweenHandle GoHome(const eng::Vector3& rest = kRest);
-    static void Pick();
-    static void Put();
-    // The tool's lasting sound, heard only with the player's sound on.
-    static void Loop(const eng::Ref<eng::AudioSource>& source, bool on);
 };

@@ -32,8 +32,6 @@ public:
     // Local x = 14.5 in 1 s.
     static void SlideOut(eng::Transform& t);
     // The level's face, when the scene has one.
-    static void Love();
-    static void Angry();
 
     // The first empty spot (list order) within reach of a patch released at
     // `position` (world) shows and leaves the list; the last one brings the

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace ScratchSteps;
 
@@ -27,11 +28,11 @@ void Level122_ScratchTool::OnUp() {
 
 void Level122_ScratchTool::Refused() {
     Missed();
-    Level122_AllPhase::Angry();
+    LevelScript::Angry();
 }
 
 void Level122_ScratchTool::Leave() {
-    Level122_AllPhase::Love();
+    LevelScript::Love();
     if (touch) touch->ActiveFalse();
     Level122_AllPhase::SlideOut(*transform());
 }
@@ -60,7 +61,7 @@ void Level122_Brush::Effect(bool on) {
 void Level122_Brush::Finish() {
     HideSurface();
     HideLayer(rubsheetDirty.get());
-    Level122_AllPhase::Love();
+    LevelScript::Love();
     if (touch) touch->ActiveFalse();
     GoHome().OnComplete([this] {
         if (trfBrush2) {

@@ -1,7 +1,7 @@
 #include "game/levels/numbered/Level125/Level125_ScratchTool.h"
 
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level125_ScratchTool::Start() {
     render = GetComponent<eng::SpriteRenderer>();
@@ -19,7 +19,7 @@ void Level125_ScratchTool::OnUp() {
 }
 
 void Level125_ScratchTool::Refused() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
+    LevelScript::Angry();
     Missed();
 }
 
@@ -29,7 +29,7 @@ void Level125_ScratchTool::ReadyToRinse(const Brush& brush) {
 }
 
 void Level125_ScratchTool::Done() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
+    LevelScript::Love();
     if (touch) touch->ActiveFalse();
 }
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level130/Level130_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level130_Brush::Finish() {
     if (touch) touch->ActiveFalse();
     eng::Tween::LocalMoveX(*transform(), kLeaveX, 1.0f);
     if (trfHide) trfHide->gameObject()->SetActive(false);
     if (trfOutro) trfOutro->gameObject()->SetActive(true);
-    if (clipHappy && SoundManager::Instance) SoundManager::Instance->PlayFx(clipHappy);
+    LevelScript::Effect(clipHappy);
     if (Level130_AllPhase* phase = Level130_AllPhase::Instance.get()) phase->Done();
 }

@@ -21,7 +21,7 @@ void Level158_CleaningTool::Missed() {
 
 void Level158_CleaningTool::Refused() {
     Missed();
-    Level158_AllPhase::Angry();
+    LevelScript::Angry();
 }
 
 void Level158_CleaningTool::Leave() {
