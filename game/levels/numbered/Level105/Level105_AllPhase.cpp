@@ -20,12 +20,10 @@ constexpr eng::Vector3 kHandGone{-15.61f, 25.11f, 0};
 
 }  // namespace
 
-void Level105_AllPhase::SlideIn(const eng::Ref<eng::Transform>& t) {
-    if (t) eng::Tween::MoveX(*t, 0, kSlideSeconds);
-}
+void Level105_AllPhase::SlideIn(const eng::Ref<eng::Transform>& t) { LevelScript::SlideX(t.get(), LevelScript::kSlideLeft.in); }
 
 void Level105_AllPhase::SlideOut(const eng::Ref<eng::Transform>& t) {
-    if (t) eng::Tween::MoveX(*t, kSlideOutX, kSlideSeconds);
+    LevelScript::SlideX(t.get(), LevelScript::kSlideLeft.out);
 }
 
 void Level105_AllPhase::OnDestroy() {

@@ -28,7 +28,7 @@ void Level105_Gel::OnDrag() {
         eng::GameObject* dot = gels[i].get();
         if (!dot) continue;
         const eng::Vector3 p = dot->transform()->position();
-        if (std::abs(p.x - tip.x) > kReach.x || std::abs(p.y - tip.y) > kReach.y) continue;
+        if (!LevelScript::ToleranceHit({p.x, p.y}, {tip.x, tip.y}, kReach)) continue;
         LevelScript::PutSound();
         dot->SetActive(true);
         gels.erase(gels.begin() + static_cast<std::ptrdiff_t>(i));

@@ -40,7 +40,7 @@ void Level105_Nail::OnUp() {
     } else if (trfNail) {
         const eng::Vector3 p = transform()->position();
         const eng::Vector3 spot = trfNail->position();
-        if (std::abs(p.x - spot.x) <= kReach.x && std::abs(p.y - spot.y) <= kReach.y) {
+        if (LevelScript::ToleranceHit({p.x, p.y}, {spot.x, spot.y}, kReach)) {
             LevelScript::PutSound();
             Show(trfNail, true);
             Show(trfNailOld, false);

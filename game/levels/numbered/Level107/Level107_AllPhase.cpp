@@ -3,5 +3,5 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/toolkit/LevelScript.h"
 
-void Level107_AllPhase::SlideIn(eng::Transform& screen) { eng::Tween::MoveX(screen, 0.0f, kSlideSeconds); }
+void Level107_AllPhase::SlideIn(eng::Transform& screen) { LevelScript::SlideX(&screen, LevelScript::kSlideRight.in); }
 

@@ -38,7 +38,7 @@ void Level107_LightBrokenDrag::OnUp() {
     LevelScript::PutSound();
     const eng::Vector3 p = transform()->position();
     const eng::Vector3 bin = trfDrop ? trfDrop->position() : p;
-    if (trfDrop && std::fabs(p.x - bin.x) <= 0.75f && std::fabs(p.y - bin.y) <= 1.0f) {
+    if (trfDrop && LevelScript::ToleranceHit({p.x, p.y}, {bin.x, bin.y}, {0.75f, 1.0f})) {
         if (touch) touch->ActiveFalse();
         auto seq = eng::Sequence::Create();
         seq.Append(eng::Tween::MoveTo(*transform(), kOverBin, 0.2f))

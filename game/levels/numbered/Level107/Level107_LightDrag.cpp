@@ -33,7 +33,7 @@ void Level107_LightDrag::OnDrag() { DragFollow::TowardPointer(*transform()); }
 void Level107_LightDrag::OnUp() {
     LevelScript::PutSound();
     const eng::Vector3 p = transform()->position();
-    if (std::fabs(p.x) <= 0.75f && std::fabs(p.y - Level107_Screwing::kOut) <= 2.0f) {
+    if (LevelScript::ToleranceHit({p.x, p.y}, {0, Level107_Screwing::kOut}, {0.75f, 2.0f})) {
         if (touch) touch->ActiveFalse();
         eng::Tween::MoveTo(*transform(), {0, Level107_Screwing::kOut, 0}, 0.2f).OnComplete([this] {
             LevelScript::Love();

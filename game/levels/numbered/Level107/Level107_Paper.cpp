@@ -13,7 +13,7 @@ void Level107_Paper::OnDrag() {
     if (!source || !GameConfig::Data.VolumeSound || !rubsheet) return;
     const eng::Vector2 finger = DragFollow::PointerWorld();
     const eng::Vector3 surface = rubsheet->transform()->position();
-    const bool over = std::fabs(finger.x - surface.x) <= kHearX && std::fabs(finger.y - surface.y) <= kHearY;
+    const bool over = LevelScript::ToleranceHit(finger, {surface.x, surface.y}, {kHearX, kHearY});
     source->volume = over ? 1.0f : 0.0f;
 }
 

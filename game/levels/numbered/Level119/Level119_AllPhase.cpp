@@ -14,11 +14,11 @@ void Show(const eng::Ref<eng::Transform>& t, bool on) {
 }  // namespace
 
 eng::TweenHandle Level119_AllPhase::SlideOut(const eng::Ref<eng::Transform>& t) {
-    return t ? eng::Tween::LocalMoveX(*t, kSlideOutX, kSlideSeconds) : eng::TweenHandle{};
+    return LevelScript::SlideX(t.get(), LevelScript::kSlideRightLocal.out);
 }
 
 eng::TweenHandle Level119_AllPhase::SlideIn(const eng::Ref<eng::Transform>& t) {
-    return t ? eng::Tween::LocalMoveX(*t, 0, kSlideSeconds) : eng::TweenHandle{};
+    return LevelScript::SlideX(t.get(), LevelScript::kSlideRightLocal.in);
 }
 
 void Level119_AllPhase::Emo(int index) {

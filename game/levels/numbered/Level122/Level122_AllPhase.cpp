@@ -8,18 +8,16 @@
 #include "game/core/SoundManager.h"
 #include "game/toolkit/LevelScript.h"
 
-void Level122_AllPhase::SlideIn(eng::Transform* t) {
-    if (t) eng::Tween::LocalMoveX(*t, 0, kSlideSeconds);
-}
+void Level122_AllPhase::SlideIn(eng::Transform* t) { LevelScript::SlideX(t, LevelScript::kSlideRightLocal.in); }
 
-void Level122_AllPhase::SlideOut(eng::Transform& t) { eng::Tween::LocalMoveX(t, kAway, kSlideSeconds); }
+void Level122_AllPhase::SlideOut(eng::Transform& t) { LevelScript::SlideX(&t, LevelScript::kSlideRightLocal.out); }
 
 bool Level122_AllPhase::CheckLeather(eng::Vector3 position) {
     for (auto it = trfLeathers.begin(); it != trfLeathers.end(); ++it) {
         eng::Transform* spot = it->get();
         if (!spot) continue;
         const eng::Vector3 at = spot->position();
-        if (std::fabs(at.x - position.x) > kSpotReach.x || std::fabs(at.y - position.y) > kSpotReach.y) continue;
+        if (!LevelScript::ToleranceHit({at.x, at.y}, {position.x, position.y}, kSpotReach)) continue;
         spot->gameObject()->SetActive(true);
         trfLeathers.erase(it);
         if (trfLeathers.empty()) LevelScript::Love();

@@ -23,8 +23,6 @@ public:
 
     // How near a patch must be released to a spot.
     static constexpr eng::Vector2 kSpotReach{0.72f, 0.745f};
-    static constexpr float kAway = 14.5f;
-    static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kTapeGoneY = 25;
 
     // Local x = 0 in 1 s.

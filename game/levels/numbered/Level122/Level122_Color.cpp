@@ -33,8 +33,8 @@ void Level122_Color::OnUp() {
         return;
     }
     const eng::Vector3 at = transform()->position();
-    const bool inReach = trfGun && std::fabs(at.x - trfGun->position().x) <= kReach.x &&
-                         std::fabs(at.y - trfGun->position().y) <= kReach.y;
+    const bool inReach =
+        trfGun && LevelScript::ToleranceHit({at.x, at.y}, {trfGun->position().x, trfGun->position().y}, kReach);
     if (inReach && gun && !gun->Checking) {
         gun->Checking = true;
         TouchOff();

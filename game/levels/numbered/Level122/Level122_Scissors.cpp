@@ -35,7 +35,7 @@ void Level122_Scissors::OnDrag() {
         eng::Transform* hair = it->get();
         if (!hair) continue;
         const eng::Vector3 at = hair->position();
-        if (std::fabs(at.x - tip.x) > kReach.x || std::fabs(at.y - tip.y) > kReach.y) continue;
+        if (!LevelScript::ToleranceHit({at.x, at.y}, {tip.x, tip.y}, kReach)) continue;
         trfHairs.erase(it);
         eng::Tween::LocalMoveY(*hair, hair->localPosition().y - kThreadDrop, kThreadSeconds);
         if (auto* sprite = hair->GetComponent<eng::SpriteRenderer>())

@@ -26,7 +26,7 @@ void Level122_Tape::OnUp() {
     }
     const eng::Vector3 at = transform()->position();
     const eng::Vector3 tear = trfTape2 ? trfTape2->position() : at;
-    if (!trfTape2 || std::fabs(at.x - tear.x) > kReach.x || std::fabs(at.y - tear.y) > kReach.y) {
+    if (!trfTape2 || !LevelScript::ToleranceHit({at.x, at.y}, {tear.x, tear.y}, kReach)) {
         Back(posBegin);
         return;
     }

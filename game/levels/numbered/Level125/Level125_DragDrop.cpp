@@ -32,7 +32,7 @@ void Level125_DragDrop::OnUp() {
     eng::Tween::ScaleTo(*transform(), 1.0f, 0.2f);
     const eng::Vector3 p = transform()->localPosition();
     const eng::Vector3 target = trfParent ? trfParent->localPosition() : eng::Vector3{};
-    const bool onTarget = trfParent && std::abs(p.x - target.x) <= size.x && std::abs(p.y - target.y) <= size.y;
+    const bool onTarget = trfParent && LevelScript::ToleranceHit({p.x, p.y}, {target.x, target.y}, size);
     if (!onTarget) {
         eng::Tween::LocalMoveTo(*transform(), posBegin, 0.2f).OnComplete([this] { SetOrder(0); }).SetLink(*this);
         return;

@@ -33,7 +33,7 @@ void Level125_ScratchTool::Done() {
     if (touch) touch->ActiveFalse();
 }
 
-void Level125_ScratchTool::SlideOut() { eng::Tween::LocalMoveX(*transform(), kSlideOutX, kSlideSeconds).SetLink(*this); }
+void Level125_ScratchTool::SlideOut() { LevelScript::SlideX(transform(), LevelScript::kSlideRightLocal.out).SetLink(*this); }
 
 void Level125_PaintTool::Finish() {
     ReadyToRinse({kSpray.scale, rinseTip_});

@@ -21,8 +21,6 @@ public:
     static constexpr float kSetUpDelay = 1.2f;
     static constexpr float kCovered = 0.05f;  // painted over
     static constexpr float kRinsed = 0.95f;   // washed away
-    static constexpr float kSlideOutX = 14.5f;
-    static constexpr float kSlideSeconds = 1.0f;
     // Every shower readies or rinses with the same spray.
     static constexpr Brush kSpray{{2.2551f, 2.2551f}, {0, 0.39f, 0}};
 

@@ -47,8 +47,7 @@ void Level130_DragDrop::OnUp() {
     LevelScript::PutSound();
     eng::Tween::ScaleTo(*transform(), 1.0f, kScaleSeconds);
     const eng::Vector3 p = transform()->localPosition();
-    const eng::Vector2 size = touch && touch->GetBox() ? touch->GetBox()->size() : eng::Vector2{1, 1};
-    const bool hit = std::fabs(p.x - posDrop.x) <= 0.5f * size.x && std::fabs(p.y - posDrop.y) <= 0.5f * size.y;
+    const bool hit = LevelScript::HalfBoxHit({p.x, p.y}, {posDrop.x, posDrop.y}, touch.get());
     if (!hit) {
         if (render) render->SetSortingOrder(0);
         return;

@@ -36,8 +36,7 @@ void Level131_DragDrop::OnUp() {
     LevelScript::PutSound();
     const std::string container = trfParent ? trfParent->gameObject()->name : std::string{};
     const eng::Vector3 p = transform()->localPosition();
-    const bool onTarget =
-        std::fabs(p.x - ZoneX(container)) <= kToleranceX && std::fabs(p.y - kZoneY) <= kToleranceY;
+    const bool onTarget = LevelScript::ToleranceHit({p.x, p.y}, {ZoneX(container), kZoneY}, {kToleranceX, kToleranceY});
     if (onTarget) {
         PutAway();
         return;

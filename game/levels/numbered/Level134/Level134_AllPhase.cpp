@@ -7,10 +7,10 @@
 #include "game/toolkit/LevelScript.h"
 
 void Level134_AllPhase::BringIn(const eng::Ref<eng::Transform>& t) {
-    if (t) eng::Tween::LocalMoveX(*t, 0, kSlideSeconds);
+    LevelScript::SlideX(t.get(), LevelScript::kSlideRightLocal.in);
 }
 
-void Level134_AllPhase::SlideOut(eng::Transform& t) { eng::Tween::LocalMoveX(t, kAway, kSlideSeconds); }
+void Level134_AllPhase::SlideOut(eng::Transform& t) { LevelScript::SlideX(&t, LevelScript::kSlideRightLocal.out); }
 
 void Level134_AllPhase::CountMove() {
     if (LevelManager::Instance) LevelManager::Instance->UpdateMoveCount();
