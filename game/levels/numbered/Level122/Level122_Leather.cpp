@@ -18,7 +18,7 @@ void Level122_Leather::OnDown() {
 void Level122_Leather::OnUp() {
     LevelScript::PutSound();
     SetOrder(0);
-    if (!Met(touchRequirment)) {
+    if (!LevelScript::MayAct({touchRequirment})) {
         LevelScript::Angry();
     } else if (Level122_AllPhase* phase = Level122_AllPhase::Instance.get();
                phase && phase->CheckLeather(transform()->position())) {

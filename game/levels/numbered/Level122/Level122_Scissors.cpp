@@ -29,7 +29,7 @@ void Level122_Scissors::OnDown() {
 
 void Level122_Scissors::OnDrag() {
     Level122_Tool::OnDrag();
-    if (!Met(touchRequirments) || !trfCenter) return;
+    if (!LevelScript::MayAct(touchRequirments) || !trfCenter) return;
     const eng::Vector3 tip = trfCenter->position();
     for (auto it = trfHairs.begin(); it != trfHairs.end(); ++it) {
         eng::Transform* hair = it->get();
@@ -47,7 +47,7 @@ void Level122_Scissors::OnDrag() {
 
 void Level122_Scissors::OnUp() {
     Open(false);
-    if (!Met(touchRequirments)) {
+    if (!LevelScript::MayAct(touchRequirments)) {
         Back(posBegin);
         LevelScript::Angry();
         return;

@@ -19,7 +19,7 @@ void Level122_Tape::OnDown() {
 void Level122_Tape::OnUp() {
     LevelScript::PutSound();
     SetOrder(0);
-    if (!Met(touchRequirment)) {
+    if (!LevelScript::MayAct({touchRequirment})) {
         LevelScript::Angry();
         Back(posBegin);
         return;
