@@ -78,6 +78,19 @@ struct HeldScratchChoices {
     static HeldScratchChoices Scrubbing(float threshold, float armDelay) {
         return {.threshold = threshold, .armDelay = armDelay};
     }
+    // The same choices with the layer placed (`armAt`), the brush set
+    // (`armBrush`) when prepared, or with a rest point for a miss.
+    HeldScratchChoices Placed(eng::Vector3 layer) const { return With(&HeldScratchChoices::armAt, layer); }
+    HeldScratchChoices Brushed(ScratchSteps::Brush brush) const { return With(&HeldScratchChoices::armBrush, brush); }
+    HeldScratchChoices Resting(std::optional<eng::Vector3> at) const { return With(&HeldScratchChoices::rest, at); }
+
+private:
+    template <class F, class V>
+    HeldScratchChoices With(F HeldScratchChoices::*field, V value) const {
+        HeldScratchChoices c = *this;
+        c.*field = value;
+        return c;
+    }
 };
 
 class HeldScratchTool : public eng::Component {

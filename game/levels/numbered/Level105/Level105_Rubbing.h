@@ -13,19 +13,14 @@ public:
     static constexpr float kDone = 0.95f;     // wiped away
     static constexpr float kCovered = 0.05f;  // painted over
 
-    explicit Level105_Rubbing(Choices c, std::optional<eng::Vector3> rest = {}) : HeldScratchTool(With(c, rest)) {}
+    explicit Level105_Rubbing(Choices c, std::optional<eng::Vector3> rest = {}) : HeldScratchTool(c.Resting(rest)) {
+        choices.heardWhileHeld = true;
+    }
 
 protected:
     // Home, the surface gone, the face pleased, the tool's touch off and
     // the tool hidden.
     void Finished();
-
-private:
-    static Choices With(Choices c, std::optional<eng::Vector3> rest) {
-        c.rest = rest;
-        c.heardWhileHeld = true;
-        return c;
-    }
 };
 
 // The cotton swab: wipes the dirt layer off the hand, then brings the
@@ -65,15 +60,8 @@ public:
     static constexpr eng::Vector3 kRest{0, 0, -0.01f};             // local
     static constexpr float kSoakSeconds = 2.0f;
 
-    Level105_CreamBush() : Level105_Rubbing(Paints(), kRest) {}
+    Level105_CreamBush() : Level105_Rubbing(Painting(kCovered, kArmDelay).Placed(kSurfacePlace), kRest) {}
 
 protected:
     void Finish() override;
-
-private:
-    static Choices Paints() {
-        Choices c = Painting(kCovered, kArmDelay);
-        c.armAt = kSurfacePlace;
-        return c;
-    }
 };

@@ -22,14 +22,10 @@ public:
     static constexpr eng::Vector3 kLayerPlace{0, 1.16f, 0};  // local, of a laid surface's parent
 
     // Wiped away: Erase mode, the surface whole; done at `done` gone.
-    static Choices Wipes(float done) { return Rests(Scrubbing(done, kArmDelay)); }
+    static Choices Wipes(float done) { return Scrubbing(done, kArmDelay).Resting(Level119_Tool::kRest); }
     // Laid on: the surface's parent placed, Restore mode, nothing shown;
     // done at `done` bare.
-    static Choices Lays(float done) {
-        Choices c = Rests(Painting(done, kArmDelay));
-        c.armAt = kLayerPlace;
-        return c;
-    }
+    static Choices Lays(float done) { return Painting(done, kArmDelay).Resting(Level119_Tool::kRest).Placed(kLayerPlace); }
 
     explicit Level119_ScratchTool(const Choices& c) : HeldScratchTool(c) {}
     void OnDown() override;
@@ -43,12 +39,6 @@ protected:
     // The laying tools' end: off the screen, then the look fades and the
     // surface goes.
     void FadeOut(const eng::Ref<eng::SpriteRenderer>& render, std::function<void()> then);
-
-private:
-    static Choices Rests(Choices c) {
-        c.rest = Level119_Tool::kRest;
-        return c;
-    }
 };
 
 class Level119_Bong : public Level119_ScratchTool {

@@ -26,7 +26,7 @@ public:
     static constexpr int kWrongColor = 3;
     static constexpr float kDone = 0.95f;
 
-    Level122_Gun() : Level122_ScratchTool(Resting(Scrubbing(kDone, 0))) {}
+    Level122_Gun() : Level122_ScratchTool(Scrubbing(kDone, 0).Resting(kRest)) {}
 
     // A bottle may pour in: not the wrong colour, and none pouring.
     bool CheckColor(int IndexColor);
@@ -38,10 +38,4 @@ protected:
     void Raise(bool held) const override;
     void Effect(bool on) override;
     void Finish() override;
-
-private:
-    static Choices Resting(Choices c) {
-        c.rest = kRest;
-        return c;
-    }
 };

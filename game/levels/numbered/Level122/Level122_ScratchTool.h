@@ -29,14 +29,6 @@ public:
     void OnUp() override;
 
 protected:
-    static Choices Prepares(Choices c, eng::Vector3 rest, std::optional<eng::Vector3> at = {},
-                            std::optional<Brush> brush = {}) {
-        c.rest = rest;
-        c.armDelay = kSetUpDelay;
-        c.armAt = at;
-        c.armBrush = brush;
-        return c;
-    }
     void Refused() override;
     // The sorting order of what the tool raises while held.
     virtual void Raise(bool held) const;
@@ -49,7 +41,7 @@ class Level122_SandPaper : public Level122_ScratchTool {
 public:
     static constexpr eng::Vector3 kRest{-1.752f, -6.172f, 0};  // local
     static constexpr float kDone = 0.95f;
-    Level122_SandPaper() : Level122_ScratchTool(Prepares(Scrubbing(kDone, 0), kRest)) {}
+    Level122_SandPaper() : Level122_ScratchTool(Scrubbing(kDone, kSetUpDelay).Resting(kRest)) {}
 
 protected:
     void Finish() override;
@@ -65,7 +57,7 @@ public:
     // What the scrubbing brush works the foam with.
     static constexpr Brush kScrub{{1.9f, 2.375f}, {-0.586f, 0.563f, 0}};
     static constexpr float kDone = 0.1f;
-    Level122_Wash() : Level122_ScratchTool(Prepares(Painting(kDone, 0), kRest, kFoamPlace, kBrush)) {}
+    Level122_Wash() : Level122_ScratchTool(Painting(kDone, kSetUpDelay).Resting(kRest).Placed(kFoamPlace).Brushed(kBrush)) {}
 
 protected:
     void Finish() override;
@@ -81,7 +73,7 @@ public:
     eng::Ref<Rubsheet> rubsheetDirty;
     eng::Ref<TouchSpriteRenderer> trfBrush2;  // the tool revealed when this one is done
 
-    Level122_Brush() : Level122_ScratchTool(Prepares(Scrubbing(kDone, 0), kRest)) {}
+    Level122_Brush() : Level122_ScratchTool(Scrubbing(kDone, kSetUpDelay).Resting(kRest)) {}
 
 protected:
     // Only the dirt is prepared: the foam is as the wash left it.
@@ -102,7 +94,8 @@ public:
     // What the spray gun works the layer with.
     static constexpr Brush kSpray{{2, 2}, {-2.354f, 0.117f, 0}};
     static constexpr float kDone = 0.05f;
-    Level122_Brush1() : Level122_ScratchTool(Prepares(Painting(kDone, 0), kRest, kLayerPlace, kBrush)) {}
+    Level122_Brush1()
+        : Level122_ScratchTool(Painting(kDone, kSetUpDelay).Resting(kRest).Placed(kLayerPlace).Brushed(kBrush)) {}
 
 protected:
     void Finish() override;

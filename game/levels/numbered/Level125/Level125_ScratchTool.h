@@ -32,12 +32,7 @@ public:
 
 protected:
     // Painting its layer on at `at` (local, of the layer) with `brush`.
-    static Choices Paints(eng::Vector3 at, Brush brush) {
-        Choices c = Painting(kCovered, kSetUpDelay);
-        c.armAt = at;
-        c.armBrush = brush;
-        return c;
-    }
+    static Choices Paints(eng::Vector3 at, Brush brush) { return Painting(kCovered, kSetUpDelay).Placed(at).Brushed(brush); }
     void Refused() override;
     // The layer made whole with `brush`, ready for the rinse to wash away.
     void ReadyToRinse(const Brush& brush);

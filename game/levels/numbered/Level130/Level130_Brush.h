@@ -22,16 +22,8 @@ public:
     static constexpr eng::Vector3 kRest{0, -5.6f, 0};          // local
     static constexpr float kLeaveX = 14.5f;
 
-    Level130_Brush() : HeldScratchTool(Brushes()) {}
+    Level130_Brush() : HeldScratchTool(Painting(kCovered, kArmDelay).Placed(kSurfacePlace).Resting(kRest)) {}
 
 protected:
     void Finish() override;
-
-private:
-    static Choices Brushes() {
-        Choices c = Painting(kCovered, kArmDelay);
-        c.armAt = kSurfacePlace;
-        c.rest = kRest;
-        return c;
-    }
 };

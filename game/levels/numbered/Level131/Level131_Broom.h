@@ -17,19 +17,11 @@ public:
     static constexpr eng::Vector3 kFloorAt{-0.66f, -4.82f, 0};
     static constexpr eng::Vector3 kRest{0, -5, 0};
 
-    Level131_Broom() : HeldScratchTool(Sweeps()) {}
+    Level131_Broom() : HeldScratchTool(Scrubbing(kDone, kArmDelay).Placed(kFloorAt).Resting(kRest)) {}
 
 protected:
     void Effect(bool on) override {
         if (anim) anim->SetEnabled(on);
     }
     void Finish() override;
-
-private:
-    static Choices Sweeps() {
-        Choices c = Scrubbing(kDone, kArmDelay);
-        c.armAt = kFloorAt;
-        c.rest = kRest;
-        return c;
-    }
 };

@@ -24,15 +24,13 @@ public:
     static constexpr Brush kStream{{2.8f, 2.8f}, {0, 2.9f, 0}};
     static constexpr Brush kFoam{{4.675577f, 4.675577f}, {0, 1.04f, 0}};
 
-    // A tool painting its surface on, or wiping it away, resting at `rest`.
-    static Choices Paints(eng::Vector3 rest) { return Resting(Painting(kPainted, 0), rest); }
-    static Choices Wipes(eng::Vector3 rest) { return Resting(Scrubbing(kWiped, 0), rest); }
-    // The same, preparing its surface at `at` with `brush` after the delay.
+    // A tool painting its surface on, or wiping it away, resting at `rest`;
+    // with a place and a brush it prepares its surface after the delay.
+    static Choices Paints(eng::Vector3 rest) { return Painting(kPainted, 0).Resting(rest); }
+    static Choices Wipes(eng::Vector3 rest) { return Scrubbing(kWiped, 0).Resting(rest); }
     static Choices Prepares(Choices c, eng::Vector3 at, Brush brush) {
         c.armDelay = kSetUpDelay;
-        c.armAt = at;
-        c.armBrush = brush;
-        return c;
+        return c.Placed(at).Brushed(brush);
     }
 
     explicit Level134_Tool(const Choices& c) : HeldScratchTool(c) {}
@@ -44,12 +42,6 @@ protected:
     // What the tool leaves its surfaces as for the tools after it.
     virtual void Handover() {}
     void Finish() override;
-
-private:
-    static Choices Resting(Choices c, eng::Vector3 rest) {
-        c.rest = rest;
-        return c;
-    }
 };
 
 // A shower: its stream shows while held, a splash follows its finish.

@@ -20,16 +20,9 @@ public:
     static constexpr eng::Vector2 kWipeBrush{3.2097f, 3.2097f};
     static constexpr float kDirtFadeSeconds = 0.2f;
 
-    Level158_Wash() : Level158_CleaningTool(Sprays()) {}
+    Level158_Wash()
+        : Level158_CleaningTool(Painting(kDone, kPrepareDelay).Placed(kSurfacePlace).Brushed({kFoamBrush, kFoamOffset})) {}
 
 protected:
     void Finish() override;
-
-private:
-    static Choices Sprays() {
-        Choices c = Painting(kDone, kPrepareDelay);
-        c.armAt = kSurfacePlace;
-        c.armBrush = ScratchSteps::Brush{kFoamBrush, kFoamOffset};
-        return c;
-    }
 };
