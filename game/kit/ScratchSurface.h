@@ -64,12 +64,15 @@ Scratch ScratchSurface(eng::Transform* parent, eng::Camera* cam, const ScratchCa
 // whole run of a scene (dropped at teardown).
 eng::Texture2DPtr SquareBrush(int texels);
 
-// The tool's surface, its meter and its looping sound `clip` (none when null).
+// The tool's surface, its meter and its looping sound `clip` (none when
+// null), which waits silent until the tool is held.
 template <class T>
 void Works(T* tool, const Scratch& surface, const char* clip) {
     tool->rubsheet = surface.sheet;
     tool->eraseProgress = surface.meter;
-    if (clip) tool->source = LoopSound(tool->gameObject(), clip);
+    if (!clip) return;
+    tool->source = LoopSound(tool->gameObject(), clip);
+    tool->source->playOnAwake = false;
 }
 
 }  // namespace kit

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameConfig.h"
 #include "game/core/ItemGame.h"
 #include "game/core/SceneRegistry.h"
 #include "game/core/TouchSpriteRenderer.h"
@@ -63,7 +65,7 @@ void BuildHeldScene(eng::Scene&) {
     auto tool = Make("Tool", level).At(kToolAt).Look({.size = {1, 1}, .order = 5}).Box();
     tool.Add<TouchSpriteRenderer>();
     auto* held = tool.Add<Level961_Tool>(nextChoices);
-    Works(held, card, nullptr);
+    Works(held, card, "nail_file");
     auto* clicks = Make("Clicks", level).Add<Level961_Clicks>();
     held->ClickEvent.AddCall(*clicks, &Level961_Clicks::Click);
     if (nextLocked) {
@@ -247,6 +249,19 @@ TEST_F(HeldScratchPlay, AMissGoesToTheRestPointWhenOneIsSet) {
     const eng::Vector3 at = tool->transform()->localPosition();
     EXPECT_NEAR(at.x, 3, 1e-4f);
     EXPECT_NEAR(at.y, -5, 1e-4f);
+}
+
+TEST_F(HeldScratchPlay, TheToolsLoopIsHeardOnlyWhileItIsHeld) {
+    GameConfig::Data.VolumeSound = true;
+    Start({.threshold = 0.99f});
+    eng::AudioSource* loop = tool->source.get();
+    ASSERT_NE(loop, nullptr);
+    rt.StepSeconds(0.5f);
+    EXPECT_FALSE(loop->isPlaying()) << "silent until the tool is held";
+    PressAndRub(1);
+    EXPECT_TRUE(loop->isPlaying());
+    Release();
+    EXPECT_FALSE(loop->isPlaying());
 }
 
 TEST_F(HeldScratchPlay, ADestroyedToolStopsListeningToItsMeter) {

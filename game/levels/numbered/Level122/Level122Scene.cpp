@@ -100,6 +100,7 @@ T* ScratchTool(eng::kit::ObjectBuilder& spot, const std::string& name, Vector3 r
     auto* source = tool.Add<eng::AudioSource>();
     source->clip = eng::AudioClips::Get("nail_file");
     source->loop = true;
+    source->playOnAwake = false;  // heard only while the tool is held
     script->source = source;
     return script;
 }

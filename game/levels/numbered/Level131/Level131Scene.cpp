@@ -97,7 +97,6 @@ void BuildLevel131(eng::Scene&) {
     sweep->SetEnabled(false);
     auto* broomScript = broom.Add<Level131_Broom>();
     Works(broomScript, dust, "nail_file");
-    broomScript->source->playOnAwake = false;
     broomScript->anim = sweep;
     phase->trfBroom = broom.transform();
 
