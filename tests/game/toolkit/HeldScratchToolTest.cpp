@@ -1,6 +1,7 @@
 // The held scratch tool played as a player would: the tool pressed, dragged
 // over its card and released, the clock run; the hooks seen through a small
 // test tool that counts them.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,7 @@ struct ArmCase {
     double coverage;  // of the mask once armed
     float progress;   // reported by the meter once armed
 };
+void PrintTo(const ArmCase& c, std::ostream* os) { *os << c.name; }
 
 class HeldScratchArm : public HeldScratchPlay, public ::testing::WithParamInterface<ArmCase> {};
 
@@ -204,6 +206,7 @@ struct ThresholdCase {
     HeldScratchTool::Choices choices;
     bool finishes;
 };
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
 
 class HeldScratchRelease : public HeldScratchPlay, public ::testing::WithParamInterface<ThresholdCase> {};
 
