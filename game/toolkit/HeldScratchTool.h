@@ -12,9 +12,9 @@
 // The tool follows the finger 0.9 of the way on every drag.
 //
 // What differs between tools is data (Choices); what they add is a few
-// hooks: the press gate, the effect shown while held, the preparation and
-// the finish. Tools that drive several surfaces at once use the scratch
-// steps below without the base.
+// hooks: the press gate, the effect shown while held, the preparation, the
+// finish, and what a miss or a refused press does. Tools that drive several
+// surfaces at once use the scratch steps below without the base.
 #include <optional>
 
 #include "engine/audio/AudioSource.h"
