@@ -1,53 +1,58 @@
 #include "game/kit/ScratchSurface.h"
 
+#include <map>
+
+#include "engine/core/Teardown.h"
 #include "engine/kit/SceneKit.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
-#include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/RubsheetManager.h"
 
 namespace kit {
 
 namespace {
-constexpr int kBrushTexels = 64;
-
-eng::Texture2DPtr Brush() {
-    static eng::Texture2DPtr brush = [] {
-        auto t = eng::Texture2D::Create(kBrushTexels, kBrushTexels);
-        t->name = "ScratchBrush";
-        t->Fill(eng::Color::white());
-        t->Apply();
-        return t;
-    }();
-    return brush;
-}
+std::map<int, eng::Texture2DPtr> brushes;
+const int brushesTeardown = eng::AtTeardown([] { brushes.clear(); });
 }  // namespace
 
-RubsheetAsset::Rubsheet* ScratchSurface(eng::Transform* parent, eng::Camera* cam, const std::string& name,
-                                        eng::Vector2 at, eng::Vector2 size, eng::Color color, int order,
-                                        float brushWorld, bool startsWiped) {
+eng::Texture2DPtr SquareBrush(int texels) {
+    eng::Texture2DPtr& brush = brushes[texels];
+    if (!brush) {
+        brush = eng::Texture2D::Create(texels, texels);
+        brush->name = "SquareBrush" + std::to_string(texels);
+        brush->Fill(eng::Color::white());
+        brush->Apply();
+    }
+    return brush;
+}
+
+Scratch ScratchSurface(eng::Transform* parent, eng::Camera* cam, const ScratchCard& c) {
     using eng::kit::Make;
-    auto layer = Make(name + "Layer", parent).At(at);
-    auto card = Make(name, layer);
-    card.Add<eng::SpriteRenderer>()->SetSortingOrder(order);
+    auto layer = Make(c.name + "Layer", parent).At(c.at.x, c.at.y, c.at.z);
+    auto card = Make(c.name, layer);
+    card.Add<eng::SpriteRenderer>()->SetSortingOrder(c.order);
     auto* sheet = card.Add<RubsheetAsset::Rubsheet>();
+    sheet->offset = c.tip;
+    if (c.gateClosed) sheet->IsAction = false;
     auto* meter = card.Add<RubsheetAsset::EraseProgress>();
     meter->Card = sheet;
     auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
     manager->MainCamera = cam;
     manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
-    manager->ScratchSurfaceSprite =
-        eng::Placeholder::MakeSprite(startsWiped ? "" : name, size, eng::PlaceholderShape::Rectangle, color);
-    manager->EraseTexture = Brush();
-    const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / size.x;
-    const float scale = brushWorld * texelsPerUnit / static_cast<float>(kBrushTexels);
-    manager->EraseTextureScale = {scale, scale};
+    const bool captioned = c.captioned && !c.startsWiped;
+    manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite(captioned ? c.name : "", c.size, c.shape, c.color);
+    manager->EraseTexture = SquareBrush(c.brushTexels);
+    if (c.brushWorld > 0) {
+        const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / c.size.x;
+        const float scale = c.brushWorld * texelsPerUnit / static_cast<float>(c.brushTexels);
+        manager->EraseTextureScale = {scale, scale};
+    } else {
+        manager->EraseTextureScale = c.brushScale;
+    }
     manager->Card = sheet;
     manager->Progress = meter;
     manager->SpriteCard = card.go();
-    return sheet;
+    return {sheet, meter, layer.go()};
 }
 
 }  // namespace kit

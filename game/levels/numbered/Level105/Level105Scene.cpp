@@ -18,15 +18,13 @@
 #include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
-#include "game/levels/numbered/Level105/Level105_CottonDrag.h"
-#include "game/levels/numbered/Level105/Level105_CottonSwab.h"
-#include "game/levels/numbered/Level105/Level105_CreamBush.h"
 #include "game/levels/numbered/Level105/Level105_Gel.h"
 #include "game/levels/numbered/Level105/Level105_Nail.h"
 #include "game/levels/numbered/Level105/Level105_NailClippers.h"
 #include "game/levels/numbered/Level105/Level105_NailDestroy.h"
 #include "game/levels/numbered/Level105/Level105_NailFile.h"
 #include "game/levels/numbered/Level105/Level105_Pliers.h"
+#include "game/levels/numbered/Level105/Level105_Rubbing.h"
 #include "game/toolkit/EraseProgress.h"
 
 namespace {
@@ -55,8 +53,10 @@ Vector2 OnHand(Vector2 world) { return {world.x - kHand.x, world.y - kHand.y}; }
 // mode starts wiped away.
 Rubsheet* Surface(eng::kit::ObjectBuilder& parent, eng::Camera* cam, const std::string& name, Vector2 at,
                   Vector2 size, Color color, int order, float brushWorld, Rubsheet::ScratchMode mode) {
-    return kit::ScratchSurface(parent, cam, name, at, size, color, order, brushWorld,
-                               mode == Rubsheet::ScratchMode::Restore);
+    return kit::ScratchSurface(parent, cam,
+                               {.name = name, .at = {at.x, at.y, 0}, .size = size, .color = color, .order = order,
+                                .brushWorld = brushWorld, .startsWiped = mode == Rubsheet::ScratchMode::Restore})
+        .sheet;
 }
 
 eng::AudioSource* RubSound(eng::GameObject* tool) {

@@ -6,9 +6,8 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level105/Level105_Nail.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 
@@ -21,20 +20,10 @@ constexpr eng::Vector3 kHandGone{-15.61f, 25.11f, 0};
 
 }  // namespace
 
-void Level105_AllPhase::SlideIn(const eng::Ref<eng::Transform>& t) {
-    if (t) eng::Tween::MoveX(*t, 0, kSlideSeconds);
-}
+void Level105_AllPhase::SlideIn(const eng::Ref<eng::Transform>& t) { LevelScript::SlideX(t.get(), LevelScript::kSlideLeft.in); }
 
 void Level105_AllPhase::SlideOut(const eng::Ref<eng::Transform>& t) {
-    if (t) eng::Tween::MoveX(*t, kSlideOutX, kSlideSeconds);
-}
-
-void Level105_AllPhase::Love() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
-}
-
-void Level105_AllPhase::Angry() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
+    LevelScript::SlideX(t.get(), LevelScript::kSlideLeft.out);
 }
 
 void Level105_AllPhase::OnDestroy() {
@@ -48,7 +37,7 @@ void Level105_AllPhase::ActionPot() {
     };
     auto soaked = [this, water] {
         // Out of the water and back in once more, then the next tool.
-        Love();
+        LevelScript::Love();
         water(0);
         eng::Tween::MoveTo(*trfHand, kHandUp, 0.5f).OnComplete([this] {
             if (!trfHand) return;
@@ -70,14 +59,14 @@ void Level105_AllPhase::ActionPot() {
 }
 
 void Level105_AllPhase::OpenCream() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     if (trfLidCream) eng::Tween::LocalMoveTo(*trfLidCream, kCreamLidOpen, 0.5f);
 }
 
 void Level105_AllPhase::CheckNail(Level105_Nail* nail) {
     std::erase_if(nails, [nail](const eng::Ref<Level105_Nail>& r) { return r.get() == nail; });
     if (!nails.empty()) return;
-    Love();
+    LevelScript::Love();
     SlideOut(trfPhaseNail);
     SlideIn(trfCream);
 }

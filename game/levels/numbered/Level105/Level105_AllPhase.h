@@ -30,13 +30,9 @@ public:
     static inline eng::Ref<Level105_AllPhase> Instance;
 
     // Finished screens leave to the left; the next one comes to the middle.
-    static constexpr float kSlideOutX = -14.5f;
-    static constexpr float kSlideSeconds = 1.0f;
     static void SlideIn(const eng::Ref<eng::Transform>& t);
     static void SlideOut(const eng::Ref<eng::Transform>& t);
     // The level's face, when the scene has one.
-    static void Love();
-    static void Angry();
 
     void Awake() override { Instance = this; }
     void OnDestroy() override;

@@ -1,9 +1,9 @@
 #include "game/levels/numbered/Level105/Level105_Gel.h"
 
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level105/Level105_Tip.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level105_Gel::Start() {
     posBegin = transform()->localPosition();
@@ -28,8 +28,8 @@ void Level105_Gel::OnDrag() {
         eng::GameObject* dot = gels[i].get();
         if (!dot) continue;
         const eng::Vector3 p = dot->transform()->position();
-        if (std::abs(p.x - tip.x) > kReach.x || std::abs(p.y - tip.y) > kReach.y) continue;
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+        if (!LevelScript::ToleranceHit({p.x, p.y}, {tip.x, tip.y}, kReach)) continue;
+        LevelScript::PutSound();
         dot->SetActive(true);
         gels.erase(gels.begin() + static_cast<std::ptrdiff_t>(i));
         return;

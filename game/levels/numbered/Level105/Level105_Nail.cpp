@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 void Show(const eng::Ref<eng::Transform>& t, bool on) {
@@ -26,7 +26,7 @@ void Level105_Nail::Start() {
 }
 
 void Level105_Nail::OnDown() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(2);
 }
 
@@ -36,12 +36,12 @@ void Level105_Nail::OnUp() {
     if (render) render->SetSortingOrder(0);
     const bool gelOn = trfGel && trfGel->gameObject()->activeSelf();
     if (!gelOn) {
-        Level105_AllPhase::Angry();
+        LevelScript::Angry();
     } else if (trfNail) {
         const eng::Vector3 p = transform()->position();
         const eng::Vector3 spot = trfNail->position();
-        if (std::abs(p.x - spot.x) <= kReach.x && std::abs(p.y - spot.y) <= kReach.y) {
-            if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+        if (LevelScript::ToleranceHit({p.x, p.y}, {spot.x, spot.y}, kReach)) {
+            LevelScript::PutSound();
             Show(trfNail, true);
             Show(trfNailOld, false);
             Show(trfGel, false);

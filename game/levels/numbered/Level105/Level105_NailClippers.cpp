@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
 #include "game/levels/numbered/Level105/Level105_Tip.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level105_NailClippers::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -27,7 +27,7 @@ void Level105_NailClippers::OnUp() {
             newNails.erase(newNails.begin() + i);
         }
         oldNails.erase(oldNails.begin() + i);
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+        LevelScript::Effect(clip);
         if (newNails.empty()) {
             gameObject()->SetActive(false);
             if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->ShowFileNail();

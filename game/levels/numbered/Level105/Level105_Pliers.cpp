@@ -7,6 +7,7 @@
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
 #include "game/levels/numbered/Level105/Level105_Tip.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 // Where the pliers stand for each snip, from the bit.
@@ -61,7 +62,7 @@ eng::Routine Level105_Pliers::Pluck(eng::Ref<eng::SpriteRenderer> target, eng::S
         eng::Tween::MoveTo(*transform(), kRest, 0.2f);
         co_return;
     }
-    Level105_AllPhase::Love();
+    LevelScript::Love();
     if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->ShowCliper();
     gameObject()->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace Level105 {
 
@@ -14,13 +15,10 @@ namespace Level105 {
 // of `point` (world), or -1.
 template <class T>
 int FirstInReach(const std::vector<eng::Ref<T>>& list, const eng::Vector3& point, eng::Vector2 half) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        T* entry = list[i].get();
-        if (!entry) continue;
-        const eng::Vector3 p = entry->transform()->position();
-        if (std::abs(p.x - point.x) <= half.x && std::abs(p.y - point.y) <= half.y) return static_cast<int>(i);
-    }
-    return -1;
+    const auto it = LevelScript::FirstWithin(list, {point.x, point.y}, {.half = half}, [](const eng::Ref<T>& e) {
+        return e ? e->transform()->position() : eng::Vector3{INFINITY, INFINITY, 0};  // gone: out of reach
+    });
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 // The tool's working point: its tip when it has one, else itself.

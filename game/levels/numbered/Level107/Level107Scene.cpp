@@ -161,8 +161,11 @@ void BuildLevel107(eng::Scene&) {
                                          .color = Color::FromBytes(200, 226, 236), .order = kOverRoom}));
     Make("Mirror", mirrorScreen).At(kMirrorAt).Look({.size = {5.2f, 5.1f}, .color = Color::FromBytes(235, 248, 255),
                                                      .label = "Shiny!", .order = kOverRoom + 1});
-    Rubsheet* smudge = ScratchSurface(mirrorScreen, cam, "Smudge", kMirrorAt, kSmudgeSize,
-                                      Color::FromBytes(150, 140, 110), kOverRoom + 2, 1.2f);
+    Rubsheet* smudge = ScratchSurface(mirrorScreen, cam,
+                                      {.name = "Smudge", .at = {kMirrorAt.x, kMirrorAt.y, 0}, .size = kSmudgeSize,
+                                       .color = Color::FromBytes(150, 140, 110), .order = kOverRoom + 2,
+                                       .brushWorld = 1.2f})
+                           .sheet;
     auto paperObject = Make("Paper", mirrorScreen).At(0, -4.5f)
                            .Look({.size = {1.6f, 1.6f}, .color = Color::FromBytes(255, 255, 255), .order = kOverRoom + 5})
                            .Box();

@@ -1,10 +1,7 @@
 #include "Level107_AllPhase.h"
 
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
+#include "game/toolkit/LevelScript.h"
 
-void Level107_AllPhase::SlideIn(eng::Transform& screen) { eng::Tween::MoveX(screen, 0.0f, kSlideSeconds); }
+void Level107_AllPhase::SlideIn(eng::Transform& screen) { LevelScript::SlideX(&screen, LevelScript::kSlideRight.in); }
 
-void Level107_AllPhase::Love() {
-    if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
-}

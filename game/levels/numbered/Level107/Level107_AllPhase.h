@@ -10,7 +10,6 @@ class Level107_AllPhase : public LevelInstance<Level107_AllPhase> {
 public:
     eng::Ref<eng::Transform> trfPhase2;  // the second screen, waiting off to the side
 
-    static constexpr float kSlideSeconds = 1.0f;
     // Brings a screen to world x = 0.
     static void SlideIn(eng::Transform& screen);
 
@@ -19,5 +18,4 @@ public:
         if (trfPhase2) SlideIn(*trfPhase2);
     }
     // The level's face, when the scene has one.
-    static void Love();
 };

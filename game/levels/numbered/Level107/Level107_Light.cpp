@@ -3,13 +3,13 @@
 #include "Level107_AllPhase.h"
 #include "Level107_Switch.h"
 #include "engine/core/GameObject.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level107_Light::Released() {
     if (Height() < kIn) return;
     ShowFrame(0);
-    Level107_AllPhase::Love();
+    LevelScript::Love();
     if (touch) touch->ActiveFalse();
 }
 
@@ -28,7 +28,7 @@ void Level107_Light::OnNextStep() {
     }
     for (const auto& shown : trfActives)
         if (shown) shown->gameObject()->SetActive(true);
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+    LevelScript::Effect(clip);
     if (Level107_AllPhase::Instance) Level107_AllPhase::Instance->OnNextPhase2();
     gameObject()->SetActive(false);
 }

@@ -7,9 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 const eng::Vector3 kOverBin{-3.768f, 1.693f, 0};
@@ -27,7 +27,7 @@ void Level107_LightBrokenDrag::Start() {
 }
 
 void Level107_LightBrokenDrag::OnDown() {
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(0);
     eng::Tween::ScaleTo(*transform(), kHeldScale, 0.2f);
 }
@@ -35,15 +35,15 @@ void Level107_LightBrokenDrag::OnDown() {
 void Level107_LightBrokenDrag::OnDrag() { DragFollow::TowardPointer(*transform()); }
 
 void Level107_LightBrokenDrag::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     const eng::Vector3 p = transform()->position();
     const eng::Vector3 bin = trfDrop ? trfDrop->position() : p;
-    if (trfDrop && std::fabs(p.x - bin.x) <= 0.75f && std::fabs(p.y - bin.y) <= 1.0f) {
+    if (trfDrop && LevelScript::ToleranceHit({p.x, p.y}, {bin.x, bin.y}, {0.75f, 1.0f})) {
         if (touch) touch->ActiveFalse();
         auto seq = eng::Sequence::Create();
         seq.Append(eng::Tween::MoveTo(*transform(), kOverBin, 0.2f))
             .AppendCallback([this] {
-                Level107_AllPhase::Love();
+                LevelScript::Love();
                 // Drops in behind the bin's front.
                 if (render) render->SetSortingOrder(kLayerBehind);
             })

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level107_LightDrag::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -22,7 +22,7 @@ void Level107_LightDrag::Start() {
 }
 
 void Level107_LightDrag::OnDown() {
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(0);
     eng::Tween::ScaleTo(*transform(), 1.0f, 0.2f);
     eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, 0.2f);
@@ -31,12 +31,12 @@ void Level107_LightDrag::OnDown() {
 void Level107_LightDrag::OnDrag() { DragFollow::TowardPointer(*transform()); }
 
 void Level107_LightDrag::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     const eng::Vector3 p = transform()->position();
-    if (std::fabs(p.x) <= 0.75f && std::fabs(p.y - Level107_Screwing::kOut) <= 2.0f) {
+    if (LevelScript::ToleranceHit({p.x, p.y}, {0, Level107_Screwing::kOut}, {0.75f, 2.0f})) {
         if (touch) touch->ActiveFalse();
         eng::Tween::MoveTo(*transform(), {0, Level107_Screwing::kOut, 0}, 0.2f).OnComplete([this] {
-            Level107_AllPhase::Love();
+            LevelScript::Love();
             if (level107_Switch && level107_Switch->GetTouch()) level107_Switch->GetTouch()->ActiveTrue();
             if (trfLight) trfLight->gameObject()->SetActive(true);
             gameObject()->SetActive(false);

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level107_Switch::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -27,7 +27,7 @@ void Level107_Switch::Effect(bool on) const {
 }
 
 void Level107_Switch::PlayClip() const {
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
+    LevelScript::Effect(clip);
 }
 
 void Level107_Switch::OnOff() {

@@ -15,9 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "game/core/ColorsGame.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
 #include "game/levels/numbered/Level119/Level119_Droppers.h"
@@ -27,8 +27,6 @@
 #include "game/levels/numbered/Level119/Level119_Parper.h"
 #include "game/levels/numbered/Level119/Level119_Scratch.h"
 #include "game/levels/numbered/Level119/Level119_Tam.h"
-#include "game/toolkit/RubsheetManager.h"
-#include "game/levels/ScratchLayer.h"
 
 namespace {
 
@@ -61,34 +59,12 @@ const char* const kFeelings[] = {"Hmm?", "Ouch!", "Nice", "Tickles!", "Ahh~", "L
 // A rubbing surface: a layer object (what hides when it is finished)
 // holding the card with its meter. The brush is `brushWorld` units wide;
 // `reachUp` moves the scratch point from the finger to the tool's tip.
-Rubsheet* Surface(ObjectBuilder& parent, eng::Camera* cam, const std::string& name, Vector2 at, Vector2 size,
+kit::Scratch Surface(ObjectBuilder& parent, eng::Camera* cam, const std::string& name, Vector2 at, Vector2 size,
                   Color color, int order, float brushWorld, float reachUp = 0) {
-    auto layer = Make(name + "Layer", parent).At(at);
-    auto card = Make(name, layer);
-    card.Add<eng::SpriteRenderer>()->SetSortingOrder(order);
-    auto* sheet = card.Add<Rubsheet>();
-    sheet->offset = {0, reachUp, 0};
-    auto* meter = card.Add<RubsheetAsset::EraseProgress>();
-    meter->Card = sheet;
-    auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
-    manager->MainCamera = cam;
-    manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
-    manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite("", size, PlaceholderShape::Ellipse, color);
-    manager->EraseTexture = ScratchLayer::SquareBrush(64);
-    const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / size.x;
-    const float scale = brushWorld * texelsPerUnit / 64.0f;
-    manager->EraseTextureScale = {scale, scale};
-    manager->Card = sheet;
-    manager->Progress = meter;
-    manager->SpriteCard = card.go();
-    return sheet;
-}
-
-template <class T>
-void Wire(T* tool, Rubsheet* sheet, const char* sound) {
-    tool->rubsheet = sheet;
-    tool->eraseProgress = sheet->GetComponent<RubsheetAsset::EraseProgress>();
-    tool->source = kit::LoopSound(tool->gameObject(), sound);
+    return kit::ScratchSurface(parent, cam,
+                               {.name = name, .at = {at.x, at.y, 0}, .size = size, .color = color,
+                                .shape = PlaceholderShape::Ellipse, .order = order, .brushWorld = brushWorld,
+                                .tip = {0, reachUp, 0}, .captioned = false});
 }
 
 // A tool waiting off screen at its rest point, with its touch bridge.
@@ -232,10 +208,10 @@ void BuildLevel119(eng::Scene&) {
     phase->trfBinhxit = sprayObject.transform();
 
     // The cotton pad and the fluid it wipes.
-    Rubsheet* fluid = Surface(work, cam, "Fluid", kSpot, {3.2f, 2.6f}, Color::FromBytes(226, 214, 110), -5, 1.1f);
+    kit::Scratch fluid = Surface(work, cam, "Fluid", kSpot, {3.2f, 2.6f}, Color::FromBytes(226, 214, 110), -5, 1.1f);
     auto padObject = Tool(work, "CottonPad", {1.6f, 1.2f}, Color::white(), PlaceholderShape::Ellipse);
     auto* pad = padObject.Add<Level119_Bong>();
-    Wire(pad, fluid, "nail_file");
+    kit::Works(pad, fluid, "nail_file");
     auto padDirt = Make("PadDirt", padObject)
                        .Look(Flat({.size = {1.3f, 0.9f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(210, 190, 90),
                               .order = 4}));
@@ -254,10 +230,10 @@ void BuildLevel119(eng::Scene&) {
     auto darkSpot = Make("DarkSpot", work).At(kSpot)
                         .Look(Flat({.size = {1.3f, 1.1f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(150, 60, 60),
                                .order = -7}));
-    Rubsheet* crust = Surface(work, cam, "Crust", kSpot, {2.2f, 1.8f}, Color::FromBytes(120, 80, 50), -6, 0.8f, 1.1f);
+    kit::Scratch crust = Surface(work, cam, "Crust", kSpot, {2.2f, 1.8f}, Color::FromBytes(120, 80, 50), -6, 0.8f, 1.1f);
     auto swabObject = Tool(work, "Swab", {0.45f, 2.4f}, Color::white());
     auto* swab = swabObject.Add<Level119_TamBong>();
-    Wire(swab, crust, "nail_file");
+    kit::Works(swab, crust, "nail_file");
     auto swabDirt = Make("SwabDirt", swabObject).At(0, 1.1f)
                         .Look(Flat({.size = {0.6f, 0.6f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(120, 80, 50),
                                .order = 4}));
@@ -309,12 +285,12 @@ void BuildLevel119(eng::Scene&) {
     phase->trfParper2 = paper2Object.transform();
 
     // The mineral spray and its mist.
-    Rubsheet* mist = Surface(area, cam, "Mist", {0, 0}, {3.4f, 3.0f}, Color::FromBytes(190, 235, 250), -1, 1.4f, 4.6f);
+    kit::Scratch mist = Surface(area, cam, "Mist", {0, 0}, {3.4f, 3.0f}, Color::FromBytes(190, 235, 250), -1, 1.4f, 4.6f);
     auto mineralObject = Tool(work, "MineralSpray", {1.2f, 3.0f}, Color::FromBytes(150, 220, 240));
     Part(mineralObject, "MineralNeck", {0, 2.5f}, {0.45f, 2.0f}, Color::FromBytes(150, 220, 240), 3);
     auto* mineral = mineralObject.Add<Level119_XitKhoang>();
-    Wire(mineral, mist, "pour_water");
-    mineral->render = mist->GetComponent<eng::SpriteRenderer>();
+    kit::Works(mineral, mist, "pour_water");
+    mineral->render = mist.sheet->GetComponent<eng::SpriteRenderer>();
     mineral->trfNap = Part(mineralObject, "SprayCap", {Level119_XitKhoang::kCapUp.x, Level119_XitKhoang::kCapUp.y},
                            {0.6f, 0.5f}, Color::FromBytes(60, 120, 160), 4);
     mineral->trfWater = Make("MistPuff", mineralObject).At(0, 4.6f).Hidden()
@@ -340,11 +316,11 @@ void BuildLevel119(eng::Scene&) {
     phase->trfTinhdau = oilBox.transform();
 
     // The massage roller spreads the oil.
-    Rubsheet* film = Surface(area, cam, "OilFilm", {0, 0}, {2.6f, 2.4f}, Color::FromBytes(250, 220, 140), -1, 1.2f, 0.9f);
+    kit::Scratch film = Surface(area, cam, "OilFilm", {0, 0}, {2.6f, 2.4f}, Color::FromBytes(250, 220, 140), -1, 1.2f, 0.9f);
     auto rollerObject = Tool(work, "Roller", {1.4f, 1.4f}, Color::FromBytes(180, 140, 220), PlaceholderShape::Circle);
     auto* roller = rollerObject.Add<Level119_Massage>();
-    Wire(roller, film, "nail_file");
-    roller->render = film->GetComponent<eng::SpriteRenderer>();
+    kit::Works(roller, film, "nail_file");
+    roller->render = film.sheet->GetComponent<eng::SpriteRenderer>();
     roller->trfCenter = Point(rollerObject, "RollerTip", {0, 0.9f});
     roller->posDichs = oil->trfThuoc;
     phase->trfMassage = rollerObject.transform();

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/Module.h"
 #include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 void Show(const eng::Ref<eng::Transform>& t, bool on) {
@@ -13,11 +14,11 @@ void Show(const eng::Ref<eng::Transform>& t, bool on) {
 }  // namespace
 
 eng::TweenHandle Level119_AllPhase::SlideOut(const eng::Ref<eng::Transform>& t) {
-    return t ? eng::Tween::LocalMoveX(*t, kSlideOutX, kSlideSeconds) : eng::TweenHandle{};
+    return LevelScript::SlideX(t.get(), LevelScript::kSlideRightLocal.out);
 }
 
 eng::TweenHandle Level119_AllPhase::SlideIn(const eng::Ref<eng::Transform>& t) {
-    return t ? eng::Tween::LocalMoveX(*t, 0, kSlideSeconds) : eng::TweenHandle{};
+    return LevelScript::SlideX(t.get(), LevelScript::kSlideRightLocal.in);
 }
 
 void Level119_AllPhase::Emo(int index) {
@@ -110,7 +111,7 @@ void Level119_AllPhase::EndGame() {
 }
 
 void Level119_AllPhase::ShowTamSach() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     ShowEmo(0);
     if (!trfTamSach) return;
     Show(trfTamSach, true);

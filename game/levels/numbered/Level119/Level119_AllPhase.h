@@ -29,7 +29,6 @@ public:
 
     static constexpr float kIntroDelay = 1.5f;
     static constexpr float kSlideOutX = 14.5f;
-    static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kEmoTurn = 0.2f;
     static constexpr float kEmoStay = 0.5f;
     static constexpr float kEmoTilt = 45;

@@ -4,15 +4,15 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 
 constexpr float kTilt = -30;
 
 void PlayClip(const eng::AudioClipPtr& clip) {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    LevelScript::Effect(clip);
 }
 
 template <class T>
@@ -33,7 +33,7 @@ void HideAt(std::vector<eng::Ref<T>>& list, size_t i) {
 // ---- spray bottle ----
 
 void Level119_BinhXit::OnDown() {
-    Pick();
+    LevelScript::PickSound();
     ShowAll(posGoiys, true);
 }
 
@@ -69,13 +69,13 @@ void Level119_BinhXit::OnUp() {
 // ---- medicine dropper ----
 
 void Level119_KhuTrung::OnDown() {
-    Pick();
+    LevelScript::PickSound();
     eng::Tween::LocalRotateTo(*transform(), {0, 0, kTilt}, 0.2f).SetLink(*this);
 }
 
 void Level119_KhuTrung::OnUp() {
     if (!trfThuoc || !InReach(Tip(trfCenter), trfThuoc->transform()->position(), kReach)) {
-        Put();
+        LevelScript::PutSound();
         GoHome(kHome);
         eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, 0.2f).SetLink(*this);
         return;
@@ -94,7 +94,7 @@ void Level119_KhuTrung::OnUp() {
 // ---- oil dropper ----
 
 void Level119_Tinhdau::OnDown() {
-    Pick();
+    LevelScript::PickSound();
     eng::Tween::LocalRotateTo(*transform(), {0, 0, kTilt}, 0.2f).SetLink(*this);
     ShowAll(posGoiys, true);
 }
@@ -113,7 +113,7 @@ void Level119_Tinhdau::OnDrag() {
 
 void Level119_Tinhdau::OnUp() {
     ShowAll(posGoiys, false);
-    Put();
+    LevelScript::PutSound();
     if (!trfThuoc.empty()) {
         GoHome(kHome);
         eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, 0.2f).SetLink(*this);

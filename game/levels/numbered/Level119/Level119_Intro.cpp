@@ -1,14 +1,14 @@
 #include "game/levels/numbered/Level119/Level119_Intro.h"
 
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level119_Intro::OnEndIntro() {
     if (Level119_AllPhase* phase = Level119_AllPhase::Instance.get()) phase->ShowPhase1();
 }
 
 void Level119_Intro::Play(const eng::AudioClipPtr& clip) {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    LevelScript::Effect(clip);
 }
 
 void Level119_Intro::RegisterMethods(eng::MethodTable& m) {

@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 void Order(const eng::Ref<eng::SpriteRenderer>& render, int order) {
@@ -17,7 +18,7 @@ void Level119_Khuyen::Start() {
 }
 
 void Level119_Khuyen::OnDown() {
-    Pick();
+    LevelScript::PickSound();
     Order(render, 0);
 }
 
@@ -29,7 +30,7 @@ void Level119_Khuyen::OnDrag() {
 }
 
 void Level119_Khuyen::OnUp() {
-    Put();
+    LevelScript::PutSound();
     if (!InReach(transform()->position(), posDrop, kReach)) {
         Order(render, -2);
         GoHome(posBegin);
@@ -51,12 +52,12 @@ void Level119_Khuyen1::Start() {
 
 void Level119_Khuyen1::OnDown() {
     eng::Tween::ScaleTo(*transform(), 1.0f, 0.2f).SetLink(*this);
-    Pick();
+    LevelScript::PickSound();
     Order(render, 1);
 }
 
 void Level119_Khuyen1::OnUp() {
-    Put();
+    LevelScript::PutSound();
     if (!InReach(transform()->position(), posDrop, kReach)) {
         Order(render, 0);
         eng::Tween::ScaleTo(*transform(), kInBox, 0.2f).SetLink(*this);

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ColorsGame.h"
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 bool Level119_Nhip::Holding() const {
     return !trfLocalCuc.empty() && trfLocalCuc[0] && trfLocalCuc[0]->gameObject()->activeSelf();
@@ -20,7 +21,7 @@ void Level119_Nhip::OnDrag() {
 }
 
 void Level119_Nhip::OnUp() {
-    Put();
+    LevelScript::PutSound();
     if (!Holding()) {
         GoHome();
         return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/levels/numbered/Level119/Level119_Tool.h"
+#include "game/toolkit/LevelScript.h"
 
 class Level119_Nhip : public Level119_Tool {
 public:
@@ -15,7 +16,7 @@ public:
 
     static constexpr eng::Vector2 kReach{0.75f, 0.75f};
 
-    void OnDown() override { Pick(); }
+    void OnDown() override { LevelScript::PickSound(); }
     void OnDrag() override;
     void OnUp() override;
 

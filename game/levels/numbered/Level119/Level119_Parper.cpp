@@ -4,6 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/ColorsGame.h"
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level119_Parper::Start() {
     Level119_Tool::Start();
@@ -11,7 +12,7 @@ void Level119_Parper::Start() {
 }
 
 void Level119_Parper::OnUp() {
-    Put();
+    LevelScript::PutSound();
     const float reach = Reach();
     if (!InReach(transform()->position(), posDrop, {reach, reach})) {
         GoHome();

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/numbered/Level119/Level119_Tool.h"
+#include "game/toolkit/LevelScript.h"
 
 class Level119_Parper : public Level119_Tool {
 public:
@@ -19,7 +20,7 @@ public:
     static constexpr float kSoak = 1.0f;
 
     void Start() override;
-    void OnDown() override { Pick(); }
+    void OnDown() override { LevelScript::PickSound(); }
     void OnUp() override;
 
 protected:

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr eng::Vector3 kLayerPlace{0, 1.16f, 0};  // local, of a laid surface's parent
 constexpr float kFadeDelay = 0.5f;
 constexpr float kFade = 0.5f;
 
@@ -32,59 +31,11 @@ void Show(const eng::Ref<eng::Transform>& t, bool on) {
 
 // ---- shared ----
 
-void Level119_ScratchTool::Start() {
-    Level119_Tool::Start();
-    if (rubsheet) rubsheet->IsAction = false;
-    if (eraseProgress) progressToken_ = eraseProgress->OnProgress.Subscribe(*this, &Level119_ScratchTool::OnProgress);
-    eng::Tween::DelayedCall(kArmDelay, [this] { Arm(); }).SetLink(*this);
-}
-
-void Level119_ScratchTool::OnDestroy() {
-    if (progressToken_ && eraseProgress) eraseProgress->OnProgress.Unsubscribe(progressToken_);
-    progressToken_ = 0;
-}
-
 void Level119_ScratchTool::OnDown() {
-    if (rubsheet) rubsheet->IsAction = true;
-    Loop(source, true);
+    HeldScratchTool::OnDown();
     if (!IsFisrt) return;
     IsFisrt = false;
     FirstPress();
-}
-
-void Level119_ScratchTool::OnUp() {
-    if (rubsheet) rubsheet->IsAction = false;
-    Loop(source, false);
-    if (IsDone())
-        Finish();
-    else
-        GoHome();
-}
-
-void Level119_ScratchTool::Measure() {
-    if (!eraseProgress) return;
-    eraseProgress->UpdateProgress();
-    eraseProgress->ResetProgress();
-}
-
-void Level119_ScratchTool::ArmToWipe() {
-    if (!rubsheet) return;
-    rubsheet->SetMode(RubsheetAsset::Rubsheet::ScratchMode::Erase);
-    rubsheet->ClearInstantly();
-    Measure();
-}
-
-void Level119_ScratchTool::ArmToLay() {
-    if (!rubsheet) return;
-    if (eng::Transform* parent = rubsheet->transform()->parent()) parent->SetLocalPosition(kLayerPlace);
-    rubsheet->SetMode(RubsheetAsset::Rubsheet::ScratchMode::Restore);
-    rubsheet->FillInstantly();
-    Measure();
-}
-
-void Level119_ScratchTool::HideSurface() const {
-    if (!rubsheet) return;
-    if (eng::Transform* parent = rubsheet->transform()->parent()) parent->gameObject()->SetActive(false);
 }
 
 void Level119_ScratchTool::FadeOut(const eng::Ref<eng::SpriteRenderer>& render, std::function<void()> then) {
@@ -107,7 +58,7 @@ void Level119_ScratchTool::FadeOut(const eng::Ref<eng::SpriteRenderer>& render, 
 void Level119_Bong::FirstPress() { Level119_AllPhase::Emo(1); }
 
 void Level119_Bong::OnDrag() {
-    Level119_Tool::OnDrag();
+    HeldScratchTool::OnDrag();
     Tint(renderBong, col, progress);
     WipeSpot(posDichs, Tip(trfCenter), kReach);
 }
@@ -125,7 +76,7 @@ void Level119_Bong::Finish() {
 void Level119_TamBong::FirstPress() { Level119_AllPhase::Emo(3); }
 
 void Level119_TamBong::OnDrag() {
-    Level119_Tool::OnDrag();
+    HeldScratchTool::OnDrag();
     Tint(renderBong1, col1, 2 * progress);
 }
 
@@ -142,16 +93,9 @@ void Level119_TamBong::Finish() {
 
 void Level119_XitKhoang::FirstPress() { Level119_AllPhase::EmoHappy(); }
 
-void Level119_XitKhoang::OnDown() {
-    Level119_ScratchTool::OnDown();
-    if (trfNap) trfNap->SetLocalPosition(kCapDown);
-    Show(trfWater, true);
-}
-
-void Level119_XitKhoang::OnUp() {
-    if (trfNap) trfNap->SetLocalPosition(kCapUp);
-    Show(trfWater, false);
-    Level119_ScratchTool::OnUp();
+void Level119_XitKhoang::Effect(bool on) {
+    if (trfNap) trfNap->SetLocalPosition(on ? kCapDown : kCapUp);
+    Show(trfWater, on);
 }
 
 void Level119_XitKhoang::Finish() {
@@ -166,7 +110,7 @@ void Level119_XitKhoang::Finish() {
 void Level119_Massage::FirstPress() { Level119_AllPhase::Emo(1); }
 
 void Level119_Massage::OnDrag() {
-    Level119_Tool::OnDrag();
+    HeldScratchTool::OnDrag();
     WipeSpot(posDichs, Tip(trfCenter), kReach);
 }
 

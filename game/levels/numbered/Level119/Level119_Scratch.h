@@ -9,47 +9,36 @@
 #include <functional>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/numbered/Level119/Level119_Tool.h"
-#include "game/toolkit/EraseProgress.h"
-#include "game/toolkit/Rubsheet.h"
+#include "game/toolkit/HeldScratchTool.h"
 
-class Level119_ScratchTool : public Level119_Tool {
+class Level119_ScratchTool : public HeldScratchTool {
 public:
-    eng::Ref<RubsheetAsset::Rubsheet> rubsheet;
-    eng::Ref<RubsheetAsset::EraseProgress> eraseProgress;
-    eng::Ref<eng::AudioSource> source;
-    float progress = 0;  // the last fraction the meter reported
     bool IsFisrt = true;  // no press yet
 
     static constexpr float kArmDelay = 1.1f;
+    static constexpr eng::Vector3 kLayerPlace{0, 1.16f, 0};  // local, of a laid surface's parent
 
-    void Start() override;
-    void OnDestroy() override;
+    // Wiped away: Erase mode, the surface whole; done at `done` gone.
+    static Choices Wipes(float done) { return Scrubbing(done, kArmDelay).Resting(Level119_Tool::kRest); }
+    // Laid on: the surface's parent placed, Restore mode, nothing shown;
+    // done at `done` bare.
+    static Choices Lays(float done) { return Painting(done, kArmDelay).Resting(Level119_Tool::kRest).Placed(kLayerPlace); }
+
+    explicit Level119_ScratchTool(const Choices& c) : HeldScratchTool(c) {}
     void OnDown() override;
-    void OnUp() override;
 
 protected:
-    virtual void Arm() = 0;
     virtual void FirstPress() = 0;
-    virtual bool IsDone() const = 0;
-    virtual void Finish() = 0;
-    // Wiped away: Erase mode, the surface whole.
-    void ArmToWipe();
-    // Laid on: the surface's parent placed, Restore mode, nothing shown.
-    void ArmToLay();
-    void HideSurface() const;
+    // The tool's working point: its tip when set, else itself.
+    eng::Vector3 Tip(const eng::Ref<eng::Transform>& tip) const {
+        return tip ? tip->position() : transform()->position();
+    }
     // The laying tools' end: off the screen, then the look fades and the
     // surface goes.
     void FadeOut(const eng::Ref<eng::SpriteRenderer>& render, std::function<void()> then);
-
-private:
-    void Measure();
-    void OnProgress(float value) { progress = value; }
-    eng::EventToken progressToken_ = 0;
 };
 
 class Level119_Bong : public Level119_ScratchTool {
@@ -62,12 +51,11 @@ public:
     static constexpr eng::Vector2 kReach{1, 1};
     static constexpr float kDone = 0.95f;
 
+    Level119_Bong() : Level119_ScratchTool(Wipes(kDone)) {}
     void OnDrag() override;
 
 protected:
-    void Arm() override { ArmToWipe(); }
     void FirstPress() override;
-    bool IsDone() const override { return progress >= kDone; }
     void Finish() override;
 };
 
@@ -79,12 +67,11 @@ public:
 
     static constexpr float kDone = 0.95f;
 
+    Level119_TamBong() : Level119_ScratchTool(Wipes(kDone)) {}
     void OnDrag() override;
 
 protected:
-    void Arm() override { ArmToWipe(); }
     void FirstPress() override;
-    bool IsDone() const override { return progress >= kDone; }
     void Finish() override;
 };
 
@@ -98,14 +85,12 @@ public:
     static constexpr eng::Vector3 kCapDown{-0.16f, 3.33f, 0.01f};
     static constexpr eng::Vector3 kCapUp{-0.16f, 3.805f, 0.01f};
 
-    Level119_XitKhoang() { progress = 1; }
-    void OnDown() override;
-    void OnUp() override;
+    Level119_XitKhoang() : Level119_ScratchTool(Lays(kDone)) {}
 
 protected:
-    void Arm() override { ArmToLay(); }
+    // The cap pressed down and the mist shown while held.
+    void Effect(bool on) override;
     void FirstPress() override;
-    bool IsDone() const override { return progress <= kDone; }
     void Finish() override;
 };
 
@@ -118,12 +103,10 @@ public:
     static constexpr eng::Vector2 kReach{1.5f, 1.5f};
     static constexpr float kDone = 0.05f;
 
-    Level119_Massage() { progress = 1; }
+    Level119_Massage() : Level119_ScratchTool(Lays(kDone)) {}
     void OnDrag() override;
 
 protected:
-    void Arm() override { ArmToLay(); }
     void FirstPress() override;
-    bool IsDone() const override { return progress <= kDone; }
     void Finish() override;
 };

@@ -2,10 +2,11 @@
 
 #include "game/levels/numbered/Level119/Level119_AllPhase.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level119_Tam::OnDown() {
     oldY = DragFollow::PointerWorld().y;
-    Loop(source, true);
+    LevelScript::PlayLoop(source.get(), true);
 }
 
 void Level119_Tam::OnDrag() {
@@ -18,7 +19,7 @@ void Level119_Tam::OnDrag() {
 }
 
 void Level119_Tam::OnUp() {
-    Loop(source, false);
+    LevelScript::PlayLoop(source.get(), false);
     if (transform()->localPosition().y < kOutY) return;
     if (trf) trf->gameObject()->SetActive(false);
     if (touch) touch->ActiveFalse();

@@ -2,8 +2,8 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SoundManager.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level119_Tool::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -19,18 +19,3 @@ eng::TweenHandle Level119_Tool::GoHome(const eng::Vector3& rest) {
     return eng::Tween::LocalMoveTo(*transform(), rest, 0.2f).SetLink(*this);
 }
 
-void Level119_Tool::Pick() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
-}
-
-void Level119_Tool::Put() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
-}
-
-void Level119_Tool::Loop(const eng::Ref<eng::AudioSource>& source, bool on) {
-    if (!source || !GameConfig::Data.VolumeSound) return;
-    if (on)
-        source->Play();
-    else
-        source->Stop();
-}

@@ -13,6 +13,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 class Level119_Tool : public eng::Component {
 public:
@@ -28,15 +29,15 @@ public:
 
     // Within |dx| <= reach.x and |dy| <= reach.y of `spot`, in world terms.
     static bool InReach(const eng::Vector3& point, const eng::Vector3& spot, eng::Vector2 reach) {
-        return std::abs(point.x - spot.x) <= reach.x && std::abs(point.y - spot.y) <= reach.y;
+        return LevelScript::ToleranceHit({point.x, point.y}, {spot.x, spot.y}, reach);
     }
     // The index of the first live entry of `list` within reach, or -1.
     template <class T>
     static int FirstInReach(const std::vector<eng::Ref<T>>& list, const eng::Vector3& point, eng::Vector2 reach) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (T* entry = list[i].get(); entry && InReach(point, entry->transform()->position(), reach))
-                return static_cast<int>(i);
-        return -1;
+        const auto it = LevelScript::FirstWithin(list, {point.x, point.y}, {.half = reach}, [](const eng::Ref<T>& e) {
+            return e ? e->transform()->position() : eng::Vector3{INFINITY, INFINITY, 0};  // gone: out of reach
+        });
+        return it == list.end() ? -1 : static_cast<int>(it - list.begin());
     }
 
 protected:
@@ -45,8 +46,4 @@ protected:
         return tip ? tip->position() : transform()->position();
     }
     eng::TweenHandle GoHome(const eng::Vector3& rest = kRest);
-    static void Pick();
-    static void Put();
-    // The tool's lasting sound, heard only with the player's sound on.
-    static void Loop(const eng::Ref<eng::AudioSource>& source, bool on);
 };

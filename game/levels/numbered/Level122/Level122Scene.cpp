@@ -21,18 +21,15 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/ScratchLayer.h"
+#include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
-#include "game/levels/numbered/Level122/Level122_Brush.h"
-#include "game/levels/numbered/Level122/Level122_Brush1.h"
 #include "game/levels/numbered/Level122/Level122_Color.h"
 #include "game/levels/numbered/Level122/Level122_Gun.h"
 #include "game/levels/numbered/Level122/Level122_Leather.h"
-#include "game/levels/numbered/Level122/Level122_SandPaper.h"
+#include "game/levels/numbered/Level122/Level122_ScratchTool.h"
 #include "game/levels/numbered/Level122/Level122_Scissors.h"
 #include "game/levels/numbered/Level122/Level122_Tape.h"
-#include "game/levels/numbered/Level122/Level122_Wash.h"
 #include "game/toolkit/components/CheckObjectActive.h"
 
 namespace {
@@ -75,13 +72,16 @@ constexpr int kBackdropOrder = -20;
 const Color kLeather = Color::FromBytes(150, 96, 60);
 const Color kNewColour = Color::FromBytes(214, 150, 70);
 
-using ScratchLayer::Surface;
+using Surface = kit::Scratch;
+using Brush = ScratchSteps::Brush;
 
-// A layer of the close-up panel.
+// A layer of the close-up panel, its gate closed until its tool is held.
 Surface MakeSurface(eng::kit::ObjectBuilder& spot, eng::Camera* cam, const std::string& name, Vector3 layerAt,
-                    Color color, int order, Vector2 brush, Vector3 tip) {
-    return ScratchLayer::Make(spot, cam, name, layerAt, kPanelSize, color, order,
-                              ScratchLayer::SquareBrush(kBrushTexels), brush, tip);
+                    Color color, int order, const Brush& brush) {
+    return kit::ScratchSurface(spot, cam,
+                               {.name = name, .at = layerAt, .size = kPanelSize, .color = color, .order = order,
+                                .brushScale = brush.scale, .brushTexels = kBrushTexels, .tip = brush.tip,
+                                .captioned = false, .gateClosed = true});
 }
 
 // A spot under `parent` that puts a child's local `rest` at world `at`.
@@ -100,6 +100,7 @@ T* ScratchTool(eng::kit::ObjectBuilder& spot, const std::string& name, Vector3 r
     auto* source = tool.Add<eng::AudioSource>();
     source->clip = eng::AudioClips::Get("nail_file");
     source->loop = true;
+    source->playOnAwake = false;  // heard only while the tool is held
     script->source = source;
     return script;
 }
@@ -181,15 +182,15 @@ void BuildLevel122(eng::Scene&) {
                                  .order = kBackdropOrder + 2}));
     auto primerSpot = Spot(closeUp, "PrimerSpot", kPanel, Level122_Brush1::kLayerPlace);
     Surface primer = MakeSurface(primerSpot, cam, "Primer", kOutOfSight, Color::FromBytes(235, 235, 228),
-                                 kBackdropOrder + 3, Level122_Brush1::kBrush, Level122_Brush1::kTip);
+                                 kBackdropOrder + 3, Level122_Brush1::kBrush);
     auto panelSpot = Make("PanelSpot", closeUp).At(kPanel);
     Surface dirt = MakeSurface(panelSpot, cam, "Dirt", {0, 0, 0}, Color::FromBytes(112, 100, 84), kBackdropOrder + 4,
-                               Level122_Wash::kScrubBrush, Level122_Wash::kScrubTip);
+                               Level122_Wash::kScrub);
     Surface scuffs = MakeSurface(panelSpot, cam, "Scuffs", {0, 0, 0}, Color::FromBytes(92, 64, 48),
-                                 kBackdropOrder + 5, {2.2f, 2.2f}, {0, 0, 0});
+                                 kBackdropOrder + 5, {{2.2f, 2.2f}, {0, 0, 0}});
     auto foamSpot = Spot(closeUp, "FoamSpot", kPanel, Level122_Wash::kFoamPlace);
     Surface foam = MakeSurface(foamSpot, cam, "Foam", kOutOfSight, Color::white(), kBackdropOrder + 6,
-                               Level122_Wash::kBrush, Level122_Wash::kTip);
+                               Level122_Wash::kBrush);
     std::vector<eng::Ref<eng::Transform>> threads;
     for (size_t i = 0; i < std::size(kThreadX); ++i)
         threads.emplace_back(Make("Thread" + std::to_string(i + 1), closeUp).At(kThreadX[i], kThreadY)
@@ -236,7 +237,7 @@ void BuildLevel122(eng::Scene&) {
                                                  {.size = {1.2f, 1.2f}, .color = Color::FromBytes(200, 170, 110),
                                                   .label = "Sand"},
                                                  scuffs);
-    sand->touchRequirment = scissorsTouch;
+    sand->touchRequirment.emplace_back(scissorsTouch);
 
     // The wash needs no tool before it, so it stays out of reach until the
     // scuffs are sanded off.
@@ -263,7 +264,7 @@ void BuildLevel122(eng::Scene&) {
                                                .label = "Brush"},
                                               foam);
     brush->rubsheetDirty = dirt.sheet;
-    brush->touchRequirment = wash->GetComponent<TouchSpriteRenderer>();
+    brush->touchRequirment.emplace_back(wash->GetComponent<TouchSpriteRenderer>());
     auto brush2Spot = Spot(closeUp, "Brush2Spot", kBrush2At, Level122_Brush1::kRest);
     auto* brush2 = ScratchTool<Level122_Brush1>(brush2Spot, "Brush2", Level122_Brush1::kRest,
                                                 {.size = {0.9f, 1.5f}, .color = Color::FromBytes(230, 230, 220),
@@ -273,7 +274,7 @@ void BuildLevel122(eng::Scene&) {
     brush2Touch->SetEnabled(false);
     brush2->GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
     brush2->GetComponent<eng::SpriteRenderer>()->SetEnabled(false);
-    brush2->touchRequirments.emplace_back(brush->GetComponent<TouchSpriteRenderer>());
+    brush2->touchRequirment.emplace_back(brush->GetComponent<TouchSpriteRenderer>());
     brush2->trfHide = oldLeather.transform();
     brush->trfBrush2 = brush2Touch;
 
@@ -300,7 +301,7 @@ void BuildLevel122(eng::Scene&) {
     gun->trfBrown = paintLook("HalfBrown", Color::FromBytes(120, 80, 50), "");
     gun->trfYellow = paintLook("HalfYellow", Color::FromBytes(240, 210, 60), "");
     gun->trfRequirment = paintLook("MixedPaint", kNewColour, "mixed")->gameObject();
-    gun->trfWater = Make("Spray", gun).At(Level122_Brush1::kSprayTip.x / 2, Level122_Brush1::kSprayTip.y).Hidden()
+    gun->trfWater = Make("Spray", gun).At(Level122_Brush1::kSpray.tip.x / 2, Level122_Brush1::kSpray.tip.y).Hidden()
                         .Look(Flat({.size = {2.2f, 0.8f}, .shape = PlaceholderShape::Ellipse,
                                .color = Color::FromBytes(230, 170, 90), .order = 3}))
                         .transform();

@@ -5,32 +5,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
 #include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
-void Level122_AllPhase::SlideIn(eng::Transform* t) {
-    if (t) eng::Tween::LocalMoveX(*t, 0, kSlideSeconds);
-}
+void Level122_AllPhase::SlideIn(eng::Transform* t) { LevelScript::SlideX(t, LevelScript::kSlideRightLocal.in); }
 
-void Level122_AllPhase::SlideOut(eng::Transform& t) { eng::Tween::LocalMoveX(t, kAway, kSlideSeconds); }
-
-void Level122_AllPhase::Love() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnLove();
-}
-
-void Level122_AllPhase::Angry() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
-}
+void Level122_AllPhase::SlideOut(eng::Transform& t) { LevelScript::SlideX(&t, LevelScript::kSlideRightLocal.out); }
 
 bool Level122_AllPhase::CheckLeather(eng::Vector3 position) {
     for (auto it = trfLeathers.begin(); it != trfLeathers.end(); ++it) {
         eng::Transform* spot = it->get();
         if (!spot) continue;
         const eng::Vector3 at = spot->position();
-        if (std::fabs(at.x - position.x) > kSpotReach.x || std::fabs(at.y - position.y) > kSpotReach.y) continue;
+        if (!LevelScript::ToleranceHit({at.x, at.y}, {position.x, position.y}, kSpotReach)) continue;
         spot->gameObject()->SetActive(true);
         trfLeathers.erase(it);
-        if (trfLeathers.empty()) Love();
+        if (trfLeathers.empty()) LevelScript::Love();
         return true;
     }
     return false;
@@ -38,7 +28,7 @@ bool Level122_AllPhase::CheckLeather(eng::Vector3 position) {
 
 void Level122_AllPhase::ShowOutro() {
     Done();
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clipTape);
+    LevelScript::Effect(clipTape);
     if (!trfTape) return;
     eng::Tween::LocalMoveY(*trfTape, kTapeGoneY, 1.0f).OnComplete([this] {
         if (trfClean) trfClean->gameObject()->SetActive(true);

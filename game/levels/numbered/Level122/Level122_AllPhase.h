@@ -23,8 +23,6 @@ public:
 
     // How near a patch must be released to a spot.
     static constexpr eng::Vector2 kSpotReach{0.72f, 0.745f};
-    static constexpr float kAway = 14.5f;
-    static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kTapeGoneY = 25;
 
     // Local x = 0 in 1 s.
@@ -32,8 +30,6 @@ public:
     // Local x = 14.5 in 1 s.
     static void SlideOut(eng::Transform& t);
     // The level's face, when the scene has one.
-    static void Love();
-    static void Angry();
 
     // The first empty spot (list order) within reach of a patch released at
     // `position` (world) shows and leaves the list; the last one brings the

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
 #include "game/levels/numbered/Level122/Level122_Gun.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level122_Color::Start() {
     Level122_Tool::Start();
@@ -21,20 +21,20 @@ void Level122_Color::Raise(bool held) const {
 
 void Level122_Color::OnDown() {
     Raise(true);
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    LevelScript::PickSound();
 }
 
 void Level122_Color::OnUp() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     if (Index == Level122_Gun::kWrongColor) {
         Raise(false);
-        Level122_AllPhase::Angry();
+        LevelScript::Angry();
         Back(posBegin);
         return;
     }
     const eng::Vector3 at = transform()->position();
-    const bool inReach = trfGun && std::fabs(at.x - trfGun->position().x) <= kReach.x &&
-                         std::fabs(at.y - trfGun->position().y) <= kReach.y;
+    const bool inReach =
+        trfGun && LevelScript::ToleranceHit({at.x, at.y}, {trfGun->position().x, trfGun->position().y}, kReach);
     if (inReach && gun && !gun->Checking) {
         gun->Checking = true;
         TouchOff();

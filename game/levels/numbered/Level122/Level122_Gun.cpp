@@ -46,8 +46,6 @@ void Level122_Gun::Raise(bool held) const {
 void Level122_Gun::Effect(bool on) { Show(trfWater, on); }
 
 void Level122_Gun::Finish() {
-    ScratchLayer::HideLayer(rubsheet.get());
-    Level122_AllPhase::Love();
-    TouchOff();
-    Level122_AllPhase::SlideOut(*transform());
+    HideSurface();
+    Leave();
 }

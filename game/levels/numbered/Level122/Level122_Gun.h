@@ -26,16 +26,16 @@ public:
     static constexpr int kWrongColor = 3;
     static constexpr float kDone = 0.95f;
 
+    Level122_Gun() : Level122_ScratchTool(Scrubbing(kDone, 0).Resting(kRest)) {}
+
     // A bottle may pour in: not the wrong colour, and none pouring.
     bool CheckColor(int IndexColor);
     // A bottle has poured; the second of colours 1 and 2 completes the mix.
     void SetColor(int IndexColor);
 
 protected:
-    eng::Vector3 Rest() const override { return kRest; }
-    bool Ready() const override { return trfRequirment && trfRequirment->activeSelf(); }
+    bool MayPress() const override { return trfRequirment && trfRequirment->activeSelf(); }
     void Raise(bool held) const override;
     void Effect(bool on) override;
-    bool Passed() const override { return progress >= kDone; }
     void Finish() override;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level122_Leather::Start() {
     Level122_Tool::Start();
@@ -12,14 +12,14 @@ void Level122_Leather::Start() {
 
 void Level122_Leather::OnDown() {
     SetOrder(kHeldOrder);
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    LevelScript::PickSound();
 }
 
 void Level122_Leather::OnUp() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     SetOrder(0);
-    if (!Met(touchRequirment)) {
-        Level122_AllPhase::Angry();
+    if (!LevelScript::MayAct({touchRequirment})) {
+        LevelScript::Angry();
     } else if (Level122_AllPhase* phase = Level122_AllPhase::Instance.get();
                phase && phase->CheckLeather(transform()->position())) {
         TouchOff();

@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/ColorsGame.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level122_Scissors::Start() {
     Level122_Tool::Start();
@@ -23,33 +23,33 @@ void Level122_Scissors::Open(bool open) const {
 }
 
 void Level122_Scissors::OnDown() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    LevelScript::PickSound();
     Open(true);
 }
 
 void Level122_Scissors::OnDrag() {
     Level122_Tool::OnDrag();
-    if (!Met(touchRequirments) || !trfCenter) return;
+    if (!LevelScript::MayAct(touchRequirments) || !trfCenter) return;
     const eng::Vector3 tip = trfCenter->position();
     for (auto it = trfHairs.begin(); it != trfHairs.end(); ++it) {
         eng::Transform* hair = it->get();
         if (!hair) continue;
         const eng::Vector3 at = hair->position();
-        if (std::fabs(at.x - tip.x) > kReach.x || std::fabs(at.y - tip.y) > kReach.y) continue;
+        if (!LevelScript::ToleranceHit({at.x, at.y}, {tip.x, tip.y}, kReach)) continue;
         trfHairs.erase(it);
         eng::Tween::LocalMoveY(*hair, hair->localPosition().y - kThreadDrop, kThreadSeconds);
         if (auto* sprite = hair->GetComponent<eng::SpriteRenderer>())
             eng::Tween::ColorTo(*sprite, ColorsGame::colClear, kThreadSeconds);
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+        LevelScript::Effect(clip);
         return;
     }
 }
 
 void Level122_Scissors::OnUp() {
     Open(false);
-    if (!Met(touchRequirments)) {
+    if (!LevelScript::MayAct(touchRequirments)) {
         Back(posBegin);
-        Level122_AllPhase::Angry();
+        LevelScript::Angry();
         return;
     }
     if (!trfHairs.empty()) {
@@ -58,5 +58,5 @@ void Level122_Scissors::OnUp() {
     }
     TouchOff();
     Level122_AllPhase::SlideOut(*transform());
-    Level122_AllPhase::Love();
+    LevelScript::Love();
 }

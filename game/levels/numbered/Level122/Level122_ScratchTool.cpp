@@ -1,53 +1,80 @@
 #include "game/levels/numbered/Level122/Level122_ScratchTool.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
+
+using namespace ScratchSteps;
 
 void Level122_ScratchTool::Start() {
-    Level122_Tool::Start();
-    if (rubsheet) rubsheet->IsAction = false;
-    if (eraseProgress)
-        progressToken_ = eraseProgress->OnProgress.Subscribe(*this, [this](float value) { progress = value; });
-    if (HasSetUp()) eng::Tween::DelayedCall(kSetUpDelay, [this] { SetUpStart(); }).SetLink(*this);
+    if (!render) render = GetComponent<eng::SpriteRenderer>();
+    HeldScratchTool::Start();
 }
 
-void Level122_ScratchTool::OnDestroy() {
-    if (progressToken_ && eraseProgress) eraseProgress->OnProgress.Unsubscribe(progressToken_);
-    progressToken_ = 0;
-}
-
-void Level122_ScratchTool::Arm(Rubsheet* sheet, Meter* meter, eng::Vector2 brush, eng::Vector3 tip,
-                               Rubsheet::ScratchMode mode, bool filled) {
-    ScratchLayer::SetUp(sheet, brush, tip);
-    ScratchLayer::Arm(sheet, meter, mode, filled);
-}
-
-void Level122_ScratchTool::Gate(bool open) {
-    if (rubsheet) rubsheet->IsAction = open;
+void Level122_ScratchTool::Raise(bool held) const {
+    if (render) render->SetSortingOrder(held ? kHeldOrder : 0);
 }
 
 void Level122_ScratchTool::OnDown() {
     Raise(true);
-    if (!Ready()) return;
-    ScratchLayer::Sound(source.get(), true);
-    Gate(true);
-    Effect(true);
+    HeldScratchTool::OnDown();
 }
 
 void Level122_ScratchTool::OnUp() {
     Raise(false);
-    if (!Ready()) {
-        Back(Rest());
-        Level122_AllPhase::Angry();
-        return;
-    }
-    Gate(false);
-    ScratchLayer::Sound(source.get(), false);
-    Effect(false);
-    if (Passed())
-        Finish();
-    else
-        Back(Rest());
+    HeldScratchTool::OnUp();
+}
+
+void Level122_ScratchTool::Refused() {
+    Missed();
+    LevelScript::Angry();
+}
+
+void Level122_ScratchTool::Leave() {
+    LevelScript::Love();
+    if (touch) touch->ActiveFalse();
+    Level122_AllPhase::SlideOut(*transform());
+}
+
+void Level122_SandPaper::Finish() {
+    HideSurface();
+    Leave();
+}
+
+void Level122_Wash::Finish() {
+    SetBrush(rubsheet.get(), kScrub);
+    ScratchSteps::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
+    Leave();
+}
+
+void Level122_Brush::Arm() {
+    if (!rubsheetDirty) return;
+    rubsheetDirty->SetMode(Rubsheet::ScratchMode::Erase);
+    rubsheetDirty->ClearInstantly();
+}
+
+void Level122_Brush::Effect(bool on) {
+    if (rubsheetDirty) rubsheetDirty->IsAction = on;
+}
+
+void Level122_Brush::Finish() {
+    HideSurface();
+    HideLayer(rubsheetDirty.get());
+    LevelScript::Love();
+    if (touch) touch->ActiveFalse();
+    GoHome().OnComplete([this] {
+        if (trfBrush2) {
+            trfBrush2->ActiveTrue();
+            if (auto* sprite = trfBrush2->GetComponent<eng::SpriteRenderer>()) sprite->SetEnabled(true);
+        }
+        gameObject()->SetActive(false);
+    });
+}
+
+void Level122_Brush1::Finish() {
+    SetBrush(rubsheet.get(), kSpray);
+    ScratchSteps::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
+    if (trfHide) trfHide->gameObject()->SetActive(false);
+    Leave();
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level122/Level122_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level122_Tape::Start() {
     Level122_Tool::Start();
@@ -13,24 +13,24 @@ void Level122_Tape::Start() {
 
 void Level122_Tape::OnDown() {
     SetOrder(kHeldOrder);
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    LevelScript::PickSound();
 }
 
 void Level122_Tape::OnUp() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     SetOrder(0);
-    if (!Met(touchRequirment)) {
-        Level122_AllPhase::Angry();
+    if (!LevelScript::MayAct({touchRequirment})) {
+        LevelScript::Angry();
         Back(posBegin);
         return;
     }
     const eng::Vector3 at = transform()->position();
     const eng::Vector3 tear = trfTape2 ? trfTape2->position() : at;
-    if (!trfTape2 || std::fabs(at.x - tear.x) > kReach.x || std::fabs(at.y - tear.y) > kReach.y) {
+    if (!trfTape2 || !LevelScript::ToleranceHit({at.x, at.y}, {tear.x, tear.y}, kReach)) {
         Back(posBegin);
         return;
     }
-    Level122_AllPhase::Love();
+    LevelScript::Love();
     TouchOff();
     if (Level122_AllPhase* phase = Level122_AllPhase::Instance.get()) phase->ShowPhase2();
     trfTape2->gameObject()->SetActive(true);

@@ -14,16 +14,6 @@ void Level122_Tool::Start() {
     touch->eventOnMouseUp.Subscribe(*this, &Level122_Tool::OnUp);
 }
 
-bool Level122_Tool::Met(const eng::Ref<TouchSpriteRenderer>& requirement) {
-    return !requirement || !requirement->enabled();
-}
-
-bool Level122_Tool::Met(const std::vector<eng::Ref<TouchSpriteRenderer>>& requirements) {
-    for (const auto& r : requirements)
-        if (!Met(r)) return false;
-    return true;
-}
-
 void Level122_Tool::OnDrag() { DragFollow::TowardPointer(*transform()); }
 
 void Level122_Tool::SetOrder(int order) const {

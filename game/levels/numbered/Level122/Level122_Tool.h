@@ -1,7 +1,6 @@
 #pragma once
 // What the bag-repair tools share: the touch bridge and own sprite found on
-// the first frame, the press, drag and release handlers, the requirement
-// test (a named touch bridge, or every one of a list, switched off), the
+// the first frame, the press, drag and release handlers, the
 // sorting order raised while held, and the ways back.
 #include <vector>
 
@@ -20,9 +19,6 @@ public:
 
     void Start() override;
 
-    // Met when the bridge is switched off (no bridge: nothing to wait for).
-    static bool Met(const eng::Ref<TouchSpriteRenderer>& requirement);
-    static bool Met(const std::vector<eng::Ref<TouchSpriteRenderer>>& requirements);
 
 protected:
     virtual void OnDown() = 0;

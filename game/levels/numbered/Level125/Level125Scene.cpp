@@ -14,16 +14,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
-#include "game/levels/numbered/Level125/Level125_Cleaner.h"
+#include "game/levels/numbered/Level125/Level125_ScratchTool.h"
 #include "game/levels/numbered/Level125/Level125_DragDrop.h"
 #include "game/levels/numbered/Level125/Level125_Shower.h"
-#include "game/toolkit/RubsheetManager.h"
-#include "game/levels/ScratchLayer.h"
 
 namespace {
 
@@ -69,22 +67,10 @@ const Item kItems[] = {
 // A washing layer on a pot: its parent (what the tools place and what hides
 // once rinsed) holding the card with its meter. The card starts whole; the
 // tool that paints it clears it when it arms it.
-Rubsheet* Layer(ObjectBuilder& pot, eng::Camera* cam, const std::string& name, Color color, int order) {
-    auto layer = Make(name + "Layer", pot);
-    auto card = Make(name, layer);
-    card.Add<eng::SpriteRenderer>()->SetSortingOrder(order);
-    auto* sheet = card.Add<Rubsheet>();
-    auto* meter = card.Add<RubsheetAsset::EraseProgress>();
-    meter->Card = sheet;
-    auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
-    manager->MainCamera = cam;
-    manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
-    manager->ScratchSurfaceSprite = eng::Placeholder::MakeSprite("", kLayerSize, PlaceholderShape::Ellipse, color);
-    manager->EraseTexture = ScratchLayer::SquareBrush(64);
-    manager->Card = sheet;
-    manager->Progress = meter;
-    manager->SpriteCard = card.go();
-    return sheet;
+kit::Scratch Layer(ObjectBuilder& pot, eng::Camera* cam, const std::string& name, Color color, int order) {
+    return kit::ScratchSurface(pot, cam,
+                               {.name = name, .size = kLayerSize, .color = color,
+                                .shape = PlaceholderShape::Ellipse, .order = order, .captioned = false});
 }
 
 ObjectBuilder Tool(ObjectBuilder& screen, const std::string& name, const std::string& label, float x, Color color) {
@@ -112,32 +98,25 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
         Make("Spot", dirt).At(spot)
             .Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(110, 80, 50),
                    .order = 2}));
-    Rubsheet* water = Layer(pot, cam, "Water" + n, kWater, 3);
-    Rubsheet* soap = Layer(pot, cam, "Soap" + n, kSoap, 4);
-    Rubsheet* foam = Layer(pot, cam, "Foam" + n, kFoam, 5);
-    auto meterOf = [](Rubsheet* sheet) { return sheet->GetComponent<RubsheetAsset::EraseProgress>(); };
+    kit::Scratch water = Layer(pot, cam, "Water" + n, kWater, 3);
+    kit::Scratch soap = Layer(pot, cam, "Soap" + n, kSoap, 4);
+    kit::Scratch foam = Layer(pot, cam, "Foam" + n, kFoam, 5);
 
     const float left = x - kToolStep;
     auto showerObject = Tool(screen, "Shower" + n, "Shower", left, Color::FromBytes(90, 140, 220));
     auto* shower = showerObject.template Add<FirstShower>();
-    shower->rubsheet = water;
-    shower->eraseProgress = meterOf(water);
-    shower->source = LoopSound(showerObject, "pour_water");
+    Works(shower, water, "pour_water");
     shower->trfEffect = Spray(showerObject);
 
     auto cleanerObject = Tool(screen, "Cleaner" + n, "Soap", x, kSoap);
     auto* cleaner = cleanerObject.template Add<Cleaner>();
-    cleaner->rubsheet = soap;
-    cleaner->eraseProgress = meterOf(soap);
-    cleaner->source = LoopSound(cleanerObject, "pour_water");
-    cleaner->touchRequirment = TouchOf(shower);
+    Works(cleaner, soap, "pour_water");
+    cleaner->touchRequirment.emplace_back(TouchOf(shower));
 
     auto brushObject = Tool(screen, "Brush" + n, "Brush", x + kToolStep, Color::FromBytes(190, 140, 90));
     auto* brush = brushObject.template Add<Brush>();
-    brush->rubsheet = foam;
-    brush->eraseProgress = meterOf(foam);
-    brush->source = LoopSound(brushObject, "nail_file");
-    brush->touchRequirment = TouchOf(cleaner);
+    Works(brush, foam, "nail_file");
+    brush->touchRequirment.emplace_back(TouchOf(cleaner));
     brush->trfDirty = dirt.go();
 
     // The rinse waits in the shower's place, neither seen nor touchable.
@@ -145,13 +124,11 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     rinseObject.sprite()->SetEnabled(false);
     rinseObject.go()->template GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
     auto* rinse = rinseObject.template Add<Rinse>();
-    rinse->rubsheet = soap;
-    rinse->eraseProgress = meterOf(soap);
-    rinse->rubsheetWater = water;
-    rinse->rubsheetFoam = foam;
-    rinse->source = LoopSound(rinseObject, "pour_water");
+    Works(rinse, soap, "pour_water");
+    rinse->rubsheetWater = water.sheet;
+    rinse->rubsheetFoam = foam.sheet;
     rinse->trfEffect = Spray(rinseObject);
-    rinse->touchRequirment = TouchOf(brush);
+    rinse->touchRequirment.emplace_back(TouchOf(brush));
     rinseOut = rinse;
     firstOut = shower;
 }
@@ -199,11 +176,11 @@ void BuildLevel125(eng::Scene&) {
     Level125_Shower1_2* rinse1 = nullptr;
     Level125_Shower1_1* shower1 = nullptr;
     WashingSet<Level125_Shower1_1, Level125_Cleaner1, Level125_Brush1>(wash, cam, 1, rinse1, shower1);
-    shower1->trfShower1_2 = rinse1->transform();
+    shower1->trfNext = rinse1->transform();
     Level125_Shower2_2* rinse2 = nullptr;
     Level125_Shower2_1* shower2 = nullptr;
     WashingSet<Level125_Shower2_1, Level125_Cleaner2, Level125_Brush2>(wash, cam, 2, rinse2, shower2);
-    shower2->trfShower2_2 = rinse2->transform();
+    shower2->trfNext = rinse2->transform();
     rinse2->trfClean = Make("Clean2", wash).At(kPotX[1], kPotY).Hidden()
                            .Look({.size = {3.6f, 4.0f}, .shape = PlaceholderShape::Ellipse,
                                   .color = Color::FromBytes(255, 250, 210), .label = "Sparkling!", .order = 8})

@@ -5,13 +5,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level125_AllPhase::CheckEndTouch(TouchSpriteRenderer* touch) {
     std::erase_if(touchs, [touch](const eng::Ref<TouchSpriteRenderer>& r) { return r.get() == touch; });
     if (!touchs.empty()) return;
     eng::Tween::DelayedCall(kScreenDelay, [this] {
-        if (trfBag) eng::Tween::LocalMoveX(*trfBag, kSlideOutX, kSlideSeconds);
-        if (trfNewPhase) eng::Tween::LocalMoveX(*trfNewPhase, 0, kSlideSeconds);
+        LevelScript::Slide(trfBag.get(), trfNewPhase.get(), LevelScript::kSlideRightLocal);
     }).SetLink(*this);
 }
 

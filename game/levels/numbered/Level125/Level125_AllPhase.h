@@ -19,8 +19,6 @@ public:
     eng::Ref<eng::Transform> trfBag;                    // the unpacking screen
     int rinses = 2;                                     // washing sets to rinse
 
-    static constexpr float kSlideOutX = 14.5f;
-    static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kScreenDelay = 1.0f;
 
     // An item has landed in its container.

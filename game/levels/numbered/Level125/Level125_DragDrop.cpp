@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level125_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -20,7 +20,7 @@ void Level125_DragDrop::Start() {
 }
 
 void Level125_DragDrop::OnDown() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PickObject();
+    LevelScript::PickSound();
     SetOrder(2);
     eng::Tween::ScaleTo(*transform(), 1.1f, 0.2f);
 }
@@ -28,11 +28,11 @@ void Level125_DragDrop::OnDown() {
 void Level125_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
 
 void Level125_DragDrop::OnUp() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PutObject();
+    LevelScript::PutSound();
     eng::Tween::ScaleTo(*transform(), 1.0f, 0.2f);
     const eng::Vector3 p = transform()->localPosition();
     const eng::Vector3 target = trfParent ? trfParent->localPosition() : eng::Vector3{};
-    const bool onTarget = trfParent && std::abs(p.x - target.x) <= size.x && std::abs(p.y - target.y) <= size.y;
+    const bool onTarget = trfParent && LevelScript::ToleranceHit({p.x, p.y}, {target.x, target.y}, size);
     if (!onTarget) {
         eng::Tween::LocalMoveTo(*transform(), posBegin, 0.2f).OnComplete([this] { SetOrder(0); }).SetLink(*this);
         return;

@@ -1,86 +1,92 @@
 #pragma once
-// What the level's washing tools share. Each works one scratch surface
-// (the second showers three at once): its gate is open only while the tool
-// is held and its requirement is met, and the tool keeps the last fraction
-// the surface's meter reported. A tool with a set-up arms its surface 1.2 s
-// after its first frame (real time). Released with the requirement met, it
-// finishes when the fraction passes its test, else goes back to where it
-// lay with the surface as scratched so far; released with the requirement
-// unmet, the face is angry.
+// The level's washing tools, each a held scratch tool on one surface (the
+// rinses shower three at once). A tool is raised while held. A painting
+// tool prepares its surface 1.2 s after its first frame (real time) and is
+// done with at most 5 % bare; it then readies its layer for the rinse. A
+// press with the requirement unmet scratches nothing, and its release
+// makes the face angry.
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/math/Vector.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/TweenHandle.h"
-#include "game/core/TouchSpriteRenderer.h"
-#include "game/toolkit/EraseProgress.h"
-#include "game/toolkit/Rubsheet.h"
+#include "game/toolkit/HeldScratchTool.h"
 
-class Level125_ScratchTool : public eng::Component {
+class Level125_ScratchTool : public HeldScratchTool {
 public:
-    using Rubsheet = RubsheetAsset::Rubsheet;
+    using Brush = ScratchSteps::Brush;
 
-    eng::Ref<Rubsheet> rubsheet;
-    eng::Ref<RubsheetAsset::EraseProgress> eraseProgress;
-    eng::Ref<eng::AudioSource> source;  // looping, heard while held
-
-    eng::Ref<TouchSpriteRenderer> touch;
     eng::Ref<eng::SpriteRenderer> render;
-    eng::Vector3 posBegin{0, 0, 0};  // local, at the first frame
-    float progress = 1;              // the last fraction the meter reported
 
     static constexpr float kSetUpDelay = 1.2f;
     static constexpr float kCovered = 0.05f;  // painted over
     static constexpr float kRinsed = 0.95f;   // washed away
-    static constexpr float kSlideOutX = 14.5f;
-    static constexpr float kSlideSeconds = 1.0f;
+    // Every shower readies or rinses with the same spray.
+    static constexpr Brush kSpray{{2.2551f, 2.2551f}, {0, 0.39f, 0}};
 
-    // How a tool arms a surface: where the surface's parent sits (local),
-    // the brush's scale and the scratch point's offset from the finger.
-    struct Arming {
-        eng::Vector3 parentAt{0, 0, 0};
-        eng::Vector2 brush{1, 1};
-        eng::Vector3 offset{0, 0, 0};
-    };
+    explicit Level125_ScratchTool(const Choices& c) : HeldScratchTool(c) {}
 
     void Start() override;
-    void OnDestroy() override;
-
-    void OnDown();
-    void OnDrag();
-    void OnUp();
+    void OnDown() override;
+    void OnUp() override;
 
 protected:
-    // The surfaces the tool scratches while held.
-    virtual std::vector<Rubsheet*> Surfaces() const { return {rubsheet.get()}; }
-    // The touch bridge that must be off first; none: always met.
-    virtual TouchSpriteRenderer* Requirement() const { return nullptr; }
-    virtual bool HasSetUp() const { return true; }
-    virtual void SetUp() {}
-    virtual bool Passed() const { return progress <= kCovered; }
-    virtual void Finish() = 0;
-    // The water of a shower while it is held.
-    virtual void ShowEffect(bool) {}
-
-    // The surface painted back from nothing: the tools that lay something on.
-    void ArmToPaint(const Arming& arming);
-    // The surface made whole, ready for the tool that washes it away next.
-    void ArmToWash(eng::Vector2 brush, eng::Vector3 offset);
-    eng::TweenHandle GoBack();
+    // Painting its layer on at `at` (local, of the layer) with `brush`.
+    static Choices Paints(eng::Vector3 at, Brush brush) { return Painting(kCovered, kSetUpDelay).Placed(at).Brushed(brush); }
+    void Refused() override;
+    // The layer made whole with `brush`, ready for the rinse to wash away.
+    void ReadyToRinse(const Brush& brush);
+    // The face pleased and the touch off.
+    void Done();
     void SlideOut();
-    static void Love();
 
 private:
-    bool RequirementMet() const;
-    void SetGates(bool open) const;
-    void Sound(bool on) const;
     void Order(int order) const {
         if (render) render->SetSortingOrder(order);
     }
-    void OnProgress(float value) { progress = value; }
-    eng::EventToken progressToken_ = 0;
+};
+
+// The cleaners and brushes of the two washing sets: once the tool before
+// them is done, each paints its own layer onto the wet object (the cleaner
+// its liquid, the brush its foam), readies that layer for the rinse and
+// leaves. The brush also scrubs the dirt off.
+class Level125_PaintTool : public Level125_ScratchTool {
+public:
+    Level125_PaintTool(eng::Vector3 at, Brush brush, eng::Vector3 rinseTip = kSpray.tip)
+        : Level125_ScratchTool(Paints(at, brush)), rinseTip_(rinseTip) {}
+
+protected:
+    void Finish() override;
+    virtual void Finished() {}
+
+private:
+    eng::Vector3 rinseTip_;
+};
+
+class Level125_Cleaner1 : public Level125_PaintTool {
+public:
+    Level125_Cleaner1() : Level125_PaintTool({0.01f, -0.55f, 0}, {{1.5127f, 1.5127f}, {0, 1.037f, 0}}, {0.69f, 0.39f, 0}) {}
+};
+
+class Level125_Cleaner2 : public Level125_PaintTool {
+public:
+    Level125_Cleaner2() : Level125_PaintTool({0.04f, -0.09f, 0}, {{1.5127f, 1.5127f}, {0, 1.037f, 0}}) {}
+};
+
+class Level125_Brush1 : public Level125_PaintTool {
+public:
+    eng::Ref<eng::GameObject> trfDirty;  // the dirt look
+
+    Level125_Brush1() : Level125_Brush1({-0.09f, -0.44f, 0}) {}
+
+protected:
+    explicit Level125_Brush1(eng::Vector3 at) : Level125_PaintTool(at, {{1.9281f, 1.9281f}, {0, 0.52f, 0}}) {}
+    void Finished() override {
+        if (trfDirty) trfDirty->SetActive(false);
+    }
+};
+
+class Level125_Brush2 : public Level125_Brush1 {
+public:
+    Level125_Brush2() : Level125_Brush1(eng::Vector3{0.01f, -0.02f, 0}) {}
 };

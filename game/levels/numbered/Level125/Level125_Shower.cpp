@@ -5,25 +5,18 @@
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
 
 namespace {
-// Every shower readies or rinses with the same spray.
-constexpr eng::Vector2 kSpray{2.2551f, 2.2551f};
-constexpr eng::Vector3 kSprayOffset{0, 0.39f, 0};
-
 void Show(const eng::Ref<eng::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 }  // namespace
 
-void Level125_FirstShower::SetUp() { ArmToPaint({SurfaceAt(), kSpray, kSprayOffset}); }
-
-void Level125_FirstShower::ShowEffect(bool on) { Show(trfEffect, on); }
+void Level125_FirstShower::Effect(bool on) { Show(trfEffect, on); }
 
 void Level125_FirstShower::Finish() {
-    Love();
-    if (touch) touch->ActiveFalse();
-    ArmToWash(kSpray, kSprayOffset);
-    GoBack().OnComplete([this] {
-        if (eng::Transform* next = SecondShower()) {
+    Done();
+    ReadyToRinse(kSpray);
+    GoHome().OnComplete([this] {
+        if (eng::Transform* next = trfNext.get()) {
             if (auto* box = next->GetComponent<eng::BoxCollider2D>()) box->SetEnabled(true);
             if (auto* sprite = next->GetComponent<eng::SpriteRenderer>()) sprite->SetEnabled(true);
         }
@@ -31,14 +24,15 @@ void Level125_FirstShower::Finish() {
     });
 }
 
-void Level125_Shower1_2::ShowEffect(bool on) { Show(trfEffect, on); }
+void Level125_Shower1_2::Effect(bool on) {
+    Show(trfEffect, on);
+    for (Rubsheet* sheet : {rubsheetWater.get(), rubsheetFoam.get()})
+        if (sheet) sheet->IsAction = on;
+}
 
 void Level125_Shower1_2::Finish() {
-    for (Rubsheet* sheet : Surfaces())
-        if (sheet)
-            if (eng::Transform* parent = sheet->transform()->parent()) parent->gameObject()->SetActive(false);
-    Love();
-    if (touch) touch->ActiveFalse();
+    for (Rubsheet* sheet : {rubsheet.get(), rubsheetWater.get(), rubsheetFoam.get()}) ScratchSteps::HideLayer(sheet);
+    Done();
     SlideOut();
     Clean();
     if (Level125_AllPhase* phase = Level125_AllPhase::Instance.get()) phase->Rinsed(this);

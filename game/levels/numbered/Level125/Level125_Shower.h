@@ -11,49 +11,36 @@
 class Level125_FirstShower : public Level125_ScratchTool {
 public:
     eng::Ref<eng::GameObject> trfEffect;  // the water, shown while held
+    eng::Ref<eng::Transform> trfNext;     // the set's second shower
+
+    explicit Level125_FirstShower(eng::Vector3 surfaceAt) : Level125_ScratchTool(Paints(surfaceAt, kSpray)) {}
 
 protected:
-    virtual eng::Transform* SecondShower() const = 0;
-    virtual eng::Vector3 SurfaceAt() const = 0;
-    void SetUp() override;
     void Finish() override;
-    void ShowEffect(bool on) override;
+    void Effect(bool on) override;
 };
 
 class Level125_Shower1_1 : public Level125_FirstShower {
 public:
-    eng::Ref<eng::Transform> trfShower1_2;
-
-protected:
-    eng::Transform* SecondShower() const override { return trfShower1_2.get(); }
-    eng::Vector3 SurfaceAt() const override { return {0.1f, -0.65f, 0}; }
+    Level125_Shower1_1() : Level125_FirstShower({0.1f, -0.65f, 0}) {}
 };
 
 class Level125_Shower2_1 : public Level125_FirstShower {
 public:
-    eng::Ref<eng::Transform> trfShower2_2;
-
-protected:
-    eng::Transform* SecondShower() const override { return trfShower2_2.get(); }
-    eng::Vector3 SurfaceAt() const override { return {0.08f, -0.06f, 0}; }
+    Level125_Shower2_1() : Level125_FirstShower({0.08f, -0.06f, 0}) {}
 };
 
 class Level125_Shower1_2 : public Level125_ScratchTool {
 public:
-    eng::Ref<TouchSpriteRenderer> touchRequirment;
     eng::Ref<Rubsheet> rubsheetWater;
     eng::Ref<Rubsheet> rubsheetFoam;
     eng::Ref<eng::GameObject> trfEffect;
 
+    Level125_Shower1_2() : Level125_ScratchTool(Scrubbing(kRinsed, 0)) {}
+
 protected:
-    std::vector<Rubsheet*> Surfaces() const override {
-        return {rubsheet.get(), rubsheetWater.get(), rubsheetFoam.get()};
-    }
-    TouchSpriteRenderer* Requirement() const override { return touchRequirment.get(); }
-    bool HasSetUp() const override { return false; }
-    bool Passed() const override { return progress >= kRinsed; }
     void Finish() override;
-    void ShowEffect(bool on) override;
+    void Effect(bool on) override;
     // Just before the set reports its rinse.
     virtual void Clean() {}
 };

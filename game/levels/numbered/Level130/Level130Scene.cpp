@@ -12,16 +12,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level130/Level130_AllPhase.h"
 #include "game/levels/numbered/Level130/Level130_Brush.h"
 #include "game/levels/numbered/Level130/Level130_DragDrop.h"
 #include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/Rubsheet.h"
-#include "game/toolkit/RubsheetManager.h"
-#include "game/levels/ScratchLayer.h"
 
 namespace {
 
@@ -65,26 +63,11 @@ void BuildLevel130(eng::Scene&) {
                             .color = Color::FromBytes(205, 200, 190), .label = "faded picture", .order = -5});
     // The picture shown through its mask: wiped bare when the brush arms it,
     // painted back where the brush goes.
-    auto paintingLayer = Make("PaintingLayer", room).At(0, kPaintingWaits);
-    auto card = Make("Painting", paintingLayer);
-    auto* cardSprite = card.Add<eng::SpriteRenderer>();
-    cardSprite->SetSortingOrder(-4);
-    auto* sheet = card.Add<RubsheetAsset::Rubsheet>();
-    auto* meter = card.Add<RubsheetAsset::EraseProgress>();
-    meter->Card = sheet;
-    auto* manager = card.Add<RubsheetAsset::RubsheetManager>();
-    manager->MainCamera = cam;
-    manager->RenderType = RubsheetAsset::RubsheetManager::RubsheetRenderType::SpriteRenderer;
     // No caption: it would show over the faded picture while this one is bare.
-    manager->ScratchSurfaceSprite =
-        eng::Placeholder::MakeSprite("", kPaintingSize, PlaceholderShape::Rectangle, Color::FromBytes(250, 120, 60));
-    manager->EraseTexture = ScratchLayer::SquareBrush(64);
-    const float texelsPerUnit = static_cast<float>(manager->ScratchSurfaceSprite->texture()->width()) / kPaintingSize.x;
-    const float brushScale = kBrushWidth * texelsPerUnit / 64.0f;
-    manager->EraseTextureScale = {brushScale, brushScale};
-    manager->Card = sheet;
-    manager->Progress = meter;
-    manager->SpriteCard = card.go();
+    kit::Scratch painting = kit::ScratchSurface(room, cam,
+                                          {.name = "Painting", .at = {0, kPaintingWaits, 0}, .size = kPaintingSize,
+                                           .color = Color::FromBytes(250, 120, 60), .order = -4,
+                                           .brushWorld = kBrushWidth, .captioned = false});
     auto shine = Make("Outro", room).At(0, -4.6f).Hidden()
                      .Look({.size = {6.0f, 1.2f}, .color = Color::FromBytes(255, 240, 150), .label = "Good as new!", .order = 4});
 
@@ -111,12 +94,7 @@ void BuildLevel130(eng::Scene&) {
                .order = 9}));
     brushObject.Add<TouchSpriteRenderer>();
     auto* brush = brushObject.Add<Level130_Brush>();
-    brush->rubsheet = sheet;
-    brush->eraseProgress = meter;
-    auto* source = brushObject.Add<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get("pour_water");
-    source->loop = true;
-    brush->source = source;
+    kit::Works(brush, painting, "pour_water");
     brush->trfHide = faded.transform();
     brush->trfOutro = shine.transform();
     brush->clipHappy = eng::AudioClips::Get("finish_sparkle");

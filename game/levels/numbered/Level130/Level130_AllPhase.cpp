@@ -4,9 +4,10 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level130_AllPhase::EndDragDrop(TouchSpriteRenderer* touch) {
     std::erase_if(touchDragDrop, [touch](const eng::Ref<TouchSpriteRenderer>& t) { return t.get() == touch; });
     if (!touchDragDrop.empty() || !trfBrush) return;
-    eng::Tween::LocalMoveX(*trfBrush, 0, kSlideSeconds);
+    LevelScript::SlideX(trfBrush.get(), LevelScript::kSlideRightLocal.in);
 }

@@ -14,7 +14,6 @@ public:
     std::vector<eng::Ref<TouchSpriteRenderer>> touchDragDrop;  // still to place
     eng::Ref<eng::Transform> trfBrush;  // off screen until the items are placed
 
-    static constexpr float kSlideSeconds = 1.0f;
 
     // An item is placed: the last one slides the brush in.
     void EndDragDrop(TouchSpriteRenderer* touch);

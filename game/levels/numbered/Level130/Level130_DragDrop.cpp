@@ -8,10 +8,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level130/Level130_AllPhase.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 constexpr float kScaleSeconds = 0.2f;
@@ -29,7 +29,7 @@ void Level130_DragDrop::Start() {
 
 void Level130_DragDrop::OnDown() {
     eng::Tween::ScaleTo(*transform(), kLiftedScale, kScaleSeconds);
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
     if (render) render->SetSortingOrder(kLayerHeld);
     // Each lift stacks in front of the one before (local z).
     if (LevelManager::Instance)
@@ -44,11 +44,10 @@ void Level130_DragDrop::OnDown() {
 void Level130_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
 
 void Level130_DragDrop::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     eng::Tween::ScaleTo(*transform(), 1.0f, kScaleSeconds);
     const eng::Vector3 p = transform()->localPosition();
-    const eng::Vector2 size = touch && touch->GetBox() ? touch->GetBox()->size() : eng::Vector2{1, 1};
-    const bool hit = std::fabs(p.x - posDrop.x) <= 0.5f * size.x && std::fabs(p.y - posDrop.y) <= 0.5f * size.y;
+    const bool hit = LevelScript::HalfBoxHit({p.x, p.y}, {posDrop.x, posDrop.y}, touch.get());
     if (!hit) {
         if (render) render->SetSortingOrder(0);
         return;

@@ -26,7 +26,6 @@ using namespace kit;
 using eng::Color;
 using eng::PlaceholderShape;
 using eng::Vector2;
-using RubsheetAsset::Rubsheet;
 
 // The containers sit at the bottom, in the zones the items are tested
 // against; they wait off screen until the intro.
@@ -65,8 +64,9 @@ void BuildLevel131(eng::Scene&) {
                                           .color = Color::FromBytes(236, 226, 210), .order = -20}));
     Make("Floor", level).At(0, -6.4f).Look(Flat({.size = {10.8f, 6.4f}, .shape = PlaceholderShape::Rectangle,
                                             .color = Color::FromBytes(200, 170, 130), .order = -19}));
-    Rubsheet* dust = ScratchSurface(level->transform(), cam, "Dust", {-0.66f, -4.82f}, kDustSize,
-                                    Color::FromBytes(140, 120, 95), -8, 1.0f);
+    Scratch dust = ScratchSurface(level->transform(), cam,
+                                  {.name = "Dust", .at = Level131_Broom::kFloorAt, .size = kDustSize,
+                                   .color = Color::FromBytes(140, 120, 95), .order = -8, .brushWorld = 1.0f});
 
     auto trash = Make("TRASH", level).At(kWaitingX, kContainerY)
                      .Look({.size = kContainerSize, .color = Color::FromBytes(90, 110, 100), .label = "Bin", .order = -2});
@@ -95,14 +95,8 @@ void BuildLevel131(eng::Scene&) {
     auto* sweep = broom.Add<eng::Animator>();
     sweep->AddState("sweep", 0.4f, true);
     sweep->SetEnabled(false);
-    auto* sound = broom.Add<eng::AudioSource>();
-    sound->clip = eng::AudioClips::Get("nail_file");
-    sound->loop = true;
-    sound->playOnAwake = false;
     auto* broomScript = broom.Add<Level131_Broom>();
-    broomScript->rubsheet = dust;
-    broomScript->eraseProgress = dust->GetComponent<RubsheetAsset::EraseProgress>();
-    broomScript->source = sound;
+    Works(broomScript, dust, "nail_file");
     broomScript->anim = sweep;
     phase->trfBroom = broom.transform();
 

@@ -4,15 +4,12 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "game/core/EmojiControl.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
-void PlayFx(const eng::AudioClipPtr& clip) {
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(clip);
-}
 void CountMove() {
     if (LevelManager::Instance) LevelManager::Instance->UpdateMoveCount();
 }
@@ -25,8 +22,8 @@ void Level131_AllPhase::Start() {
 
 void Level131_AllPhase::Intro() {
     // A scene without a face still brings the containers in and frees the items.
-    if (EmojiControl::Instance) EmojiControl::Instance->OnAngry();
-    PlayFx(clipAngry);
+    LevelScript::Angry();
+    LevelScript::Effect(clipAngry);
     if (trfTrash) eng::Tween::LocalMoveX(*trfTrash, kTrashX, 1.0f);
     if (trfClothes) eng::Tween::LocalMoveX(*trfClothes, kClothesX, 1.0f);
     for (const auto& touch : touchs)
@@ -49,6 +46,6 @@ void Level131_AllPhase::OnEnd() {
     if (trfClean) trfClean->gameObject()->SetActive(true);
     if (SoundManager::Instance) SoundManager::Instance->PlayFx(kDoneJingle);
     Done();
-    if (EmojiControl::Instance) EmojiControl::Instance->OnLove();
-    PlayFx(clipHappy);
+    LevelScript::Love();
+    LevelScript::Effect(clipHappy);
 }

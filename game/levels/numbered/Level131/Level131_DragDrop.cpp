@@ -7,9 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level131_DragDrop::Start() {
     touch = GetComponent<TouchSpriteRenderer>();
@@ -25,7 +25,7 @@ void Level131_DragDrop::SetOrder(int order) const {
 }
 
 void Level131_DragDrop::OnDown() {
-    if (SoundManager::Instance) SoundManager::Instance->PickObject();
+    LevelScript::PickSound();
     SetOrder(kLayerHeld);
     eng::Tween::ScaleTo(*transform(), 1.1f, 0.2f);
 }
@@ -33,11 +33,10 @@ void Level131_DragDrop::OnDown() {
 void Level131_DragDrop::OnDrag() { DragFollow::TowardPointer(*transform()); }
 
 void Level131_DragDrop::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     const std::string container = trfParent ? trfParent->gameObject()->name : std::string{};
     const eng::Vector3 p = transform()->localPosition();
-    const bool onTarget =
-        std::fabs(p.x - ZoneX(container)) <= kToleranceX && std::fabs(p.y - kZoneY) <= kToleranceY;
+    const bool onTarget = LevelScript::ToleranceHit({p.x, p.y}, {ZoneX(container), kZoneY}, {kToleranceX, kToleranceY});
     if (onTarget) {
         PutAway();
         return;

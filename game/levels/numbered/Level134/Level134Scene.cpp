@@ -18,19 +18,10 @@
 #include "game/core/EmojiControl.h"
 #include "game/core/SpineAnim.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/ScratchLayer.h"
+#include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
-#include "game/levels/numbered/Level134/Level134_Dryer.h"
-#include "game/levels/numbered/Level134/Level134_Foam1.h"
-#include "game/levels/numbered/Level134/Level134_Foam2.h"
-#include "game/levels/numbered/Level134/Level134_GatNuoc.h"
-#include "game/levels/numbered/Level134/Level134_Powder.h"
-#include "game/levels/numbered/Level134/Level134_Powder2.h"
-#include "game/levels/numbered/Level134/Level134_Roller.h"
-#include "game/levels/numbered/Level134/Level134_Water1.h"
-#include "game/levels/numbered/Level134/Level134_Water2.h"
-#include "game/levels/numbered/Level134/Level134_Water3.h"
+#include "game/levels/numbered/Level134/Level134_Tools.h"
 
 namespace {
 
@@ -53,13 +44,17 @@ constexpr Vector2 kPatches[] = {{-1.1f, 0.9f}, {1.1f, 0.2f}, {-0.4f, -1.0f}};
 constexpr Vector2 kPatchSize{1.4f, 1.2f};
 constexpr int kBrushTexels = 32;
 
-using ScratchLayer::Surface;
+using kit::Scratch;
+using Brush = ScratchSteps::Brush;
 
-// A bath surface over the dog's coat (or a patch of it).
-Surface MakeSurface(eng::kit::ObjectBuilder& on, eng::Camera* cam, const std::string& name, Vector3 layerAt,
-                    Vector2 size, Color color, int order, Vector2 brush, Vector3 tip) {
-    return ScratchLayer::Make(on, cam, name, layerAt, size, color, order, ScratchLayer::SquareBrush(kBrushTexels), brush,
-                              tip);
+// A bath surface over the dog's coat (or a patch of it), its gate closed
+// until its tool is held.
+Scratch MakeSurface(eng::kit::ObjectBuilder& on, eng::Camera* cam, const std::string& name, Vector3 layerAt,
+                    Vector2 size, Color color, int order, const Brush& brush) {
+    return kit::ScratchSurface(on, cam,
+                               {.name = name, .at = layerAt, .size = size, .color = color, .order = order,
+                                .brushScale = brush.scale, .brushTexels = kBrushTexels, .tip = brush.tip,
+                                .captioned = false, .gateClosed = true});
 }
 
 // A tool's holder waits off to the right until its step brings it in.
@@ -73,13 +68,6 @@ T* Tool(eng::kit::ObjectBuilder& holder, const std::string& name, Vector3 rest, 
     auto tool = kit::Make(name, holder).At(rest.x, rest.y, rest.z).Look(look).Box();
     tool.Add<TouchSpriteRenderer>();
     return tool.Add<T>();
-}
-
-template <class T>
-void Works(T* tool, const Surface& s, const char* clip) {
-    tool->rubsheet = s.sheet;
-    tool->eraseProgress = s.meter;
-    tool->source = kit::LoopSound(tool->gameObject(), clip);
 }
 
 // The water stream (shown while held) reaching from the shower to the
@@ -151,30 +139,26 @@ void BuildLevel134(eng::Scene&) {
     dogAnim->bone = skeleton;
     phase->animDog = dogAnim;
 
-    const Vector2 stream{Level134_Tool::kStreamBrush};
-    const Vector3 streamTip{Level134_Tool::kStreamTip};
-    Surface wet = MakeSurface(dog, cam, "WetFur", Level134_Dryer::kWetPlace, kCoat, Color::FromBytes(176, 140, 90), 1,
-                              stream, streamTip);
+    const Brush stream = Level134_Tool::kStream;
+    Scratch wet = MakeSurface(dog, cam, "WetFur", Level134_Dryer::kWetPlace, kCoat, Color::FromBytes(176, 140, 90), 1,
+                              stream);
     auto grime = Make("Grime", dog).Look({.size = kCoat, .shape = PlaceholderShape::Rectangle,
                                           .color = Color::FromBytes(170, 150, 110), .label = "grimy", .order = 2});
     auto mud = Make("Mud", dog).Look({.size = kCoat, .shape = PlaceholderShape::Rectangle,
                                       .color = Color::FromBytes(140, 105, 70), .label = "muddy", .order = 3});
-    Surface water = MakeSurface(dog, cam, "Water", kOutOfSight, kCoat, Color::FromBytes(120, 185, 240), 4, stream,
-                                streamTip);
-    Surface powder = MakeSurface(dog, cam, "Powder", kOutOfSight, kCoat, Color::FromBytes(250, 236, 246), 5,
-                                 Level134_Powder::kBrush, Level134_Powder::kTip);
-    Surface foam = MakeSurface(dog, cam, "Foam", kOutOfSight, kCoat, Color::white(), 6, Level134_Tool::kFoamBrush,
-                               Level134_Tool::kFoamTip);
-    Surface rinse = MakeSurface(dog, cam, "Rinse", kOutOfSight, kCoat, Color::FromBytes(90, 160, 230), 7, stream,
-                                streamTip);
-    std::vector<Surface> patches;
+    Scratch water = MakeSurface(dog, cam, "Water", kOutOfSight, kCoat, Color::FromBytes(120, 185, 240), 4, stream);
+    Scratch powder = MakeSurface(dog, cam, "Powder", kOutOfSight, kCoat, Color::FromBytes(250, 236, 246), 5,
+                                 Level134_Powder::kBrush);
+    Scratch foam = MakeSurface(dog, cam, "Foam", kOutOfSight, kCoat, Color::white(), 6, Level134_Tool::kFoam);
+    Scratch rinse = MakeSurface(dog, cam, "Rinse", kOutOfSight, kCoat, Color::FromBytes(90, 160, 230), 7, stream);
+    std::vector<Scratch> patches;
     for (size_t i = 0; i < std::size(kPatches); ++i) {
         const std::string n = std::to_string(i + 1);
         auto spot = Make("MudSpot" + n, dog).At(kPatches[i]);
         // The roller rides 1 unit above the finger: its patches take the
         // same lift, so they are worked where the roller is.
         patches.push_back(MakeSurface(spot, cam, "MudPatch" + n, Level134_Roller::kPatchPlace, kPatchSize,
-                                      Color::FromBytes(100, 70, 40), 8, {2.5f, 2.5f}, {0, 1, 0}));
+                                      Color::FromBytes(100, 70, 40), 8, {{2.5f, 2.5f}, {0, 1, 0}}));
     }
     auto clean = Make("CleanDog", dog).Hidden()
                      .Look({.size = {4.6f, 4.2f}, .shape = PlaceholderShape::Ellipse,
@@ -189,10 +173,12 @@ void BuildLevel134(eng::Scene&) {
     phase->trfRoller1 = rollerHolder.transform();
     auto* roller = Tool<Level134_Roller>(rollerHolder, "Roller", {0, -5.5f, 0},
                                          ToolLook({1.8f, 0.9f}, Color::FromBytes(230, 120, 120), "Roller"));
+    roller->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowWater1);
     Make("RollerHandle", roller).At(0, -0.9f)
         .Look(Flat({.size = {0.3f, 1.0f}, .color = Color::FromBytes(120, 80, 60), .order = 14}));
     roller->source = kit::LoopSound(roller->gameObject(), "nail_file");
-    for (const Surface& p : patches) {
+    roller->source->playOnAwake = false;
+    for (const Scratch& p : patches) {
         roller->rubsheets.emplace_back(p.sheet);
         roller->eraseProgresss.emplace_back(p.meter);
     }
@@ -202,26 +188,29 @@ void BuildLevel134(eng::Scene&) {
     phase->trfWater1 = water1Holder.transform();
     auto* water1 = Tool<Level134_Water1>(water1Holder, "Water1", {0, -5, 0},
                                          ToolLook({1.2f, 1.2f}, Color::FromBytes(90, 150, 220), "Shower"));
-    Works(water1, water, "pour_water");
+    water1->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowPowder1);
+    kit::Works(water1, water, "pour_water");
     Stream(water1, dog, "Water1");
 
     auto powder1Holder = Holder(level, "Powder1Holder");
     phase->trfPowder1 = powder1Holder.transform();
     auto* powder1 = Tool<Level134_Powder>(powder1Holder, "Powder1", {0, -6, 0},
                                           ToolLook({1.0f, 1.5f}, Color::FromBytes(240, 190, 220), "Powder"));
-    Works(powder1, powder, "pour_water");
+    powder1->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowFoam1);
+    kit::Works(powder1, powder, "pour_water");
 
     auto foam1Holder = Holder(level, "Foam1Holder");
     phase->trfFoam1 = foam1Holder.transform();
     auto* foam1 = Tool<Level134_Foam1>(foam1Holder, "Foam1", {0, -7, 0},
                                        ToolLook({1.1f, 1.6f}, Color::FromBytes(150, 220, 200), "Foam"));
-    Works(foam1, foam, "pour_water");
+    foam1->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowWater2);
+    kit::Works(foam1, foam, "pour_water");
     foam1->rubsheetWater = water.sheet;
     foam1->eraseProgressWater = water.meter;
     foam1->rubsheetPowder = powder.sheet;
     foam1->eraseProgressPowder = powder.meter;
     foam1->trfDirty = mud.transform();
-    foam1->trfEffect = Make("Foam1Bubbles", foam1).At(0, Level134_Tool::kFoamTip.y).Hidden()
+    foam1->trfEffect = Make("Foam1Bubbles", foam1).At(0, Level134_Tool::kFoam.tip.y).Hidden()
                            .Look(Flat({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
                                   .order = 13}))
                            .transform();
@@ -231,7 +220,8 @@ void BuildLevel134(eng::Scene&) {
     phase->trfWater2 = water2Holder.transform();
     auto* water2 = Tool<Level134_Water2>(water2Holder, "Water2", {0, -5, 0},
                                          ToolLook({1.2f, 1.2f}, Color::FromBytes(90, 150, 220), "Shower"));
-    Works(water2, water, "pour_water");
+    water2->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowPowder2);
+    kit::Works(water2, water, "pour_water");
     water2->rubsheetFoam = foam.sheet;
     water2->eraseProgressFoam = foam.meter;
     Stream(water2, dog, "Water2");
@@ -240,17 +230,19 @@ void BuildLevel134(eng::Scene&) {
     phase->trfPowder2 = powder2Holder.transform();
     auto* powder2 = Tool<Level134_Powder2>(powder2Holder, "Powder2", {0, -6, 0},
                                            ToolLook({1.0f, 1.5f}, Color::FromBytes(240, 190, 220), "Powder"));
-    Works(powder2, powder, "pour_water");
+    powder2->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowFoam2);
+    kit::Works(powder2, powder, "pour_water");
 
     auto foam2Holder = Holder(level, "Foam2Holder");
     phase->trfFoam2 = foam2Holder.transform();
     auto* foam2 = Tool<Level134_Foam2>(foam2Holder, "Foam2", {0, -7, 0},
                                        ToolLook({1.1f, 1.6f}, Color::FromBytes(150, 220, 200), "Foam"));
-    Works(foam2, foam, "pour_water");
+    foam2->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowWater3);
+    kit::Works(foam2, foam, "pour_water");
     foam2->rubsheetWater = water.sheet;
     foam2->rubsheetPowder = powder.sheet;
     foam2->trfDirty = grime.transform();
-    foam2->trfEffect = Make("Foam2Bubbles", foam2).At(0, Level134_Tool::kFoamTip.y).Hidden()
+    foam2->trfEffect = Make("Foam2Bubbles", foam2).At(0, Level134_Tool::kFoam.tip.y).Hidden()
                            .Look(Flat({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
                                   .order = 13}))
                            .transform();
@@ -260,7 +252,8 @@ void BuildLevel134(eng::Scene&) {
     phase->trfWater3 = water3Holder.transform();
     auto* water3 = Tool<Level134_Water3>(water3Holder, "Water3", {0, -5, 0},
                                          ToolLook({1.2f, 1.2f}, Color::FromBytes(60, 130, 210), "Rinse"));
-    Works(water3, rinse, "pour_water");
+    water3->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowGatNuoc);
+    kit::Works(water3, rinse, "pour_water");
     water3->rubsheetFoam = foam.sheet;
     Stream(water3, dog, "Water3");
 
@@ -268,7 +261,8 @@ void BuildLevel134(eng::Scene&) {
     phase->trfGatNuoc = wiperHolder.transform();
     auto* wiper = Tool<Level134_GatNuoc>(wiperHolder, "Wiper", {0, -5, 0},
                                          ToolLook({3.0f, 0.6f}, Color::FromBytes(80, 90, 110), "Wiper"));
-    Works(wiper, rinse, "nail_file");
+    wiper->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowDryer);
+    kit::Works(wiper, rinse, "nail_file");
     auto wiperSplash = Make("WiperSplash", dog)
                            .Look(Flat({.size = {4.6f, 4.6f}, .shape = PlaceholderShape::Circle,
                                   .color = Color::FromBytes(190, 230, 255), .order = 10}));
@@ -279,7 +273,8 @@ void BuildLevel134(eng::Scene&) {
     phase->trfDryer = dryerHolder.transform();
     auto* dryer = Tool<Level134_Dryer>(dryerHolder, "Dryer", {0, -5.5f, 0},
                                        ToolLook({1.4f, 1.2f}, Color::FromBytes(200, 120, 220), "Dryer"));
-    Works(dryer, wet, "blender_whirr");
+    dryer->ClickEvent.AddCall(*phase, &Level134_AllPhase::Outro);
+    kit::Works(dryer, wet, "blender_whirr");
     dryer->trfOnOff.emplace_back(Make("DryerRunning", dryer).At(0, 1.6f).Hidden()
                                      .Look(Flat({.size = {1.2f, 2.2f}, .color = Color::FromBytes(255, 230, 200),
                                             .order = 13}))

@@ -4,13 +4,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level134_AllPhase::BringIn(const eng::Ref<eng::Transform>& t) {
-    if (t) eng::Tween::LocalMoveX(*t, 0, kSlideSeconds);
+    LevelScript::SlideX(t.get(), LevelScript::kSlideRightLocal.in);
 }
 
-void Level134_AllPhase::SlideOut(eng::Transform& t) { eng::Tween::LocalMoveX(t, kAway, kSlideSeconds); }
+void Level134_AllPhase::SlideOut(eng::Transform& t) { LevelScript::SlideX(&t, LevelScript::kSlideRightLocal.out); }
 
 void Level134_AllPhase::CountMove() {
     if (LevelManager::Instance) LevelManager::Instance->UpdateMoveCount();
@@ -27,7 +27,7 @@ void Level134_AllPhase::ShowRoller1() {
         animDog->Play("Action", true, 1, [] {});
         eng::Tween::LocalMoveX(*animDog->transform(), kAway, kDogSeconds);
     }
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+    LevelScript::Effect(clip);
     BringIn(trfRoller1);
 }
 
@@ -36,6 +36,6 @@ void Level134_AllPhase::Outro() {
     Done();
     if (trfAnim) trfAnim->gameObject()->SetActive(true);
     eng::Tween::DelayedCall(kClipAfterReport, [clip = clip] {
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
+        LevelScript::Effect(clip);
     }).SetLink(*this);
 }

@@ -17,7 +17,6 @@ public:
     eng::AudioClipPtr clip;             // at the first step and 2 s after the report
     eng::Ref<eng::Transform> trfAnim;   // the closing animation, shown at the report
 
-    static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kAway = 14.5f;
     static constexpr float kDogSeconds = 3.0f;
     static constexpr float kClipAfterReport = 2.0f;

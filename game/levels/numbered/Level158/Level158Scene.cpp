@@ -100,9 +100,14 @@ void BuildLevel158(eng::Scene&) {
                    .order = -4}));
     auto dirt = Make("Dirt", tray).At(kPanel).Look({.size = kSurfaceSize, .color = Color(0.45f, 0.32f, 0.2f, 0.85f),
                                                     .label = "dirt", .order = 1});
-    Rubsheet* foam = ScratchSurface(tray, cam, "Foam", kPanel, kSurfaceSize, Color::FromBytes(236, 244, 255), 3,
-                                    2.0f, true);
-    Rubsheet* dust = ScratchSurface(tray, cam, "Dust", kPanel, kSurfaceSize, Color::FromBytes(170, 170, 165), 4, 1.6f);
+    const auto panel = [&](const char* name, Color color, int order, float brush, bool startsWiped) {
+        return ScratchSurface(tray, cam,
+                              {.name = name, .at = {kPanel.x, kPanel.y, 0}, .size = kSurfaceSize, .color = color,
+                               .order = order, .brushWorld = brush, .startsWiped = startsWiped})
+            .sheet;
+    };
+    Rubsheet* foam = panel("Foam", Color::FromBytes(236, 244, 255), 3, 2.0f, true);
+    Rubsheet* dust = panel("Dust", Color::FromBytes(170, 170, 165), 4, 1.6f, false);
 
     // ---- the tools, in their order ----
     auto keyObject = Make("Key", level).At(-3.7f, kToolRowY)

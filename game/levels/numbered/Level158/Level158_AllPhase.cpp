@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/EmojiControl.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level158_AllPhase::OpenLib() {
     if (!trfKey) return;
@@ -16,6 +16,3 @@ void Level158_AllPhase::OpenLib() {
     });
 }
 
-void Level158_AllPhase::Angry() {
-    if (EmojiControl* face = EmojiControl::Instance.get()) face->OnAngry();
-}

@@ -23,5 +23,4 @@ public:
     void OpenLib();
 
     // The level's face shows its anger, when the scene has one.
-    static void Angry();
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -23,7 +22,7 @@ void Level158_Earring::OnDown() {
 void Level158_Earring::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level158_Earring::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     if (LevelScript::ToleranceHit(eng::Vector2(transform()->localPosition()), eng::Vector2(posEnd),
                                   {kTolerance, kTolerance}))
         LevelScript::Hit(*transform(), touch.get(), posEnd, LevelScript::Space::Local, render.get(), kLayerPlaced,

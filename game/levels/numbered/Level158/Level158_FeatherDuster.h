@@ -7,9 +7,8 @@ class Level158_FeatherDuster : public Level158_CleaningTool {
 public:
     static constexpr float kDone = 0.95f;
 
-    void Start() override;
+    Level158_FeatherDuster() : Level158_CleaningTool(Scrubbing(kDone, kPrepareDelay)) {}
 
 protected:
-    bool Reached() const override { return progress >= kDone; }
     void Finish() override;
 };

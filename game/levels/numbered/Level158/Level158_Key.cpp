@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level158/Level158_AllPhase.h"
 #include "game/toolkit/LevelScript.h"
@@ -24,10 +23,10 @@ void Level158_Key::OnDown() {
 void Level158_Key::OnDrag() { LevelScript::Follow(*transform()); }
 
 void Level158_Key::OnUp() {
-    if (SoundManager::Instance) SoundManager::Instance->PutObject();
+    LevelScript::PutSound();
     if (!LevelScript::MayAct(touchRequirment)) {
         LevelScript::MissBack(*transform(), posBegin, render.get(), 0);
-        Level158_AllPhase::Angry();
+        LevelScript::Angry();
         return;
     }
     const bool inLock = posEnd && LevelScript::ToleranceHit(eng::Vector2(transform()->position()),

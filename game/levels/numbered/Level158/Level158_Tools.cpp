@@ -1,6 +1,4 @@
 // The three cleaning tools' own steps.
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -9,47 +7,20 @@
 #include "game/levels/numbered/Level158/Level158_Wash.h"
 #include "game/levels/numbered/Level158/Level158_Wiper.h"
 
-using RubsheetAsset::Rubsheet;
-
-namespace {
-void HideParent(eng::Transform* parent) {
-    if (parent) parent->gameObject()->SetActive(false);
-}
-}  // namespace
-
-void Level158_FeatherDuster::Start() {
-    Level158_CleaningTool::Start();
-    eng::Tween::DelayedCall(kPrepareDelay, [this] { PrepareSurface(Rubsheet::ScratchMode::Erase, false); })
-        .SetLink(*this);
-}
-
 void Level158_FeatherDuster::Finish() {
     Leave();
-    HideParent(SurfaceParent());  // the dust is gone
+    HideSurface();  // the dust is gone
 }
 
 void Level158_Wiper::Finish() {
     Leave();
-    HideParent(SurfaceParent());  // the foam is gone
-}
-
-void Level158_Wash::Start() {
-    Level158_CleaningTool::Start();
-    eng::Tween::DelayedCall(kPrepareDelay, [this] {
-        if (!rubsheet) return;
-        if (eng::Transform* parent = SurfaceParent()) parent->SetLocalPosition(kSurfacePlace);
-        rubsheet->BrushScale = kFoamBrush;
-        rubsheet->offset = kFoamOffset;
-        PrepareSurface(Rubsheet::ScratchMode::Restore, true);
-    }).SetLink(*this);
+    HideSurface();  // the foam is gone
 }
 
 void Level158_Wash::Finish() {
     Leave();
-    if (rubsheet) {
-        rubsheet->BrushScale = kWipeBrush;
-        rubsheet->offset = {0, 0, 0};
-        PrepareSurface(Rubsheet::ScratchMode::Erase, false);
-    }
+    // The same surface becomes the foam layer the wiper wipes.
+    ScratchSteps::SetBrush(rubsheet.get(), {kWipeBrush, {0, 0, 0}});
+    ScratchSteps::Arm(rubsheet.get(), eraseProgress.get(), Rubsheet::ScratchMode::Erase, false);
     if (renderDirty) eng::Tween::ColorTo(*renderDirty, ColorsGame::colClear, kDirtFadeSeconds);
 }

@@ -20,9 +20,9 @@ public:
     static constexpr eng::Vector2 kWipeBrush{3.2097f, 3.2097f};
     static constexpr float kDirtFadeSeconds = 0.2f;
 
-    void Start() override;
+    Level158_Wash()
+        : Level158_CleaningTool(Painting(kDone, kPrepareDelay).Placed(kSurfacePlace).Brushed({kFoamBrush, kFoamOffset})) {}
 
 protected:
-    bool Reached() const override { return progress <= kDone; }
     void Finish() override;
 };

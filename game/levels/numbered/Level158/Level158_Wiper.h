@@ -7,7 +7,8 @@ class Level158_Wiper : public Level158_CleaningTool {
 public:
     static constexpr float kDone = 0.95f;
 
+    Level158_Wiper() : Level158_CleaningTool(Scrubbing(kDone, 0)) {}
+
 protected:
-    bool Reached() const override { return progress >= kDone; }
     void Finish() override;
 };

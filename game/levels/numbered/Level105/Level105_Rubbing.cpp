@@ -1,4 +1,4 @@
-#include "game/levels/numbered/Level105/Level105_CreamBush.h"
+#include "game/levels/numbered/Level105/Level105_Rubbing.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTweens.h"
@@ -6,25 +6,34 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
-void Level105_CreamBush::Arm() {
-    if (rubsheet)
-        if (eng::Transform* parent = rubsheet->transform()->parent()) parent->SetLocalPosition(kSurfacePlace);
-    ArmSurface(RubsheetAsset::Rubsheet::ScratchMode::Restore, true);
+void Level105_Rubbing::Finished() {
+    GoHome();
+    HideSurface();
+    if (touch) touch->ActiveFalse();
+    LevelScript::Love();
+    gameObject()->SetActive(false);
 }
 
-void Level105_CreamBush::OnDown() {
-    SetGate(true);
-    Rub(source, true);
+void Level105_CottonSwab::Finish() {
+    Finished();
+    if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->ShowPot();
 }
 
-void Level105_CreamBush::OnUp() {
-    SetGate(false);
-    Rub(source, false);
-    eng::Tween::LocalMoveTo(*transform(), kRest, 0.2f);
-    if (progress > kCovered) return;
+void Level105_CottonDrag::Effect(bool on) {
+    eng::Tween::LocalRotateTo(*transform(), {0, 0, on ? 0 : kRestAngle}, 0.2f);
+}
+
+void Level105_CottonDrag::Finish() {
+    Finished();
+    if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->ShowFileNail();
+}
+
+void Level105_CreamBush::Finish() {
+    GoHome();
     if (trfDirty) trfDirty->SetActive(false);
-    Level105_AllPhase::Love();
+    LevelScript::Love();
     auto soaked = [clean = trfClean] {
         if (clean) clean->SetActive(true);
         if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(8);
