@@ -52,10 +52,11 @@ EmojiControl* FaceAt(eng::Vector2 at, float size) {
     return face;
 }
 
-eng::AudioSource* LoopSound(eng::GameObject* object, const char* clip) {
+eng::AudioSource* LoopSound(eng::GameObject* object, const char* clip, bool playsAtStart) {
     auto* source = object->AddComponent<eng::AudioSource>();
     source->clip = eng::AudioClips::Get(clip);
     source->loop = true;
+    source->playOnAwake = playsAtStart;
     return source;
 }
 

@@ -69,8 +69,10 @@ EmojiControl* Face(const std::string& name = "Emoji");
 // The same face drawn as a yellow disc of that size, placed at `at`.
 EmojiControl* FaceAt(eng::Vector2 at, float size = 1.2f);
 
-// A looping sound on the object, playing the clip of that name.
-eng::AudioSource* LoopSound(eng::GameObject* object, const char* clip);
+// A looping sound on the object with the clip of that name. A tool's own
+// loop waits silent until the tool is held; `playsAtStart` is for the
+// sounds that run from the start and only change their volume.
+eng::AudioSource* LoopSound(eng::GameObject* object, const char* clip, bool playsAtStart = false);
 
 // Makes the object a task of the level: its touch bridge, then the task
 // script T, listed in the level's itemGames. Returns the script.

@@ -72,7 +72,6 @@ void Works(T* tool, const Scratch& surface, const char* clip) {
     tool->eraseProgress = surface.meter;
     if (!clip) return;
     tool->source = LoopSound(tool->gameObject(), clip);
-    tool->source->playOnAwake = false;
 }
 
 }  // namespace kit

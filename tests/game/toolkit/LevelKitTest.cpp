@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -46,6 +47,19 @@ TEST_F(LevelKitHelpers, AToolTakesTouchesAndMayWaitOffScreen) {
 
     KitTestScript* waiting = kit::Tool<KitTestScript>(kit::Make("Spoon").At(1, 2), -14.5f);
     EXPECT_EQ(waiting->transform()->localPosition(), (eng::Vector3{-14.5f, 2, 0}));
+}
+
+TEST_F(LevelKitHelpers, AToolsLoopWaitsUntilHeldUnlessItRunsFromTheStart) {
+    // As a scene builds them: the sources are enabled once their screen shows.
+    kit::ObjectBuilder screen = kit::Make("Screen");
+    screen.go()->SetActive(false);
+    eng::AudioSource* tool = kit::LoopSound(kit::Make("Brush", screen).go(), "nail_file");
+    eng::AudioSource* hum = kit::LoopSound(kit::Make("Fan", screen).go(), "nail_file", /*playsAtStart=*/true);
+    screen.go()->SetActive(true);
+    Seconds(0.2f);
+    EXPECT_TRUE(tool->loop);
+    EXPECT_FALSE(tool->isPlaying()) << "a tool's own loop is heard only while the tool is held";
+    EXPECT_TRUE(hum->isPlaying());
 }
 
 TEST_F(LevelKitHelpers, AScreenStandsInPlaceOrWaitsToTheSide) {

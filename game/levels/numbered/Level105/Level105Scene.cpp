@@ -60,7 +60,7 @@ Rubsheet* Surface(eng::kit::ObjectBuilder& parent, eng::Camera* cam, const std::
 }
 
 eng::AudioSource* RubSound(eng::GameObject* tool) {
-    eng::AudioSource* source = kit::LoopSound(tool, "pour_water");
+    eng::AudioSource* source = kit::LoopSound(tool, "pour_water", /*playsAtStart=*/true);
     source->volume = 0;
     return source;
 }

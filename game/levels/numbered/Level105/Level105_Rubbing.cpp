@@ -4,7 +4,6 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level105/Level105_AllPhase.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -36,7 +35,7 @@ void Level105_CreamBush::Finish() {
     LevelScript::Love();
     auto soaked = [clean = trfClean] {
         if (clean) clean->SetActive(true);
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(8);
+        LevelScript::Effect(8);
         eng::Tween::DelayedCall(1.0f, [] {
             if (Level105_AllPhase* phase = Level105_AllPhase::Instance.get()) phase->Outro();
         });

@@ -51,7 +51,7 @@ std::vector<eng::SpritePtr> TurningFrames(const std::string& name, Color glass) 
 }
 
 eng::AudioSource* Loop(eng::GameObject* object, const char* clip, float volume) {
-    eng::AudioSource* source = kit::LoopSound(object, clip);
+    eng::AudioSource* source = kit::LoopSound(object, clip, /*playsAtStart=*/true);
     source->volume = volume;
     return source;
 }
@@ -173,8 +173,8 @@ void BuildLevel107(eng::Scene&) {
     auto* paper = paperObject.Add<Level107_Paper>();
     paper->rubsheet = smudge;
     paper->eraseProgress = smudge->GetComponent<RubsheetAsset::EraseProgress>();
-    paper->source = Loop(paperObject, "pour_water", 0);
-    paper->source->playOnAwake = false;  // it plays while the paper is held
+    paper->source = kit::LoopSound(paperObject, "pour_water");  // it plays while the paper is held
+    paper->source->volume = 0;
 
     // The scripts never report the level's task: the clean mirror does.
     paper->EventDone.AddCall(static_cast<ItemGame&>(*phase), &ItemGame::Done);

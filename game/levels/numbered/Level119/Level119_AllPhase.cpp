@@ -4,7 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/Module.h"
-#include "game/core/SoundManager.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {
@@ -105,7 +104,7 @@ void Level119_AllPhase::EndGame() {
     SlideOut(trfBoxJewel2).OnComplete([this] {
         ShowEmo(5);
         Show(trfClean, true);
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(kDoneJingle);
+        LevelScript::Effect(kDoneJingle);
         Done();
     }).SetLink(*this);
 }

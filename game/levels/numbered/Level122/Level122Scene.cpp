@@ -97,11 +97,7 @@ T* ScratchTool(eng::kit::ObjectBuilder& spot, const std::string& name, Vector3 r
     T* script = tool.Add<T>();
     script->rubsheet = s.sheet;
     script->eraseProgress = s.meter;
-    auto* source = tool.Add<eng::AudioSource>();
-    source->clip = eng::AudioClips::Get("nail_file");
-    source->loop = true;
-    source->playOnAwake = false;  // heard only while the tool is held
-    script->source = source;
+    script->source = kit::LoopSound(tool, "nail_file");  // heard only while the tool is held
     return script;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SoundManager.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level122_AllPhase::SlideIn(eng::Transform* t) { LevelScript::SlideX(t, LevelScript::kSlideRightLocal.in); }
@@ -32,7 +31,7 @@ void Level122_AllPhase::ShowOutro() {
     if (!trfTape) return;
     eng::Tween::LocalMoveY(*trfTape, kTapeGoneY, 1.0f).OnComplete([this] {
         if (trfClean) trfClean->gameObject()->SetActive(true);
-        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(8);
+        LevelScript::Effect(8);
         if (!trfBag) return;
         eng::Tween::LocalMoveY(*trfBag, 0, 0.5f).OnComplete([this] {
             if (trfDecor) eng::Tween::LocalMoveX(*trfDecor, 0, 0.5f);

@@ -1,8 +1,8 @@
 #include "game/levels/numbered/Level125/Level125_Shower.h"
 
 #include "engine/physics/BoxCollider2D.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 void Show(const eng::Ref<eng::GameObject>& go, bool on) {
@@ -40,5 +40,5 @@ void Level125_Shower1_2::Finish() {
 
 void Level125_Shower2_2::Clean() {
     Show(trfClean, true);
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(kFinishCue);
+    LevelScript::Effect(kFinishCue);
 }

@@ -5,7 +5,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -44,7 +43,7 @@ void Level131_AllPhase::EndPhase1(TouchSpriteRenderer* touch) {
 void Level131_AllPhase::OnEnd() {
     CountMove();
     if (trfClean) trfClean->gameObject()->SetActive(true);
-    if (SoundManager::Instance) SoundManager::Instance->PlayFx(kDoneJingle);
+    LevelScript::Effect(kDoneJingle);
     Done();
     LevelScript::Love();
     LevelScript::Effect(clipHappy);

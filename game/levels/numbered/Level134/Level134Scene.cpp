@@ -177,7 +177,6 @@ void BuildLevel134(eng::Scene&) {
     Make("RollerHandle", roller).At(0, -0.9f)
         .Look(Flat({.size = {0.3f, 1.0f}, .color = Color::FromBytes(120, 80, 60), .order = 14}));
     roller->source = kit::LoopSound(roller->gameObject(), "nail_file");
-    roller->source->playOnAwake = false;
     for (const Scratch& p : patches) {
         roller->rubsheets.emplace_back(p.sheet);
         roller->eraseProgresss.emplace_back(p.meter);

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "game/core/ColorsGame.h"
-#include "game/core/SoundManager.h"
 #include "game/levels/numbered/Level134/Level134_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
 
 using namespace ScratchSteps;
 
@@ -109,7 +109,7 @@ void Level134_Dryer::Effect(bool on) {
 
 void Level134_Dryer::Handover() {
     Show(trfClean, true);
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(8);
+    LevelScript::Effect(8);
     HideSurface();
 }
 

@@ -51,11 +51,7 @@ constexpr float kToolRowY = -5.0f;
 const Color kWood = Color::FromBytes(150, 96, 60);
 const Color kGold = Color::FromBytes(236, 196, 70);
 
-eng::AudioSource* WorkingSound(eng::GameObject* tool, const char* clip) {
-    eng::AudioSource* source = kit::LoopSound(tool, clip);
-    source->playOnAwake = false;
-    return source;
-}
+eng::AudioSource* WorkingSound(eng::GameObject* tool, const char* clip) { return kit::LoopSound(tool, clip); }
 
 void BuildLevel158(eng::Scene&) {
     eng::Camera* cam = GameCamera();
