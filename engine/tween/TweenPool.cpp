@@ -45,6 +45,15 @@ inline double SteadyFrac(double pos, double invDuration, bool yoyo) {
     return yoyo && (loop & 1) ? 1 - frac : frac;
 }
 
+// The object an id read from a live object names, or null once it is gone:
+// Resolve without its range check, as the slot table only grows (so such an
+// id stays inside it) and a slot whose generation still matches holds its
+// object.
+inline Object* LiveObject(ObjectId id) {
+    const eng::detail::ObjectSlot& s = eng::detail::gObjectSlots.data()[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
 bool Same(const TweenSlot& s, uint32_t generation) {
     return s.generation == generation && s.state == State::Active;
 }
@@ -306,7 +315,7 @@ inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
     const float k = EaseFast(r.ease, static_cast<float>(SteadyFrac(pos, r.invDuration, r.yoyo)), r.overshoot);
     switch (r.kind) {
         case TweenRun::Kind::LocalMove: {
-            Object* o = eng::detail::Resolve(r.transform);
+            Object* o = LiveObject(r.transform);
             if (!o || o->IsDestroying()) {
                 Retire(*r.slot);
                 break;
