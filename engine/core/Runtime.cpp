@@ -55,7 +55,7 @@ namespace {
 Runtime* gCurrent = nullptr;
 
 // How many components ahead a per-frame pass fetches them.
-constexpr size_t kAhead = 4;
+constexpr size_t kAhead = 8;
 
 template <int K>
 void RunList() {

@@ -138,7 +138,7 @@ namespace {
 
 // How many renderers ahead a pass over the kept ones fetches their
 // placements and items.
-constexpr std::size_t kAhead = 8;
+constexpr std::size_t kAhead = 16;
 
 // A float as an unsigned number in the same order, reversed: larger z
 // (farther) sorts first.

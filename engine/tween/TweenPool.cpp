@@ -18,7 +18,7 @@ constexpr double kEps = 1e-5;
 // than the frame) skips the oldest ones.
 constexpr int64_t kMaxLoopsPerStep = 64;
 // How many tweens ahead the frame fetches slots.
-constexpr std::size_t kAhead = 8;
+constexpr std::size_t kAhead = 16;
 
 using State = TweenSlot::State;
 
