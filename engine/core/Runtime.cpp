@@ -54,20 +54,29 @@ namespace {
 
 Runtime* gCurrent = nullptr;
 
-void RunList(int k) {
-    auto& list = W().lists[k];
+// How many components ahead a per-frame pass fetches them.
+constexpr size_t kAhead = 8;
+
+template <int K>
+void RunList() {
+    auto& list = W().lists[K];
     // Components enabled during the pass wait for the next one.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // The component a few ahead (its flags and its own first fields) is
+        // on its way while this one runs; a hole's fetch is harmless.
+        if (i + kAhead < n) {
+            const char* next = reinterpret_cast<const char*>(list[i + kAhead]);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+        }
         Component* c = list[i];
         if (!c || !CA::started(*c)) continue;
-        switch (k) {
-            case 0: c->FixedUpdate(); break;
-            case 1: c->Update(); break;
-            default: c->LateUpdate(); break;
-        }
+        if constexpr (K == 0) c->FixedUpdate();
+        else if constexpr (K == 1) c->Update();
+        else c->LateUpdate();
     }
-    detail::CompactList(k);
+    detail::CompactList(K);
 }
 
 template <class F>
@@ -133,7 +142,7 @@ void Runtime::Step(float dt) {
             break;
         }
         c.inFixed = true;
-        RunList(0);
+        RunList<0>();
         FrameHooks::Run(FramePhase::PhysicsStep, c.fixedDeltaTime);
         FrameHooks::Run(FramePhase::Contacts, c.fixedDeltaTime);
         c.inFixed = false;
@@ -144,11 +153,11 @@ void Runtime::Step(float dt) {
 
     FrameHooks::Run(FramePhase::Input, c.deltaTime);
     detail::RunStartPass();
-    RunList(1);
+    RunList<1>();
     detail::RunRoutines(false);
     detail::RunInvokes();
     FrameHooks::Run(FramePhase::Tweens, c.deltaTime);
-    RunList(2);
+    RunList<2>();
     detail::RunRoutines(true);
     detail::RunDestructionPass();
     FrameHooks::Run(FramePhase::Commit, c.deltaTime);

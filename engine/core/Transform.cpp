@@ -97,11 +97,8 @@ Transform::Transform(const Transform& other)
 
 // ---- world cache ----
 
-namespace {
-uint64_t gWorldChanges = 0;
-}  // namespace
-
-uint64_t Transform::worldChangeCount() { return gWorldChanges; }
+uint64_t detail::gWorldChanges = 0;
+using detail::gWorldChanges;
 
 void Transform::MarkDirty() {
     // A dirty transform's whole subtree is dirty already.
@@ -171,22 +168,6 @@ void Transform::UpdateRotation() const {
 }
 
 // ---- local values ----
-
-void Transform::SetLocalPosition(const Vector3& p) {
-    localPosition_ = p;
-    if (!dirty_ && !parent_ && children_.empty()) {
-        // A root's world translation is its local position, and a move keeps
-        // its rotation and scale: with nothing below to mark, the cache is
-        // brought up to date in place instead of being rebuilt when read.
-        world_.m[0][3] = p.x;
-        world_.m[1][3] = p.y;
-        world_.m[2][3] = p.z;
-        ++version_;
-        ++gWorldChanges;
-        return;
-    }
-    MarkDirty();
-}
 
 void Transform::SetLocalRotationKeepHint(const Quaternion& q, const Vector3* eulerHint) {
     localRotation_ = q.normalized();

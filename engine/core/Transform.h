@@ -15,6 +15,12 @@ namespace eng {
 
 enum class Space { Self, World };
 
+namespace detail {
+// What Transform::worldChangeCount() returns; a plain global, so a move
+// reaches it inline.
+extern uint64_t gWorldChanges;
+}  // namespace detail
+
 // Cache-line aligned, with what a move writes and marks (its position, the
 // flags, the world translation and version, the children to mark) side by
 // side after the component's own fields.
@@ -22,7 +28,23 @@ class alignas(64) Transform final : public Component {
 public:
     // ---- local values ----
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p);
+    // Inline: tweens and scripts move many objects a frame.
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        if (!dirty_ && !parent_ && children_.empty()) {
+            // A root's world translation is its local position, and a move
+            // keeps its rotation and scale: with nothing below to mark, the
+            // cache is brought up to date in place instead of being rebuilt
+            // when read.
+            world_.m[0][3] = p.x;
+            world_.m[1][3] = p.y;
+            world_.m[2][3] = p.z;
+            ++version_;
+            ++detail::gWorldChanges;
+            return;
+        }
+        MarkDirty();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
     Vector3 localEulerAngles() const;
@@ -105,7 +127,7 @@ public:
     // Grows whenever any transform's world placement may have changed since
     // it was last read: while it holds, every worldVersion() holds too, so a
     // cache of many placements can skip reading them.
-    static uint64_t worldChangeCount();
+    static uint64_t worldChangeCount() { return detail::gWorldChanges; }
     // The world placement as the rows of a 3x4 matrix (world = M * (x, y, z, 1)),
     // read straight from the cache: for systems that read many placements a
     // frame.

@@ -93,6 +93,13 @@ struct RenderListBuilder {
         }
     }
     static uint64_t Seq(const SortingGroup& g) { return g.creationIndex_; }
+
+    // A kept sprite whose setters were not used (its tint aside), with a
+    // drawn item and its assets as they were: its placement (when placements
+    // moved) and its tint brought up to date in place.
+    [[gnu::always_inline]] static inline void Refresh(RenderList& l, std::size_t i, RenderList::KeptHot& h,
+                                                      const RenderList::KeptCold& k, RenderStamp stamp,
+                                                      RenderStamp& seen, bool world);
 };
 
 const std::string& SortingGroup::sortingLayerName() const { return SortingLayer::IDToName(layerId_); }
@@ -128,6 +135,10 @@ void RenderList::Clear() {
 }
 
 namespace {
+
+// How many renderers ahead a pass over the kept ones fetches their
+// placements and items.
+constexpr std::size_t kAhead = 16;
 
 // A float as an unsigned number in the same order, reversed: larger z
 // (farther) sorts first.
@@ -302,6 +313,33 @@ bool RenderList::SpritesHold() const {
     return true;
 }
 
+inline void RenderListBuilder::Refresh(RenderList& l, std::size_t i, RenderList::KeptHot& h,
+                                       const RenderList::KeptCold& k, RenderStamp stamp, RenderStamp& seen,
+                                       bool world) {
+    DrawItem& item = l.items_[l.lastSlot_[h.first]];
+    if (world) {
+        const Transform& t = *h.transform;
+        const uint64_t v = t.worldVersion();
+        if (v != h.world) {
+            h.world = v;
+            float z = 0;
+            item.transform = WorldPlacement(t, &z);
+            if (std::memcmp(&z, &item.z, sizeof z) != 0) {
+                item.z = z;
+                l.currentSeq_ = RendererRegistry::List()[i]->creationIndex();
+                l.cursor_ = h.first + 1;
+                l.OrderFrom(h.first);
+            }
+        }
+    }
+    if (stamp.tint != seen.tint) {
+        // The tint as its setter reported it, read from the registry's
+        // contiguous copy rather than the renderer.
+        seen.tint = stamp.tint;
+        item.color = detail::RenderTints()[i] * k.materialColor;
+    }
+}
+
 bool RenderList::BuildKept(int mask) {
     // A public field of a drawn sprite changed: read everything afresh.
     if (!SpritesHold()) return false;
@@ -314,7 +352,41 @@ bool RenderList::BuildKept(int mask) {
     const RenderStamp* stamps = RendererRegistry::Stamps().data();
     const std::size_t n = renderers.size();
     const Renderer* const* list = renderers.data();
-    if (world || materials || textures || mask != -1) {
+    if (world && !materials && !textures && mask == -1) {
+        // Only placements moved (and perhaps setters were used): the usual
+        // frame of a moving scene. A kept sprite whose setters were not used
+        // (its tint aside) has its placement and tint looked at in place, as
+        // Revisit would; every other renderer goes through Revisit.
+        KeptHot* const hot = hot_.data();
+        RenderStamp* const seen = seen_.data();
+        const KeptCold* const cold = cold_.data();
+        const uint32_t* const slots = lastSlot_.data();
+        const DrawItem* const items = items_.data();
+        auto visit = [&](std::size_t i) [[gnu::always_inline]] {
+            KeptHot& h = hot[i];
+            const RenderStamp stamp = stamps[i];
+            if (h.as == KeptAs::Sprite && stamp.draw == seen[i].draw && h.count != 0) {
+                RenderListBuilder::Refresh(*this, i, h, cold[i], stamp, seen[i], true);
+                return true;
+            }
+            return Revisit(i, *list[i], stamp, mask, true, false, false);
+        };
+        // The placement and item a few renderers ahead are on their way while
+        // one is looked at (a culled entry names no transform, and a fetch of
+        // none is harmless).
+        const std::size_t ahead = n > kAhead ? n - kAhead : 0;
+        std::size_t i = 0;
+        for (; i < ahead; ++i) {
+            const KeptHot& next = hot[i + kAhead];
+            const char* t = reinterpret_cast<const char*>(next.transform);
+            __builtin_prefetch(t + 64);
+            __builtin_prefetch(t + 128);
+            if (next.count != 0) __builtin_prefetch(items + slots[next.first]);
+            if (!visit(i)) return false;
+        }
+        for (; i < n; ++i)
+            if (!visit(i)) return false;
+    } else if (world || materials || textures || mask != -1) {
         // Placements or shared assets moved, or a culling mask reads the
         // objects' layers: every renderer is looked at.
         for (std::size_t i = 0; i < n; ++i)
@@ -366,28 +438,7 @@ bool RenderList::Revisit(std::size_t i, const Renderer& r, RenderStamp stamp, in
                 seen.tint = stamp.tint;
                 return true;
             }
-            DrawItem& item = items_[lastSlot_[h.first]];
-            if (world) {
-                const Transform& t = *h.transform;
-                const uint64_t v = t.worldVersion();
-                if (v != h.world) {
-                    h.world = v;
-                    float z = 0;
-                    item.transform = WorldPlacement(t, &z);
-                    if (std::memcmp(&z, &item.z, sizeof z) != 0) {
-                        item.z = z;
-                        currentSeq_ = r.creationIndex();
-                        cursor_ = h.first + 1;
-                        OrderFrom(h.first);
-                    }
-                }
-            }
-            if (stamp.tint != seen.tint) {
-                // The tint as its setter reported it, read from the registry's
-                // contiguous copy rather than the renderer.
-                seen.tint = stamp.tint;
-                item.color = detail::RenderTints()[i] * k.materialColor;
-            }
+            RenderListBuilder::Refresh(*this, i, h, k, stamp, seen, world);
             return true;
         }
     }

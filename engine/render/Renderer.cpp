@@ -25,23 +25,18 @@ std::vector<Renderer*>& RendererRegistry::List() {
     return list;
 }
 
-namespace {
-// Plain globals (constant-initialised), so a setter reaches them without a
-// guard.
-std::vector<RenderStamp> gStamps;
-std::vector<Color> gTints;
-}  // namespace
-
-std::vector<RenderStamp>& RendererRegistry::Stamps() { return gStamps; }
-std::vector<Color>& detail::RenderTints() { return gTints; }
+// Constant-initialised, so a setter reaches them without a guard.
+std::vector<RenderStamp> detail::gRenderStamps;
+std::vector<Color> detail::gRenderTints;
+uint64_t detail::gRenderStampCount = 0;
 
 namespace {
+using detail::gRenderStamps;
+using detail::gRenderTints;
 uint64_t gRegistryVersion = 0;
-uint64_t gStampCount = 0;
 }  // namespace
 
 uint64_t RendererRegistry::Version() { return gRegistryVersion; }
-uint64_t RendererRegistry::StampCount() { return gStampCount; }
 
 void RendererRegistry::Add(Renderer* r) {
     if (r->registryIndex_ >= 0) return;
@@ -49,8 +44,8 @@ void RendererRegistry::Add(Renderer* r) {
     auto& l = List();
     r->registryIndex_ = static_cast<int32_t>(l.size());
     l.push_back(r);
-    gStamps.push_back({r->changeVersion_, r->tintVersion_});
-    gTints.emplace_back();
+    gRenderStamps.push_back({r->changeVersion_, r->tintVersion_});
+    gRenderTints.emplace_back();
 }
 
 void RendererRegistry::Remove(Renderer* r) {
@@ -59,12 +54,12 @@ void RendererRegistry::Remove(Renderer* r) {
     auto& l = List();
     size_t i = static_cast<size_t>(r->registryIndex_);
     l[i] = l.back();
-    gStamps[i] = gStamps.back();
-    gTints[i] = gTints.back();
+    gRenderStamps[i] = gRenderStamps.back();
+    gRenderTints[i] = gRenderTints.back();
     l[i]->registryIndex_ = static_cast<int32_t>(i);
     l.pop_back();
-    gStamps.pop_back();
-    gTints.pop_back();
+    gRenderStamps.pop_back();
+    gRenderTints.pop_back();
     r->registryIndex_ = -1;
 }
 
@@ -73,19 +68,8 @@ void Renderer::MarkDrawChanged() {
     // A renderer outside the registry is not drawn; it rejoins with its
     // stamp (and the registry's change rebuilds the list).
     if (registryIndex_ < 0) return;
-    gStamps[static_cast<size_t>(registryIndex_)].draw = changeVersion_;
-    ++gStampCount;
-}
-
-void Renderer::MarkTintChanged() {
-    ++tintVersion_;
-    if (registryIndex_ < 0) return;
-    const auto i = static_cast<size_t>(registryIndex_);
-    gStamps[i].tint = tintVersion_;
-    // The render list keeps only exact sprite renderers (and collects the
-    // rest again every frame): only their tints are copied.
-    if (keep_ == Keep::Sprite) gTints[i] = static_cast<const SpriteRenderer*>(this)->color();
-    ++gStampCount;
+    gRenderStamps[static_cast<size_t>(registryIndex_)].draw = changeVersion_;
+    ++detail::gRenderStampCount;
 }
 
 // Pointer picking breaks ties by what is drawn on top: the object's first

@@ -13,6 +13,8 @@
 #include "engine/math/Rect.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
+#include "engine/render/RendererRegistry.h"
+#include "engine/render/detail/RenderTints.h"
 
 namespace eng {
 
@@ -74,8 +76,18 @@ protected:
     // Tells the render list that what this renderer draws changed through
     // a setter: it collects the renderer again.
     void MarkDrawChanged();
-    // Tells it that only the tint changed: the kept item is recoloured.
-    void MarkTintChanged();
+    // Tells it that only the tint changed, to `tint`: the kept item is
+    // recoloured. Inline, as scripts tint sprites every frame.
+    void MarkTintChanged(const Color& tint) {
+        ++tintVersion_;
+        if (registryIndex_ < 0) return;
+        const auto i = static_cast<std::size_t>(registryIndex_);
+        detail::gRenderStamps[i].tint = tintVersion_;
+        // The render list keeps only exact sprite renderers (and collects the
+        // rest again every frame): only their tints are copied.
+        if (keep_ == Keep::Sprite) detail::gRenderTints[i] = tint;
+        ++detail::gRenderStampCount;
+    }
     // For renderers that act when they are enabled or disabled.
     virtual void OnRendererEnable() {}
     virtual void OnRendererDisable() {}

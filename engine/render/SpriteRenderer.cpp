@@ -13,14 +13,6 @@ void SpriteRenderer::SetSprite(SpritePtr s) {
     MarkDrawChanged();
 }
 
-void SpriteRenderer::SetColor(Color c) {
-    // Compared bit for bit: the item's colour is, so a zero of the other
-    // sign is a change too.
-    if (std::memcmp(&c, &color_, sizeof(Color)) == 0) return;
-    color_ = c;
-    MarkTintChanged();
-}
-
 void SpriteRenderer::SetFlipX(bool on) {
     if (on == flipX_) return;
     flipX_ = on;

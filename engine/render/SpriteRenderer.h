@@ -2,6 +2,8 @@
 // Draws a sprite at its object's placement: colour, flip, a draw mode
 // (Simple draws the sprite at its own size; Sliced stretches it to `size`
 // keeping its borders; Tiled repeats it over `size`), mask interaction.
+#include <cstring>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Renderer.h"
@@ -22,7 +24,13 @@ public:
     // Tint, flips and mask interaction. A setter that writes the value
     // already held tells the render list nothing.
     Color color() const { return color_; }
-    void SetColor(Color c);
+    void SetColor(Color c) {
+        // Compared bit for bit: the item's colour is, so a zero of the other
+        // sign is a change too.
+        if (std::memcmp(&c, &color_, sizeof(Color)) == 0) return;
+        color_ = c;
+        MarkTintChanged(c);
+    }
     bool flipX() const { return flipX_; }
     void SetFlipX(bool on);
     bool flipY() const { return flipY_; }

@@ -18,7 +18,7 @@ constexpr double kEps = 1e-5;
 // than the frame) skips the oldest ones.
 constexpr int64_t kMaxLoopsPerStep = 64;
 // How many tweens ahead the frame fetches slots.
-constexpr std::size_t kAhead = 8;
+constexpr std::size_t kAhead = 16;
 
 using State = TweenSlot::State;
 
@@ -43,6 +43,15 @@ inline double SteadyFrac(double pos, double invDuration, bool yoyo) {
     const auto loop = static_cast<int64_t>(q);
     const double frac = std::min(q - static_cast<double>(loop), 1.0);
     return yoyo && (loop & 1) ? 1 - frac : frac;
+}
+
+// The object an id read from a live object names, or null once it is gone:
+// Resolve without its range check, as the slot table only grows (so such an
+// id stays inside it) and a slot whose generation still matches holds its
+// object.
+inline Object* LiveObject(ObjectId id) {
+    const eng::detail::ObjectSlot& s = eng::detail::gObjectSlots.data()[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
 }
 
 bool Same(const TweenSlot& s, uint32_t generation) {
@@ -306,7 +315,7 @@ inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
     const float k = EaseFast(r.ease, static_cast<float>(SteadyFrac(pos, r.invDuration, r.yoyo)), r.overshoot);
     switch (r.kind) {
         case TweenRun::Kind::LocalMove: {
-            Object* o = eng::detail::Resolve(r.transform);
+            Object* o = LiveObject(r.transform);
             if (!o || o->IsDestroying()) {
                 Retire(*r.slot);
                 break;

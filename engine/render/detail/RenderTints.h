@@ -10,6 +10,8 @@
 
 namespace eng::detail {
 
-std::vector<Color>& RenderTints();
+// A plain global, so the tint setter reaches it inline.
+extern std::vector<Color> gRenderTints;
+inline std::vector<Color>& RenderTints() { return gRenderTints; }
 
 }  // namespace eng::detail

@@ -274,6 +274,13 @@ TEST_F(RenderListTest, AListKeptAcrossFramesMatchesANewOne) {
              alternate.Clear();
          }},
         {"a renderer has nothing to draw", [&] { b->SetSprite(nullptr); }},
+        {"it moves beside a moved one that flipped and a moved one recoloured", [&] {
+             b->transform()->SetLocalPosition({2, 2, 0});
+             a->transform()->SetLocalPosition({3, 1, 0});
+             a->SetFlipX(!a->flipX());
+             c->transform()->SetLocalPosition({4, 6, 0});
+             c->SetColor(Color(0.75f, 0.5f, 0.25f, 1));
+         }},
         {"it draws again", [&] { b->SetSprite(plain); }},
     };
     auto bits = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
