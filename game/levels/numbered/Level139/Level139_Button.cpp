@@ -15,6 +15,7 @@ void Level139_Button::Start() {
 
 void Level139_Button::OnDown() {
     Level139_AllPhase* phone = Level139_AllPhase::Instance.get();
+    // Keys wait for the keypad to finish growing, so a press is never half-seen.
     if (!phone || !phone->IsPhoneShown()) return;
     pressed_ = true;
     LevelScript::Effect(clip);

@@ -46,6 +46,7 @@ void Level142_AllPhase::OnCoc(Level142_Coc* coc) {
 void Level142_AllPhase::CheckOutOfMove() {
     bool anyNut = false;
     for (const auto& i : cocs) {
+        // Completed tubes take no more moves, so they are left out of the test.
         if (!i || i->IsDone) continue;
         if (i->CountNuts() == 0) return;  // an empty tube always takes a nut
         anyNut = true;
@@ -55,7 +56,7 @@ void Level142_AllPhase::CheckOutOfMove() {
             if (SameTop(*i, *j) && !bothFull) return;
         }
     }
-    // Every nut is in a done tube: nothing left to move, nothing to reset.
+    // Every nut is in a done tube: the board is won, so it must not reset.
     if (!anyNut) return;
     Reseting = true;
     if (effect) {

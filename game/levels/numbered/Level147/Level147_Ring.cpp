@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 
 float Level147_Ring::TurnFor(eng::Vector3 last, eng::Vector3 now, eng::Vector3 c, float speed) {
+    // Kept as the formula gives it: for the same sweep the outer ring turns more than the inner.
     const float a = eng::Vector3::SignedAngle(last - c, now - c, {0, 0, 1});
     const float d = eng::Vector3::Distance(c, now);
     if (d <= 0) return 0;

@@ -29,6 +29,7 @@ void Level151_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 void Level151_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     LevelScript::PutSound();
+    // World positions: the box parent sits below the outlines, so local ones never meet.
     const eng::Vector3 p = t.position();
     if (LevelScript::HalfBoxHit({p.x, p.y}, {posEnd.x, posEnd.y}, touch.get())) {
         SetOrder(kPlacedOrder);

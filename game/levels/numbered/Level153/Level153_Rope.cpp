@@ -66,7 +66,7 @@ void Level153_Rope::Swing() {
     angle += eng::Time::deltaTime() * speedRotate * 110 * static_cast<float>(direction);
     transform()->SetEulerAngles({0, 0, angle});
     if (!eng::Input::PrimaryDown()) return;
-    // A press that lands on a HUD button belongs to the button.
+    // A press on a HUD button belongs to the button, as in the golf level.
     const eng::Vector3 screen = eng::Input::PointerScreenPos();
     if (eng::EventSystem::IsPointerOverUI({screen.x, screen.y})) return;
     Shoot();

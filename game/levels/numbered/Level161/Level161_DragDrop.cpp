@@ -46,6 +46,7 @@ void Level161_DragDrop::OnUp() {
     eng::Transform* container = level ? level->ContainerOf(touch.get()) : nullptr;
     bool hit = false;
     if (container) {
+        // The slots are laid out in the stage container, so the drop is measured there.
         const eng::Vector3 p = container->InverseTransformPoint(transform()->position());
         hit = LevelScript::ToleranceHit({p.x, p.y}, {posEnd.x, posEnd.y}, {kTolerance, kTolerance});
     }
