@@ -2,7 +2,7 @@
 // moment the swinging rope points at a diamond, until three diamonds are
 // home. A press on a HUD button does not shoot; on a small mine the claw
 // lands however fast it goes, and a shot at something that is no catch
-// comes back empty.
+// brings it home as the same kind as the shot before.
 #include <cmath>
 #include <string>
 
@@ -124,19 +124,21 @@ TEST_F(Level153Play, GoldAndStonesCountForNothingAndAPressOnAHudButtonDoesNotSho
     PlayInput();
 }
 
-TEST_F(Level153Play, AFastClawLandsAndAShotAtSomethingThatIsNoCatchComesBackEmpty) {
+TEST_F(Level153Play, AFastClawLandsAndSomethingThatIsNoCatchComesHomeAsTheLastKind) {
     StartLevel(kSmallMine);
     ASSERT_TRUE(ShootAt({0, -1}));
     ASSERT_TRUE(WaitHome(1)) << "the claw never landed on the gold";
     EXPECT_FALSE(Object("gold")->activeSelf());
     EXPECT_EQ(Rope().TypeHit, 1);
 
-    // With the gold gone the same aim meets the crate: no catch.
+    // With the gold gone the same aim meets the crate: it keeps the gold's
+    // kind and is carried up and hidden all the same.
     ASSERT_TRUE(ShootAt({0, -4}));
+    EXPECT_TRUE(rt.StepUntil([this] { return Rope().HitDone; }, 60)) << "the claw never reached the crate";
+    EXPECT_EQ(Rope().TypeHit, 1);
     ASSERT_TRUE(WaitHome(1));
-    EXPECT_EQ(Rope().TypeHit, -1);
-    EXPECT_TRUE(Object("Crate")->activeSelf()) << "the crate is not carried off";
-    EXPECT_NEAR(Object("Crate")->transform()->position().y, -4, 1e-4f);
+    EXPECT_FALSE(Object("Crate")->activeSelf()) << "the crate is carried off";
+    EXPECT_GT(Object("Crate")->transform()->position().y, 2) << "it came up with the claw";
 }
 
 }  // namespace

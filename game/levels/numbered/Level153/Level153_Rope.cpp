@@ -81,9 +81,10 @@ void Level153_Rope::Shoot() {
         posTarget = eng::Vector3{hit.point.x, hit.point.y, 0} - up * kNear;
         posTarget.z = 0;
         eng::GameObject* object = hit.gameObject();
-        TypeHit = KindOf(object->name);
-        // Only a catch travels home with the claw.
-        trfHit = TypeHit >= 0 ? object->transform() : nullptr;
+        // An object of no known kind keeps the last shot's kind; it is
+        // still carried home and hidden like any catch.
+        if (const int kind = KindOf(object->name); kind >= 0) TypeHit = kind;
+        trfHit = object->transform();
     } else {
         TypeHit = -1;
         trfHit = nullptr;
