@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(Level125Play, ItemsLandInTheirHoldersAndTheWashingScreenFollows) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
+    ASSERT_EQ(level()->GetCountItem(), 2) << "the controller is listed once per pot";
     EXPECT_TRUE(HintPicturesLoad(1));
     EXPECT_NEAR(At("WashScreen").x, -14.5f, 1e-3f);
 
@@ -141,13 +141,14 @@ class Level125Rinses : public Level125Play, public ::testing::WithParamInterface
 TEST_P(Level125Rinses, TheLevelEndsOnlyWhenBothPotsAreRinsed) {
     const auto [first, second] = GetParam();
     Unpack();
+    EXPECT_EQ(level()->GetCountItem(), 2);
     Wash(first);
     EXPECT_FALSE(Shown("Soap" + std::to_string(first) + "Layer")) << "the first pot is rinsed";
     EXPECT_FALSE(Shown("Dirt" + std::to_string(first)));
     EXPECT_EQ(Shown("Clean2"), first == 2) << "the clean look belongs to the second pot";
     rt.StepSeconds(1.5f);
     EXPECT_FALSE(level()->IsWon()) << "one pot is still dirty";
-    EXPECT_EQ(level()->GetCountItem(), 1);
+    EXPECT_EQ(level()->GetCountItem(), 1) << "the first rinse closed one of the two listings";
     EXPECT_TRUE(IsGamePlay());
 
     Wash(second);

@@ -139,9 +139,9 @@ void BuildLevel125(eng::Scene&) {
     FaceAt({-4.2f, 5.4f});
     LevelControl* level = LevelRoot({.TimePlay = 180, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* phase = Make("Level125_AllPhase", level).Add<Level125_AllPhase>();
-    // Listed once: the controller reports when both pots are rinsed.
+    // Listed once per pot: each rinse reports the controller once.
     level->itemGames.emplace_back(phase);
-    phase->rinses = 2;
+    level->itemGames.emplace_back(phase);
 
     // ---- unpacking ----
     auto bag = Make("Bag", level);

@@ -20,5 +20,5 @@ void Level125_AllPhase::Rinsed(const eng::Object* rinse) {
     const eng::ObjectId id = rinse->id();
     if (std::find(rinsed_.begin(), rinsed_.end(), id) != rinsed_.end()) return;
     rinsed_.push_back(id);
-    if (static_cast<int>(rinsed_.size()) == rinses) Done();
+    Done();
 }
