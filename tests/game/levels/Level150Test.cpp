@@ -1,8 +1,8 @@
 // "Level150", the aquarium, played with the pointer: each thing dragged out
 // of the tray onto its spot in the tank (the tray scrolled to the last
-// ones) is a task of its own; the fifth wins. A drop in the tank off its
-// spot costs 10 s of the countdown, however far off; a tap, or letting the
-// thing go back over the tray, costs nothing. The fish swim inside the
+// ones) is a task of its own; the fifth wins. Every release off its spot
+// costs 10 s of the countdown, however far off, a tap and a return over the
+// tray included; each spot is labelled with what it takes. The fish swim inside the
 // tank once they have come back from their first trip to the left.
 #include <string>
 #include <vector>
@@ -35,6 +35,8 @@ TEST_F(Level150Play, EveryThingOnItsSpotWinsEachReportingAsItIsPlaced) {
     ASSERT_EQ(open, 5);
     for (const char* thing : kThings) {
         const std::string name = thing;
+        EXPECT_EQ(Object(name + "Spot")->GetComponent<eng::SpriteRenderer>()->sprite()->name, name)
+            << "the spot says what it takes";
         PlaceOnSpot(kTray, name);
         EXPECT_TRUE(Shown(name + "Placed")) << name;
         EXPECT_FALSE(Shown(name + "Spot")) << name << "'s empty spot goes";
@@ -45,9 +47,9 @@ TEST_F(Level150Play, EveryThingOnItsSpotWinsEachReportingAsItIsPlaced) {
     EXPECT_TRUE(WinPopupOpens(4));
 }
 
-// Where the thing is let go decides the cost: a drop in the tank off its
-// spot, near or far, costs 10 s; a tap or a return over the tray is free.
-TEST_F(Level150Play, OnlyAWrongDropInTheTankCostsTenSeconds) {
+// Wherever the thing is let go off its spot, near, far, back over the
+// tray or where it was pressed, the release costs 10 s.
+TEST_F(Level150Play, EveryReleaseOffItsSpotCostsTenSecondsATapIncluded) {
     enum class Let { Tap, Tank, BackOverTray };
     struct Case {
         const char* what;
@@ -56,10 +58,10 @@ TEST_F(Level150Play, OnlyAWrongDropInTheTankCostsTenSeconds) {
         float cost;
     };
     const Case cases[] = {
-        {"a tap", Let::Tap, {}, 0},
+        {"a tap", Let::Tap, {}, 10},
         {"a drop just beside its spot", Let::Tank, {-2.6f + 1.3f, -0.6f}, 10},
         {"a drop far off in the tank", Let::Tank, {4.2f, 5.8f}, 10},
-        {"dragged out and back over the tray", Let::BackOverTray, {}, 0},
+        {"dragged out and back over the tray", Let::BackOverTray, {}, 10},
     };
     StartLevel("Level150");
     input.Tap({0, 8});  // a first touch starts the countdown

@@ -1,6 +1,7 @@
 // "Level150": the aquarium. Five things for the tank wait in a scroll tray
 // under it (the tray scrolls to the last two); each goes onto its dashed
-// spot in the tank. A drop in the tank off its spot costs 10 s. Three
+// spot in the tank, which is labelled with what it takes. Every release
+// off its spot costs 10 s, so a guess should never be needed. Three
 // fish swim about as decoration.
 #include <string>
 #include <vector>
@@ -74,7 +75,7 @@ void BuildLevel150(eng::Scene&) {
     for (int i = 0; i < count; ++i) {
         const Thing& th = kThings[i];
         auto spot = Make(th.name + "Spot", level).At(th.place.x, th.place.y, 0.4f)
-                        .Look(Flat({.size = th.size, .color = Color(1, 1, 1, 0.35f), .order = -4}));
+                        .Look({.size = th.size, .color = Color(1, 1, 1, 0.35f), .label = th.name, .order = -4});
         auto placed = Make(th.name + "Placed", level).At(th.place.x, th.place.y, 0.4f).Hidden()
                           .Look({.size = th.size, .color = th.color, .label = th.name, .order = 0});
         auto item = TrayKit::MakeItem(rig.tray, th.name, i, {.size = th.size, .color = th.color, .label = th.name});

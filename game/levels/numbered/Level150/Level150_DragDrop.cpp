@@ -24,10 +24,6 @@ void Level150_DragDrop::OnDown() {
 
 void Level150_DragDrop::OnDrag() { LevelScript::Follow(*transform()); }
 
-bool Level150_DragDrop::OverTray(eng::Vector2 world) const {
-    return scroll && scroll->box && scroll->box->OverlapPoint(world);
-}
-
 void Level150_DragDrop::OnUp() {
     eng::Transform& t = *transform();
     if (render) render->SetSortingOrder(0);
@@ -42,7 +38,7 @@ void Level150_DragDrop::OnUp() {
         if (trfHide) trfHide->gameObject()->SetActive(false);
         return;
     }
-    if (!OverTray({p.x, p.y}) && LevelControl::Instance) LevelControl::Instance->AddTime(-kMissCost);
+    if (LevelControl::Instance) LevelControl::Instance->AddTime(-kMissCost);
     eng::Ref<eng::SpriteRenderer> clipped = render;
     eng::Tween::LocalMoveTo(t, posBegin, LevelScript::kStepTime).OnComplete([clipped] {
         if (clipped) clipped->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleInsideMask);

@@ -5,10 +5,9 @@
 // spot goes, and it reports at once.
 //
 // Anywhere else it slides back to its slot and is clipped again once
-// back. Letting it go in the tank off its place is a wrong drop and costs
-// 10 s of the countdown (which may go below zero and so lose the level at
-// the next tick); letting it go over the tray, as a tap does, costs
-// nothing: the item was never dropped.
+// back. Every release off its place costs 10 s of the countdown, however
+// near or far, over the tray and a plain tap included (the countdown may
+// go below zero and so lose the level at the next tick).
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
@@ -37,6 +36,4 @@ private:
     void OnDown();
     void OnDrag();
     void OnUp();
-    // The item is let go over its tray (not dropped into the tank).
-    bool OverTray(eng::Vector2 world) const;
 };
