@@ -1,9 +1,14 @@
 // "Level141", whack-a-mole, played with taps: the moles that are up are hit
 // until the counter reads 40 and the level is won; a mole going down, or
-// one serving no slot, takes no hit; and a board with fewer moles than
-// slots leaves the spare slot empty.
+// one serving no slot, takes no hit; the six holes take turns in the three
+// slots; and a board with fewer moles than slots leaves the spare slot
+// empty.
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,10 +60,17 @@ protected:
     Level141_Mole& Mole(int n) const { return *rt.Get<Level141_Mole>("Mole" + std::to_string(n)); }
     std::string Counter() const { return rt.Get<eng::Text>("Counter")->text(); }
     // The first hole whose mole can be hit now, or 0.
+    int Holes() const { return static_cast<int>(rt.Get<Level141_Hammer>("Level141_Hammer")->anims.size()); }
+    int UpMole() const { return UpMole(Holes()); }
     int UpMole(int holes) const {
         for (int n = 1; n <= holes; ++n)
             if (Mole(n).CanAttack) return n;
         return 0;
+    }
+    int CountUp() const {
+        int up = 0;
+        for (int n = 1; n <= Holes(); ++n) up += Mole(n).CanAttack ? 1 : 0;
+        return up;
     }
 };
 
@@ -68,7 +80,7 @@ TEST_F(Level141Play, FortyHitsOnMolesThatAreUpWinTheLevel) {
     EXPECT_EQ(Counter(), "0/40");
     int hits = 0;
     for (int frame = 0; frame < 200 * 60 && hits < 40; ++frame) {
-        if (const int n = UpMole(3)) {
+        if (const int n = UpMole()) {
             Tap("Mole" + std::to_string(n));
             ++hits;
             EXPECT_FALSE(Mole(n).CanAttack) << "a hit mole cannot be hit again";
@@ -85,20 +97,54 @@ TEST_F(Level141Play, FortyHitsOnMolesThatAreUpWinTheLevel) {
 TEST_F(Level141Play, TheSlotsFillAfterASecondAndAMoleGoingDownTakesNoHit) {
     StartLevel("Level141");
     rt.StepSeconds(0.9f);
-    EXPECT_EQ(UpMole(3), 0) << "nothing is up before the first second";
+    EXPECT_EQ(UpMole(), 0) << "nothing is up before the first second";
     rt.StepSeconds(0.2f);
-    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Mole(n).CanAttack && Mole(n).IsCheck) << "mole " << n;
+    EXPECT_EQ(CountUp(), 3) << "one mole for each slot";
+    auto* hammer = rt.Get<Level141_Hammer>("Level141_Hammer");
+    for (Level141_Mole* m : {hammer->mole1.get(), hammer->mole2.get(), hammer->mole3.get()})
+        ASSERT_TRUE(m && m->CanAttack && m->IsCheck);
     // Slot timers are 2 or 3 s; no mole is still up after 3.1 s, and those
     // going down take no hit.
     rt.StepSeconds(3.1f);
-    EXPECT_EQ(UpMole(3), 0);
-    for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(UpMole(), 0);
+    for (int n = 1; n <= Holes(); ++n) {
         Tap("Mole" + std::to_string(n));
         EXPECT_EQ(Counter(), "0/40");
     }
-    // Each mole is free 1 s after its hide and comes straight back up.
+    // Each slot fills again 1 s after its mole's hide.
     rt.StepSeconds(2.0f);
-    EXPECT_NE(UpMole(3), 0);
+    EXPECT_EQ(CountUp(), 3);
+}
+
+// With more holes than slots an emptied slot takes another random mole: the
+// holes take turns, and one hole shows the characters of different slots.
+TEST_F(Level141Play, AnEmptiedSlotFillsWithAnotherRandomMole) {
+    StartLevel("Level141");
+    const int holes = Holes();
+    EXPECT_GT(holes, 3) << "more holes than slots";
+    std::set<int> holesUsed;
+    std::map<int, std::set<int>> slotsOfHole;
+    int shows = 0;
+    std::vector<bool> wasUp(holes + 1, false);
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (const int n = UpMole()) Tap("Mole" + std::to_string(n));  // keep the slots turning over
+        rt.StepFrame();
+        for (int n = 1; n <= holes; ++n) {
+            const bool up = Mole(n).CanAttack;
+            if (up && !wasUp[n]) {
+                ++shows;
+                holesUsed.insert(n);
+                slotsOfHole[n].insert(Mole(n)._Index);
+            }
+            wasUp[n] = up;
+        }
+        EXPECT_LE(CountUp(), 3) << "never more moles up than slots";
+    }
+    ASSERT_GT(shows, 20);
+    EXPECT_EQ(holesUsed.size(), static_cast<size_t>(holes)) << "every hole takes its turn";
+    size_t mostSlots = 0;
+    for (const auto& [hole, slots] : slotsOfHole) mostSlots = std::max(mostSlots, slots.size());
+    EXPECT_GE(mostSlots, 2u) << "a hole is not tied to one slot's character";
 }
 
 TEST_F(Level141Play, WithFewerMolesThanSlotsTheSpareSlotStaysEmptyAndTheOthersPlayOn) {

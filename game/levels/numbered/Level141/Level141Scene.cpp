@@ -1,5 +1,7 @@
-// "Level141": whack-a-mole. Three holes on a lawn; moles pop up and hide
-// again, and a tap on a mole that is up hits it. The counter above the
+// "Level141": whack-a-mole. Six holes on a lawn for three slots; moles pop
+// up and hide again, and a tap on a mole that is up hits it. With more
+// holes than slots a slot that empties takes another random mole, so a
+// hole does not keep one character. The counter above the
 // lawn shows the hits against 40.
 #include <memory>
 #include <string>
@@ -24,7 +26,7 @@ using eng::Color;
 using eng::PlaceholderShape;
 using eng::Vector2;
 
-const Vector2 kHoles[] = {{-2.6f, 1.6f}, {2.6f, 1.6f}, {0.0f, -3.2f}};
+const Vector2 kHoles[] = {{-3.3f, 1.6f}, {0.0f, 1.6f}, {3.3f, 1.6f}, {-3.3f, -3.2f}, {0.0f, -3.2f}, {3.3f, -3.2f}};
 const Color kCharacters[] = {Color::FromBytes(176, 122, 80), Color::FromBytes(150, 150, 160),
                              Color::FromBytes(230, 180, 110)};
 
