@@ -1,7 +1,7 @@
 // "Level29": the vegetable baskets. Six baskets, each captioned with its
 // kind and tinted in its colour, wait above; twelve vegetables, two of each
 // kind, lie mixed below. Each goes into its own kind's basket; a full basket
-// turns to its full look with a "Full" sign.
+// turns to its full look with a gold badge.
 #include <array>
 #include <string>
 
@@ -79,8 +79,7 @@ void BuildLevel29(eng::Scene&) {
         tally->*kind.count = kPerKind;
         tally->*kind.done = Make(std::string(kind.name) + "Full", level)
                                 .At(kind.basketAt.x, kind.basketAt.y + kBasketSize.y / 2 + 0.25f, 0.4f)
-                                .Look({.size = {1.4f, 0.5f}, .color = Color::FromBytes(255, 250, 230), .label = "Full",
-                                       .order = 6})
+                                .Look(Flat({0.7f, 0.7f}, Color::FromBytes(255, 205, 40), 6, PlaceholderShape::Circle))
                                 .Hidden().transform();
         // The drop test reads the target as a rectangle's corner; placed so
         // that the vegetable's own position lies within the basket.
