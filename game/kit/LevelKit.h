@@ -130,6 +130,22 @@ struct Counter {
 };
 Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& first, eng::Color color);
 
+// The target of a drag-and-drop item (IDragDropItem and its kin) as a box
+// centred on a point: the item's drop test reads its target as the lower-
+// left corner of `sizeDrop` + `offsetDrop` and widens it by the item's own
+// bridge box, so the corner object `name` is placed under `parent` for the
+// item's position to lie within `box` around `centre` (in `parent`'s space),
+// edges included. `itemBox` is the item's bridge box (at least 1 x 1).
+template <class Item, class Parent>
+void CentredDrop(Item* item, Parent&& parent, std::string name, eng::Vector2 centre, eng::Vector2 box,
+                 eng::Vector2 itemBox) {
+    item->trfDrop = Make(std::move(name), std::forward<Parent>(parent))
+                        .At(centre.x - box.x / 2 + itemBox.x, centre.y - box.y / 2 + itemBox.y)
+                        .transform();
+    item->sizeDrop = box;
+    item->offsetDrop = -itemBox;
+}
+
 // The touch bridge of a task made by Task.
 inline TouchSpriteRenderer* TouchOf(const eng::Component* c) { return c->GetComponent<TouchSpriteRenderer>(); }
 

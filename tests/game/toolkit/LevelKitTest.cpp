@@ -11,6 +11,7 @@
 #include "game/core/ItemGame.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
+#include "game/toolkit/DragDropActiveDrop.h"
 
 class KitTestTask : public ItemGame {};
 class KitTestScript : public eng::Component {};
@@ -70,6 +71,24 @@ TEST_F(LevelKitHelpers, AScreenStandsInPlaceOrWaitsToTheSide) {
     kit::ObjectBuilder next = kit::Screen("Phase2", level(), kit::Waiting{.x = -14.5f, .hidden = true}, 1.5f);
     EXPECT_EQ(next.transform()->localPosition(), (eng::Vector3{-14.5f, 1.5f, 0}));
     EXPECT_FALSE(next.go()->activeSelf());
+}
+
+TEST_F(LevelKitHelpers, ACentredDropTakesTheItemWithinTheBoxAroundItsCentreEdgesIncluded) {
+    auto* item = eng::GameObject::Create("Item")->AddComponent<DragDropActiveDrop>();
+    const eng::Vector2 itemBox{1.5f, 1.25f};
+    kit::CentredDrop(item, level(), "Spot", {2, 1}, {2, 3}, itemBox);
+    ASSERT_TRUE(item->trfDrop);
+    EXPECT_EQ(item->trfDrop->parent(), level()->transform());
+    const eng::Vector3 d = item->trfDrop->position();
+    struct Case {
+        eng::Vector2 at;
+        bool hit;
+    };
+    // The box spans x 1..3 and y -0.5..2.5 (halves exact in binary).
+    const Case cases[] = {{{2, 1}, true},      {{1, -0.5f}, true},   {{3, 2.5f}, true},
+                          {{0.99f, 1}, false}, {{3.01f, 1}, false},  {{2, -0.51f}, false}, {{2, 2.51f}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(item->RectOverlaps(c.at, itemBox, {d.x, d.y}, item->sizeDrop), c.hit) << c.at.x << ", " << c.at.y;
 }
 
 }  // namespace

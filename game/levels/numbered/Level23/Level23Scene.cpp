@@ -88,19 +88,13 @@ void BuildLevel23(eng::Scene&) {
         const std::string n = c.name;
         Make(n + "Bowl", level).At(c.x, kBowlY, 0.4f)
             .Look(Flat({2.0f, 0.9f}, Color(c.color.r, c.color.g, c.color.b, 0.45f), -1, PlaceholderShape::Ellipse));
-        // The drop test reads the target as a rectangle's corner; placed so
-        // that the fish's own position lies within the bowl's box.
-        auto drop = Make(n + "Drop", level)
-                        .At(c.x - kBowlBox.x / 2 + kFishBox.x, kBowlY - kBowlBox.y / 2 + kFishBox.y);
         auto fishObject = Make(n + "Fish", box).At(c.fishX, 0.1f, -0.1f)
                               .Look(Flat({1.1f, 0.6f}, c.color, 1, PlaceholderShape::Ellipse)).Box(kFishBox);
         auto* touch = fishObject.Add<TouchSpriteRenderer>();
         auto* fish = fishObject.Add<DragDropActiveDrop>();
         fish->touch = touch;
         fish->render = fishObject.sprite();
-        fish->trfDrop = drop.transform();
-        fish->sizeDrop = kBowlBox;
-        fish->offsetDrop = -kFishBox;
+        CentredDrop(fish, level, n + "Drop", {c.x, kBowlY}, kBowlBox, kFishBox);
         fish->localPositionDrop = {c.x - kBoxAt.x, kBowlY + 0.1f - kBoxAt.y, -0.1f};
         fish->LayerDrag = 10;
         fish->LayerDrop = 2;

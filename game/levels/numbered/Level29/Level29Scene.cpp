@@ -81,10 +81,6 @@ void BuildLevel29(eng::Scene&) {
                                 .At(kind.basketAt.x, kind.basketAt.y + kBasketSize.y / 2 + 0.25f, 0.4f)
                                 .Look(Flat({0.7f, 0.7f}, Color::FromBytes(255, 205, 40), 6, PlaceholderShape::Circle))
                                 .Hidden().transform();
-        // The drop test reads the target as a rectangle's corner; placed so
-        // that the vegetable's own position lies within the basket.
-        auto drop = Make(std::string(kind.name) + "Drop", level)
-                        .At(kind.basketAt.x - kBasketSize.x / 2 + kVegSize.x, kind.basketAt.y - kBasketSize.y / 2 + kVegSize.y);
 
         for (int i = 0; i < kPerKind; ++i) {
             const Vector2 at = kStarts[k][static_cast<size_t>(i)];
@@ -95,9 +91,7 @@ void BuildLevel29(eng::Scene&) {
             auto* veg = Task<Level29_Vegetable>(level, item);
             veg->touch = TouchOf(veg);
             veg->render = item.sprite();
-            veg->trfDrop = drop.transform();
-            veg->sizeDrop = kBasketSize;
-            veg->offsetDrop = -kVegSize;
+            CentredDrop(veg, level, name + "Drop", kind.basketAt, kBasketSize, kVegSize);
             veg->localPositionDrop = {kind.basketAt.x + kSlotX[i], kind.basketAt.y - 0.2f, 0};
             veg->LayerDrag = kHeldOrder;
             veg->LayerDrop = kPlacedOrder;

@@ -82,18 +82,12 @@ void BuildLevel33(eng::Scene&) {
     for (const Gift& g : kGifts) {
         Make(std::string(g.name) + "Spot", level).At(g.spot.x, g.spot.y, 0.4f)
             .Look(Flat(g.size, Color(g.color.r, g.color.g, g.color.b, 0.3f), -1, g.shape));
-        // The drop test reads the target as a rectangle's corner; placed so
-        // that the gift's own position lies within the spot's box.
-        auto drop = Make(std::string(g.name) + "Drop", level)
-                        .At(g.spot.x - kSpotBox.x / 2 + kItemBox.x, g.spot.y - kSpotBox.y / 2 + kItemBox.y);
         auto object = Make(g.name, level).At(g.start).Look(Flat(g.size, g.color, 2, g.shape)).Box(kItemBox);
         auto* touch = object.Add<TouchSpriteRenderer>();
         auto* gift = object.Add<DragDropActiveDrop>();
         gift->touch = touch;
         gift->render = object.sprite();
-        gift->trfDrop = drop.transform();
-        gift->sizeDrop = kSpotBox;
-        gift->offsetDrop = -kItemBox;
+        CentredDrop(gift, level, std::string(g.name) + "Drop", g.spot, kSpotBox, kItemBox);
         gift->localPositionDrop = {g.spot.x, g.spot.y, 0};
         gift->LayerDrag = 10;
         gift->LayerDrop = 3;
