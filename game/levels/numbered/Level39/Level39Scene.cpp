@@ -81,9 +81,10 @@ void BuildLevel39(eng::Scene&) {
         const bool sun = std::string(name) == "Sun";
         auto obj = Make(name, level).At(14.5f, 0, 0.3f);
         Make(std::string(name) + "Look", obj).At(at)
-            .Look({.size = sun ? Vector2{1.8f, 1.8f} : Vector2{2.6f, 0.8f},
-                   .shape = sun ? PlaceholderShape::Circle : PlaceholderShape::RoundedRectangle,
-                   .color = sun ? Color::FromBytes(255, 215, 60) : Color::FromBytes(170, 100, 50), .order = 0});
+            .Look(Flat({.size = sun ? Vector2{1.8f, 1.8f} : Vector2{2.6f, 0.8f},
+                        .shape = sun ? PlaceholderShape::Circle : PlaceholderShape::RoundedRectangle,
+                        .color = sun ? Color::FromBytes(255, 215, 60) : Color::FromBytes(170, 100, 50),
+                        .order = 0}));
         ctrl->trfPhase2.emplace_back(obj.transform());
     }
     ctrl->trfCharacter = Make("Child", level).At(0, -12.5f, 0.3f)
