@@ -10,7 +10,10 @@
 
 #include "LevelPlay.h"
 #include "game/core/EmojiControl.h"
+#include "game/core/SceneRegistry.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/kit/LevelKit.h"
+#include "game/levels/numbered/Level41/Level34_Vim.h"
 
 namespace {
 
@@ -88,6 +91,58 @@ TEST_F(Level41Play, TheWinningInputAlone) {
     BinTheTrash();
     CleanTheCounter();
     ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+}
+
+// Two spots a quarter unit apart under one nozzle, and a second bottle
+// with no spots at all; a task that keeps the level in play.
+constexpr const char* kSprayBench = "Level994";
+
+void BuildSprayBench(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    Face();
+    LevelControl* level = LevelRoot({.TimePlay = 60}, cam);
+    Task<ItemGame>(level, Make("Idle", level).At(-4, 5).Look({.size = {0.5f, 0.5f}}).Box());
+    auto spots = Make("Spots", level);
+    std::vector<eng::Ref<eng::Transform>> both;
+    for (float x : {0.0f, 0.25f})
+        both.emplace_back(Make("Spot" + std::to_string(both.size() + 1), spots).At(x, 2).Hidden()
+                              .Look({.size = {0.5f, 0.5f}}).transform());
+    auto make = [&](const char* name, eng::Vector2 at, std::vector<eng::Ref<eng::Transform>> list) {
+        auto object = Make(name, level).At(at).Look({.size = {1.2f, 1.6f}});
+        auto* bottle = Tool<Level34_Vim>(object);
+        bottle->touch = TouchOf(bottle);
+        bottle->trfCenter = Make(std::string(name) + "Nozzle", object).At(0, 1).transform();
+        bottle->trfVimWater = std::move(list);
+        return bottle;
+    };
+    make("Spray", {0.1f, 1}, both);  // its nozzle over both spots
+    make("EmptySpray", {3, -3}, {});
+}
+
+class SprayBench : public levels_test::LevelPlay {
+protected:
+    static void SetUpTestSuite() { SceneRegistry::Register(kSprayBench, SceneKind::TestFixture, BuildSprayBench); }
+};
+
+TEST_F(SprayBench, TwoSpotsUnderTheNozzleTakeTwoDragEventsAndAnEmptyListFinishesAtTheFirstRelease) {
+    StartLevel(kSprayBench);
+    input.PressObject("Spray");
+    PlayInput();
+    EXPECT_FALSE(Shown("Spot1")) << "a press sprays nothing";
+    input.Wait(1);  // one drag event
+    PlayInput();
+    EXPECT_TRUE(Shown("Spot1")) << "the first in list order";
+    EXPECT_FALSE(Shown("Spot2"));
+    input.Wait(1);
+    PlayInput();
+    EXPECT_TRUE(Shown("Spot2"));
+    input.Release();
+    PlayInput();
+    EXPECT_FALSE(Shown("Spray"));
+
+    Tap("EmptySpray");
+    EXPECT_FALSE(Shown("EmptySpray")) << "nothing to spray: done at the first release";
 }
 
 }  // namespace
