@@ -28,14 +28,11 @@ constexpr float kPanelWaitX = 15;  // the last panel waits here (world x)
 
 const Color kWall = Color::FromBytes(246, 232, 210), kFloor = Color::FromBytes(196, 150, 110);
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
-
 // A room's backdrop and its caption.
 void Room(const ObjectBuilder& root, const std::string& name, const char* caption) {
     Make(name + "Wall", root).Look(Flat({11.4f, 20.0f}, kWall, -100));
     Make(name + "Floor", root).At(0, -6.0f).Look(Flat({11.4f, 8.0f}, kFloor, -95));
-    Make(name + "Caption", root).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                                   .label = caption, .order = -50});
+    Caption(root, caption, name + "Caption");
 }
 
 struct Toy {

@@ -29,8 +29,6 @@ using eng::Vector2;
 const Color kSky = Color::FromBytes(150, 200, 240), kShutter = Color::FromBytes(120, 160, 200),
             kWood = Color::FromBytes(160, 105, 65);
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
-
 struct Window {
     const char* name;
     float x;
@@ -58,8 +56,7 @@ void BuildLevel22(eng::Scene&) {
     auto* wind = Make("Level22_Wind", level).Add<Level22_Wind>();
     wind->windowCount = 2;
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Shut the windows, hang up the clothes", .order = -50});
+    Caption(level, "Shut the windows, hang up the clothes");
 
     // The wind: streaks across the room and its ambient sound.
     auto windObject = Make("Wind", level);

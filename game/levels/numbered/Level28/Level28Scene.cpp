@@ -11,6 +11,7 @@
 #include "Level28_ReduceLive.h"
 #include "engine/audio/AudioClips.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 #include "game/toolkit/DragDropItemMultiTarget.h"
 #include "game/toolkit/TouchItem2.h"
@@ -36,8 +37,7 @@ void BuildLevel28(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = true}, cam);
     Make("Level28_ReduceLive", level).Add<Level28_ReduceLive>();
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Plates on the mats, then ring the bell", .order = -50});
+    Caption(level, "Plates on the mats, then ring the bell");
     Make("Table", level).At(0, kMatY).Look(Flat({10.4f, 3.6f}, Color::FromBytes(170, 110, 70), -40));
 
     std::vector<eng::Ref<TransformTargetDrop>> mats;

@@ -22,8 +22,6 @@ using eng::Color;
 using eng::PlaceholderShape;
 using eng::Vector2;
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
-
 struct Topping {
     const char* name;
     Vector2 at, spot, size;
@@ -44,8 +42,7 @@ void BuildLevel32(eng::Scene&) {
     auto* controller = Make("Level32_Controller", level).Add<Level32_Controller>();
     controller->clip = eng::AudioClips::Get("finish_sparkle");
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Decorate the cake, then light the candle", .order = -50});
+    Caption(level, "Decorate the cake, then light the candle");
     Make("Plate", level).At(0, -2.6f).Look(Flat({8.0f, 0.5f}, Color::FromBytes(230, 230, 235), -42, PlaceholderShape::Ellipse));
     Make("Cake", level).At(0, -1.2f).Look(Flat({7.0f, 2.8f}, Color::FromBytes(240, 170, 190), -40));
     Make("Icing", level).At(0, 0.0f).Look(Flat({7.0f, 0.6f}, Color::FromBytes(255, 250, 250), -39));

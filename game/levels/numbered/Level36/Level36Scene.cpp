@@ -21,8 +21,6 @@ using eng::Color;
 using eng::PlaceholderShape;
 using eng::Vector2;
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
-
 std::shared_ptr<eng::SkeletonData> SantaSkeleton() {
     auto data = std::make_shared<eng::SkeletonData>();
     data->name = "Santa";
@@ -48,8 +46,7 @@ void BuildLevel36(eng::Scene&) {
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = false}, cam);
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.7f),
-                                             .label = "Presents in the sack, hat on Santa", .order = -50});
+    Caption(level, "Presents in the sack, hat on Santa");
     Make("Snow", level).At(0, -6.8f).Look(Flat({11.4f, 6.0f}, Color::FromBytes(240, 245, 255), -60));
 
     auto santaObject = Make("Santa", level).At(-2.3f, 0.6f);

@@ -7,6 +7,7 @@
 #include "Level38_Animation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 #include "game/toolkit/DragDropAnyTarget.h"
 #include "game/toolkit/TouchItem.h"
@@ -30,8 +31,7 @@ void BuildLevel38(eng::Scene&) {
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = false}, cam);
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Pull the weeds, plant the flowers", .order = -50});
+    Caption(level, "Pull the weeds, plant the flowers");
     Make("Bed", level).At(0, -1.4f).Look(Flat({10.4f, 6.4f}, Color::FromBytes(130, 90, 60), -40));
     Make("Butterfly", level).At(3.6f, 3.4f)
         .Look(Flat({1.2f, 0.9f}, Color::FromBytes(250, 150, 40), 10, PlaceholderShape::Ellipse))

@@ -29,8 +29,6 @@ constexpr float kPhase2WaitX = 14.5f;
 constexpr float kBinWaitX = 8.5f;  // off view until the intro slides it in
 constexpr float kNozzleY = 1.3f;   // the nozzle above the bottle's centre
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
-
 struct Trash {
     const char* name;
     const char* label;
@@ -54,8 +52,7 @@ void BuildLevel41(eng::Scene&) {
     // ---- phase 1: the trash into the bin ----
     auto phase1 = Make("Phase1", level);
     Make("Floor", phase1).At(0, -3.0f).Look(Flat({11.4f, 10.0f}, Color::FromBytes(200, 185, 160), -90));
-    Make("Caption1", phase1).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                                .label = "Put the trash in the bin", .order = -50});
+    Caption(phase1, "Put the trash in the bin", "Caption1");
     auto bin = Make("Bin", phase1).At(kBinWaitX, -1.0f)
                    .Look({.size = {2.6f, 3.4f}, .shape = PlaceholderShape::Rectangle,
                           .color = Color::FromBytes(70, 110, 90), .label = "Bin", .order = -10});
@@ -78,8 +75,7 @@ void BuildLevel41(eng::Scene&) {
     auto phase2 = Make("Phase2", level).At(kPhase2WaitX, 0);
     intro->trfPhase2 = phase2.transform();
     Make("Wall", phase2).Look(Flat({11.4f, 20.0f}, Color::FromBytes(225, 235, 240), 30));
-    Make("Caption2", phase2).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                                .label = "Spray every stain, then wipe", .order = 31});
+    Caption(phase2, "Spray every stain, then wipe", "Caption2", 31);
     Make("Counter", phase2).At(0, -1.0f).Look(Flat({10.4f, 3.0f}, Color::FromBytes(240, 240, 235), 31));
     auto mess = Make("Mess", phase2);
     std::vector<eng::Ref<eng::Transform>> foam;

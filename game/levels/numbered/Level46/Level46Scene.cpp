@@ -19,8 +19,6 @@ using namespace kit;
 using eng::Color;
 using eng::PlaceholderShape;
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
-
 void BuildLevel46(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(235, 225, 200);
@@ -28,8 +26,7 @@ void BuildLevel46(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = false}, cam);
     auto* tv = Make("Level46_ControlTVTouch", level).Add<Level46_ControlTVTouch>();
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Plug in, add the aerial, turn it on", .order = -50});
+    Caption(level, "Plug in, add the aerial, turn it on");
     Make("Cabinet", level).At(-0.8f, -3.0f).Look(Flat({6.4f, 1.6f}, Color::FromBytes(150, 100, 60), -40));
 
     // The TV and its picture.

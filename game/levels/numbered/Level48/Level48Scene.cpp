@@ -51,8 +51,7 @@ void BuildLevel48(eng::Scene&) {
     // The win popup waits for one run of the rabbit's cheer.
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 2, .IsReduceLive = false}, cam);
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Fill the rabbit's bowl", .order = -50});
+    Caption(level, "Fill the rabbit's bowl");
     Make("Grass", level).At(0, -4.6f).Look(Flat({11.4f, 6.0f}, Color::FromBytes(110, 180, 80), -60));
 
     auto rabbitObject = Make("Rabbit", level).At(-2.0f, -2.6f);

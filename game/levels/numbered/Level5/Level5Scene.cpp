@@ -27,8 +27,6 @@ using eng::Vector2;
 
 constexpr float kBagWaitX = -14.5f, kBagY = -4.6f;
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
-
 struct Cloth {
     const char* name;
     Vector2 place, hanger;
@@ -47,8 +45,7 @@ void BuildLevel5(eng::Scene&) {
     Face();
     LevelControl* level = LevelRoot({.TimePlay = 60, .TimeDone = 1, .IsReduceLive = false}, cam);
 
-    Make("Caption", level).At(0, 5.2f).Look({.size = {9.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Tap the bag, hang up the clothes", .order = -50});
+    Caption(level, "Tap the bag, hang up the clothes");
     Make("Wardrobe", level).At(0, -0.8f).Look(Flat({10.4f, 3.0f}, Color::FromBytes(150, 100, 60), -40));
     Make("Rail", level).At(0, 0.5f).Look(Flat({10.0f, 0.15f}, Color::FromBytes(210, 210, 210), -39));
 
