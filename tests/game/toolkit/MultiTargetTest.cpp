@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameConfig.h"
+#include "game/core/SoundManager.h"
 #include "game/core/SceneRegistry.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
@@ -123,6 +127,30 @@ TEST_F(MultiTarget, AMissJumpsBackAtOnceAndAPlacedItemTakesNoMoreTouches) {
     PlayInput();
     EXPECT_EQ(Vector2(ItemAt()), Vector2(0, 2)) << "a placed item stays on its place";
     EXPECT_EQ(rt.Get<Level967_Count>("Item")->done, 1);
+}
+
+TEST_F(MultiTarget, PickAndPutSoundOnEveryPressAndReleaseUntilPlaced) {
+    Start(kCases[0]);
+    GameConfig::Data.VolumeSound = true;
+    ASSERT_TRUE(SoundManager::Instance);
+    SoundManager::Instance->clipPickObjects = {std::make_shared<eng::AudioClip>("pick", 0.5f)};
+    SoundManager::Instance->clipPutObjects = {std::make_shared<eng::AudioClip>("put", 0.5f)};
+    eng::NullAudioBackend& backend = *eng::NullAudioBackend::Installed();
+    backend.Clear();
+    auto heard = [&] {
+        std::vector<std::string> clips;
+        for (const auto& r : backend.records())
+            if (r.kind == eng::AudioRecord::Kind::Play || r.kind == eng::AudioRecord::Kind::OneShot)
+                clips.push_back(r.clip);
+        return clips;
+    };
+    input.DragObject("Item", {4, -3}, 5);  // a miss
+    input.DragObject("Item", {0.1f, 2}, 5);  // placed
+    PlayInput();
+    ASSERT_TRUE(Item()->finish);
+    input.Drag({0, 2}, {4, -3}, 5);  // a placed item takes no more touches
+    PlayInput();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"pick", "put", "pick", "put"}));
 }
 
 }  // namespace
