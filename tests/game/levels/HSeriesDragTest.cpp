@@ -174,6 +174,37 @@ TEST_F(HSeriesDrag, EveryFailureChoicePutsTheItemWhereItSays) {
     EXPECT_NEAR(child->localPosition().x, start.pos.x - 1.0f, 1e-4f);
 }
 
+// The follow: 0.9 of the way to the finger, z towards 0; the lifted drag
+// rises one unit at the press and is carried one unit above the finger.
+TEST_F(HSeriesDrag, TheFollowAndTheLiftedDragAimAtOrAboveTheFinger) {
+    input.Press({2.0f, 3.0f});
+    PlayInput();
+    struct Case {
+        const char* name;
+        DragH::Aim aim;
+        bool raisedPick;
+        Vector3 after;  // world, after the press and one follow
+    };
+    const Case kCases[] = {
+        {"plain", DragH::Aim::Pointer, false, {1.8f, 2.7f, 0.1f}},
+        {"lifted", DragH::Aim::Raised, true, {1.8f, 3.6f, 0.1f}},
+    };
+    for (const Case& c : kCases) {
+        eng::Transform* t = Made(c.name, {0, 0});
+        t->SetPosition({0, 0, 1});
+        DragH::OnPress(*t, {.sound = DragH::Sound::None, .scale = std::nullopt, .turnUpright = false,
+                            .raised = c.raisedPick});
+        EXPECT_NEAR(t->position().y, c.raisedPick ? 1.0f : 0.0f, 1e-5f) << c.name;
+        if (c.raisedPick) t->SetPosition({0, 0, 1});  // the follow alone from here
+        DragH::Follow(*t, c.aim);
+        EXPECT_NEAR(t->position().x, c.after.x, 1e-3f) << c.name;
+        EXPECT_NEAR(t->position().y, c.after.y, 1e-3f) << c.name;
+        EXPECT_NEAR(t->position().z, c.after.z, 1e-4f) << c.name;
+    }
+    input.Release();
+    PlayInput();
+}
+
 // ---- the four generic items, with the pointer ----
 
 TEST_F(HSeriesDrag, TheScreenItemJumpsBackOrLandsOnTheFirstListedTarget) {
