@@ -108,12 +108,8 @@ protected:
     void PourJam() { Drop("PotPhase6", At("JamJar")); }
     void CloseJar() { Drop("JarLid", At("JarLidPlace")); }
 
-    // The whole road, with the screen changes watched.
-    void PlayToTheWin() {
-        EXPECT_EQ(PhaseIndex(), 0);
-        EXPECT_TRUE(Shown("Phase2"));
-        for (int k = 1; k < 6; ++k) EXPECT_FALSE(Shown(kScreens[k])) << kScreens[k] << " waits hidden";
-
+    // The first three screens, the pot and plug of the fourth, the press.
+    void PlayToTheStovesButton() {
         WashPeaches();
         EXPECT_EQ(PhaseIndex(), 1) << "the index moves on as the screen empties";
         ExpectSlide(1);
@@ -123,6 +119,15 @@ protected:
         ExpectSlide(3);
         SetPotOnTheStove();
         Tap("StoveButton");
+    }
+
+    // The whole road, with the screen changes watched.
+    void PlayToTheWin() {
+        EXPECT_EQ(PhaseIndex(), 0);
+        EXPECT_TRUE(Shown("Phase2"));
+        for (int k = 1; k < 6; ++k) EXPECT_FALSE(Shown(kScreens[k])) << kScreens[k] << " waits hidden";
+
+        PlayToTheStovesButton();
         ExpectStoveTimes();
         ExpectSlide(4);
         EXPECT_FALSE(LidPhase7_H::canDrag) << "no jam has poured in this play";
@@ -169,14 +174,7 @@ TEST_F(Level16Play, AtHalfSpeedTheStoveKeepsItsTwoClocks) {
 // report the pot again and skip the pouring screen for good.
 TEST_F(Level16Play, ATapOnTheLandedPotInTheTransitionSkipsNothing) {
     StartLevelWithHints("Level16");
-    WashPeaches();
-    ExpectSlide(1);
-    CutPeaches();
-    ExpectSlide(2);
-    Blend();
-    ExpectSlide(3);
-    SetPotOnTheStove();
-    Tap("StoveButton");
+    PlayToTheStovesButton();
     ASSERT_TRUE(WaitFor([&] { return PhaseIndex() == 4; }, 6.0f));
     Tap("PotPhase5");
     rt.StepSeconds(0.2f);
