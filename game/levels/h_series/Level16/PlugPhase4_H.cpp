@@ -35,25 +35,27 @@ void SocketPlug_H::OnUp() {
     DragH::SnapOnto(*transform(), *socket->transform(), DragH::Snap::WorldGoal);
     finish = true;
     socket->SetHasItem();
-    if (pluggedIn) pluggedIn();
+    if (pluggedIn) pluggedIn(*this);
     if (touch) touch->ActiveFalse();
 }
 
 void PlugPhase4_H::Start() {
     SocketPlug_H::Start();
     if (_plugin) _plugin->SetActive(false);
-    pluggedIn = [this] {
-        Done();
-        if (blenderEngine_H) blenderEngine_H->electricPlugin = true;
-        if (render) render->SetEnabled(false);
-        if (_plugin) _plugin->SetActive(true);
+    pluggedIn = [](SocketPlug_H& plug) {
+        auto& self = static_cast<PlugPhase4_H&>(plug);
+        self.Done();
+        if (self.blenderEngine_H) self.blenderEngine_H->electricPlugin = true;
+        if (self.render) self.render->SetEnabled(false);
+        if (self._plugin) self._plugin->SetActive(true);
     };
 }
 
 void PluginPhase5_H::Start() {
     SocketPlug_H::Start();
-    pluggedIn = [this] {
-        Done();
-        if (_itemPhase) _itemPhase->Done();
+    pluggedIn = [](SocketPlug_H& plug) {
+        auto& self = static_cast<PluginPhase5_H&>(plug);
+        self.Done();
+        if (self._itemPhase) self._itemPhase->Done();
     };
 }

@@ -4,7 +4,6 @@
 // there; elsewhere it slides back with the put sound. The blender's plug
 // then powers the blender and shows the plugged-in picture; the stove's
 // plug (PluginPhase5_H) reports itself and a second item of its screen.
-#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -31,7 +30,7 @@ public:
 
 protected:
     // What the plug does once in: its own steps after the common ones.
-    std::function<void()> pluggedIn;
+    void (*pluggedIn)(SocketPlug_H&) = nullptr;
 
 private:
     void OnDown();

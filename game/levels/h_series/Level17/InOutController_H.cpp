@@ -108,7 +108,7 @@ void InOutController_H::ActiveAnimOutro() {
 
 DraDropOneToOneKhien_H::DraDropOneToOneKhien_H() {
     failure = DragH::Failure::OrderOnly;
-    afterDone = [this] {
-        if (InOutController_H::Intance) InOutController_H::Intance->CheckDoneItem(this);
+    afterDone = [](OneToOneDrop& piece) {
+        if (InOutController_H::Intance) InOutController_H::Intance->CheckDoneItem(&piece);
     };
 }

@@ -31,7 +31,7 @@ void OneToOneDrop::OnUpTrue(eng::Vector3 localPositionDrop) {
     eng::Tween::LocalMoveTo(*transform(), localPositionDrop, DragH::kSnapTime);
     if (offBeforeDone) ActiveFalse();
     Done();
-    if (afterDone) afterDone();
+    if (afterDone) afterDone(*this);
     if (!offBeforeDone) ActiveFalse();
 }
 

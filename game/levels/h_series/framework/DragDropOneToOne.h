@@ -9,8 +9,6 @@
 // to the world position, and switches its input off before it reports.
 // Levels derive their own one-place pieces from OneToOneDrop, choosing what
 // follows the report and what a miss does.
-#include <functional>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -41,7 +39,7 @@ protected:
     // What the kinds of one-place items choose.
     bool localGoal = false;
     bool offBeforeDone = false;
-    std::function<void()> afterDone;  // after the report, before the input goes off
+    void (*afterDone)(OneToOneDrop&) = nullptr;  // after the report, before the input goes off
     DragH::Failure failure = DragH::Failure::Stays;
 
     void OnDown();
