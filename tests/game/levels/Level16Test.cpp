@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "game/levels/h_series/Level16/KnifePhase3_H.h"
 #include "game/levels/h_series/Level16/PotPhase5_H.h"
@@ -160,6 +161,14 @@ TEST_F(Level16Play, SixScreensInTurnEndWithTheJarsLid) {
     PlayToTheWin();
     EXPECT_TRUE(PlayUntilWon(1));
     EXPECT_EQ(PhaseIndex(), 5) << "the last screen's report after the win changes nothing";
+    // The sound manager's effects: a cut each time the knife goes in, a
+    // pour for each peach's first time in the water and for the jam, the
+    // blender once.
+    const eng::NullAudioBackend* audio = eng::NullAudioBackend::Installed();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->CountPlays("knife_slice"), 4);
+    EXPECT_EQ(audio->CountPlays("pour_water"), 3);
+    EXPECT_EQ(audio->CountPlays("blender_whirr"), 1);
     EXPECT_TRUE(WinPopupOpens(3));
 }
 
