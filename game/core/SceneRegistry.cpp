@@ -25,6 +25,7 @@ const char* KindName(SceneKind kind) {
         case SceneKind::Special: return "special";
         case SceneKind::Decor: return "decor";
         case SceneKind::StepDrag: return "step-drag";
+        case SceneKind::HSeries: return "H-series";
         case SceneKind::TestFixture: return "test fixture";
     }
     return "unknown";

@@ -16,7 +16,7 @@
 
 #include "engine/core/Scene.h"
 
-enum class SceneKind { Boot, Numbered, Special, Decor, StepDrag, TestFixture };
+enum class SceneKind { Boot, Numbered, Special, Decor, StepDrag, HSeries, TestFixture };
 
 namespace SceneRegistry {
 

@@ -49,7 +49,8 @@ bool Popup_LoadScene::HasScene(std::string_view prefix, int number) {
 
 int Popup_LoadScene::HighestRegisteredNumber(std::string_view prefix) {
     int highest = 0;
-    for (SceneKind kind : {SceneKind::Numbered, SceneKind::Special, SceneKind::Decor, SceneKind::StepDrag})
+    for (SceneKind kind : {SceneKind::Numbered, SceneKind::Special, SceneKind::Decor, SceneKind::StepDrag,
+                           SceneKind::HSeries})
         for (const std::string& name : SceneRegistry::Names(kind)) {
             if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
             int n = 0;

@@ -1,0 +1,222 @@
+// "Level16", peach jam in six screens, played with the pointer and the
+// clock: washing, peeling and halving, blending, cooking, pouring, the lid.
+// Each screen change is watched as the player sees it (the next screen in
+// from the left with a spring, the finished one out to the right and
+// gone), once at normal speed and once with the game clock at half speed,
+// where the stove's calls keep their clocks. Also: a tap on a landed pot
+// while its screen waits for the slide skips nothing, and flags an earlier
+// play left set do not carry into a new one.
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "LevelPlay.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
+#include "game/levels/h_series/Level16/KnifePhase3_H.h"
+#include "game/levels/h_series/Level16/PotPhase5_H.h"
+#include "game/levels/h_series/framework/PhaseLevelManager_H.h"
+
+namespace {
+
+using eng::Vector2;
+using levels_test::LevelPlay;
+
+const char* const kScreens[] = {"Phase2", "Phase3", "Phase4", "Phase5", "Phase6", "Phase7"};
+
+class Level16Play : public LevelPlay {
+protected:
+    int PhaseIndex() const { return rt.Get<PhaseLevelManager_H>("PhaseLevelManager_H")->phaseIndex; }
+    float LocalX(const char* name) const { return rt.Find(name)->transform()->localPosition().x; }
+    // Waits (in real frames) until the condition holds; false after `seconds`.
+    bool WaitFor(const std::function<bool()>& pred, float seconds) {
+        return rt.StepUntil(pred, static_cast<int>(seconds / eng::test::kFrameDt) + 1);
+    }
+    // Game seconds as real ones at the current time scale.
+    float Real(float gameSeconds) const { return gameSeconds / eng::Time::timeScale(); }
+    void Drop(const char* item, Vector2 at) {
+        DragTo(item, at);
+        rt.StepSeconds(Real(0.25f));
+    }
+
+    // Screen `to` comes in: from local x -14 with a spring past 0, in 0.4 s,
+    // while screen `to - 1` goes out to 15 and is hidden on arrival.
+    void ExpectSlide(int to) {
+        const char* in = kScreens[to];
+        eng::GameObject* out = rt.Find(kScreens[to - 1]);
+        ASSERT_NE(out, nullptr) << kScreens[to - 1] << " is not shown before its slide";
+        ASSERT_TRUE(WaitFor([&] { return Shown(in); }, 10.0f)) << in << " never comes in";
+        EXPECT_LT(LocalX(in), -11.0f) << in << " starts from the left (x -14, one frame on)";
+        EXPECT_TRUE(out->activeSelf()) << out->name << " stays shown for its slide";
+        float furthest = -100;
+        const float until = Real(PhaseLevelManager_H::kSlideSeconds) + 0.05f;
+        for (float t = 0; t < until; t += eng::test::kFrameDt) {
+            rt.StepFrame();
+            furthest = std::max(furthest, LocalX(in));
+        }
+        EXPECT_GT(furthest, 0.05f) << in << " springs past its place (back-out ease)";
+        EXPECT_NEAR(LocalX(in), 0.0f, 1e-3f);
+        EXPECT_NEAR(out->transform()->localPosition().x, PhaseLevelManager_H::kOutToX, 1e-3f);
+        EXPECT_FALSE(out->activeSelf()) << out->name << " is hidden at the end of its slide";
+        EXPECT_EQ(PhaseIndex(), to);
+        KeepPicture(std::string("Level16_") + in);
+    }
+
+    // ---- the winning input, screen by screen ----
+    void WashPeaches() {
+        for (const char* peach : {"Peach1", "Peach2"}) {
+            Drop(peach, At("WaterPot"));
+            ASSERT_TRUE(WaitFor([&] { return !Shown((std::string(peach) + "Dirt").c_str()); }, Real(1.0f)))
+                << peach << " washes in the water";
+            Drop(peach, At("WhitePlate"));
+        }
+    }
+    void Cut(const char* peach, const char* halfA, const char* halfB) {
+        // Onto the board, off the spot itself: a skinned peach right on the
+        // spot reads as the board being taken.
+        Drop(peach, At("Board") + Vector2{0.8f, -0.4f});
+        for (int cut = 0; cut < 2; ++cut) {
+            const Vector2 knifeHome = At("Knife");
+            Drop("Knife", At("CutSpot"));
+            ASSERT_TRUE(WaitFor([&] { return Vector2::Distance(At("Knife"), knifeHome) < 0.01f; }, Real(2.0f)))
+                << "the knife comes back after its cut";
+        }
+        ASSERT_TRUE(Shown(halfA) && Shown(halfB)) << "the second cut halves the peach";
+        Drop(halfA, At("PeachBox"));
+        Drop(halfB, At("PeachBox"));
+    }
+    void CutPeaches() {
+        Cut("WholePeach1", "Half1", "Half2");
+        Cut("WholePeach2", "Half3", "Half4");
+    }
+    void Blend() {
+        for (int i = 1; i <= 6; ++i) Drop(("Piece" + std::to_string(i)).c_str(), At("JarOpening"));
+        Drop("BlenderLid", At("LidBefore"));
+        Drop("BlenderPlug", At("SocketPhase4"));
+        Tap("BlenderBase");
+        ASSERT_TRUE(Shown("Puree"));
+        rt.StepSeconds(2.3f);  // the blend runs in real time
+        Drop("BlenderLid", At("LidAfter"));
+        rt.StepSeconds(Real(0.3f));
+        Drop("BlenderCup", At("PotPhase4"));
+    }
+    void SetPotOnTheStove() {
+        Drop("PotPhase5", At("StovePlate"));
+        Drop("StovePlug", At("SocketPhase5"));
+    }
+    void PourJam() { Drop("PotPhase6", At("JamJar")); }
+    void CloseJar() { Drop("JarLid", At("JarLidPlace")); }
+
+    // The first three screens, the pot and plug of the fourth, the press.
+    void PlayToTheStovesButton() {
+        WashPeaches();
+        EXPECT_EQ(PhaseIndex(), 1) << "the index moves on as the screen empties";
+        ExpectSlide(1);
+        CutPeaches();
+        ExpectSlide(2);
+        Blend();
+        ExpectSlide(3);
+        SetPotOnTheStove();
+        Tap("StoveButton");
+    }
+
+    // The whole road, with the screen changes watched.
+    void PlayToTheWin() {
+        EXPECT_EQ(PhaseIndex(), 0);
+        EXPECT_TRUE(Shown("Phase2"));
+        for (int k = 1; k < 6; ++k) EXPECT_FALSE(Shown(kScreens[k])) << kScreens[k] << " waits hidden";
+
+        PlayToTheStovesButton();
+        ExpectStoveTimes();
+        ExpectSlide(4);
+        EXPECT_FALSE(LidPhase7_H::canDrag) << "no jam has poured in this play";
+        PourJam();
+        ExpectSlide(5);
+        CloseJar();
+    }
+
+    // The stove cooks 2 s of game time after its press and reports its
+    // screen 5.2 s of real time after it.
+    void ExpectStoveTimes() {
+        const float cookAt = Real(ElectricStovePhase5_H::kCookAt);
+        rt.StepSeconds(cookAt - 0.1f);
+        EXPECT_FALSE(Shown("Smoke"));
+        rt.StepSeconds(0.2f);
+        EXPECT_TRUE(Shown("Smoke")) << "\"Cook\" runs on the game clock";
+        rt.StepSeconds(ElectricStovePhase5_H::kReportAt - cookAt - 0.2f);
+        EXPECT_EQ(PhaseIndex(), 3) << "not yet reported at " << ElectricStovePhase5_H::kReportAt - 0.1f << " s";
+        rt.StepSeconds(0.2f);
+        EXPECT_EQ(PhaseIndex(), 4) << "the stove reports at 5.2 s of real time";
+    }
+};
+
+TEST_F(Level16Play, SixScreensInTurnEndWithTheJarsLid) {
+    // What an earlier play in the same run left set.
+    KnifePhase3_H::canCut = true;
+    LidPhase7_H::canDrag = true;
+    StartLevelWithHints("Level16");
+    ASSERT_TRUE(HintPicturesLoad(1));
+    PlayToTheWin();
+    EXPECT_TRUE(PlayUntilWon(1));
+    EXPECT_EQ(PhaseIndex(), 5) << "the last screen's report after the win changes nothing";
+    // The sound manager's effects: a cut each time the knife goes in, a
+    // pour for each peach's first time in the water and for the jam, the
+    // blender once.
+    const eng::NullAudioBackend* audio = eng::NullAudioBackend::Installed();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->CountPlays("knife_slice"), 4);
+    EXPECT_EQ(audio->CountPlays("pour_water"), 3);
+    EXPECT_EQ(audio->CountPlays("blender_whirr"), 1);
+    EXPECT_TRUE(WinPopupOpens(3));
+}
+
+TEST_F(Level16Play, AtHalfSpeedTheStoveKeepsItsTwoClocks) {
+    StartLevelWithHints("Level16");
+    rt.SetTimeScale(0.5f);
+    PlayToTheWin();
+    EXPECT_TRUE(PlayUntilWon(2));
+}
+
+// A tap on the landed pot while its screen waits for the slide used to
+// report the pot again and skip the pouring screen for good.
+TEST_F(Level16Play, ATapOnTheLandedPotInTheTransitionSkipsNothing) {
+    StartLevelWithHints("Level16");
+    PlayToTheStovesButton();
+    ASSERT_TRUE(WaitFor([&] { return PhaseIndex() == 4; }, 6.0f));
+    Tap("PotPhase5");
+    rt.StepSeconds(0.2f);
+    EXPECT_EQ(PhaseIndex(), 4) << "the landed pot's tap is not a second report";
+    ExpectSlide(4);
+    rt.StepSeconds(2);
+    EXPECT_EQ(PhaseIndex(), 4);
+    EXPECT_TRUE(Shown("Phase6")) << "the pouring screen stays";
+
+    PourJam();
+    rt.StepSeconds(0.5f);
+    Tap("PotPhase6");
+    rt.StepSeconds(0.5f);
+    EXPECT_TRUE(Shown("JamStream")) << "the pour goes on";
+    EXPECT_LT(Vector2::Distance(At("PotPhase6"), At("PourPlaceJar")), 0.05f) << "the pot stays over the jar";
+    ExpectSlide(5);
+    CloseJar();
+    EXPECT_TRUE(PlayUntilWon(1));
+}
+
+// The board's flag, shared by the class and left set by an earlier play, is
+// cleared as the new play's knife starts: it does not cut an empty board.
+TEST_F(Level16Play, ANewPlayFindsTheBoardFree) {
+    KnifePhase3_H::canCut = true;
+    StartLevelWithHints("Level16");
+    WashPeaches();
+    ExpectSlide(1);
+    EXPECT_FALSE(KnifePhase3_H::canCut);
+    const Vector2 empty = At("CutSpot");
+    Drop("Knife", empty);
+    rt.StepSeconds(0.8f);
+    EXPECT_NEAR(At("Knife").x, empty.x, 0.05f) << "with nothing on the board the knife stays where it was let go";
+    EXPECT_NEAR(At("Knife").y, empty.y, 0.05f);
+}
+
+}  // namespace
