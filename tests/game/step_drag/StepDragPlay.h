@@ -1,0 +1,48 @@
+#pragma once
+// A booted game with the step-drag fixtures registered, and the readings
+// their play-throughs share.
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "StepDragScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/ItemGame.h"
+#include "support/LevelFixture.h"
+
+namespace step_drag_test {
+
+class StepDragPlay : public eng::test::LevelFixture {
+protected:
+    StepDragPlay() { RegisterStepDragScenes(); }
+
+    eng::GameObject* Get(std::string_view name) const {
+        eng::GameObject* go = rt.Find(name);
+        EXPECT_NE(go, nullptr) << "no object named " << name;
+        return go;
+    }
+    template <class T>
+    T* Of(std::string_view name) const {
+        eng::GameObject* go = Get(name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    eng::Vector2 At(std::string_view name) const {
+        eng::GameObject* go = Get(name);
+        if (!go) return {0, 0};
+        const eng::Vector3 p = go->transform()->position();
+        return {p.x, p.y};
+    }
+    bool Shown(std::string_view name) const {
+        eng::GameObject* go = rt.Find(name);
+        return go && go->activeInHierarchy();
+    }
+    bool IsOpen(std::string_view name) const {
+        for (const auto& task : level()->itemGames)
+            if (task && task->name() == name) return true;
+        return false;
+    }
+    static float Near(eng::Vector2 a, eng::Vector2 b) { return (a - b).magnitude(); }
+};
+
+}  // namespace step_drag_test
