@@ -33,6 +33,12 @@ protected:
         const eng::Vector3 p = go->transform()->position();
         return {p.x, p.y};
     }
+    eng::Vector2 Local(std::string_view name) const {
+        eng::GameObject* go = Get(name);
+        if (!go) return {0, 0};
+        const eng::Vector3 p = go->transform()->localPosition();
+        return {p.x, p.y};
+    }
     bool Shown(std::string_view name) const {
         eng::GameObject* go = rt.Find(name);
         return go && go->activeInHierarchy();
@@ -43,6 +49,17 @@ protected:
         return false;
     }
     static float Near(eng::Vector2 a, eng::Vector2 b) { return (a - b).magnitude(); }
+
+    // The first step won by pointer: the sticker onto its spot, the wand's
+    // tip through its three boxes (the tip is 1 above the finger).
+    void FinishBoxes() {
+        input.PressObject("Sticker").MoveTo(At("SpotL")).Wait(2).ReleaseAt(At("SpotL"));
+        input.PressObject("Wand");
+        for (const char* box : {"BoxA", "BoxB", "BoxC"}) input.MoveTo(At(box) - eng::Vector2{0, 1}).Wait(2);
+        input.Release();
+        PlayInput();
+        rt.StepSeconds(0.3f);  // the finished page slides away
+    }
 };
 
 }  // namespace step_drag_test

@@ -4,11 +4,16 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/SceneRegistry.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
+#include "game/levels/step_drag/common/Pour.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 
@@ -42,6 +47,7 @@ StepLevel MakeStepLevel() {
     s.manager = Make("Steps", s.level).Add<StepManager>();
     s.manager->isActiveEmoji = true;
     s.manager->isActiveEmojiDone = true;
+    s.manager->isStepByStep = true;  // each step has the screen to itself
     return s;
 }
 
@@ -78,26 +84,73 @@ void BuildBoxes(StepLevel& s) {
     ItemStep* step = AddStep(s, "StepBoxes");
     const Color open = Color::FromBytes(120, 170, 230);
     const char* names[] = {"BoxA", "BoxB", "BoxC"};
-    auto* wand = AddItem<ItemDrag_Vek_StepByStep>(step, s.level->transform(), "Wand", {-3, -5}, {0.8f, 1.6f},
+    eng::Transform* page = step->transform();
+    auto* wand = AddItem<ItemDrag_Vek_StepByStep>(step, page, "Wand", {-3, -5}, {0.8f, 1.6f},
                                                   Color::FromBytes(200, 120, 60));
     wand->Point = Make("WandTip", wand->transform()).At(0, 1).go();
     wand->isReturnPoint = true;
     wand->isEmoji = true;
     for (int i = 0; i < 3; ++i) {
-        ItemTargetBox* box = AddBox(s.level->transform(), names[i], {-3.0f + 3.0f * i, 3}, {1.4f, 1.4f}, open, true);
+        ItemTargetBox* box = AddBox(page, names[i], {-3.0f + 3.0f * i, 3}, {1.4f, 1.4f}, open, true);
         box->gameObject()->AddComponent<Level914_BoxTap>()->box = box;
         wand->itemTargetBoxes.emplace_back(box);
     }
-    auto* sticker = AddItem<ItemDrag_VEk_Array>(step, s.level->transform(), "Sticker", {3, -5}, {1, 1},
+    auto* sticker = AddItem<ItemDrag_VEk_Array>(step, page, "Sticker", {3, -5}, {1, 1},
                                                 Color::FromBytes(230, 90, 140));
     sticker->radius = 0.6f;
-    sticker->itemTargetBoxes = {AddBox(s.level->transform(), "SpotL", {-2, 0}, {1.2f, 1.2f}, open),
-                                AddBox(s.level->transform(), "SpotR", {2, 0}, {1.2f, 1.2f}, open)};
+    sticker->itemTargetBoxes = {AddBox(page, "SpotL", {-2, 0}, {1.2f, 1.2f}, open),
+                                AddBox(page, "SpotR", {2, 0}, {1.2f, 1.2f}, open)};
+}
+
+// A white sprite hanging from its top edge, drawn at a size of its own.
+eng::SpritePtr HangingSprite() {
+    auto t = eng::Texture2D::Create(4, 4);
+    t->Fill(Color::white());
+    t->Apply();
+    return eng::Sprite::Create(t, {0, 0, 4, 4}, {0.5f, 1.0f}, 4);
+}
+
+void BuildPour(StepLevel& s) {
+    ItemStep* step = AddStep(s, "StepPour");
+    eng::Transform* page = step->transform();
+    const Color water = Color::FromBytes(80, 160, 240);
+    auto* jug = AddItem<ItemDrag_Pour>(step, page, "Jug", {-3, -4.5f}, {1.4f, 1.8f}, Color::FromBytes(200, 200, 210));
+    jug->Point = Make("Spout", jug).At(0.9f, 0.9f).go();
+    jug->rotateZBase = -40;
+    jug->progressEnd = kPourEnd;
+
+    auto glass = Make("Glass", page).At(2, -3.5f).Look(Flat({1.6f, 2.4f}, Color(1, 1, 1, 0.35f), 1));
+    auto liquid = Make("GlassLiquid", glass).Hidden().Look(Flat({1.6f, 2.4f}, water, 2));
+    liquid.sprite()->material()->SetShader(eng::Shader::Find("Effects/LiquidFill"));
+    auto wave = Make("GlassWave", glass).Hidden().Look(Flat({1.6f, 0.2f}, Color::FromBytes(160, 210, 255), 3));
+    auto* fill = glass.Add<ProgressWater>();
+    fill->sprMain = liquid.sprite();
+    fill->wave = wave.go();
+    fill->progressWater = liquid.go();
+    fill->speed = kPourSpeed;
+    fill->marWave = wave.sprite()->material();
+    jug->progressWater = fill;
+
+    jug->itemTarget = AddBox(page, "PourBox", {2, 0.5f}, {3, 2.4f}, Color(0.5f, 0.7f, 1, 0.25f));
+    jug->WaterFirst = Make("Splash", glass).At(0, 1.3f).Hidden().Look(Flat({1.2f, 0.3f}, water, 4)).go();
+    for (int i = 0; i < 3; ++i) {
+        auto stream = Make("Stream" + std::to_string(i), page).Hidden();
+        auto* render = stream.Add<eng::SpriteRenderer>();
+        render->SetSprite(HangingSprite());
+        render->SetColor(water);
+        render->SetSortingOrder(4);
+        render->SetDrawMode(eng::SpriteDrawMode::Sliced);
+        render->SetSize({0.3f, 1});
+        auto* pour = stream.Add<WaterPour>();
+        pour->sprWater = render;
+        jug->WaterPours.emplace_back(pour);
+    }
 }
 
 void BuildThreeSteps(eng::Scene&) {
     StepLevel s = MakeStepLevel();
     BuildBoxes(s);
+    BuildPour(s);
 }
 
 }  // namespace

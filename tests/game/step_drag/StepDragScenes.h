@@ -8,19 +8,21 @@ class ItemTargetBox;
 
 namespace step_drag_test {
 
-// Three steps.
+// The step-drag tools' steps.
 // "StepBoxes": the wand "Wand" (tip "WandTip", 1 above its centre) passes
 // the boxes "BoxA", "BoxB", "BoxC" (1.4 wide, at y 3, x -3, 0, 3) in that
 // order; a tap on a box marks it done from outside the wand. The sticker
 // "Sticker" is dropped within 0.6 of the open box "SpotL" or "SpotR"
 // (list order), and stays where a miss leaves it.
-// "StepPour": the jug "Jug" (spout "Spout") pours into "Glass" (its liquid
-// "GlassLiquid", speed 0.25, end 0.5) while the spout is in the box
-// "PourBox" above the glass; a ring of three streams "Stream0".."Stream2".
-// "StepCarry": the spoon "Spoon" (pick-up point "SpoonPoint", two slots
-// "Hole0", "Hole1") takes the peas "Pea0".."Pea2" and drops them in the box
-// "Bowl", where the pieces "BowlPea0".."BowlPea2" show and fall into place.
+// "StepPour": the jug "Jug" (spout "Spout", 0.9 right and up, tilted 40
+// degrees clockwise while held) pours into "Glass" (liquid "GlassLiquid",
+// surface "GlassWave", speed kPourSpeed, end kPourEnd; "Splash" shows while
+// it pours) while the spout is in the box "PourBox" (3 x 2.4 at (2, 0.5));
+// a ring of three streams "Stream0".."Stream2".
+// Each step's things lie on its own page, shown while the step is current.
 inline constexpr const char* kThreeSteps = "Level914";
+inline constexpr float kPourSpeed = 0.25f;
+inline constexpr float kPourEnd = 0.5f;
 
 void RegisterStepDragScenes();
 
