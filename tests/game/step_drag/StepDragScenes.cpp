@@ -12,6 +12,7 @@
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
+#include "game/levels/step_drag/common/Carrier.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
 #include "game/levels/step_drag/common/Pour.h"
 #include "game/toolkit/ItemStep.h"
@@ -147,10 +148,34 @@ void BuildPour(StepLevel& s) {
     }
 }
 
+void BuildCarry(StepLevel& s) {
+    ItemStep* step = AddStep(s, "StepCarry");
+    eng::Transform* page = step->transform();
+    auto* spoon = AddItem<ItemDrag_Transport_Vek>(step, page, "Spoon", {-3, -5}, {1.2f, 1.6f},
+                                                  Color::FromBytes(190, 190, 200));
+    spoon->Point = Make("SpoonPoint", spoon).At(0, kSpoonReach).go();
+    spoon->Radius = 0.6f;
+    for (int i = 0; i < 2; ++i) {
+        ItemDrag_Transport_Vek::TypeTransport slot;
+        slot.Hole = Make("Hole" + std::to_string(i), spoon).At(-0.25f + 0.5f * i, kSpoonReach).go();
+        spoon->typeTransports.push_back(slot);
+    }
+    const Color pea = Color::FromBytes(110, 190, 70);
+    const Vector2 peas[] = {{-2, -1}, {-1.6f, -1}, {2.5f, -1.5f}};
+    for (int i = 0; i < 3; ++i)
+        spoon->itemTransports.emplace_back(Make("Pea" + std::to_string(i), page).At(peas[i])
+                                               .Look(Flat({0.4f, 0.4f}, pea, 6)).Add<ItemTransport>());
+    spoon->itemTarget = AddBox(page, "Bowl", {0, 3.5f}, {3, 1.6f}, Color::FromBytes(230, 200, 160));
+    for (int i = 0; i < 3; ++i)
+        spoon->itemTransport_Dones.emplace_back(Make("BowlPea" + std::to_string(i), page).At(-0.8f + 0.8f * i, 3.3f)
+                                                    .Hidden().Look(Flat({0.4f, 0.4f}, pea, 6)).Add<ItemTransport_Done>());
+}
+
 void BuildThreeSteps(eng::Scene&) {
     StepLevel s = MakeStepLevel();
     BuildBoxes(s);
     BuildPour(s);
+    BuildCarry(s);
 }
 
 }  // namespace

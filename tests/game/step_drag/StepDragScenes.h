@@ -8,7 +8,7 @@ class ItemTargetBox;
 
 namespace step_drag_test {
 
-// The step-drag tools' steps.
+// Three steps.
 // "StepBoxes": the wand "Wand" (tip "WandTip", 1 above its centre) passes
 // the boxes "BoxA", "BoxB", "BoxC" (1.4 wide, at y 3, x -3, 0, 3) in that
 // order; a tap on a box marks it done from outside the wand. The sticker
@@ -19,10 +19,16 @@ namespace step_drag_test {
 // surface "GlassWave", speed kPourSpeed, end kPourEnd; "Splash" shows while
 // it pours) while the spout is in the box "PourBox" (3 x 2.4 at (2, 0.5));
 // a ring of three streams "Stream0".."Stream2".
+// "StepCarry": the spoon "Spoon" (2 above the finger; pick-up point
+// "SpoonPoint" kSpoonReach above its middle, reach 0.6; two slots "Hole0",
+// "Hole1" 0.25 to either side of it) takes the peas "Pea0" (-2, -1), "Pea1"
+// (-1.6, -1) and "Pea2" (2.5, -1.5) and drops them in the box "Bowl" (3 x
+// 1.6 at (0, 3.5)), where the pieces "BowlPea0".."BowlPea2" (y 3.3) show.
 // Each step's things lie on its own page, shown while the step is current.
 inline constexpr const char* kThreeSteps = "Level914";
 inline constexpr float kPourSpeed = 0.25f;
 inline constexpr float kPourEnd = 0.5f;
+inline constexpr float kSpoonReach = 0.6f;
 
 void RegisterStepDragScenes();
 
