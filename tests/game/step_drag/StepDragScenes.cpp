@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioClips.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
@@ -13,6 +14,8 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
 #include "game/levels/step_drag/common/Carrier.h"
+#include "game/levels/step_drag/common/Grippers.h"
+#include "game/levels/step_drag/common/Warnings.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
 #include "game/levels/step_drag/common/Pour.h"
 #include "game/toolkit/ItemStep.h"
@@ -171,6 +174,68 @@ void BuildCarry(StepLevel& s) {
                                                     .Hidden().Look(Flat({0.4f, 0.4f}, pea, 6)).Add<ItemTransport_Done>());
 }
 
+void BuildTongs(StepLevel& s) {
+    ItemStep* step = AddStep(s, "StepTongs");
+    eng::Transform* page = step->transform();
+    auto* tongs = AddItem<ItemDrag_Gap>(step, page, "Tongs", {-3, -5}, {0.8f, 2}, Color::FromBytes(150, 150, 160));
+    tongs->Objpoint = Make("TongsTip", tongs).At(0, kTongsReach).go();
+    tongs->gapObj = Make("TongsJaw", tongs).At(0, 0.8f).Look(Flat({0.3f, 0.6f}, Color::FromBytes(90, 90, 100), 6)).go();
+    tongs->radius = 0.5f;
+    tongs->_clipDone = eng::AudioClips::Get("put_object_soft");
+    const Vector2 nuts[] = {{-2, 0}, {0, -1}}, places[] = {{2, 3}, {3, 3}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = "Nut" + std::to_string(i);
+        auto* nut = Make(n, page).At(nuts[i]).Look(Flat({0.5f, 0.5f}, Color::FromBytes(160, 110, 60), 6)).Add<ItemTargert_Vek>();
+        nut->radius = 0.6f;
+        nut->ObjTarget = Make(n + "Place", page).At(places[i]).Hidden().Look(Flat({0.5f, 0.5f}, Color::FromBytes(160, 110, 60), 6)).go();
+        tongs->itemItargets.emplace_back(nut);
+    }
+    auto* hot = tongs->gameObject()->AddComponent<ItemTarget_Error>();
+    hot->itemTarget = Make("Stove", page).At(-3, 4).Look(Flat({1.2f, 1.2f}, Color::FromBytes(230, 80, 40), 1)).go();
+    hot->radius = 1.5f;
+}
+
+void BuildLerp(StepLevel& s) {
+    ItemStep* step = AddStep(s, "StepLerp");
+    eng::Transform* page = step->transform();
+    auto* handle = AddItem<itemDrag_Lerp>(step, page, "Handle", {0, kPathBottom}, {1.2f, 0.8f}, Color::FromBytes(240, 170, 60));
+    handle->point_0 = Make("PathStart", page).At(0, kPathBottom).go();
+    handle->point_1 = Make("PathEnd", page).At(0, kPathTop).go();
+    for (int i = 0; i < 6; ++i) {
+        auto frame = Make("Frame" + std::to_string(i), page).At(3, -4 + 1.2f * i).Look(Flat({0.8f, 0.8f}, Color::FromBytes(90, 200, 120), 2));
+        if (i > 0) frame.Hidden();
+        handle->items.emplace_back(frame.go());
+    }
+}
+
+void BuildDropAll(StepLevel& s) {
+    ItemStep* step = AddStep(s, "StepTray");
+    eng::Transform* page = step->transform();
+    auto* tray = Make("Tray", page).At(0, 3).Look(Flat({4, 1.6f}, Color::FromBytes(200, 170, 120), 1)).Box().Trigger().Add<ItemDropAll_Vek>();
+    step->itemDrop_Veks.emplace_back(tray);
+    const char* cups[] = {"CupA", "CupB"};
+    for (int i = 0; i < 2; ++i) {
+        auto* cup = Make(cups[i], page).At(-2.0f + 4.0f * i, -5).Look({.size = {1, 1}, .color = Color::FromBytes(120, 160, 220), .order = 5})
+                        .Box().Body(eng::RigidbodyType2D::Kinematic).Add<ItemDrag_Vek>();
+        step->itemDrag_Veks.emplace_back(cup);
+        tray->itemDrag_Veks.emplace_back(cup);
+        tray->Points.emplace_back(Make(std::string("TraySpot") + "AB"[i], tray).At(-1.0f + 2.0f * i, 0).go());
+    }
+}
+
+void BuildGrips(eng::Scene&) {
+    StepLevel s = MakeStepLevel();
+    BuildTongs(s);
+    BuildLerp(s);
+    BuildDropAll(s);
+    // The bee may not reach the flower before the lerp's step.
+    auto* bee = Make("Bee", s.level).At(4, -6.5f).Look(Flat({0.8f, 0.8f}, Color::FromBytes(250, 210, 40), 7)).Box().Add<Error_warning_Vek>();
+    bee->isMove = true;
+    bee->radius = 0.8f;
+    bee->target = Make("Flower", s.level).At(4, 0).Look(Flat({1, 1}, Color::FromBytes(240, 120, 170), 1)).go();
+    bee->itemStep = s.manager->itemSteps[1];
+}
+
 void BuildThreeSteps(eng::Scene&) {
     StepLevel s = MakeStepLevel();
     BuildBoxes(s);
@@ -185,6 +250,7 @@ void RegisterStepDragScenes() {
     if (done) return;
     done = true;
     SceneRegistry::Register(kThreeSteps, SceneKind::TestFixture, BuildThreeSteps);
+    SceneRegistry::Register(kGrips, SceneKind::TestFixture, BuildGrips);
 }
 
 }  // namespace step_drag_test

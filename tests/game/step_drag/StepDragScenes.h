@@ -30,6 +30,21 @@ inline constexpr float kPourSpeed = 0.25f;
 inline constexpr float kPourEnd = 0.5f;
 inline constexpr float kSpoonReach = 0.6f;
 
+// Three steps of grippers and collectors, and two warnings.
+// "StepTongs": the tongs "Tongs" (tip "TongsTip" kTongsReach above its
+// middle, reach 0.5, jaw "TongsJaw") carry "Nut0" (-2, 0) to "Nut0Place"
+// (2, 3) and "Nut1" (0, -1) to "Nut1Place" (3, 3), each delivered within
+// 0.6; near "Stove" (-3, 4; 1.5) the tongs warn.
+// "StepLerp": the handle "Handle" pulled from "PathStart" (0, kPathBottom)
+// to "PathEnd" (0, kPathTop) through the frames "Frame0".."Frame5".
+// "StepTray": "CupA" and "CupB" into the tray "Tray" (0, 3), each on its
+// spot "TraySpotA", "TraySpotB".
+// "Bee" (on the level, at (4, -6.5)) follows the finger and warns within
+// 0.8 of "Flower" (4, 0) in every step but "StepLerp".
+inline constexpr const char* kGrips = "Level915";
+inline constexpr float kTongsReach = 1.2f;
+inline constexpr float kPathBottom = -5, kPathTop = 3;
+
 void RegisterStepDragScenes();
 
 // Marks its box done when its object is tapped, unless it is done already.
