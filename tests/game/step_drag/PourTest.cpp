@@ -51,6 +51,7 @@ TEST_F(PourStep, TheLevelWaitsForTheStreamThenRisesAQuarterASecondAndTheStepEnds
     EXPECT_GT(started, 0);
     HoldFor(1);
     EXPECT_NEAR(fill->progress - started, kPourSpeed, 0.01f);
+    KeepPicture("pour_half");
     EXPECT_FLOAT_EQ(fill->mar->GetFloat("Process"), fill->progress);
     rt.StepFrames(1);
     EXPECT_FLOAT_EQ(fill->mar->GetFloat("_WaveSpeed"), 10) << "fast waves while pouring";

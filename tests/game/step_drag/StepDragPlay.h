@@ -1,6 +1,8 @@
 #pragma once
 // A booted game with the step-drag fixtures registered, and the readings
 // their play-throughs share.
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/ItemGame.h"
 #include "support/LevelFixture.h"
+#include "support/Screenshot.h"
 
 namespace step_drag_test {
 
@@ -49,6 +52,12 @@ protected:
         return false;
     }
     static float Near(eng::Vector2 a, eng::Vector2 b) { return (a - b).magnitude(); }
+    // With VELTRA_SHOT_DIR set, the window goes there as `name`.png for a
+    // person to look at.
+    static void KeepPicture(const std::string& name) {
+        if (const char* dir = std::getenv("VELTRA_SHOT_DIR"))
+            EXPECT_TRUE(eng::test::WriteScreenshot(std::string(dir) + "/" + name + ".png"));
+    }
 
     // The first step won by pointer: the sticker onto its spot, the wand's
     // tip through its three boxes (the tip is 1 above the finger).

@@ -18,6 +18,7 @@
 #include "game/levels/step_drag/common/Warnings.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
 #include "game/levels/step_drag/common/Pour.h"
+#include "game/levels/step_drag/common/ScrollReveals.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 
@@ -236,6 +237,56 @@ void BuildGrips(eng::Scene&) {
     bee->itemStep = s.manager->itemSteps[1];
 }
 
+// A picture of that size drawn with the reveal effect, from that edge.
+eng::SpriteRenderer* RevealPicture(eng::Transform* parent, const std::string& name, Vector2 size, Color color, int index) {
+    auto picture = Make(name, parent).Look(Flat(size, color, 2));
+    const eng::MaterialPtr& m = picture.sprite()->material();
+    m->SetShader(eng::Shader::Find("Effects/ScrollReveal"));
+    m->SetInt("_IndexScroll", index);
+    return picture.sprite();
+}
+
+// A sheet on `page` at `at`: its picture, its rolled part (the mask), its
+// two ends and its handle T.
+template <class T>
+T* Sheet(ItemStep* step, const std::string& name, Vector2 at, Color color) {
+    auto sheet = Make(name, step->transform()).At(at);
+    auto* handle = Make(name + "Handle", sheet).Look({.size = {1.6f, 0.8f}, .color = Color::FromBytes(120, 90, 60), .order = 5})
+                       .Box().Body(eng::RigidbodyType2D::Kinematic).template Add<T>();
+    step->itemDrag_Veks.emplace_back(handle);
+    handle->itemStep = step;
+    handle->spriteMain = RevealPicture(sheet, name + "Picture", kSheetSize, color, 0);
+    handle->spriteMask = Make(name + "Roll", sheet).Look(Flat({kSheetSize.x, 0.4f}, color * 0.8f, 3)).sprite();
+    handle->pointStart = Make(name + "Bottom", sheet).go();
+    handle->Target = Make(name + "Top", sheet).go();
+    return handle;
+}
+
+void BuildReveals(eng::Scene&) {
+    StepLevel s = MakeStepLevel();
+    ItemStep* peel = AddStep(s, "StepPeel");
+    Sheet<ItemDrag_Scroll2>(peel, "Peel", {0, 0.5f}, Color::FromBytes(120, 200, 140))->Radius = 0.02f;
+
+    ItemStep* slide = AddStep(s, "StepSlide");
+    auto wipe = Make("Wipe", slide->transform()).At(0, 1);
+    auto* slider = Make("Slider", slide->transform()).Look({.size = {1, 1}, .color = Color::FromBytes(120, 90, 60), .order = 5})
+                       .Box().Add<ItemDrag_Scroll_Vek>();
+    slider->itemStep = slide;
+    slider->sprRender = RevealPicture(wipe, "WipePicture", kSheetSize, Color::FromBytes(240, 180, 90), 2);
+    slider->point_Start = Make("SlideStart", slide->transform()).At(-3, -4).go();
+    slider->point_End = Make("SlideEnd", slide->transform()).At(3, -4).go();
+
+    ItemStep* blind = AddStep(s, "StepBlind");
+    Sheet<ItemDrag_Scroll_Vek1>(blind, "Blind", {0, 0.5f}, Color::FromBytes(150, 150, 230))->Radius = 0.3f;
+
+    ItemStep* roll = AddStep(s, "StepRoll");
+    auto* carpet = Sheet<ItemDrag_Roll_Lv120>(roll, "Carpet", {0, 0.5f}, Color::FromBytes(200, 90, 90));
+    carpet->radius = 0.02f;
+    carpet->processFirst = 0.3f;
+    carpet->marHideY = eng::Material::Create("Effects/CutLine");
+    carpet->sprHideY = {Make("CarpetShade", roll->transform()).At(3.5f, 0.5f).Look(Flat({0.6f, 6}, Color(0, 0, 0, 0.4f), 4)).sprite()};
+}
+
 void BuildThreeSteps(eng::Scene&) {
     StepLevel s = MakeStepLevel();
     BuildBoxes(s);
@@ -251,6 +302,7 @@ void RegisterStepDragScenes() {
     done = true;
     SceneRegistry::Register(kThreeSteps, SceneKind::TestFixture, BuildThreeSteps);
     SceneRegistry::Register(kGrips, SceneKind::TestFixture, BuildGrips);
+    SceneRegistry::Register(kReveals, SceneKind::TestFixture, BuildReveals);
 }
 
 }  // namespace step_drag_test

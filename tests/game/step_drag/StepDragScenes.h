@@ -3,6 +3,7 @@
 // with the kit. Every dragged item carries a kinematic body.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 
 class ItemTargetBox;
 
@@ -44,6 +45,19 @@ inline constexpr float kSpoonReach = 0.6f;
 inline constexpr const char* kGrips = "Level915";
 inline constexpr float kTongsReach = 1.2f;
 inline constexpr float kPathBottom = -5, kPathTop = 3;
+
+// Four steps of scroll reveals, each sheet kSheetSize tall with its
+// picture "<Sheet>Picture", its roll "<Sheet>Roll", its ends "<Sheet>Bottom"
+// and "<Sheet>Top" and its handle "<Sheet>Handle", the sheet's middle at
+// (0, 0.5):
+// "StepPeel": the sheet "Peel" (done within 2 % of its end);
+// "StepSlide": "Slider" slides from "SlideStart" (-3, -4) to "SlideEnd"
+// (3, -4) over the picture "WipePicture", revealed from the left;
+// "StepBlind": the sheet "Blind" (done within 30 %, then glides);
+// "StepRoll": the sheet "Carpet" (starts 30 % open, done within 2 %), its
+// shade "CarpetShade" cut at the handle's height.
+inline constexpr const char* kReveals = "Level916";
+inline constexpr eng::Vector2 kSheetSize{4, 6};
 
 void RegisterStepDragScenes();
 
