@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "StepDragPlay.h"
+#include "engine/core/Log.h"
 #include "game/core/EmojiControl.h"
+#include "game/toolkit/Rubsheet.h"
+#include "support/ConsoleCapture.h"
 #include "game/levels/step_drag/common/Grippers.h"
 #include "game/levels/step_drag/common/Warnings.h"
 #include "game/toolkit/StepManager.h"
@@ -167,6 +170,30 @@ TEST_F(Grips, TheHandleAtTheEndCountsAMoveAndTheTrayTakesBothCupsToWin) {
     EXPECT_LT(Near(At("CupB"), At("TraySpotB")), 1e-3f);
     EXPECT_TRUE(Of<ItemDropAll_Vek>("Tray")->isDone);
     EXPECT_TRUE(PlayUntilWon(3));
+}
+
+TEST_F(Grips, ThePatchTakesThePointerOnlyInItsStepAndSaysWhichStepsItCompares) {
+    auto* patch = rt.Get<RubsheetAsset::Rubsheet>("Patch");
+    eng::test::ConsoleCapture console;
+    input.PressObject("PatchArea").MoveTo({0.5f, 5.4f}).Wait(1);
+    PlayInput();
+    EXPECT_FALSE(patch->InputEnabled) << "not its step";
+    ASSERT_FALSE(eng::Log::Captured().empty());
+    EXPECT_EQ(eng::Log::Captured().back().text, "0/2");
+    input.Release();
+    PlayInput();
+
+    FinishTongs();
+    input.PressObject("Handle").MoveTo({0, kPathTop}).Wait(1).Release();
+    PlayInput();
+    ASSERT_EQ(StepManager::index, 2);
+    input.PressObject("PatchArea").MoveTo({0.5f, 5.4f}).Wait(1);
+    PlayInput();
+    EXPECT_TRUE(patch->InputEnabled);
+    EXPECT_EQ(eng::Log::Captured().back().text, "2/2");
+    input.Release();
+    PlayInput();
+    EXPECT_FALSE(patch->InputEnabled) << "closed on the release";
 }
 
 }  // namespace

@@ -122,4 +122,16 @@ TEST_F(Reveals, TheRollMeasuresFromItsStartAndCutsItsShadeAtTheHandleToWin) {
     EXPECT_TRUE(PlayUntilWon(3));
 }
 
+TEST(RevealShare, APullOfNoLengthCountsAsAtItsEnd) {
+    struct Case {
+        float left, length, share;
+        bool near;  // within 2 % of the end
+    };
+    for (const Case& c : {Case{3, 6, 0.5f, false}, Case{0.06f, 6, 0.99f, true}, Case{6, 6, 0, false},
+                          Case{0, 0, 1, true}, Case{1, 0, 1, true}}) {
+        EXPECT_FLOAT_EQ(ScrollRevealItem::Share(c.left, c.length), c.share) << c.left << " of " << c.length;
+        EXPECT_EQ(ScrollRevealItem::Near(c.left, c.length, 0.02f), c.near) << c.left << " of " << c.length;
+    }
+}
+
 }  // namespace

@@ -13,7 +13,9 @@
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
+#include "game/kit/ScratchSurface.h"
 #include "game/levels/step_drag/common/Carrier.h"
+#include "game/levels/step_drag/common/Drag_Erre_LcSp8.h"
 #include "game/levels/step_drag/common/Grippers.h"
 #include "game/levels/step_drag/common/Warnings.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
@@ -235,6 +237,15 @@ void BuildGrips(eng::Scene&) {
     bee->radius = 0.8f;
     bee->target = Make("Flower", s.level).At(4, 0).Look(Flat({1, 1}, Color::FromBytes(240, 120, 170), 1)).go();
     bee->itemStep = s.manager->itemSteps[1];
+
+    // A patch that takes the pointer only in the tray's step.
+    Scratch patch = ScratchSurface(s.level->transform(), s.cam, {.name = "Patch", .at = {0, 5.4f, 0}, .size = {2, 1},
+                                                               .color = Color::FromBytes(200, 200, 120), .order = 1,
+                                                               .captioned = false});
+    patch.sheet->InputEnabled = false;
+    auto* area = Make("PatchArea", s.level).At(0, 5.4f).Box(Vector2{2, 1}).Add<Drag_Erre_LcSp8>();
+    area->itemStep = s.manager->itemSteps[2];
+    area->rubsheet = patch.sheet;
 }
 
 // A picture of that size drawn with the reveal effect, from that edge.

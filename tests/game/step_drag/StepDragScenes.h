@@ -42,6 +42,8 @@ inline constexpr float kSpoonReach = 0.6f;
 // spot "TraySpotA", "TraySpotB".
 // "Bee" (on the level, at (4, -6.5)) follows the finger and warns within
 // 0.8 of "Flower" (4, 0) in every step but "StepLerp".
+// "PatchArea" (2 x 1 at (0, 5.4)) opens the card "Patch" to the pointer
+// only in "StepTray".
 inline constexpr const char* kGrips = "Level915";
 inline constexpr float kTongsReach = 1.2f;
 inline constexpr float kPathBottom = -5, kPathTop = 3;
