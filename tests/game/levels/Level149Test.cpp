@@ -57,11 +57,20 @@ protected:
         PlayInput();
         rt.StepSeconds(0.3f);
     }
+    // The winning input: the brush picked up, each picture painted in
+    // full, the brush let go.
+    void PlayWinningInput();
 };
 
-// Every stroke of the winning input: each picture painted in full, then
-// the brush let go.
+// The heights (above a picture's bottom edge) of the strokes that paint it
+// in full.
 constexpr float kFull[] = {0.5f, 1.5f, 2.0f};
+
+void Level149Play::PlayWinningInput() {
+    TakeBrush();
+    for (const char* p : kPictures) Paint(p, {std::begin(kFull), std::end(kFull)});
+    LetGo();
+}
 
 TEST_F(Level149Play, ThreePicturesPaintedInWin) {
     ASSERT_TRUE(HintPicturesLoad(1));
@@ -70,11 +79,7 @@ TEST_F(Level149Play, ThreePicturesPaintedInWin) {
         EXPECT_NEAR(Bare(p), 1, 1e-4f) << p << " starts wiped away";
         EXPECT_FALSE(rt.Get<eng::SpriteRenderer>(std::string(p) + "Done")->enabled());
     }
-    // ---- the winning input ----
-    TakeBrush();
-    for (const char* p : kPictures) Paint(p, {std::begin(kFull), std::end(kFull)});
-    LetGo();
-    // ----
+    PlayWinningInput();
     for (const char* p : kPictures) {
         EXPECT_LE(Bare(p), 0.2f) << p;
         EXPECT_TRUE(rt.Get<eng::SpriteRenderer>(std::string(p) + "Done")->enabled()) << p << " shows clean";

@@ -62,6 +62,19 @@ TEST_F(BoxSteps, ABoxDoneElsewhereStopsTheWandThereUntilEveryBoxIsDone) {
     EXPECT_TRUE(wand->isDone) << "every box is done, whoever did it";
 }
 
+TEST_F(BoxSteps, BoxesPassedInAFailedGestureStayDoneAndTheNextGestureGoesOn) {
+    input.PressObject("Wand").MoveTo(TipAt(At("BoxA"))).Wait(2).MoveTo(TipAt(At("BoxB"))).Wait(2).Release();
+    PlayInput();
+    auto* wand = Of<ItemDrag_Vek_StepByStep>("Wand");
+    EXPECT_FALSE(wand->isDone) << "the third box is still open";
+    EXPECT_TRUE(BoxDone("BoxA"));
+    EXPECT_TRUE(BoxDone("BoxB"));
+    input.PressObject("Wand").MoveTo(TipAt(At("BoxC"))).Wait(2).Release();
+    PlayInput();
+    EXPECT_TRUE(BoxDone("BoxC")) << "the next gesture starts at the next box";
+    EXPECT_TRUE(wand->isDone);
+}
+
 TEST_F(BoxSteps, TheStickerStaysWhereAMissLeavesItAndMarksTheFirstOpenBoxInReach) {
     const Vector2 miss{0, -2};
     input.PressObject("Sticker").MoveTo(miss).Wait(2).ReleaseAt(miss);
