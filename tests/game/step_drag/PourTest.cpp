@@ -5,6 +5,7 @@
 
 #include "StepDragPlay.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/levels/step_drag/common/Pour.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
@@ -110,6 +111,17 @@ TEST_F(PourStep, TheSpoutOutOfTheBoxLetsTheStreamGoAndTheNextStreamPours) {
     EXPECT_EQ(jug->indexPour, 1);
     EXPECT_TRUE(Of<WaterPour>("Stream1")->isStart);
     LetGo();
+}
+
+TEST_F(StepDragPlay, TheTimedFillRisesFromItsStartToItsEndInItsTime) {
+    StartLevel(kThreeSteps);
+    const eng::MaterialPtr& m = Of<eng::SpriteRenderer>("TimedFill")->material();
+    EXPECT_NEAR(m->GetFloat("Process"), 0.2f, 0.02f);
+    rt.StepSeconds(0.5f);
+    EXPECT_GT(m->GetFloat("Process"), 0.25f);
+    EXPECT_LT(m->GetFloat("Process"), 0.75f);
+    rt.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(m->GetFloat("Process"), 0.8f);
 }
 
 }  // namespace

@@ -300,6 +300,13 @@ void BuildReveals(eng::Scene&) {
 
 void BuildThreeSteps(eng::Scene&) {
     StepLevel s = MakeStepLevel();
+    auto timed = Make("TimedFill", s.level).At(-4, 5.5f).Look(Flat({0.8f, 1.2f}, Color::FromBytes(80, 160, 240), 1));
+    timed.sprite()->material()->SetShader(eng::Shader::Find("Effects/LiquidFill"));
+    auto* fill = timed.Add<ProcessWaterSpc4>();
+    fill->water = timed.sprite();
+    fill->start = 0.2f;
+    fill->end = 0.8f;
+    fill->time = 1;
     BuildBoxes(s);
     BuildPour(s);
     BuildCarry(s);

@@ -25,6 +25,7 @@ namespace step_drag_test {
 // "Hole1" 0.25 to either side of it) takes the peas "Pea0" (-2, -1), "Pea1"
 // (-1.6, -1) and "Pea2" (2.5, -1.5) and drops them in the box "Bowl" (3 x
 // 1.6 at (0, 3.5)), where the pieces "BowlPea0".."BowlPea2" (y 3.3) show.
+// "TimedFill" (on the level) fills by itself from 0.2 to 0.8 in 1 s.
 // Each step's things lie on its own page, shown while the step is current.
 inline constexpr const char* kThreeSteps = "Level914";
 inline constexpr float kPourSpeed = 0.25f;
