@@ -26,11 +26,11 @@
 
 namespace step_drag_test {
 
-void Level914_BoxTap::Start() {
-    if (auto* touch = GetComponent<TouchSpriteRenderer>()) touch->eventOnMouseUp.Subscribe(*this, &Level914_BoxTap::OnTap);
+void Level964_BoxTap::Start() {
+    if (auto* touch = GetComponent<TouchSpriteRenderer>()) touch->eventOnMouseUp.Subscribe(*this, &Level964_BoxTap::OnTap);
 }
 
-void Level914_BoxTap::OnTap() {
+void Level964_BoxTap::OnTap() {
     if (box && !box->isDone) box->IsDone();
 }
 
@@ -99,7 +99,7 @@ void BuildBoxes(StepLevel& s) {
     wand->isEmoji = true;
     for (int i = 0; i < 3; ++i) {
         ItemTargetBox* box = AddBox(page, names[i], {-3.0f + 3.0f * i, 3}, {1.4f, 1.4f}, open, true);
-        box->gameObject()->AddComponent<Level914_BoxTap>()->box = box;
+        box->gameObject()->AddComponent<Level964_BoxTap>()->box = box;
         wand->itemTargetBoxes.emplace_back(box);
     }
     auto* sticker = AddItem<ItemDrag_VEk_Array>(step, page, "Sticker", {3, -5}, {1, 1},

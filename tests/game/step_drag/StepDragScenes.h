@@ -1,5 +1,5 @@
 #pragma once
-// Test-only step scenes of the step-drag tools ("Level914" and up), written
+// Test-only step scenes of the step-drag tools ("Level964" and up), written
 // with the kit. Every dragged item carries a kinematic body.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,7 +27,7 @@ namespace step_drag_test {
 // 1.6 at (0, 3.5)), where the pieces "BowlPea0".."BowlPea2" (y 3.3) show.
 // "TimedFill" (on the level) fills by itself from 0.2 to 0.8 in 1 s.
 // Each step's things lie on its own page, shown while the step is current.
-inline constexpr const char* kThreeSteps = "Level914";
+inline constexpr const char* kThreeSteps = "Level964";
 inline constexpr float kPourSpeed = 0.25f;
 inline constexpr float kPourEnd = 0.5f;
 inline constexpr float kSpoonReach = 0.6f;
@@ -45,7 +45,7 @@ inline constexpr float kSpoonReach = 0.6f;
 // 0.8 of "Flower" (4, 0) in every step but "StepLerp".
 // "PatchArea" (2 x 1 at (0, 5.4)) opens the card "Patch" to the pointer
 // only in "StepTray".
-inline constexpr const char* kGrips = "Level915";
+inline constexpr const char* kGrips = "Level965";
 inline constexpr float kTongsReach = 1.2f;
 inline constexpr float kPathBottom = -5, kPathTop = 3;
 
@@ -59,13 +59,13 @@ inline constexpr float kPathBottom = -5, kPathTop = 3;
 // "StepBlind": the sheet "Blind" (done within 30 %, then glides);
 // "StepRoll": the sheet "Carpet" (starts 30 % open, done within 2 %), its
 // shade "CarpetShade" cut at the handle's height.
-inline constexpr const char* kReveals = "Level916";
+inline constexpr const char* kReveals = "Level966";
 inline constexpr eng::Vector2 kSheetSize{4, 6};
 
 void RegisterStepDragScenes();
 
 // Marks its box done when its object is tapped, unless it is done already.
-class Level914_BoxTap : public eng::Component {
+class Level964_BoxTap : public eng::Component {
 public:
     eng::Ref<ItemTargetBox> box;
     void Start() override;
