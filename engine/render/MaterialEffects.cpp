@@ -15,6 +15,12 @@ Color SampleOrWhite(const Texture* t, Vector2 uv) { return t ? t->Sample(uv.x, u
 // wipe also uncovers the corner texels.
 constexpr float kWipeReach = 0.7072f;
 
+constexpr float kPi = 3.14159265f;
+// The ripple's height over the sprite's, per unit of wave speed.
+constexpr float kRipplePerSpeed = 0.004f;
+// The colour kept in the roll's shadow.
+constexpr float kRollShade = 0.7f;
+
 }  // namespace
 
 Color Shade(const Material& m, const Texture* main, const ShadeInput& in) {
@@ -48,9 +54,30 @@ Color Shade(const Material& m, const Texture* main, const ShadeInput& in) {
             Color bg = m.GetColor("_ColorBg");
             return SampleOrWhite(main, uv) * bg * in.tint;
         }
-        case ShaderEffect::LiquidFill:
-            if (in.local.y > m.GetFloat("Process")) c.a = 0;
+        case ShaderEffect::LiquidFill: {
+            // Two crests across the sprite; still water keeps a faint ripple.
+            const float ripple = kRipplePerSpeed * std::clamp(m.GetFloat("_WaveSpeed"), 0.0f, 10.0f) *
+                                 std::sin(in.local.x * 4 * kPi);
+            if (in.local.y > m.GetFloat("Process") + ripple) c.a = 0;
             return c;
+        }
+        case ShaderEffect::ScrollReveal: {
+            const int index = m.GetInt("_IndexScroll");
+            const float along = index >= 2 ? in.local.x : in.local.y;
+            const float share = m.GetFloat("_Process");
+            const bool beyond = index == 1 || index == 3;
+            if (beyond ? along < share : along > share) {
+                c.a = 0;
+                return c;
+            }
+            const float band = std::max(0.0f, m.GetFloat("_Space")) / 100;
+            if (band > 0 && std::fabs(along - share) < band) {
+                c.r *= kRollShade;
+                c.g *= kRollShade;
+                c.b *= kRollShade;
+            }
+            return c;
+        }
         case ShaderEffect::CutLine: {
             float line = m.GetFloat("Process");
             bool keepRight = m.GetFloat("Arrow") >= 0.5f;

@@ -32,6 +32,8 @@ std::map<std::string, ShaderPtr, std::less<>>& Registry() {
             {Tex("_MainTex"), Col("_ColorBg", Color::black()), Num("_brushSize", 25), Col("_Color")});
         add("Effects/LiquidFill", ShaderEffect::LiquidFill,
             {Tex("_MainTex"), Col("_Color"), Num("Process", 1), Num("_WaveSpeed", 1), Num("_FillPhase", 1)});
+        add("Effects/ScrollReveal", ShaderEffect::ScrollReveal,
+            {Tex("_MainTex"), Col("_Color"), Num("_Process"), Int("_IndexScroll", 0), Num("_Space", 2)});
         add("Effects/CutLine", ShaderEffect::CutLine, {Tex("_MainTex"), Col("_Color"), Num("Process"), Num("Arrow")});
         add("Effects/CutoffReveal", ShaderEffect::CutoffReveal, {Tex("_MainTex"), Col("_Color"), Num("_Cutoff", 1)});
         add("Effects/Shine", ShaderEffect::Shine, {Tex("_MainTex"), Col("_Color"), Num("_ShineLocation", 0)});

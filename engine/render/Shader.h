@@ -24,8 +24,16 @@
 //                            float "_brushSize" (0 covers everything, 25
 //                            uncovers everything)
 //   "Effects/LiquidFill"     texture x colour below the level "Process"
-//                            (0..1 over the sprite's height); "_WaveSpeed"
-//                            and "_FillPhase" stored
+//                            (0..1 over the sprite's height), whose edge
+//                            ripples higher with "_WaveSpeed" (1 calm, 10
+//                            choppy); "_FillPhase" stored
+//   "Effects/ScrollReveal"   a sheet unrolled to the share "_Process" (0..1):
+//                            int "_IndexScroll" says from which edge and
+//                            which part shows: 0 the part from the bottom up
+//                            to the share, 1 the part beyond it (what is
+//                            still rolled), 2 and 3 the same from the left;
+//                            "_Space" darkens a band of that many hundredths
+//                            along the edge, the roll's shadow
 //   "Effects/CutLine"        keeps the part left of world x "Process" when
 //                            "Arrow" is 0, the part right of it when 1
 //   "Effects/CutoffReveal"   shows the sprite from the left up to "_Cutoff"
@@ -54,6 +62,7 @@ enum class ShaderEffect {
     MaskedSkin,
     Wipe,
     LiquidFill,
+    ScrollReveal,
     CutLine,
     CutoffReveal,
     Shine,

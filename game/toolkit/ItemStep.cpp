@@ -34,6 +34,10 @@ void ItemStep::OnActive() {
         drag->gameObject()->SetActive(true);
         drag->OnActive();
     }
+    if (pending_) {
+        pending_ = false;
+        Finish(pendingDelayed_);
+    }
 }
 
 void ItemStep::OffActive() {
@@ -56,13 +60,20 @@ void ItemStep::IsDoneDrag() {
 }
 
 void ItemStep::Finish(bool delayedReport) {
+    if (finished_) return;
+    StepManager* manager = StepManager::Instance.get();
+    if (manager && index != StepManager::index) {
+        pending_ = true;
+        pendingDelayed_ = delayedReport;
+        return;
+    }
+    finished_ = true;
     if (temMove_On) temMove_On->OnActive();
     if (temMove_Off) temMove_Off->OffActive();
     if (EmojiControl* face = EmojiControl::Instance.get(); face && StepManager::isEmojiDone) face->OnLove();
     TouchList::SetActive(itemHides, false);
     TouchList::SetActive(itemShows, true);
     for (auto& list : EventDones) list.Invoke();
-    StepManager* manager = StepManager::Instance.get();
     const bool last = !manager || manager->Next();
     if (!last || !delayedReport) {
         Done();

@@ -4,6 +4,11 @@
 // animates while current. The step reports itself done when its finishing
 // test passes; the last step of the scene reports after the manager's
 // completion delay.
+//
+// A step finishes once: a second passing test does nothing. A test that
+// passes while another step is current (a tool of a later step done early)
+// is kept and finishes the step when it becomes current, so the manager
+// never moves twice or past the step it is on.
 #include <string>
 #include <vector>
 
@@ -50,8 +55,14 @@ public:
 
     static void RegisterMethods(eng::MethodTable& m);
 
+    // The step has finished (its reactions ran and the manager moved on).
+    bool Finished() const { return finished_; }
+
 private:
     void Finish(bool delayedReport);
     eng::Routine ReportLater(float seconds);
     eng::EventToken completeToken_ = 0;
+    bool finished_ = false;
+    bool pending_ = false;         // passed early, finishes when current
+    bool pendingDelayed_ = false;  // the kept report's delay rule
 };

@@ -42,7 +42,10 @@ bool StepManager::Next() {
         eng::Tween::LocalMoveTo(*t, t->localPosition() - t->right() * 400.0f, 0.2f);
     }
     ++index;
-    if (index < count) {
+    // Read before the next step is activated: a step that was finished early
+    // finishes as it becomes current and moves the index on again.
+    const bool last = index >= count;
+    if (!last) {
         if (ItemStep* step = itemSteps[index].get()) {
             step->OnActive();
             if (isStepByStep) step->gameObject()->SetActive(true);
@@ -53,7 +56,7 @@ bool StepManager::Next() {
     } else {
         OnCipDone();
     }
-    return index >= count;
+    return last;
 }
 
 void StepManager::OnCipDone() {

@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClipCase{"Effects/LiquidFill", "Process", 0.3f, {0.5f, 0.2f}, {}, true},
                       ClipCase{"Effects/LiquidFill", "Process", 0.3f, {0.5f, 0.4f}, {}, false},
                       ClipCase{"Effects/LiquidFill", "Process", 0.0f, {0.5f, 0.01f}, {}, false},
+                      ClipCase{"Effects/ScrollReveal", "_Process", 0.6f, {0.5f, 0.5f}, {}, true},
+                      ClipCase{"Effects/ScrollReveal", "_Process", 0.4f, {0.5f, 0.5f}, {}, false},
+                      ClipCase{"Effects/ScrollReveal", "_Process", 0.0f, {0.5f, 0.001f}, {}, false},
+                      ClipCase{"Effects/ScrollReveal", "_Process", 1.0f, {0.5f, 1.0f}, {}, true},
                       ClipCase{"Effects/CutoffReveal", "_Cutoff", 0.0f, {0.1f, 0.5f}, {}, false},
                       ClipCase{"Effects/CutoffReveal", "_Cutoff", 0.5f, {0.4f, 0.5f}, {}, true},
                       ClipCase{"Effects/CutoffReveal", "_Cutoff", 1.0f, {0.99f, 0.5f}, {}, true},
@@ -146,6 +150,40 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"Effects/CutLine", "Process", 1.5f, {0.5f, 0.5f}, {1.0f, 0}, true},
                       ClipCase{"Effects/CutLine", "Process", 1.5f, {0.5f, 0.5f}, {2.0f, 0}, false},
                       ClipCase{"Effects/Opacity", "_Opacity", 0.0f, {0.5f, 0.5f}, {}, false}));
+
+TEST(EffectTest, AScrollRevealShowsThePartItsIndexNamesWithAShadedEdge) {
+    auto m = Material::Create("Effects/ScrollReveal");
+    auto pic = Solid(2, 2, Color::white());
+    m->SetFloat("_Process", 0.5f);
+    m->SetFloat("_Space", 0);
+    struct Side {
+        int index;
+        Vector2 shown, hidden;
+    };
+    for (const Side& side : {Side{0, {0.5f, 0.3f}, {0.5f, 0.7f}}, Side{1, {0.5f, 0.7f}, {0.5f, 0.3f}},
+                             Side{2, {0.3f, 0.5f}, {0.7f, 0.5f}}, Side{3, {0.7f, 0.5f}, {0.3f, 0.5f}}}) {
+        m->SetInt("_IndexScroll", side.index);
+        EXPECT_EQ(Shade(*m, pic.get(), At(side.shown.x, side.shown.y)).a, 1.0f) << side.index;
+        EXPECT_EQ(Shade(*m, pic.get(), At(side.hidden.x, side.hidden.y)).a, 0.0f) << side.index;
+    }
+    m->SetInt("_IndexScroll", 0);
+    m->SetFloat("_Space", 2);
+    EXPECT_LT(Shade(*m, pic.get(), At(0.5f, 0.49f)).r, 1.0f) << "within 2 hundredths of the edge";
+    EXPECT_EQ(Shade(*m, pic.get(), At(0.5f, 0.45f)).r, 1.0f);
+}
+
+TEST(EffectTest, ALiquidsEdgeRipplesHigherWithFastWaves) {
+    auto m = Material::Create("Effects/LiquidFill");
+    auto pic = Solid(2, 2, Color::white());
+    m->SetFloat("Process", 0.5f);
+    // A crest at an eighth of the width: 0.02 above the level shows only
+    // with the fast waves.
+    const float x = 0.125f, y = 0.52f;
+    m->SetFloat("_WaveSpeed", 1);
+    EXPECT_EQ(Shade(*m, pic.get(), At(x, y)).a, 0.0f);
+    m->SetFloat("_WaveSpeed", 10);
+    EXPECT_EQ(Shade(*m, pic.get(), At(x, y)).a, 1.0f);
+}
 
 TEST(EffectTest, CutLineArrowKeepsTheOtherSide) {
     auto m = Material::Create("Effects/CutLine");

@@ -15,6 +15,8 @@
 #include "game/core/LevelManager.h"
 #include "game/toolkit/FrameByFrame_Vek.h"
 #include "game/toolkit/ItemDragErea_Vek.h"
+#include "game/toolkit/ItemDrop_Vek.h"
+#include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 #include "support/LevelFixture.h"
 
@@ -414,3 +416,36 @@ TEST_F(StepPlay, TheWheelTurnsAfterItsDelayAndTheBlinkFadesInAndOut) {
 }
 
 }  // namespace
+
+// The step guard: a step finishes once, and a finishing test passed while
+// an earlier step is current waits for its step's turn.
+TEST_F(StepPlay, AStepFinishesOnceAndAnEarlyFinishWaitsForItsTurn) {
+    StartLevel(kDropSteps);
+    auto* fruit = Get("StepFruit")->GetComponent<ItemStep>();
+    auto* basket = Get("StepBasket")->GetComponent<ItemStep>();
+    Get("Basket")->GetComponent<ItemDrop_Vek>()->isDone = true;  // filled by something else
+    basket->IsDone();
+    EXPECT_EQ(StepManager::index, 0) << "the early report does not move the manager";
+    EXPECT_TRUE(IsOpen("StepBasket"));
+    EXPECT_FALSE(basket->Finished());
+
+    DragTo("Apple", At("SlotA"));
+    DragTo("Pear", At("SlotB"));
+    EXPECT_TRUE(fruit->Finished());
+    EXPECT_TRUE(basket->Finished()) << "kept and applied as its step became current";
+    EXPECT_EQ(StepManager::index, 2);
+    fruit->IsDone();
+    basket->IsDone();
+    EXPECT_EQ(StepManager::index, 2) << "a repeated report moves nothing";
+    EXPECT_TRUE(PlayUntilWon(3));
+}
+
+TEST_F(StepPlay, ARepeatedReportOfTheCurrentStepMovesTheManagerOnce) {
+    StartLevel(kDropSteps);
+    DragTo("Apple", At("SlotA"));
+    DragTo("Pear", At("SlotB"));
+    ASSERT_EQ(StepManager::index, 1);
+    Get("StepFruit")->GetComponent<ItemStep>()->IsDone();
+    EXPECT_EQ(StepManager::index, 1);
+    EXPECT_TRUE(IsOpen("StepBasket"));
+}
