@@ -23,7 +23,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/boot/BootScene.h"
 #include "game/core/GameManager.h"
-#include "game/levels/SceneRegistry.h"
+#include "game/core/SceneRegistry.h"
+#include "game/levels/RegisterAllScenes.h"
 #include "services/analytics/Analytics.h"
 
 namespace {

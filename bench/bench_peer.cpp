@@ -1,8 +1,9 @@
 // The peer workload: N objects, each with a sprite, a component that
-// updates every frame and an endless yoyo local-move tween (OutQuad,
-// 0.5 s). Prints the mean frame cost (update, tweens, render list) in
-// microseconds, and the median frame, which a stall of the machine in a
-// few frames does not move.
+// updates every frame and an endless local-move tween (OutQuad, 0.5 s,
+// starting over at each end), as the peer project sets them up: its script
+// only advances a phase, and its tween repeats from the start. Prints the
+// mean frame cost (update, tweens, render list) in microseconds, and the
+// median frame, which a stall of the machine in a few frames does not move.
 //
 //   bench_peer [N = 1000] [frames = 600]
 #include <benchmark/benchmark.h>
@@ -27,21 +28,12 @@
 
 namespace {
 
-// A typical per-frame script: reads its placement and tints its sprite.
-class Wobble final : public eng::Component {
+// The peer's per-frame script, statement for statement: it advances its own
+// phase by the frame's time and touches nothing else.
+class Mover final : public eng::Component {
 public:
-    eng::SpriteRenderer* sprite = nullptr;
     float phase = 0;
-    void Start() override { sprite = GetComponent<eng::SpriteRenderer>(); }
-    void Update() override {
-        phase += eng::Time::deltaTime();
-        float y = transform()->localPosition().y;
-        if (sprite) {
-            eng::Color tint = sprite->color();
-            tint.a = 0.75f + 0.25f * (y - static_cast<int>(y));
-            sprite->SetColor(tint);
-        }
-    }
+    void Update() override { phase += eng::Time::deltaTime(); }
 };
 
 }  // namespace
@@ -61,10 +53,10 @@ int main(int argc, char** argv) {
             auto* r = go->AddComponent<eng::SpriteRenderer>();
             r->SetSprite(sprite);
             r->SetSortingOrder(i % 10);
-            go->AddComponent<Wobble>();
+            go->AddComponent<Mover>();
             eng::Tween::LocalMoveTo(*go->transform(), at + eng::Vector3(0, 1, 0), 0.5f)
                 .SetEase(eng::Ease::OutQuad)
-                .SetLoops(-1, eng::LoopType::Yoyo);
+                .SetLoops(-1, eng::LoopType::Restart);
         }
     });
 

@@ -28,6 +28,7 @@ Object::~Object() {
     using namespace detail;
     ObjectSlot& s = gObjectSlots[id_.slot];
     s.object = nullptr;
+    s.destroying = false;
     // Generation 0 is never handed out, so a default Ref can never match.
     if (++s.generation == 0) s.generation = 1;
     gFreeSlots.push_back(id_.slot);

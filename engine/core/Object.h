@@ -19,9 +19,14 @@ struct ObjectId {
 };
 
 namespace detail {
+// The flag of an object waiting for its end-of-frame destruction lives here
+// and not in the object: a per-frame pass that checks many objects (a tween
+// writing a transform) reads the compact table and only the object's fields
+// it writes.
 struct ObjectSlot {
     Object* object = nullptr;
     uint32_t generation = 1;
+    bool destroying = false;
 };
 // The slot table; slot 0 stays empty. Read by Ref in the hot path. It is
 // never destroyed, so handles held by objects of static lifetime stay safe
@@ -33,6 +38,12 @@ inline Object* Resolve(ObjectId id) {
     const ObjectSlot& s = gObjectSlots[id.slot];
     return s.generation == id.generation ? s.object : nullptr;
 }
+// The object when it is alive and not waiting for its destruction.
+inline Object* ResolveKept(ObjectId id) {
+    if (id.slot == 0 || id.slot >= gObjectSlots.size()) return nullptr;
+    const ObjectSlot& s = gObjectSlots[id.slot];
+    return s.generation == id.generation && !s.destroying ? s.object : nullptr;
+}
 }  // namespace detail
 
 class Object {
@@ -43,7 +54,7 @@ public:
 
     ObjectId id() const { return id_; }
     // True between a Destroy call and the end-of-frame destruction.
-    bool IsDestroying() const { return destroying_; }
+    bool IsDestroying() const { return detail::gObjectSlots[id_.slot].destroying; }
 
 protected:
     // Takes a fresh slot. Copies of derived objects call this too: a copy is
@@ -53,7 +64,6 @@ protected:
 private:
     friend struct ObjectAccess;
     ObjectId id_;
-    bool destroying_ = false;
 };
 
 // Number of live objects (game objects and components), for leak checks.

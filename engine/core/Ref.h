@@ -40,8 +40,7 @@ public:
     explicit operator bool() const { return detail::Resolve(id_) != nullptr; }
     // Alive and not waiting for its end-of-frame destruction.
     bool IsAlive() const {
-        Object* o = detail::Resolve(id_);
-        return o && !o->IsDestroying();
+        return detail::ResolveKept(id_) != nullptr;
     }
 
     void Reset() { id_ = {}; }

@@ -8,6 +8,10 @@
 
 namespace eng {
 
+// The fields of Transform are laid out for a component of this size: its
+// world cache, version and flags then fill its third cache line alone.
+static_assert(sizeof(Component) == 80, "a transform's world cache shares no cache line with its other fields");
+
 using detail::ComponentAccess;
 
 namespace {
@@ -89,8 +93,8 @@ Transform::Transform() = default;
 
 Transform::Transform(const Transform& other)
     : Component(other),
-      eulerHintValid_(other.eulerHintValid_),
       localPosition_(other.localPosition_),
+      eulerHintValid_(other.eulerHintValid_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_),
       localEulerHint_(other.localEulerHint_) {}

@@ -22,8 +22,9 @@ extern uint64_t gWorldChanges;
 }  // namespace detail
 
 // Cache-line aligned, with what a move writes and marks (its position, the
-// flags, the world translation and version, the children to mark) side by
-// side after the component's own fields.
+// flags, the world translation and version, the children to mark) in the two
+// lines after the component's own fields, and what a reader of the world
+// placement needs in the second of them alone.
 class alignas(64) Transform final : public Component {
 public:
     // ---- local values ----
@@ -161,17 +162,21 @@ private:
     void SetLocalRotationKeepHint(const Quaternion& q, const Vector3* eulerHint);
     void RemoveFromParentList();
 
+    // What a move reads and writes besides the world cache: its second
+    // cache line (the component's own fields take the first).
     Transform* parent_ = nullptr;
+    Vector3 localPosition_;
+    bool eulerHintValid_ = true;
+    std::vector<Transform*> children_;
+    // The world cache, its version and its flags: the third line, all that
+    // a reader of placements (the render list, every frame) needs.
+    mutable uint64_t version_ = 0;
+    mutable Affine world_;
     mutable bool dirty_ = true;
     mutable bool rotationDirty_ = true;
     // The local rotation and scale as a 3x3 matrix, rebuilt only when one of
     // them changes (a move keeps it).
     mutable bool localDirty_ = true;
-    bool eulerHintValid_ = true;
-    Vector3 localPosition_;
-    mutable uint64_t version_ = 0;
-    std::vector<Transform*> children_;
-    mutable Affine world_;
 
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};

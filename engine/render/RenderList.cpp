@@ -378,9 +378,8 @@ bool RenderList::BuildKept(int mask) {
         std::size_t i = 0;
         for (; i < ahead; ++i) {
             const KeptHot& next = hot[i + kAhead];
-            const char* t = reinterpret_cast<const char*>(next.transform);
-            __builtin_prefetch(t + 64);
-            __builtin_prefetch(t + 128);
+            // A transform's world cache, version and flags share its third line.
+            __builtin_prefetch(reinterpret_cast<const char*>(next.transform) + 128);
             if (next.count != 0) __builtin_prefetch(items + slots[next.first]);
             if (!visit(i)) return false;
         }

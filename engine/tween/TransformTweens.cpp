@@ -45,10 +45,7 @@ public:
 
 protected:
     // The target when alive and not waiting for its destruction.
-    Transform* Live() const {
-        Object* o = detail::Resolve(t_.id());
-        return o && !o->IsDestroying() ? static_cast<Transform*>(o) : nullptr;
-    }
+    Transform* Live() const { return static_cast<Transform*>(detail::ResolveKept(t_.id())); }
     Ref<Transform> t_;
 };
 
@@ -74,7 +71,6 @@ public:
         const auto& v = static_cast<const VectorDriver&>(d);
         r.kind = detail::TweenRun::Kind::LocalMove;
         r.transform = v.t_.id();
-        r.fetchHint = v.t_.get();
         r.from = v.from_;
         r.to = v.to_;
     }

@@ -45,13 +45,13 @@ inline double SteadyFrac(double pos, double invDuration, bool yoyo) {
     return yoyo && (loop & 1) ? 1 - frac : frac;
 }
 
-// The object an id read from a live object names, or null once it is gone:
-// Resolve without its range check, as the slot table only grows (so such an
-// id stays inside it) and a slot whose generation still matches holds its
-// object.
+// The object an id read from a live object names, or null once it is gone
+// or waiting for its destruction: ResolveKept without its range check, as
+// the slot table only grows (so such an id stays inside it) and a slot whose
+// generation still matches holds its object.
 inline Object* LiveObject(ObjectId id) {
     const eng::detail::ObjectSlot& s = eng::detail::gObjectSlots.data()[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
+    return s.generation == id.generation && !s.destroying ? s.object : nullptr;
 }
 
 bool Same(const TweenSlot& s, uint32_t generation) {
@@ -95,7 +95,7 @@ TweenSlot* TweenPool::Allocate(TweenHandle& out) {
     TweenSlot& s = At(idx);
     s.state = State::Active;
     s.run = static_cast<uint32_t>(active_.size());
-    active_.emplace_back().slot = &s;
+    active_.emplace_back().slot = idx;
     out = TweenHandle(idx, s.generation);
     return &s;
 }
@@ -111,8 +111,7 @@ uint32_t TweenPool::IndexOf(const TweenSlot* s) const { return s->index; }
 bool TweenPool::Alive(const TweenSlot& s) const {
     if (s.link) {
         // Ends once the object is destroyed, or is waiting for its end-of-frame destruction.
-        const Object* o = eng::detail::Resolve(s.link);
-        if (!o || o->IsDestroying()) return false;
+        if (!eng::detail::ResolveKept(s.link)) return false;
     }
     return !s.driver || s.driver->IsAlive();
 }
@@ -129,7 +128,7 @@ double TweenPool::Position(const TweenSlot& s) const {
     double elapsed = s.elapsed;
     if (s.run < active_.size()) {
         const TweenRun& r = active_[s.run];
-        if (r.slot == &s && r.kind != TweenRun::Kind::Slot) elapsed = r.elapsed;
+        if (r.slot == s.index && r.kind != TweenRun::Kind::Slot) elapsed = r.elapsed;
     }
     const double pos = std::max(0.0, elapsed - s.delay);
     return s.loops < 0 ? pos : std::min(pos, FullLength(s));
@@ -143,8 +142,10 @@ float TweenPool::Eased(const TweenSlot& s, double linear) const {
 
 int TweenPool::ActiveCount() const {
     int n = 0;
-    for (const TweenRun& r : active_)
-        if (r.slot->state == State::Active && r.slot->parent == kNoSlot) ++n;
+    for (const TweenRun& r : active_) {
+        const TweenSlot& s = At(r.slot);
+        if (s.state == State::Active && s.parent == kNoSlot) ++n;
+    }
     return n;
 }
 
@@ -154,7 +155,7 @@ int TweenPool::ActiveCount() const {
 void TweenPool::Cool(TweenSlot& s) {
     if (s.parent != kNoSlot || s.run >= active_.size()) return;
     TweenRun& r = active_[s.run];
-    if (r.slot != &s || r.kind == TweenRun::Kind::Slot) return;
+    if (r.slot != s.index || r.kind == TweenRun::Kind::Slot) return;
     s.elapsed = r.elapsed;
     r.kind = TweenRun::Kind::Slot;
 }
@@ -216,7 +217,7 @@ void TweenPool::Compact() {
     compactDue_ = false;
     std::size_t w = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
-        TweenSlot* s = active_[i].slot;
+        TweenSlot* s = &At(active_[i].slot);
         if (s->parent != kNoSlot) continue;  // a step of a sequence: its sequence owns it now
         if (s->state == State::Dead) {
             Recycle(*s);
@@ -301,32 +302,31 @@ inline int TweenPool::Steady(TweenSlot& s, double pos) {
 inline bool TweenPool::RunHot(TweenRun& r, double sdt, double udt) {
     // The slot frame's arithmetic, as Update and Steady do it for a started
     // tween (whose delay is behind it), on the copies.
-    if (r.linked) {
-        const Object* o = eng::detail::Resolve(r.link);
-        if (!o || o->IsDestroying()) {
-            Retire(*r.slot);
-            return true;
-        }
+    if (r.linked && !eng::detail::ResolveKept(r.link)) {
+        Retire(At(r.slot));
+        return true;
     }
     const double elapsed = r.elapsed + (r.unscaled ? udt : sdt);
-    const double pos = std::max(0.0, elapsed - r.delay);
+    // Without a delay the position is the elapsed time itself (which is
+    // never negative): the subtraction and the second line are skipped.
+    const double pos = r.delayed ? std::max(0.0, elapsed - r.delay) : elapsed;
     if (!(pos < r.steadyUntil)) return false;
     r.elapsed = elapsed;
     const float k = EaseFast(r.ease, static_cast<float>(SteadyFrac(pos, r.invDuration, r.yoyo)), r.overshoot);
     switch (r.kind) {
         case TweenRun::Kind::LocalMove: {
             Object* o = LiveObject(r.transform);
-            if (!o || o->IsDestroying()) {
-                Retire(*r.slot);
+            if (!o) {
+                Retire(At(r.slot));
                 break;
             }
             static_cast<Transform*>(o)->SetLocalPosition(
                 {TweenLerp(r.from.x, r.to.x, k), TweenLerp(r.from.y, r.to.y, k), TweenLerp(r.from.z, r.to.z, k)});
             break;
         }
-        case TweenRun::Kind::Float: (*r.setter)(TweenLerp(r.fromValue, r.toValue, k)); break;
+        case TweenRun::Kind::Float: (*r.setter)(TweenLerp(r.from.x, r.to.x, k)); break;
         default:
-            if (!r.driver->ApplyIfAlive(k)) Retire(*r.slot);
+            if (!r.driver->ApplyIfAlive(k)) Retire(At(r.slot));
             break;
     }
     return true;
@@ -346,6 +346,7 @@ void TweenPool::Promote(std::size_t i, TweenSlot& s) {
     r.linked = static_cast<bool>(s.link);
     r.elapsed = s.elapsed;
     r.delay = s.delay;
+    r.delayed = s.delay != 0;
     r.steadyUntil = s.steadyUntil;
     r.invDuration = s.invDuration;
     r.ease = s.ease;
@@ -470,15 +471,24 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
         if (i + kAhead < n) {
             const TweenRun& next = active_[i + kAhead];
             switch (next.kind) {
-                case TweenRun::Kind::Slot:
-                    __builtin_prefetch(next.slot);
-                    __builtin_prefetch(next.slot->storage);
+                case TweenRun::Kind::Slot: {
+                    const TweenSlot& ns = At(next.slot);
+                    __builtin_prefetch(&ns);
+                    __builtin_prefetch(ns.storage);
                     break;
-                case TweenRun::Kind::LocalMove:
-                    __builtin_prefetch(next.fetchHint);
-                    __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 64);
-                    __builtin_prefetch(static_cast<const char*>(next.fetchHint) + 128);
+                }
+                case TweenRun::Kind::LocalMove: {
+                    // A move writes the transform's second and third lines.
+                    // Its id was read from a live object, so its slot is in
+                    // the table (the object may be gone since: a fetch of
+                    // memory since freed is harmless).
+                    if (const auto* t = reinterpret_cast<const char*>(
+                            eng::detail::gObjectSlots.data()[next.transform.slot].object)) {
+                        __builtin_prefetch(t + 64);
+                        __builtin_prefetch(t + 128);
+                    }
                     break;
+                }
                 default:
                     // A driver or a setter: both live in the slot's driver storage.
                     __builtin_prefetch(next.driver);
@@ -487,19 +497,16 @@ void TweenPool::Update(float scaledDt, float unscaledDt) {
         }
         if (r.kind != TweenRun::Kind::Slot) {
             if (RunHot(r, sdt, udt)) continue;
-            Cool(*r.slot);
+            Cool(At(r.slot));
         }
-        TweenSlot& s = *r.slot;
+        TweenSlot& s = At(r.slot);
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         // A tween whose object or target is gone ends silently. The driver is
         // asked together with its write on the usual frame, and apart
         // otherwise.
-        if (s.link) {
-            const Object* o = eng::detail::Resolve(s.link);
-            if (!o || o->IsDestroying()) {
-                Retire(s);
-                continue;
-            }
+        if (s.link && !eng::detail::ResolveKept(s.link)) {
+            Retire(s);
+            continue;
         }
         if (s.paused) {
             if (!DriverAlive(s)) Retire(s);
@@ -575,7 +582,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
     int count = 0;
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TweenSlot& s = *active_[i].slot;
+        TweenSlot& s = At(active_[i].slot);
         if (s.state != State::Active || s.parent != kNoSlot) continue;
         if (s.target == target) {
             if (complete) Complete(s);
@@ -590,7 +597,7 @@ int TweenPool::KillTarget(const void* target, bool complete) {
 }
 
 void TweenPool::KillAll() {
-    for (std::size_t i = 0; i < active_.size(); ++i) Retire(*active_[i].slot);
+    for (std::size_t i = 0; i < active_.size(); ++i) Retire(At(active_[i].slot));
     if (busy_ == 0) Compact();
 }
 

@@ -107,36 +107,34 @@ struct alignas(64) TweenRun {
         LocalMove,  // timing and the move here: a transform's local position
         Float,      // timing and the ends here: the value goes to the setter
     };
-    TweenSlot* slot = nullptr;
-    // Copies of the slot's fields of the same names.
+    // First line: all that the frame of a move or a float without a delay
+    // reads. Copies of the slot's fields of the same names.
     double elapsed = 0;
-    double delay = 0;
     double steadyUntil = 0;
     double invDuration = 0;
-    Kind kind = Kind::Slot;
-    Ease ease = kDefaultEase;
-    bool yoyo = false;
-    bool unscaled = false;
-    bool linked = false;  // `link` is set
     union {
         TweenDriver* driver;                     // Driver
         ObjectId transform;                      // LocalMove
         const SmallFn<void(float), 32>* setter;  // Float (kept by the driver)
     };
-    float fromValue = 0, toValue = 0;  // Float
+    // LocalMove: where the move runs from and to; Float: from.x and to.x.
+    Vector3 from, to;
+    uint32_t slot = kNoSlot;  // the slot's index
+    Kind kind = Kind::Slot;
+    Ease ease = kDefaultEase;
+    bool yoyo : 1 = false;
+    bool unscaled : 1 = false;
+    bool linked : 1 = false;   // `link` is set
+    bool delayed : 1 = false;  // `delay` is not zero
 
-    // Second line: read by moves, by linked tweens, and by eases other than
-    // the two common ones.
+    // Second line: read by tweens with a delay, by linked tweens, and by
+    // eases other than the two common ones.
+    double delay = 0;
     float overshoot = kDefaultOvershoot;
     ObjectId link;
-    Vector3 from, to;  // LocalMove
-    // LocalMove: where the transform was when the tween started, only to
-    // fetch it ahead (a fetch of memory since freed is harmless); its life
-    // is checked through `transform`.
-    const void* fetchHint = nullptr;
     TweenRun() : driver(nullptr) {}
 };
-static_assert(offsetof(TweenRun, overshoot) == 64, "a float tween's frame reads one cache line of its record");
+static_assert(offsetof(TweenRun, delay) == 64, "the frame of a move or a float reads one cache line of its record");
 
 class TweenPool {
 public:
@@ -146,6 +144,7 @@ public:
     // The slot a handle names, or null when that tween has ended.
     TweenSlot* Resolve(const TweenHandle& h);
     TweenSlot& At(uint32_t index) { return chunks_[index / kChunk][index % kChunk]; }
+    const TweenSlot& At(uint32_t index) const { return chunks_[index / kChunk][index % kChunk]; }
     uint32_t IndexOf(const TweenSlot* s) const;
 
     void Update(float scaledDt, float unscaledDt);

@@ -41,8 +41,8 @@ public:
             if (!v.set_) return;
             r.kind = detail::TweenRun::Kind::Float;
             r.setter = &v.set_;
-            r.fromValue = v.from_;
-            r.toValue = v.to_;
+            r.from.x = v.from_;
+            r.to.x = v.to_;
         }
     }
 

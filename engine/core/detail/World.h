@@ -239,6 +239,6 @@ struct ComponentAccess {
 }  // namespace detail
 
 struct ObjectAccess {
-    static void SetDestroying(Object& o) { o.destroying_ = true; }
+    static void SetDestroying(Object& o) { detail::gObjectSlots[o.id_.slot].destroying = true; }
 };
 }  // namespace eng

@@ -53,6 +53,24 @@ TEST_F(Refs, StayNoneWhenTheSlotServesANewerObject) {
     EXPECT_EQ(stale.get(), nullptr);
 }
 
+TEST_F(Refs, ANewObjectInTheSlotOfOneDestroyedAtFrameEndIsNotGoing) {
+    GameObject* old = GameObject::Create("Old");
+    const uint32_t slots[] = {old->id().slot, old->transform()->id().slot};
+    eng::Destroy(old);
+    rt.StepFrame();
+
+    GameObject* fresh = GameObject::Create("Fresh");
+    Ref<GameObject> rf = fresh;
+    Ref<eng::Transform> rft = fresh->transform();
+    const bool reused = fresh->id().slot == slots[0] || fresh->id().slot == slots[1] ||
+                        fresh->transform()->id().slot == slots[0] || fresh->transform()->id().slot == slots[1];
+    ASSERT_TRUE(reused) << "slots are recycled";
+    EXPECT_FALSE(fresh->IsDestroying());
+    EXPECT_FALSE(fresh->transform()->IsDestroying());
+    EXPECT_TRUE(rf.IsAlive());
+    EXPECT_TRUE(rft.IsAlive());
+}
+
 TEST_F(Refs, CompareAndConvert) {
     GameObject* a = GameObject::Create("A");
     Mark* m = a->AddComponent<Mark>();

@@ -101,10 +101,11 @@ Subject Make(Kind kind, Store& store, int which) {
     return s;
 }
 
-// The calls a case makes on both tweens: at frame 6 and at frame 10.
+// The calls a case makes on both tweens: at frame 6 and at frame 10, and
+// before the first frame.
 struct RecordCase {
     const char* name;
-    std::function<void(Subject&)> at6, at10;
+    std::function<void(Subject&)> at6, at10, before;
 };
 void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
@@ -123,6 +124,8 @@ const RecordCase kCases[] = {
     {"LinkedThenLinkDestroyed", [](Subject& s) { s.handle.SetLink(*s.linkObject); },
      [](Subject& s) { Destroy(s.linkObject); }},
     {"EndDelayChangeRefused", [](Subject& s) { s.handle.SetDelay(5).SetLoops(-1).SetRelative(true); }, nullptr},
+    // Starts a few frames in, then runs with its position behind its elapsed time.
+    {"StartedAfterADelay", nullptr, nullptr, [](Subject& s) { s.handle.SetDelay(0.1f); }},
 };
 
 class TweenFrameRecord : public test::RuntimeTest,
@@ -146,6 +149,10 @@ TEST_P(TweenFrameRecord, MatchesTheFullFrame) {
     fillers.push_back(filler());
     Subject full = Make(kind, store, 0);
     fillers.push_back(filler());
+    if (c.before) {
+        c.before(fast);
+        c.before(full);
+    }
     int fastUpdates = 0, fullUpdates = 0;
     full.handle.OnUpdate([&fullUpdates] { ++fullUpdates; });
 
