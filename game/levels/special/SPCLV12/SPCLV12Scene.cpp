@@ -13,6 +13,7 @@
 #include "game/levels/special/SPCLV12/SPCLevel1_AllPhase.h"
 #include "game/levels/special/SPCLV12/SPCLevel1_DragDrop.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
+#include "game/levels/special/common/SpecialKit.h"
 
 namespace {
 
@@ -55,8 +56,6 @@ const Item kGetReady[] = {
      kHeadAt, {1.8f, 1.8f}, false},
 };
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.3f); }
-
 // The step's items with their spots, each right item's placed look under
 // `placedUnder[i]` (or the view). Returns the right items' touches.
 template <size_t N>
@@ -71,8 +70,7 @@ TouchList::Touches StepItems(const ObjectBuilder& view, const Item (&items)[N], 
         if (it.right) {
             // The outline of what goes there, and the look it takes once placed.
             spot = Make(n + "Spot", view).At(it.spot)
-                       .Look({.size = it.spotSize, .shape = it.shape, .color = Faint(it.color), .label = "",
-                              .order = 2});
+                       .Look(special::Outline(it.spotSize, it.shape, it.color, 2));
             eng::Transform* parent = placedUnder.empty() ? view.transform() : placedUnder[i];
             // The parent is the view or a part of it (no turn or scale).
             const eng::Vector3 off = placedUnder.empty() ? eng::Vector3{0, 0, 0} : parent->localPosition();
@@ -107,8 +105,7 @@ void BuildSPCLV12(eng::Scene&) {
     // ---- phase 1, first step: make the bed ----
     auto phase1 = Screen("Phase1", level);
     auto step1 = Screen("Step1", phase1);
-    Make("Caption1", step1).At(0, 5.2f).Look({.size = {6.4f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Make the bed", .order = -8});
+    special::Caption(step1, "Caption1", "Make the bed");
     Make("Bed", step1).At(kBedAt).Look(Flat({.size = kBedSize, .color = Color::FromBytes(160, 110, 70), .order = -5}));
     Make("Mattress", step1).At(kBedAt + Vector2{0, 0.5f})
         .Look(Flat({.size = kBedSize - Vector2{0.4f, 1.2f}, .color = Color::FromBytes(240, 230, 210), .order = -4}));
@@ -116,8 +113,7 @@ void BuildSPCLV12(eng::Scene&) {
 
     // ---- phase 1, second step: get the girl ready ----
     auto step2 = Screen("Step2", phase1, Waiting{.x = kWaitX});
-    Make("Caption2", step2).At(0, 5.2f).Look({.size = {6.4f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                             .label = "Get her ready for bed", .order = -8});
+    special::Caption(step2, "Caption2", "Get her ready for bed");
     auto head = Make("GirlHead", step2).At(kHeadAt)
                     .Look({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Circle,
                            .color = Color::FromBytes(250, 210, 180), .label = "", .order = -3});
@@ -138,8 +134,7 @@ void BuildSPCLV12(eng::Scene&) {
 
     // ---- phase 2: the room at night ----
     auto phase2 = Screen("Phase2", level, Waiting{.x = kWaitX});
-    Make("Caption3", phase2).At(0, 5.2f).Look({.size = {6.4f, 1.6f}, .color = Color(1, 1, 1, 0.6f),
-                                              .label = "Switch the light off", .order = -8});
+    special::Caption(phase2, "Caption3", "Switch the light off");
     Make("NightBed", phase2).At(-1.0f, -1.2f)
         .Look(Flat({.size = kBedSize, .color = Color::FromBytes(160, 110, 70), .order = -5}));
     Make("GirlInBed", phase2).At(-1.0f, -0.9f)

@@ -11,6 +11,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/special/SPCLV17/SPCLevel9_DragDrop.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
+#include "game/levels/special/common/SpecialKit.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ const Item kItems[] = {
      {2.2f, 2.9f}, 4, {3}},
 };
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.3f); }
-
 void BuildSPCLV17(eng::Scene&) {
     eng::Camera* cam = GameCamera();
     cam->backgroundColor = Color::FromBytes(245, 232, 210);
@@ -53,8 +52,7 @@ void BuildSPCLV17(eng::Scene&) {
     LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
 
     auto room = Make("Room", level);
-    Make("Caption", room).At(0, 5.2f).Look({.size = {6.4f, 1.6f}, .color = Color(1, 1, 1, 0.55f),
-                                           .label = "Lay the tea table", .order = -8});
+    special::Caption(room, "Caption", "Lay the tea table");
     Make("Table", room).At(0, -0.6f).Look(Flat({.size = {7.6f, 0.6f}, .color = Color::FromBytes(150, 100, 60),
                                               .order = -6}));
     Make("TableLeg1", room).At(-3.2f, -1.9f).Look(Flat({.size = {0.4f, 2.0f}, .color = Color::FromBytes(120, 80, 50),
@@ -68,7 +66,7 @@ void BuildSPCLV17(eng::Scene&) {
         const std::string n = it.name;
         // Where it goes: its outline in a faint shade of its colour.
         Make(n + "Spot", room).At(it.target)
-            .Look({.size = it.size, .shape = it.shape, .color = Faint(it.color), .label = "", .order = -5});
+            .Look(special::Outline(it.size, it.shape, it.color));
         auto* item = Task<SPCLevel9_DragDrop>(
             level, Make(n, room).At(it.start).Rotate(it.angle)
                        .Look({.size = it.size, .shape = it.shape, .color = it.color, .label = n}).Box());
