@@ -4,6 +4,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/LevelControl.h"
 #include "game/levels/special/SPCLV1/SPCLV1_AllPhase.h"
+#include "game/toolkit/LevelScript.h"
+
+void SPCLV1_PaintPhase1::OnDown() {
+    LevelScript::PickSound();
+    HeldScratchTool::OnDown();
+}
 
 void SPCLV1_PaintPhase1::Effect(bool on) {
     if (trfSpray) trfSpray->gameObject()->SetActive(on);

@@ -27,6 +27,8 @@ public:
 
     SPCLV1_PaintPhase1() : HeldScratchTool(Painting(kBare, kArmDelay).Placed(kSignPlace).Resting(kHome)) {}
 
+    void OnDown() override;
+
 protected:
     void Effect(bool on) override;
     void Finish() override;
