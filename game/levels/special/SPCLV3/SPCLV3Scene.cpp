@@ -43,18 +43,18 @@ struct Piece {
 const Piece kUmbrella[] = {
     {"Canopy", {3.4f, 1.6f}, PlaceholderShape::Ellipse, Color::FromBytes(240, 110, 120), {-2.4f, -4.4f},
      {0, 2.3f}, -1},
-    {"Handle", {1.0f, 2.2f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(150, 100, 60), {0.6f, -4.6f},
+    {"Handle", {1.4f, 2.2f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(150, 100, 60), {0.6f, -4.6f},
      {0, 0.5f}, 0},
-    {"Tassel", {1.2f, 1.2f}, PlaceholderShape::Circle, Color::FromBytes(250, 210, 80), {2.8f, -4.4f},
+    {"Tassel", {1.5f, 1.5f}, PlaceholderShape::Circle, Color::FromBytes(250, 210, 80), {2.8f, -4.4f},
      {0, 3.7f}, 0},
 };
 const Piece kDress[] = {
     {"Raincoat", {2.4f, 2.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 200, 40), {-2.6f, -4.6f},
      {0, 0.1f}, -1},
-    {"Boots", {2.0f, 1.2f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(70, 120, 200), {0.2f, -5.6f},
-     {0, -1.8f}, -1},
-    {"Hat", {1.8f, 1.2f}, PlaceholderShape::Ellipse, Color::FromBytes(250, 200, 40), {2.6f, -4.4f},
-     {0, 2.9f}, 0},
+    {"Boots", {2.0f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(70, 120, 200), {0.2f, -5.6f},
+     {0, -2.1f}, -1},
+    {"Hat", {1.8f, 1.6f}, PlaceholderShape::Ellipse, Color::FromBytes(250, 200, 40), {2.6f, -4.4f},
+     {0, 3.1f}, 0},
 };
 const char* const kCrafts[] = {"Star", "Heart", "Moon"};
 const Vector2 kHooks[] = {{-4.0f, -0.7f}, {-2.2f, -0.7f}, {-0.4f, -0.7f}};
