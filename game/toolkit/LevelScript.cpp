@@ -12,6 +12,7 @@
 #include "game/core/DialogManager.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameControl.h"
 #include "game/core/ItemGame.h"
 #include "game/core/LevelControl.h"
 #include "game/core/Module.h"
@@ -23,6 +24,13 @@
 namespace LevelScript {
 
 void Follow(eng::Transform& t) { DragFollow::TowardPointer(t); }
+
+void FollowAim(eng::Transform& t, eng::Vector2 aim) {
+    if (!LevelControl::Instance || !LevelControl::Instance->cam) return;
+    const eng::Vector2 p = DragFollow::PointerWorld() + aim;
+    const eng::Vector3 at = t.position();
+    t.SetPosition({at.x + (p.x - at.x) * 0.9f, at.y + (p.y - at.y) * 0.9f, at.z});
+}
 
 void Pick(eng::Transform& t, eng::SpriteRenderer* render, const PickSteps& steps) {
     if (steps.sound) PickSound();
@@ -128,6 +136,8 @@ SlideMoves Slide(eng::Transform* out, eng::Transform* in, const PhaseSlide& slid
     moves.in = SlideX(in, slide.in);
     return moves;
 }
+
+bool Paused() { return !GameControl::IsGamePlay() || TouchSpriteRenderer::IsInputBlocked(); }
 
 void ShowCount(eng::Text* txt, int count, std::string_view of) {
     if (txt) txt->SetText(std::to_string(count) + std::string(of));

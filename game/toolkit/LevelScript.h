@@ -37,6 +37,10 @@
 //   counter text      ShowCount(txt, n, "/40") and FaceCamera(canvas) for
 //                     the world-space counters ("3/40", made by
 //                     kit::MakeCounter).
+//   pause gate        Paused(): a script that works every frame instead of
+//                     on touches skips the frame (its timers stand still)
+//                     while play is off, the game is pending or a popup is
+//                     showing: the gate the touch bridge applies to touches.
 //
 // Timing: moves, scales and turns take 0.2 s; delayed steps of level
 // scripts run in real time (eng::Tween::DelayedCall's default).
@@ -73,6 +77,8 @@ constexpr float kStepTime = 0.2f;  // every move, scale and turn of a tool
 
 // ---- standard follow ----
 void Follow(eng::Transform& t);
+// The same follow aimed at a point `aim` away from the pointer's.
+void FollowAim(eng::Transform& t, eng::Vector2 aim);
 
 // ---- pick step ----
 struct PickSteps {
@@ -197,6 +203,9 @@ template <class List>
 auto FirstWithin(List& targets, eng::Vector2 at, const Reach& reach) {
     return FirstWithin(targets, at, reach, [](const auto& target) { return target; });
 }
+
+// ---- pause gate ----
+bool Paused();
 
 // ---- counter text ----
 void ShowCount(eng::Text* txt, int count, std::string_view of);

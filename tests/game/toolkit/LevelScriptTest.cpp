@@ -1,6 +1,6 @@
 // The level scripts' shared blocks on their own: the inclusive drop tests,
 // the prerequisite gate, the target search, the sounds, the loop sound, the
-// phase slide, the counter text and the sound follower.
+// phase slide, the counter text, the sound follower and the pause gate.
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameControl.h"
+#include "game/core/LevelManager.h"
 #include "game/core/Module.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TouchSpriteRenderer.h"
@@ -238,6 +240,26 @@ TEST_F(LevelScriptBlocks, TheSoundFollowerTracksTheSettingWhileEnabled) {
     Module::Action_EventSoundAction();
     EXPECT_EQ(source->volume, 0);
     GameConfig::Data.VolumeSound = true;
+}
+
+}  // namespace
+}  // namespace toolkit_test
+
+namespace toolkit_test {
+namespace {
+
+// A frame-driven script stands still while play is off or the game is
+// held, the same gate the touch bridge applies to touches.
+TEST_F(LevelScriptBlocks, ThePauseGateClosesWhilePlayIsOffOrTheGameIsHeld) {
+    ASSERT_TRUE(GameControl::Instance && LevelManager::Instance);
+    GameControl::Instance->isGamePlay = true;
+    LevelManager::Instance->PendingGame = false;
+    EXPECT_FALSE(LevelScript::Paused());
+    LevelManager::Instance->PendingGame = true;
+    EXPECT_TRUE(LevelScript::Paused()) << "held";
+    LevelManager::Instance->PendingGame = false;
+    GameControl::Instance->isGamePlay = false;
+    EXPECT_TRUE(LevelScript::Paused()) << "play is off";
 }
 
 }  // namespace

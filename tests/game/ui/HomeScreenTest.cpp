@@ -68,7 +68,13 @@ protected:
         home().OnScrollDrag();
     }
     TaskMainMenu& row(size_t i) { return *home().taskMainMenus.at(i); }
-    TaskLevel& cell() { return *row(1).rectLV1; }  // a numbered cell for binding by hand
+    // A numbered cell for binding by hand: the first pooled row showing one
+    // (a special row may come first).
+    TaskLevel& cell() {
+        for (const auto& r : home().taskMainMenus)
+            if (r && r->rectLV1 && r->rectLV1->gameObject()->activeSelf()) return *r->rectLV1;
+        return *row(1).rectLV1;
+    }
     // Rewarded ads answered by the test.
     void ScriptAds() {
         LevelHold::requester = [this](std::shared_ptr<Veltra::VeltraLogVideoRewarded> log, LevelHold::Answer answer) {
@@ -352,12 +358,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Home, TheNewestLevelCarriesTheMarker) {
     BootHome(100, 10);
     PlayerPrefs::SetInt("NewLevel", 12);
-    cell().CallStart(12);
-    EXPECT_TRUE(Visible(cell().rectNoti.get()));
-    cell().CallStart(11);
-    EXPECT_FALSE(Visible(cell().rectNoti.get()));
-    cell().CallStart(-1);
-    EXPECT_FALSE(Visible(&cell())) << "index -1 hides the cell";
+    TaskLevel& c = cell();
+    c.CallStart(12);
+    EXPECT_TRUE(Visible(c.rectNoti.get()));
+    c.CallStart(11);
+    EXPECT_FALSE(Visible(c.rectNoti.get()));
+    c.CallStart(-1);
+    EXPECT_FALSE(Visible(&c)) << "index -1 hides the cell";
 }
 
 struct SpecialCase {

@@ -74,6 +74,12 @@ TEST_F(Pictures, TheHomeListTheOfferAndTheSpinAreDrawn) {
     Boot();
     UIMainMenu& home = *UIMainMenu::Instance;
     UIControl::Instance->OnHide();  // as when the player goes home
+    // The numbered rows only, so the first row holds two cards whatever
+    // special levels the game has.
+    LevelModel numbered;
+    for (const LevelRowData& row : home.model.Datas)
+        if (!row.IsSPC) numbered.Datas.push_back(row);
+    home.SetModel(numbered);
     home.CallStart();
     rt.StepFrame();
     home.rectContent->SetAnchoredPosition({0, 0});

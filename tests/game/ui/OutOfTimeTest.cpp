@@ -190,7 +190,10 @@ TEST_F(OutOfTime, TheFreeReviveButtonShinesUntilThePopupHides) {
     rt.StepSeconds(Popup_Lose::kShineSweep);  // a sweep under way ends
     EXPECT_EQ(sweepsIn(3 * Popup_Lose::kShineEvery), 0) << "no sweep starts after the hide";
 
-    // A later lose shows no shine at all.
+    // A later lose shows no shine at all. The level is entered again with the
+    // home hidden, as a level the home starts shows (the home's cells would
+    // take the tap that starts the countdown).
+    if (UIMainMenu::Instance) UIMainMenu::Instance->OnHide();
     Popup_Lose* again = Lose(RunOut());
     ASSERT_NE(again, nullptr);
     lose = again;

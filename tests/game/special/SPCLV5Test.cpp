@@ -1,0 +1,148 @@
+// "SPCLV5", the park of sweethearts, played with drags: the park set out,
+// decorated, then three couples shot with Cupid's bow by pulling from the
+// bow toward each walking person; the third couple wins while its boy is
+// still walking to the girl. The arrow's reach is 1.25 across and 1 to 5
+// above a person; couples that have not started cannot be hit.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SpecialPlay.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/levels/special/SPCLV5/SPCLV5_Cupid.h"
+#include "game/levels/special/SPCLV5/SPCLV5_Human.h"
+
+namespace {
+
+using eng::Vector2;
+using special_test::SpecialPlay;
+
+const char* const kPark[] = {"Bench", "Fountain", "Tree"};
+const char* const kDecor[] = {"Banner", "Flowers"};
+const char* const kCouples[3][2] = {{"Girl1", "Boy1"}, {"Girl2", "Boy2"}, {"Girl3", "Boy3"}};
+
+class SPCLV5Play : public SpecialPlay {
+protected:
+    void SetUp() override { StartSpecial(5); }
+    SPCLV5_Human* Person(const char* name) const { return rt.Get<SPCLV5_Human>(name); }
+    bool Loaded() const { return rt.Get<eng::SpriteRenderer>("Bow")->enabled(); }
+    bool Hit(const char* name) const { return Person(name)->IsLove; }
+
+    // Pulls from the bow toward a world point and lets go, then waits until
+    // the bow is loaded again.
+    void ShootAt(Vector2 at) {
+        DragAlong("Bow", {at, at}, 3);
+        ASSERT_TRUE(rt.StepUntil([&] { return Loaded(); }, 3 * 60)) << "the bow loads again";
+    }
+    // Where to aim so the arrow meets the person: 3 above their feet where
+    // they will be when it arrives, reckoned from how they move now.
+    Vector2 Lead(const char* name) {
+        const Vector2 before = At(name);
+        rt.StepFrames(2);
+        const Vector2 now = At(name);
+        const Vector2 velocity = (now - before) * 30.0f;
+        const Vector2 start = At("ArrowStart");
+        Vector2 aim = now + Vector2{0, 3};
+        for (int i = 0; i < 2; ++i) {
+            const float t = 0.3f + eng::Vector2::Distance(start, aim) / 18.0f + 0.05f;
+            aim = now + velocity * t + Vector2{0, 3};
+        }
+        return aim;
+    }
+
+    // ---- the winning input ----
+    void SetOutThePark() {
+        for (const char* item : kPark) DragTo(item, At(std::string(item) + "Spot"));
+        rt.StepSeconds(2.1f);
+    }
+    void DecorateIt() {
+        for (const char* item : kDecor) DragTo(item, At(std::string(item) + "Spot"));
+        rt.StepSeconds(2.2f);  // the bow's screen comes in and the first couple walks
+    }
+    // Shoots at the couple's people in turn until both are hit.
+    ::testing::AssertionResult ShootCouple(int c) {
+        for (int shot = 0; shot < 40; ++shot) {
+            const char* target = nullptr;
+            for (const char* name : kCouples[c])
+                if (!Hit(name) && std::fabs(At(name).x) < 3.6f) target = name;
+            if (Hit(kCouples[c][0]) && Hit(kCouples[c][1])) return ::testing::AssertionSuccess();
+            if (!target) {
+                rt.StepSeconds(0.2f);
+                continue;
+            }
+            ShootAt(Lead(target));
+        }
+        return ::testing::AssertionFailure() << "couple " << c + 1 << " was not hit in 40 shots";
+    }
+};
+
+TEST_F(SPCLV5Play, TheParkTheDecorationsAndThreeCouplesWin) {
+    ASSERT_TRUE(HintPicturesLoad(3));
+    KeepPicture("SPCLV5_start");
+    SetOutThePark();
+    EXPECT_EQ(level()->Phase, 1);
+    EXPECT_NEAR(At("Phase2").x, 0, 1e-3f);
+    KeepPicture("SPCLV5_decor");
+    DecorateIt();
+    EXPECT_TRUE(Shown("BannerUp"));
+    EXPECT_FALSE(Shown("BannerString"));
+    EXPECT_EQ(level()->Phase, 2);
+    EXPECT_NEAR(At("Phase3").x, 0, 1e-3f);
+    EXPECT_TRUE(Person("Girl1")->CanMove) << "the first couple walks";
+    EXPECT_FALSE(Shown("Girl2")) << "the next couples wait out of sight";
+    KeepPicture("SPCLV5_bow");
+
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE("couple " + std::to_string(c + 1));
+        ASSERT_TRUE(ShootCouple(c));
+        if (c < 2) {
+            EXPECT_FALSE(level()->IsWon());
+            EXPECT_TRUE(Person(kCouples[c + 1][0])->CanMove) << "the next couple comes out";
+        }
+    }
+    ASSERT_TRUE(PlayUntilWon(0.2f)) << OpenItems();
+    const Vector2 boy = At("Boy3");
+    rt.StepFrames(3);
+    EXPECT_GT(eng::Vector2::Distance(At("Boy3"), boy), 0) << "the win came while the boy still walks";
+    KeepPicture("SPCLV5_won");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
+
+TEST_F(SPCLV5Play, TheArrowHitsWithinItsReachAboveAPerson) {
+    struct Case {
+        Vector2 arrow;
+        bool hit;
+    };
+    // The person stands at (0, 0).
+    const Case cases[] = {
+        {{0, 0.9f}, false}, {{0, 1}, true},   {{0, 3}, true},        {{0, 5}, true},       {{0, 5.1f}, false},
+        {{1.25f, 2}, true}, {{-1.25f, 2}, true}, {{1.26f, 2}, false}, {{-1.26f, 2}, false}, {{0, -2}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SPCLV5_Cupid::InReach(c.arrow, {0, 0}), c.hit) << c.arrow.x << ", " << c.arrow.y;
+}
+
+TEST_F(SPCLV5Play, ACoupleThatHasNotStartedCannotBeHitAndTheBowWaitsForItsArrow) {
+    SetOutThePark();
+    DecorateIt();
+    // Girl2 waits hidden where an arrow could reach her; shoot there when
+    // the first couple is well away from that line.
+    const Vector2 spot = At("Girl2");
+    ASSERT_TRUE(rt.StepUntil([&] {
+        return std::fabs(At("Girl1").x - spot.x) > 3 && std::fabs(At("Boy1").x - spot.x) > 3;
+    }, 30 * 60));
+    DragAlong("Bow", {spot + Vector2{0, 3}, spot + Vector2{0, 3}}, 3);
+    const float angle = Object("Bow")->transform()->eulerAngles().z;
+    EXPECT_FALSE(Loaded()) << "the arrow is on its way";
+    // A pull while the arrow flies turns nothing and shoots nothing.
+    DragAlong("Bow", {{4, 0}, {4, 0}}, 3);
+    EXPECT_NEAR(Object("Bow")->transform()->eulerAngles().z, angle, 1e-3f);
+    ASSERT_TRUE(rt.StepUntil([&] { return Loaded(); }, 3 * 60));
+    EXPECT_FALSE(Hit("Girl2"));
+    EXPECT_FALSE(Person("Girl2")->CanMove);
+    EXPECT_EQ(rt.Get<SPCLV5_Cupid>("Bow")->couper2.size(), 2u) << "couple 2 is untouched";
+}
+
+}  // namespace
