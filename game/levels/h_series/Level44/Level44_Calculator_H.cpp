@@ -1,9 +1,8 @@
 #include "Level44_Calculator_H.h"
 
-#include <algorithm>
-
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
+#include "game/levels/h_series/framework/TrackList_H.h"
 
 // ---- the intro-outro ----
 
@@ -14,11 +13,7 @@ void Level44_IntroOutro_H::Start() {
 }
 
 void Level44_IntroOutro_H::TrackDoneLevel(ItemGame* item) {
-    auto it = std::find_if(itemGames.begin(), itemGames.end(),
-                           [item](const eng::Ref<ItemGame>& p) { return p.get() == item; });
-    if (it == itemGames.end()) return;
-    itemGames.erase(it);
-    if (itemGames.empty()) Invoke("PlayAnim", kOutroAfter);
+    if (TrackH::TakeOff(itemGames, item) && itemGames.empty()) Invoke("PlayAnim", kOutroAfter);
 }
 
 void Level44_IntroOutro_H::PlayAnim() {

@@ -1,18 +1,13 @@
 #include "Level62_TrackDoneItem_H.h"
 
-#include <algorithm>
-
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
+#include "game/levels/h_series/framework/TrackList_H.h"
 
 // ---- the tracker ----
 
 void Level62_TrackDoneItem_H::RemoveItem(ItemGame* item) {
-    auto it = std::find_if(itemGames.begin(), itemGames.end(),
-                           [item](const eng::Ref<ItemGame>& p) { return p.get() == item; });
-    if (it == itemGames.end()) return;
-    itemGames.erase(it);
-    if (itemGames.empty()) DoneLevel();
+    if (TrackH::TakeOff(itemGames, item) && itemGames.empty()) DoneLevel();
 }
 
 void Level62_TrackDoneItem_H::DoneLevel() {

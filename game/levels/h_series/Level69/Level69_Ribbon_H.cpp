@@ -1,11 +1,10 @@
 #include "Level69_Ribbon_H.h"
 
-#include <algorithm>
-
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
+#include "game/levels/h_series/framework/TrackList_H.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {
@@ -70,11 +69,7 @@ void Level69_TrackFillBox_H::Start() {
 }
 
 void Level69_TrackFillBox_H::TrackFill(ItemGame* item) {
-    auto it = std::find_if(itemGames.begin(), itemGames.end(),
-                           [item](const eng::Ref<ItemGame>& p) { return p.get() == item; });
-    if (it == itemGames.end()) return;
-    itemGames.erase(it);
-    if (!itemGames.empty() || !lidBox) return;
+    if (!TrackH::TakeOff(itemGames, item) || !itemGames.empty() || !lidBox) return;
     lidBox->gameObject()->SetActive(true);
     eng::Tween::LocalMoveTo(*lidBox->transform(), kWaitAt, kArriveTime)
         .SetEase(eng::Ease::InOutBack)

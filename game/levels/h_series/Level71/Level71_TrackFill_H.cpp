@@ -1,9 +1,8 @@
 #include "Level71_TrackFill_H.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
+#include "game/levels/h_series/framework/TrackList_H.h"
 
 // ---- a slot ----
 
@@ -26,11 +25,7 @@ void Level71_TrackFill_H::Start() {
 }
 
 void Level71_TrackFill_H::TrackFill(ItemGame* item) {
-    auto it = std::find_if(itemGames.begin(), itemGames.end(),
-                           [item](const eng::Ref<ItemGame>& p) { return p.get() == item; });
-    if (it == itemGames.end()) return;
-    itemGames.erase(it);
-    if (!itemGames.empty()) return;
+    if (!TrackH::TakeOff(itemGames, item) || !itemGames.empty()) return;
     if (vfx) vfx->SetActive(true);
     Invoke("DoneLevel", kDoneAfter);
 }

@@ -1,8 +1,7 @@
 #include "Level76_Box_H.h"
 
-#include <algorithm>
-
 #include "game/levels/h_series/framework/DragTemplate_H.h"
+#include "game/levels/h_series/framework/TrackList_H.h"
 #include "game/toolkit/LevelScript.h"
 
 // ---- the box ----
@@ -31,9 +30,7 @@ void Level76_Box_H::InitObject() {
 
 void Level76_Box_H::TrackFullBox(ItemGame* item) {
     if (itemGames.empty()) return;
-    auto it = std::find_if(itemGames.begin(), itemGames.end(),
-                           [item](const eng::Ref<ItemGame>& p) { return p.get() == item; });
-    if (it != itemGames.end()) itemGames.erase(it);
+    TrackH::TakeOff(itemGames, item);
     if (itemGames.empty() && animator) animator->SetBool("close", true);
 }
 
