@@ -19,6 +19,9 @@ using Placings = std::vector<Placing>;
 inline const Placings kLevel106Input = {
     {"PieceSky", "PieceSkyPlace"}, {"PieceSun", "PieceSunPlace"},
     {"PieceHill", "PieceHillPlace"}, {"PieceLake", "PieceLakePlace"}};
+inline const Placings kLevel126Input = {
+    {"BookRed", "BookRedGap"}, {"BookBlue", "BookBlueGap"},
+    {"BookGreen", "BookGreenGap"}, {"BookYellow", "BookYellowGap"}};
 
 class TrackerPlay : public LevelPlay {
 protected:
