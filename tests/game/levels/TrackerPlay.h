@@ -22,6 +22,9 @@ inline const Placings kLevel106Input = {
 inline const Placings kLevel126Input = {
     {"BookRed", "BookRedGap"}, {"BookBlue", "BookBlueGap"},
     {"BookGreen", "BookGreenGap"}, {"BookYellow", "BookYellowGap"}};
+inline const Placings kLevel136Input = {
+    {"PaneRose", "PaneRosePlace"}, {"PaneLeaf", "PaneLeafPlace"},
+    {"PaneSea", "PaneSeaPlace"}, {"PaneSand", "PaneSandPlace"}};
 
 class TrackerPlay : public LevelPlay {
 protected:
