@@ -25,6 +25,8 @@ inline const Placings kLevel126Input = {
 inline const Placings kLevel136Input = {
     {"PaneRose", "PaneRosePlace"}, {"PaneLeaf", "PaneLeafPlace"},
     {"PaneSea", "PaneSeaPlace"}, {"PaneSand", "PaneSandPlace"}};
+inline const Placings kLevel146Input = {
+    {"Egg1", "EggBox"}, {"Egg2", "EggBox"}, {"Egg3", "EggBox"}, {"Egg4", "EggBox"}};
 
 class TrackerPlay : public LevelPlay {
 protected:
