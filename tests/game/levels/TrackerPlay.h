@@ -27,6 +27,7 @@ inline const Placings kLevel136Input = {
     {"PaneSea", "PaneSeaPlace"}, {"PaneSand", "PaneSandPlace"}};
 inline const Placings kLevel146Input = {
     {"Egg1", "EggBox"}, {"Egg2", "EggBox"}, {"Egg3", "EggBox"}, {"Egg4", "EggBox"}};
+inline const Placings kLevel154Input = {{"Hat", "HatPlace"}, {"Nose", "NosePlace"}, {"Scarf", "ScarfPlace"}};
 
 class TrackerPlay : public LevelPlay {
 protected:
