@@ -1,13 +1,15 @@
 // "Level101", the toy shelf, played with the pointer and the clock: each
 // toy goes into its own outline; a miss leaves it where it was let go at
-// its start order. The toys take the pointer also while a popup is up, and
-// a toy put in its place then closes the pause popup and still counts.
+// its start order. The toys take the pointer also while a popup is up: a
+// toy put in its place then closes the pause popup and counts, and under
+// the skip popup its report waits until the popup is closed.
 #include <gtest/gtest.h>
 
 #include "HudTaps.h"
 #include "LevelPlay.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/Popup_Pause.h"
+#include "game/ui/Popup_SkipLevel.h"
 
 namespace {
 
@@ -66,6 +68,24 @@ TEST_F(Level101Play, TheLastToyPutAwayUnderThePausePopupStillWins) {
     ASSERT_TRUE(PlayUntilWon(1)) << "the report closes the pause popup and counts";
     EXPECT_EQ(PausePopup(), nullptr);
     EXPECT_TRUE(WinPopupOpens(3));
+}
+
+TEST_F(Level101Play, TheLastToyPutAwayUnderTheSkipPopupCountsWhenItCloses) {
+    ShelveToys(0, 3);
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnNextLevel.get())).Release();
+    PlayInput();
+    rt.StepSeconds(0.2f);
+    auto* skip = DialogManager::Instance->GetDialog<Popup_SkipLevel>();
+    ASSERT_TRUE(skip && skip->gameObject()->activeSelf()) << "the skip popup is up";
+
+    DragTo("Book", At("BookPlace"));
+    rt.StepSeconds(0.5f);
+    EXPECT_LT(Vector2::Distance(At("Book"), At("BookPlace")), 1e-3f) << "the toy takes the pointer under the popup";
+    EXPECT_FALSE(level()->IsWon()) << "its report waits while the popup holds the level";
+    input.PressScreen(levels_test::UiCentre(skip->btnClose.get())).Release();
+    PlayInput();
+    ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+    EXPECT_TRUE(WinPopupOpens(4));
 }
 
 }  // namespace
