@@ -1,0 +1,72 @@
+// "Level100", the chess board, played with the pointer and the clock: each
+// piece goes onto a free square of its row; with two free squares in reach
+// the earlier of its list is taken, a taken square is passed over, the back
+// row ends under the front row, and a miss leaves the piece where it was
+// let go at its held order.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "LevelPlay.h"
+
+namespace {
+
+using eng::Vector2;
+using levels_test::LevelPlay;
+
+class Level100Play : public LevelPlay {
+protected:
+    void SetUp() override { StartLevelWithHints("Level100"); }
+    int Order(const char* name) const { return rt.Get<eng::SpriteRenderer>(name)->sortingOrder(); }
+
+    // The winning input: the back row and the pawns onto their squares.
+    void PlaceEveryPiece() {
+        const char* const back[] = {"Rook", "Knight", "Bishop"};
+        for (int i = 0; i < 3; ++i) {
+            DragTo(back[i], At("BackSquare" + std::to_string(i + 1)));
+            DragTo("Pawn" + std::to_string(i + 1), At("FrontSquare" + std::to_string(i + 1)));
+        }
+    }
+};
+
+TEST_F(Level100Play, EveryPieceOnTheBoardWinsTheLevel) {
+    ASSERT_TRUE(HintPicturesLoad(1));
+    PlaceEveryPiece();
+    ASSERT_TRUE(PlayUntilWon(2));
+    EXPECT_TRUE(WinPopupOpens(3));
+}
+
+TEST_F(Level100Play, TheFirstFreeSquareInListOrderTakesThePiece) {
+    // Between the first two back squares, nearer the second: both in reach.
+    const Vector2 between = At("BackSquare1") + Vector2{0.88f, 0};
+    ASSERT_LT(Vector2::Distance(between, At("BackSquare2")), Vector2::Distance(between, At("BackSquare1")));
+    DragTo("Rook", between);
+    rt.StepSeconds(0.3f);
+    EXPECT_LT(Vector2::Distance(At("Rook"), At("BackSquare1")), 1e-3f) << "the earlier square, not the nearer";
+    EXPECT_EQ(Order("Rook"), -2) << "the back row lies under the others";
+
+    DragTo("Knight", between);
+    rt.StepSeconds(0.3f);
+    EXPECT_LT(Vector2::Distance(At("Knight"), At("BackSquare2")), 1e-3f) << "a taken square is passed over";
+
+    DragTo("Pawn1", At("FrontSquare1"));
+    rt.StepSeconds(0.3f);
+    EXPECT_EQ(Order("Pawn1"), 3) << "the front row at its drop order";
+
+    // A pawn does not go onto the back row, and a miss stays where it was let go.
+    const int before = level()->GetCountItem();
+    const Vector2 backSquare = At("BackSquare3");
+    DragTo("Pawn2", backSquare);
+    rt.StepSeconds(0.3f);
+    EXPECT_LT(Vector2::Distance(At("Pawn2"), backSquare), 0.05f);
+    EXPECT_EQ(Order("Pawn2"), 10) << "still at its held order";
+    EXPECT_NEAR(rt.Find("Pawn2")->transform()->eulerAngles().z, 0.0f, 0.5f);
+    EXPECT_EQ(level()->GetCountItem(), before);
+
+    // The piece on a square takes no more touches.
+    DragTo("Rook", {0, -1.5f});
+    rt.StepSeconds(0.3f);
+    EXPECT_LT(Vector2::Distance(At("Rook"), At("BackSquare1")), 1e-3f);
+}
+
+}  // namespace
