@@ -1,18 +1,9 @@
 #include "Level53_Tools.h"
 
 #include "engine/tween/Tween.h"
-#include "game/core/LevelControl.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/numbered/common/LevelMechanics.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/LevelScript.h"
-
-namespace {
-// The wrong-action reaction of the level being played, where it has one.
-void ReduceLive() {
-    LevelControl* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr;
-    if (level && level->IsReduceLive) level->OnReduceLive();
-}
-}  // namespace
 
 void Level53_Tool::Start() {
     HeldScratchTool::Start();
@@ -42,7 +33,7 @@ void Level53_Tool::OnUp() {
 
 void Level53_Tool::Refused() {
     GoHome();
-    ReduceLive();
+    LevelMechanics::ReduceLive();
 }
 
 void Level53_Wash::OnDrag() {
