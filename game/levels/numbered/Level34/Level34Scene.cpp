@@ -114,8 +114,10 @@ void BuildLevel34(eng::Scene&) {
     brush->trfDrop = bowl.transform();
     auto tip = Make("BrushTip", brushObject).At(0, -0.9f);
     brush->trfCenter = tip.transform();
+    eng::Ref<eng::Transform>* tips[] = {&brush->colorRed, &brush->colorYellow, &brush->colorBlue, &brush->colorOrange,
+                                        &brush->colorGreen, &brush->colorPurple, &brush->colorBlack};
     for (size_t i = 0; i < std::size(kPaints); ++i)
-        brush->colorTips[static_cast<size_t>(kPaints[i].type)] =
+        *tips[i] =
             Make(std::string("Tip") + kPaints[i].name, tip).At(0, 0, -0.01f).Hidden()
                 .Look(Flat({0.8f, 0.6f}, kPaints[i].color, kTools + 1, PlaceholderShape::Ellipse)).transform();
 

@@ -24,19 +24,6 @@ C Level34_AllPhase::Mix(C bowl, C poured) {
     return bowl;
 }
 
-eng::Transform* Level34_AllPhase::Shown(C c) const {
-    switch (c) {
-    case C::Red: return colorRed.get();
-    case C::Yellow: return colorYellow.get();
-    case C::Blue: return colorBlue.get();
-    case C::Orange: return colorOrange.get();
-    case C::Green: return colorGreen.get();
-    case C::Purple: return colorPurple.get();
-    case C::Black: return colorBlack.get();
-    default: return nullptr;
-    }
-}
-
 void Level34_AllPhase::AddColor(C Color) {
     const C next = Mix(CurrentColor, Color);
     if (next == CurrentColor) return;

@@ -12,6 +12,13 @@
 
 enum class Level34ColorType { None = 0, Red, Yellow, Blue, Orange, Green, Purple, Black };
 
+// The object of colour `c` among one per colour, given from red to black;
+// none for None.
+inline eng::Transform* Level34_OfColor(Level34ColorType c, std::array<const eng::Ref<eng::Transform>*, 7> byColor) {
+    const int i = static_cast<int>(c) - 1;
+    return i >= 0 && i < 7 ? byColor[static_cast<size_t>(i)]->get() : nullptr;
+}
+
 class Level34_AllPhase : public SceneInstance<Level34_AllPhase> {
 public:
     Level34ColorType CurrentColor = Level34ColorType::None;
@@ -34,5 +41,8 @@ public:
     static Level34ColorType Mix(Level34ColorType bowl, Level34ColorType poured);
 
 private:
-    eng::Transform* Shown(Level34ColorType c) const;
+    eng::Transform* Shown(Level34ColorType c) const {
+        return Level34_OfColor(c, {&colorRed, &colorYellow, &colorBlue, &colorOrange, &colorGreen, &colorPurple,
+                                   &colorBlack});
+    }
 };

@@ -109,8 +109,9 @@ void Level34_Brush::Prepare() {
 }
 
 void Level34_Brush::Tip(C c, bool on) {
-    const auto& tip = colorTips[static_cast<size_t>(c)];
-    if (c != C::None && tip) tip->gameObject()->SetActive(on);
+    eng::Transform* tip = Level34_OfColor(c, {&colorRed, &colorYellow, &colorBlue, &colorOrange, &colorGreen,
+                                              &colorPurple, &colorBlack});
+    if (tip) tip->gameObject()->SetActive(on);
 }
 
 void Level34_Brush::OnDown() {

@@ -8,8 +8,6 @@
 // readied 1 s after the brush's first frame and counts as painted from the
 // first release after that with at most 1 % of it bare; with both painted
 // the brush is done, the level's task.
-#include <array>
-
 #include "Level34_AllPhase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -60,8 +58,8 @@ public:
     eng::Ref<eng::Transform> trfOrange, trfBlack;
     eng::Ref<Rubsheet> rubsheetOrange, rubsheetBlack;
     eng::Ref<Meter> eraseProgressOrange, eraseProgressBlack;
-    // The paint on the tip, by colour (None has none).
-    std::array<eng::Ref<eng::Transform>, 8> colorTips{};
+    // The paint on the tip, one object per colour.
+    eng::Ref<eng::Transform> colorRed, colorYellow, colorBlue, colorOrange, colorGreen, colorPurple, colorBlack;
     Level34ColorType Color = Level34ColorType::None;
     eng::Vector2 posBegin{0, 0};
     // Both start as bare as the regions will be once readied, so a release
