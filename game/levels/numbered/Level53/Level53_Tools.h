@@ -76,7 +76,7 @@ protected:
     void Finish() override;
 };
 
-// Three more pieces of the level that do nothing.
+// Three more scripts of the level that do nothing.
 class Level53_Dust : public eng::Component {};
 class Level53_Slime : public eng::Component {};
 class Level53_Wiper : public eng::Component {};
