@@ -8,6 +8,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelCtrl.h"
+#include "game/core/LevelManager.h"
 #include "game/core/TouchSpriteRenderer.h"
 
 namespace LevelMechanics {
@@ -24,6 +25,11 @@ void CompletedLevel() {
         return;
     }
     LevelCtrl::Instance->CompletedLevel();
+}
+
+void ReduceLive() {
+    LevelControl* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr;
+    if (level && level->IsReduceLive) level->OnReduceLive();
 }
 
 bool RawInputOpen() { return GameControl::IsGamePlay() && !TouchSpriteRenderer::IsInputBlocked(); }

@@ -40,6 +40,11 @@ eng::Vector2 KitPointerWorld();
 // LevelCtrl; a scene without one says so on the console and wins nothing.
 void CompletedLevel();
 
+// The wrong-action reaction of the level being played (the angry face and
+// the hint's pulse, only where the level counts wrong actions), for the
+// tools that are no task of their own.
+void ReduceLive();
+
 // Scripts that read the raw pointer every frame act only while this holds:
 // the level is played, nothing holds it and no popup is open.
 bool RawInputOpen();

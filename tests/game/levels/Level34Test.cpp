@@ -1,0 +1,141 @@
+// Level 34 played by pointer: the box and the easel, then red and yellow
+// poured make orange for the sun, red, yellow and blue make black for the
+// hat; the brush dipped into the bowl paints each, and is the level's task.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/core/EmojiControl.h"
+#include "game/levels/numbered/Level34/Level34_AllPhase.h"
+#include "game/levels/numbered/Level34/Level34_Tools.h"
+#include "LevelPlay.h"
+
+namespace {
+
+using eng::Vector2;
+using levels_test::LevelPlay;
+using levels_test::Rows;
+using C = Level34ColorType;
+
+constexpr Vector2 kRegionSize{2.2f, 1.6f};
+
+class Level34Play : public LevelPlay {
+protected:
+    void SetUp() override { StartLevelWithHints("Level34"); }
+    Level34_AllPhase* Control() const { return Level34_AllPhase::Instance.get(); }
+    bool Angry() const { return EmojiControl::Instance->IsAngry; }
+    void CalmFace() { rt.StepSeconds(EmojiControl::kGuardSeconds + 0.1f); }
+
+    void OpenTheTable() {
+        Tap("Lid");
+        Tap("Easel");
+        rt.StepSeconds(1.1f);
+    }
+    // The pot's spout over the bowl, let go: it pours and comes back.
+    void Pour(const char* colour) {
+        DragTo(std::string(colour) + "Pot", At("Bowl") + Vector2{0.6f, 1.2f});
+        rt.StepSeconds(0.6f);
+    }
+    void Dip() {
+        DragTo("Brush", At("Bowl") + Vector2{0, 0.9f});
+        rt.StepSeconds(0.3f);
+    }
+    void PaintRegion(const char* card) {
+        const Vector2 at = At(card);
+        DragAlong("Brush", Rows(at, kRegionSize, 0.35f, 0.4f, {.marginY = 0.2f}), 5);
+        rt.StepSeconds(0.3f);
+    }
+    // The winning input: orange for the sun, black for the hat.
+    void PaintThePicture() {
+        OpenTheTable();
+        Pour("Red");
+        Pour("Yellow");
+        Dip();
+        PaintRegion("OrangePaint");
+        Pour("Yellow");
+        Pour("Red");
+        Pour("Blue");
+        Dip();
+        PaintRegion("BlackPaint");
+    }
+};
+
+TEST_F(Level34Play, OrangeForTheSunAndBlackForTheHatWinTheLevel) {
+    ASSERT_TRUE(HintPicturesLoad(1));
+    ASSERT_EQ(level()->GetCountItem(), 1);
+    PaintThePicture();
+    EXPECT_TRUE(Control()->CheckDoneOrange);
+    EXPECT_TRUE(Control()->CheckDoneBlack);
+    EXPECT_FALSE(Angry()) << "every dip was a needed colour";
+    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    EXPECT_TRUE(WinPopupOpens(4));
+}
+
+TEST_F(Level34Play, TheBowlMixesTwoPrimariesAndASecondaryWithTheMissingOne) {
+    struct Case {
+        std::vector<C> poured;
+        C bowl;
+    };
+    const Case cases[] = {
+        {{C::Red, C::Yellow}, C::Orange}, {{C::Yellow, C::Red}, C::Orange},
+        {{C::Red, C::Blue}, C::Purple},   {{C::Blue, C::Yellow}, C::Green},
+        {{C::Red, C::Yellow, C::Blue}, C::Black}, {{C::Blue, C::Red, C::Yellow}, C::Black},
+        {{C::Yellow, C::Blue, C::Red}, C::Black}, {{C::Red, C::Red}, C::Red},
+        {{C::Red, C::Yellow, C::Blue, C::Red}, C::Black}, {{C::Red, C::Yellow, C::Blue, C::Yellow}, C::Black},
+        {{C::Red, C::Yellow, C::Red}, C::Orange},
+    };
+    for (const Case& c : cases) {
+        C bowl = C::None;
+        for (C p : c.poured) bowl = Level34_AllPhase::Mix(bowl, p);
+        EXPECT_EQ(bowl, c.bowl) << "after " << c.poured.size() << " pours";
+    }
+    // Poured by hand: red twice keeps red showing, blue then makes purple.
+    OpenTheTable();
+    Pour("Red");
+    Pour("Red");
+    EXPECT_EQ(Control()->CurrentColor, C::Red);
+    EXPECT_TRUE(Shown("BowlRed"));
+    Pour("Blue");
+    EXPECT_EQ(Control()->CurrentColor, C::Purple);
+    EXPECT_FALSE(Shown("BowlRed"));
+    EXPECT_TRUE(Shown("BowlPurple"));
+    KeepPicture("level34_table");
+}
+
+TEST_F(Level34Play, AGreenDipIsAWrongActionEmptiesTheBowlAndPaintsNothing) {
+    OpenTheTable();
+    Pour("Yellow");
+    Pour("Blue");
+    ASSERT_EQ(Control()->CurrentColor, C::Green);
+    Dip();
+    EXPECT_TRUE(Angry());
+    EXPECT_EQ(Control()->CurrentColor, C::None) << "empty at once";
+    EXPECT_TRUE(Shown("BowlGreen")) << "still fading";
+    EXPECT_TRUE(Shown("TipGreen"));
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(Shown("BowlGreen")) << "faded in 0.5 s";
+    PaintRegion("OrangePaint");
+    EXPECT_NEAR(Rubbed("OrangePaint"), 1, 1e-4f) << "green paints no region";
+    EXPECT_FALSE(Control()->CheckDoneOrange);
+}
+
+TEST_F(Level34Play, ABrushReleasedBeforeTheRegionsAreReadyDoesNotWin) {
+    Tap("Lid");
+    Tap("Easel");
+    rt.StepFrames(2);
+    ASSERT_FALSE(Object("Brush")->GetComponent<Level34_Brush>()->Ready());
+    // The table is still sliding in; the brush is let go at once.
+    Tap("Brush");
+    rt.StepSeconds(0.2f);
+    EXPECT_FALSE(Control()->CheckDoneOrange);
+    EXPECT_FALSE(Control()->CheckDoneBlack);
+    EXPECT_EQ(level()->GetCountItem(), 1);
+    rt.StepSeconds(1.0f);
+    Tap("Brush");
+    rt.StepSeconds(0.2f);
+    EXPECT_FALSE(Control()->CheckDoneOrange) << "readied: nothing painted yet";
+    EXPECT_EQ(level()->GetCountItem(), 1);
+}
+
+}  // namespace
