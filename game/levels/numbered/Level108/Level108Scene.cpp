@@ -21,14 +21,15 @@ struct Item {
 };
 
 // The suitcase fills the upper half (x -4.2..4.2, y 0..6.4); the floor
-// below it holds the items.
+// below it holds the items, clear of the HUD's corner buttons and the
+// banner's band.
 const std::vector<Item> kItems = {
     {"Towel", {3.2f, 1.5f}, {-2.1f, 4.9f}, {-2.9f, -2.6f}, 20, 1},
     {"Shirt", {2.6f, 2.2f}, {2.0f, 4.6f}, {2.7f, -2.4f}, -25, 1},
     {"Sunglasses", {2.0f, 0.9f}, {-0.3f, 2.8f}, {0.2f, -4.4f}, -40, 2},
-    {"Camera", {1.8f, 1.3f}, {-2.6f, 1.6f}, {-2.8f, -5.8f}, 35, 2},
-    {"Bottle", {0.9f, 2.0f}, {2.9f, 1.7f}, {3.3f, -6.0f}, 60, 2},
-    {"Passport", {1.1f, 1.4f}, {0.6f, 1.0f}, {0.1f, -7.0f}, -15, 2},
+    {"Camera", {1.8f, 1.3f}, {-2.6f, 1.6f}, {-2.6f, -4.7f}, 35, 2},
+    {"Bottle", {0.9f, 2.0f}, {2.9f, 1.7f}, {2.9f, -4.9f}, 60, 2},
+    {"Passport", {1.1f, 1.4f}, {0.6f, 1.0f}, {0.3f, -6.5f}, -15, 2},
 };
 
 void BuildLevel108(eng::Scene&) {

@@ -59,7 +59,7 @@ struct Item {
     Color color;
 };
 const Item kItems[] = {
-    {"Toothbrush", "Glass", -3.0f, {0.8f, 1.9f}, {-3.0f, -1.7f}, Color::FromBytes(90, 160, 240)},
+    {"Toothbrush", "Glass", -3.0f, {0.8f, 1.6f}, {-3.0f, -1.7f}, Color::FromBytes(90, 160, 240)},
     {"Towel", "Basket", 0.0f, {1.8f, 1.2f}, {0.0f, -2.0f}, Color::FromBytes(240, 120, 150)},
     {"Soap", "SoapDish", 3.0f, {1.2f, 0.8f}, {3.0f, -2.1f}, Color::FromBytes(250, 220, 100)},
 };

@@ -96,7 +96,7 @@ void BuildLevel15(eng::Scene&) {
     auto* orange = orangeObject.Add<Level15_Orange>();
     level->itemGames.emplace_back(orange);
 
-    auto plugObject = Make("Level15_Plug", level).At(3.7f, -5.5f)
+    auto plugObject = Make("Level15_Plug", level).At(3.7f, -5.2f)
                           .Look({.size = {0.9f, 0.9f}, .color = Color::FromBytes(40, 40, 45), .label = "plug", .order = 3})
                           .Box(Vector2{1.1f, 1.1f});
     auto plugged = Make("PluggedIn", level).At(kSocketAt).Hidden()
