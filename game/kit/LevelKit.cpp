@@ -88,7 +88,12 @@ eng::SpriteRenderer* ShowsWhatItTakes(eng::Transform* target, const eng::GameObj
     const int below = target->GetComponent<eng::SpriteRenderer>()
                           ? target->GetComponent<eng::SpriteRenderer>()->sortingOrder() + 1
                           : picture->sortingOrder() - 1;
-    mark.Look(Flat({.size = size, .color = picture->color().WithAlpha(alpha), .order = below}));
+    // A placeholder's colour and shape are in its picture.
+    const eng::Sprite* sprite = picture->sprite().get();
+    const bool placeholder = sprite && sprite->isPlaceholder;
+    const eng::Color color = placeholder ? sprite->placeholderColor * picture->color() : picture->color();
+    const eng::PlaceholderShape shape = placeholder ? sprite->placeholderShape : eng::PlaceholderShape::RoundedRectangle;
+    mark.Look(Flat({.size = size, .shape = shape, .color = color.WithAlpha(alpha), .order = below}));
     mark.sprite()->SetSortingLayerName(picture->sortingLayerName());
     return mark.sprite();
 }

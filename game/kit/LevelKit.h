@@ -137,7 +137,7 @@ Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& 
 // drawn just above the target's own picture so the item covers it once
 // placed. `at` is the silhouette's place in the target's space.
 eng::SpriteRenderer* ShowsWhatItTakes(eng::Transform* target, const eng::GameObject& item, eng::Vector2 at = {0, 0},
-                                      float alpha = 0.3f);
+                                      float alpha = 0.4f);
 
 // The touch bridge of a task made by Task.
 inline TouchSpriteRenderer* TouchOf(const eng::Component* c) { return c->GetComponent<TouchSpriteRenderer>(); }

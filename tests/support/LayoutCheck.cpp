@@ -166,31 +166,45 @@ std::string LayoutFaults() {
     const std::vector<ScreenZone> zones = HudAndBannerZones();
     const Rect screen(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
 
-    for (Collider2D* c : FindObjectsByType<Collider2D>(true)) {
-        const GameObject& go = *c->gameObject();
-        if (!InLevelScene(go) || !c->enabled() || !Shows(go) || !TakesPress(*c)) continue;
-        std::optional<Rect> world = WorldBox(*c);
-        if (!world) continue;
+    // One thing the player must reach, at its world box once its screen
+    // slid in; a scroll tray and what it carries count by their part on the
+    // screen.
+    auto reach = [&](const GameObject& go, Rect world, bool scrolls) {
         const float slide = SlideOf(go);
-        world->x += slide;
-        Rect onScreen = ToScreen(*cam, *world);
-        if (Scrolls(go)) {
+        world.x += slide;
+        Rect onScreen = ToScreen(*cam, world);
+        if (scrolls) {
             const float left = std::max(onScreen.xMin(), 0.0f), right = std::min(onScreen.xMax(), screen.xMax());
-            if (right <= left) continue;
+            if (right <= left) return;
             onScreen = Rect::MinMax(left, onScreen.yMin(), right, onScreen.yMax());
         }
-        const std::string where = go.name + " at " + Box(*world) + (slide != 0 ? " once its screen slid in" : "");
+        const std::string where = go.name + " at " + Box(world) + (slide != 0 ? " once its screen slid in" : "");
         // Entirely off the screen: an item still waiting to come in by
         // itself (falling in, flying in); it is checked where it rests.
-        if (!onScreen.Overlaps(screen)) continue;
-        // Mostly off the screen: on its way in (a belt, a slide of its own).
+        if (!onScreen.Overlaps(screen)) return;
+        // Mostly off a side of the screen: on its way in sideways (a belt,
+        // a slide of its own). One that pokes in from above or below is not.
         const float shown = std::min(onScreen.xMax(), screen.xMax()) - std::max(onScreen.xMin(), 0.0f);
-        if (shown < onScreen.width * 0.5f) continue;
+        if (shown < onScreen.width * 0.5f) return;
         if (onScreen.xMin() < -0.5f || onScreen.yMin() < -0.5f || onScreen.xMax() > screen.xMax() + 0.5f ||
             onScreen.yMax() > screen.yMax() + 0.5f)
             fault(where + " reaches off the screen");
         for (const ScreenZone& z : zones)
             if (onScreen.Overlaps(z.screen)) fault(where + " lies under " + z.name);
+    };
+
+    for (Collider2D* c : FindObjectsByType<Collider2D>(true)) {
+        const GameObject& go = *c->gameObject();
+        if (!InLevelScene(go) || !c->enabled() || !Shows(go) || !(TakesPress(*c) || c->isTrigger())) continue;
+        if (std::optional<Rect> world = WorldBox(*c)) reach(go, *world, Scrolls(go));
+    }
+    // The marks of what a target takes (kit::ShowsWhatItTakes): the player
+    // brings the item there.
+    for (SpriteRenderer* mark : FindObjectsByType<SpriteRenderer>(true)) {
+        const GameObject& go = *mark->gameObject();
+        if (!InLevelScene(go) || !Shows(go) || go.name.rfind("Takes", 0) != 0) continue;
+        const Bounds b = mark->bounds();
+        reach(go, Rect::MinMax(b.min().x, b.min().y, b.max().x, b.max().y), false);
     }
 
     const float perWorld = 50;  // the 540 x 960 screen

@@ -1,8 +1,10 @@
 #pragma once
 // What a player can reach and read on the level screen, checked over the
-// scenes as they stand: every enabled collider that takes a press lies on
-// the screen and clear of the HUD (its top bar, its corner buttons with
-// their badges) and of the banner's band; every world text is at least
+// scenes as they stand: every enabled collider that takes a press or
+// catches an item (a trigger: a drop spot, a pocket), and every mark of what
+// a target takes (the kit's "Takes..." silhouettes), lies on the screen and
+// clear of the HUD (its top bar, its corner buttons with their badges) and
+// of the banner's band; every world text is at least
 // 16 px high on the 540 x 960 screen and every caption fits its shape
 // breaking only between words. A screen that waits to one side to slide
 // in later is checked where it will stand once it has slid in (at x 0),

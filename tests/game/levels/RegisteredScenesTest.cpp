@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "game/core/SceneRegistry.h"
@@ -76,6 +77,21 @@ TEST_F(LayoutCheckFaults, NameTheItemUnderACornerButtonOrComingUnderOne) {
     std::string faults = eng::test::LayoutFaults();
     EXPECT_NE(faults.find("Shoe at [-4.10..-3.10] x [-6.90..-5.90] lies under btnHint"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("Clear"), std::string::npos) << faults;
+
+    // A play-through's press meant for the item fails: it reaches the
+    // button as well as the item.
+    ::testing::TestPartResultArray failures;
+    checkTestScenePresses = true;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        Tap("Shoe");
+        Tap("Clear");
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("a press meant for Shoe at (-3.60, -6.40) lands on btnHint"),
+              std::string::npos)
+        << failures.GetTestPartResult(0).message();
 
     LoadLevel("Level994");
     faults = eng::test::LayoutFaults();
