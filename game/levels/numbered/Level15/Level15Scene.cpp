@@ -89,7 +89,7 @@ void BuildLevel15(eng::Scene&) {
                                  .color = Color::FromBytes(230, 60, 120), .order = 2}));
 
     auto orangeObject = Make("Level15_Orange", level).At(-3.4f, -4.3f)
-                            .Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle, .color = kJuice,
+                            .Look({.size = {1.3f, 1.3f}, .shape = PlaceholderShape::Circle, .color = kJuice,
                                    .label = "orange"})
                             .Box();
     auto* orangeTouch = orangeObject.Add<TouchSpriteRenderer>();
