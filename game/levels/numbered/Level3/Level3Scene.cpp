@@ -17,6 +17,7 @@ struct Item {
     eng::Vector2 size;
     eng::PlaceholderShape shape;
     eng::Vector2 spot;  // world place in the box
+    eng::Color color;   // one of its own, which its spot shows too
 };
 
 // The floor the items drop onto: they land within 1.5 of its middle, and
@@ -30,11 +31,11 @@ constexpr eng::Vector2 kBox{0, 1.77f};
 // Small enough that the heap, spread over 3 x 1.5 units, leaves a part of
 // most items in view; each spot is tinted its item's colour besides.
 const std::vector<Item> kItems = {
-    {"Sweater", {2.4f, 1.7f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 4.4f}},
-    {"Book", {1.6f, 2.0f}, eng::PlaceholderShape::Rectangle, {2.2f, 4.3f}},
-    {"Shoes", {2.0f, 1.1f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 1.5f}},
-    {"Ball", {1.2f, 1.2f}, eng::PlaceholderShape::Circle, {0.6f, 1.6f}},
-    {"Teddy", {1.3f, 1.7f}, eng::PlaceholderShape::Ellipse, {2.7f, 1.6f}},
+    {"Sweater", {2.4f, 1.7f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 4.4f}, eng::Color::FromBytes(100, 220, 150)},
+    {"Book", {1.6f, 2.0f}, eng::PlaceholderShape::Rectangle, {2.2f, 4.3f}, eng::Color::FromBytes(80, 130, 230)},
+    {"Shoes", {2.0f, 1.1f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 1.5f}, eng::Color::FromBytes(230, 100, 90)},
+    {"Ball", {1.2f, 1.2f}, eng::PlaceholderShape::Circle, {0.6f, 1.6f}, eng::Color::FromBytes(250, 200, 60)},
+    {"Teddy", {1.3f, 1.7f}, eng::PlaceholderShape::Ellipse, {2.7f, 1.6f}, eng::Color::FromBytes(200, 130, 230)},
 };
 
 void BuildLevel3(eng::Scene&) {
@@ -66,7 +67,7 @@ void BuildLevel3(eng::Scene&) {
             {.size = item.size, .shape = item.shape, .color = eng::Color(0.86f, 0.76f, 0.62f, 1), .label = name,
              .order = -6});
         auto* drag = Tool<Level107New_DragDrop>(
-            Make(name, floor).At(0, Level107New_AllPhase::kDropHeight).Look({.size = item.size, .shape = item.shape}));
+            Make(name, floor).At(0, Level107New_AllPhase::kDropHeight).Look({.size = item.size, .shape = item.shape, .color = item.color}));
         // Its spot is tinted the item's colour, so the item is found by its
         // colour even where the heap covers its name.
         ShowsWhatItTakes(spot.transform(), *drag->gameObject(), {0, 0}, 0.45f);
