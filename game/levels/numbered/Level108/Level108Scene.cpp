@@ -50,10 +50,11 @@ void BuildLevel108(eng::Scene&) {
 
     for (const Item& item : kItems) {
         const std::string name = item.name;
-        Make(name + "Spot", room).At(item.spot).Look(
+        auto spot = Make(name + "Spot", room).At(item.spot).Look(
             {.size = item.size, .color = eng::Color(0.75f, 0.8f, 0.86f, 1), .label = name, .order = -6});
         auto* drag = Task<Level108_DragDrop>(
             level, Make(name, room).At(item.start).Rotate(item.angle).Look({.size = item.size}).Box());
+        ShowsWhatItTakes(spot.transform(), *drag->gameObject());
         drag->posDrop = {item.spot.x, item.spot.y, 0};
         drag->LayerDrop = item.layer;
     }

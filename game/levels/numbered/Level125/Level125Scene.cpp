@@ -165,6 +165,8 @@ void BuildLevel125(eng::Scene&) {
         auto* drop = thing.Add<Level125_DragDrop>();
         drop->trfParent = holder.transform();
         drop->posEnd = {item.rest.x, item.rest.y, 0};
+        // Each holder shows the thing it takes, where it will stand.
+        ShowsWhatItTakes(holder.transform(), *thing.go(), {item.rest.x - item.x, item.rest.y - kHolderY});
         drop->size = {1.0f, 1.0f};
         phase->touchs.emplace_back(TouchOf(drop));
     }
