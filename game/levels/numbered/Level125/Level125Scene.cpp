@@ -36,7 +36,7 @@ constexpr float kWaiting = -14.5f;
 // The shelf the holders stand on; items and holders share its space.
 constexpr Vector2 kShelf{0, 1.5f};
 constexpr float kHolderY = -2.3f;
-constexpr float kItemY = -6.5f;
+constexpr float kItemY = -6.0f;  // the open bag clear of the HUD's corner buttons
 // The two pots, and the row of tools under each.
 constexpr float kPotX[] = {-2.6f, 2.6f};
 constexpr float kPotY = 2.2f;
