@@ -70,10 +70,10 @@ void BuildItemSlidingUnderAddTime(eng::Scene&) {
 class LayoutCheckFaults : public eng::test::LevelFixture {};
 
 TEST_F(LayoutCheckFaults, NameTheItemUnderACornerButtonOrComingUnderOne) {
-    SceneRegistry::Register("Level995", SceneKind::TestFixture, BuildItemUnderHint);
-    SceneRegistry::Register("Level994", SceneKind::TestFixture, BuildItemSlidingUnderAddTime);
+    SceneRegistry::Register("Level1901", SceneKind::TestFixture, BuildItemUnderHint);
+    SceneRegistry::Register("Level1902", SceneKind::TestFixture, BuildItemSlidingUnderAddTime);
     Boot();
-    LoadLevel("Level995");
+    LoadLevel("Level1901");
     std::string faults = eng::test::LayoutFaults();
     EXPECT_NE(faults.find("Shoe at [-4.10..-3.10] x [-6.90..-5.90] lies under btnHint"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("Clear"), std::string::npos) << faults;
@@ -93,7 +93,7 @@ TEST_F(LayoutCheckFaults, NameTheItemUnderACornerButtonOrComingUnderOne) {
               std::string::npos)
         << failures.GetTestPartResult(0).message();
 
-    LoadLevel("Level994");
+    LoadLevel("Level1902");
     faults = eng::test::LayoutFaults();
     EXPECT_NE(faults.find("Sock at [3.10..4.10] x [-6.90..-5.90] once its screen slid in lies under btnAddTime"),
               std::string::npos)
