@@ -1,7 +1,12 @@
 #include "engine/kit/SceneKit.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/CaptionFit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -56,6 +61,19 @@ ObjectBuilder& ObjectBuilder::Look(const kit::Look& look) {
     const std::string& label = look.label ? *look.label : go_->name;
     const Color color = look.color ? *look.color : Placeholder::ColorFor(label.empty() ? go_->name : label);
     sprite_ = Placeholder::Attach(*go_, label, look.size, look.shape, color);
+    if (!label.empty()) {
+        // A caption too long for its shape even at the smallest size that
+        // reads is drawn past its shape: the scene wants a bigger shape or
+        // a shorter caption.
+        // (A shape shrunk to nothing grows in later, at a size not known here.)
+        const Vector3 scale = go_->transform()->lossyScale();
+        if (std::abs(scale.x * scale.y) > 1e-6f && CaptionFit::FitOnScreen(label, look.size.x * scale.x, look.size.y * scale.y).pixels == 0) {
+            char size[48];
+            std::snprintf(size, sizeof size, "%.2f x %.2f", std::abs(look.size.x * scale.x), std::abs(look.size.y * scale.y));
+            Log::Warning("The caption \"" + label + "\" of " + go_->name + " does not fit its " + size +
+                         " shape at " + std::to_string(CaptionFit::kMinPixels) + " px");
+        }
+    }
     if (!look.layer.empty()) sprite_->SetSortingLayerName(look.layer);
     sprite_->SetSortingOrder(look.order);
     lookSize_ = look.size;

@@ -25,6 +25,7 @@
 #include "game/core/UITextLocalize.h"
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
+#include "game/core/ScreenBands.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
 #include "game/ui/Popup_OfferUnlockSPC.h"
@@ -76,20 +77,27 @@ void BuildHud() {
         hud->imgLives.emplace_back(heart);
     }
 
-    hud->btnHint = GameButton(root, "btnHint", {.pos = {95, 90}, .size = {150, 104}, .anchor = {0, 0}}, kYellow,
-                              "Hint", 34);
+    // The bottom corner buttons rest on the banner's band, so a banner
+    // never covers them.
+    using namespace ScreenBands;
+    const Vector2 corner{kCornerButtonWidth, kCornerButtonHeight};
+    const Vector2 badgeAt{kCornerButtonWidth / 2 - 13, kCornerButtonHeight / 2 - 8};
+    const Vector2 badgeSize{kBadgeWidth, kBadgeHeight};
+    hud->btnHint = GameButton(root, "btnHint", {.pos = {kCornerButtonInset, kCornerButtonY}, .size = corner, .anchor = {0, 0}},
+                              kYellow, "Hint", 26);
     hud->animHint = PulseAnimator(hud->btnHint.get());
-    Image* badge = MakeImage(RectOf(hud->btnHint.get()), "imgAdsHint", {.pos = {60, 44}, .size = {58, 34}}, kRed);
+    Image* badge = MakeImage(RectOf(hud->btnHint.get()), "imgAdsHint", {.pos = badgeAt, .size = badgeSize}, kRed);
     badge->raycastTarget = false;
-    MakeText(RectOf(badge), "Text", "AD", kStretch, 22, Color::white());
+    MakeText(RectOf(badge), "Text", "AD", kStretch, 18, Color::white());
     hud->imgAdsHint = badge;
 
-    hud->btnAddTime = GameButton(root, "btnAddTime", {.pos = {-95, 90}, .size = {150, 104}, .anchor = {1, 0}}, kGreen,
-                                 "Add time", 30);
+    hud->btnAddTime = GameButton(root, "btnAddTime",
+                                 {.pos = {-kCornerButtonInset, kCornerButtonY}, .size = corner, .anchor = {1, 0}}, kGreen,
+                                 "Add time", 22);
     hud->animAddTime = PulseAnimator(hud->btnAddTime.get());
-    Image* adBadge = MakeImage(RectOf(hud->btnAddTime.get()), "AdBadge", {.pos = {60, 44}, .size = {58, 34}}, kRed);
+    Image* adBadge = MakeImage(RectOf(hud->btnAddTime.get()), "AdBadge", {.pos = badgeAt, .size = badgeSize}, kRed);
     adBadge->raycastTarget = false;
-    MakeText(RectOf(adBadge), "Text", "AD", kStretch, 22, Color::white());
+    MakeText(RectOf(adBadge), "Text", "AD", kStretch, 18, Color::white());
 
     hud->txtDebug = Value(root, "txtDebug", {.pos = {0, 24}, .size = {200, 30}, .anchor = {0.5f, 0}}, 16, kGrey);
 }

@@ -1,10 +1,13 @@
 #include "game/kit/LevelKit.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,6 +75,27 @@ Counter MakeCounter(eng::Transform* parent, eng::Vector2 at, const std::string& 
     canvas->sortingOrder = 20;
     eng::Text* txt = MakeText(rect, "Counter", first, kStretch, 80, color);
     return {canvas, txt};
+}
+
+eng::SpriteRenderer* ShowsWhatItTakes(eng::Transform* target, const eng::GameObject& item, eng::Vector2 at,
+                                      float alpha) {
+    auto* picture = item.GetComponent<eng::SpriteRenderer>();
+    if (!target || !picture) return nullptr;
+    const eng::Vector3 itemScale = item.transform()->lossyScale(), targetScale = target->lossyScale();
+    const eng::Vector3 local = picture->localBounds().size();
+    const eng::Vector2 size{local.x * std::abs(itemScale.x / targetScale.x), local.y * std::abs(itemScale.y / targetScale.y)};
+    ObjectBuilder mark = Make("Takes" + item.name, target).At(at);
+    const int below = target->GetComponent<eng::SpriteRenderer>()
+                          ? target->GetComponent<eng::SpriteRenderer>()->sortingOrder() + 1
+                          : picture->sortingOrder() - 1;
+    // A placeholder's colour and shape are in its picture.
+    const eng::Sprite* sprite = picture->sprite().get();
+    const bool placeholder = sprite && sprite->isPlaceholder;
+    const eng::Color color = placeholder ? sprite->placeholderColor * picture->color() : picture->color();
+    const eng::PlaceholderShape shape = placeholder ? sprite->placeholderShape : eng::PlaceholderShape::RoundedRectangle;
+    mark.Look(Flat({.size = size, .shape = shape, .color = color.WithAlpha(alpha), .order = below}));
+    mark.sprite()->SetSortingLayerName(picture->sortingLayerName());
+    return mark.sprite();
 }
 
 DialogManager* PopupRegistry() {

@@ -32,7 +32,9 @@ class DialogManager;
 namespace eng {
 class AudioSource;
 class Canvas;
+class SpriteRenderer;
 class Text;
+class Transform;
 }  // namespace eng
 class EmojiControl;
 
@@ -145,6 +147,12 @@ void CentredDrop(Item* item, Parent&& parent, std::string name, eng::Vector2 cen
     item->sizeDrop = box;
     item->offsetDrop = -itemBox;
 }
+// A drop target that takes one particular item shows which: a faint
+// silhouette of the item (its picture's size, in its colour) on the target,
+// drawn just above the target's own picture so the item covers it once
+// placed. `at` is the silhouette's place in the target's space.
+eng::SpriteRenderer* ShowsWhatItTakes(eng::Transform* target, const eng::GameObject& item, eng::Vector2 at = {0, 0},
+                                      float alpha = 0.4f);
 
 // The touch bridge of a task made by Task.
 inline TouchSpriteRenderer* TouchOf(const eng::Component* c) { return c->GetComponent<TouchSpriteRenderer>(); }

@@ -169,13 +169,15 @@ Vector2 InputScript::PointOn(const eng::GameObject& object) {
 
 namespace {
 // A point on the object when the frame plays; a vanished object fails the test.
-Vector2 ScreenPointOn(const InputScript::ObjectFn& object) {
+Vector2 ScreenPointOn(const InputScript::ObjectFn& object, const InputScript::PressCheck& check) {
     const eng::GameObject* o = object();
     if (!o) {
         ADD_FAILURE() << "scripted input: the object to press is gone";
         return {};
     }
-    return InputScript::ToScreen(InputScript::PointOn(*o));
+    const Vector2 at = InputScript::ToScreen(InputScript::PointOn(*o));
+    if (check) check(at, *o);
+    return at;
 }
 
 InputScript::ObjectFn Held(const eng::GameObject& object) {
@@ -193,14 +195,15 @@ InputScript::ObjectFn Named(std::string name) {
 }  // namespace
 
 InputScript& InputScript::PressOn(ObjectFn object, int finger) {
-    Down(NewFrame(), finger, [object = std::move(object)] { return ScreenPointOn(object); });
+    Down(NewFrame(), finger, [this, object = std::move(object)] { return ScreenPointOn(object, pressCheck_); });
     return *this;
 }
 
 InputScript& InputScript::DragFrom(ObjectFn object, Vector2 to, int frames, int finger) {
     frames = std::max(1, frames);
     auto start = std::make_shared<Vector2>();
-    Down(NewFrame(), finger, [object = std::move(object), start] { return *start = ScreenPointOn(object); });
+    Down(NewFrame(), finger,
+         [this, object = std::move(object), start] { return *start = ScreenPointOn(object, pressCheck_); });
     for (int i = 1; i <= frames; ++i) {
         float t = float(i) / float(frames);
         Move(NewFrame(), finger, [start, to, t] { return Vector2::LerpUnclamped(*start, ToScreen(to), t); });

@@ -91,6 +91,13 @@ public:
 
     using ObjectFn = std::function<const eng::GameObject*()>;
 
+    // Called with the screen point of every press on an object, when it is
+    // played (the level fixture fails one that lands on the HUD or the
+    // banner's band rather than on the object meant).
+    using PressCheck = std::function<void(eng::Vector2 screen, const eng::GameObject& meant)>;
+    void SetPressCheck(PressCheck check) { pressCheck_ = std::move(check); }
+    const PressCheck& pressCheck() const { return pressCheck_; }
+
 private:
     using Action = std::function<void()>;
     std::vector<Action>& NewFrame();  // appended at the end of the timeline
@@ -106,6 +113,7 @@ private:
     std::deque<std::vector<Action>> frames_;
     std::map<int, eng::Vector2> last_;  // finger -> last screen point played
     std::map<int, bool> down_;          // fingers this script holds down
+    PressCheck pressCheck_;
 };
 
 }  // namespace eng::test

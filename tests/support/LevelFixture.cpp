@@ -1,6 +1,9 @@
 #include "support/LevelFixture.h"
 
+#include <cstdio>
+
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/input/PointerView.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/boot/BootScene.h"
 #include "game/core/DialogManager.h"
@@ -13,6 +16,7 @@
 #include "game/toolkit/PhaseHandler.h"
 #include "sdk/analytics/VeltraAnalyticTracker.h"
 #include "sdk/analytics/VeltraFirebase.h"
+#include "support/LayoutCheck.h"
 #include "support/TestScenes.h"
 
 namespace eng::test {
@@ -35,6 +39,21 @@ LevelFixture::LevelFixture() {
     Veltra::VeltraFirebase::analytic.DependencyStatusAvailable = true;
     RegisterAllScenes();
     RegisterTestScenes();
+    input.SetPressCheck([this](Vector2 screen, const GameObject& meant) { CheckPress(screen, meant); });
+}
+
+void LevelFixture::CheckPress(Vector2 screen, const GameObject& meant) const {
+    // Only while a game level plays under the HUD: a test of the HUD itself,
+    // of a bare scene or of a test scene of the toolkit presses where it
+    // likes.
+    if (!LevelControl::Instance && !FindFirstObjectByType<LevelControl>()) return;
+    if (SceneRegistry::KindOf(SceneManager::ActiveSceneName()) == SceneKind::TestFixture && !checkTestScenePresses) return;
+    if (std::optional<ScreenZone> zone = ZoneAt(screen)) {
+        const Vector2 world(PointerView::ScreenToWorld(Vector3(screen)));
+        char at[64];
+        std::snprintf(at, sizeof at, "(%.2f, %.2f)", world.x, world.y);
+        ADD_FAILURE() << "a press meant for " << meant.name << " at " << at << " lands on " << zone->name;
+    }
 }
 
 LevelFixture::~LevelFixture() { ResetGameState(); }
@@ -84,6 +103,7 @@ void LevelFixture::DragAlong(std::string_view object, const std::vector<Vector2>
     GameObject* go = Named(object);
     if (!go) return;
     std::vector<Vector2> points{InputScript::PointOn(*go)};
+    CheckPress(InputScript::ToScreen(points.front()), *go);
     points.insert(points.end(), path.begin(), path.end());
     input.DragPath(points, framesPerLeg);
     PlayInput();
@@ -92,7 +112,9 @@ void LevelFixture::DragAlong(std::string_view object, const std::vector<Vector2>
 void LevelFixture::Hold(std::string_view object, float seconds) {
     GameObject* go = Named(object);
     if (!go) return;
-    input.Hold(InputScript::PointOn(*go), static_cast<int>(seconds / kFrameDt + 0.5f));
+    const Vector2 at = InputScript::PointOn(*go);
+    CheckPress(InputScript::ToScreen(at), *go);
+    input.Hold(at, static_cast<int>(seconds / kFrameDt + 0.5f));
     PlayInput();
 }
 

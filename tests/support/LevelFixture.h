@@ -78,7 +78,11 @@ protected:
     static void ResetGameState();
 
     TestRuntime rt;
+    // Every press on an object goes through CheckPress: one that lands on a
+    // HUD control or the banner's band instead of the object fails the test.
     InputScript input;
+    void CheckPress(Vector2 screen, const GameObject& meant) const;
+    bool checkTestScenePresses = false;  // the game's levels are checked; test scenes when asked
 
 private:
     GameObject* Named(std::string_view object) const;

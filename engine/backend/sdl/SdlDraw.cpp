@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/QuadPicture.h"
 #include "engine/backend/sdl/RadialFill.h"
 #include "engine/backend/sdl/TextLayout.h"
+#include "engine/render/CaptionFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -1033,41 +1034,32 @@ void SdlDrawer::DrawTextImage(SDL_Texture* tex, const Affine2D& p, Rect placed, 
 
 namespace {
 
-constexpr int kSmallestLabel = 6;  // pixels
-
-// The label's pixel size, lowered until its widest word fits on a line: a
-// shape's name is never cut between its letters ("ston" over "e"). A shape
-// too small for its word even at the smallest size that still reads gets
-// no label (0). Words of characters that may break anywhere (CJK) are left
-// to the line breaking.
-int LabelPixelSize(FontSet& fonts, const TextRequest& label) {
+// The caption's size and lines: broken between words only, at the largest
+// size that fits the shape, down to the smallest that reads on the phone
+// screen (scaled to this target). A caption that does not fit even then is
+// drawn at that smallest size and may run past its shape: the scene's
+// builder said so on the console when it made it. Words of characters that
+// may break anywhere (CJK) are left to the line breaking.
+CaptionFit::Fit LabelFit(FontSet& fonts, const TextRequest& label, float targetScale) {
+    const std::u32string points = DecodeUtf8(label.text);
+    if (std::any_of(points.begin(), points.end(), BreaksAnywhere)) return {label.pixelSize, label.text};
     TextRequest word = label;
     word.maxWidth = 0;
     word.maxHeight = 0;
-    auto widest = [&](int size) {
-        word.pixelSize = size;
-        int most = 0;
-        size_t start = 0;
-        while (start < label.text.size()) {
-            size_t end = label.text.find_first_of(" \n", start);
-            if (end == std::string::npos) end = label.text.size();
-            word.text = label.text.substr(start, end - start);
-            const std::u32string points = DecodeUtf8(word.text);
-            if (!word.text.empty() && std::none_of(points.begin(), points.end(), BreaksAnywhere)) {
-                int w = 0, h = 0;
-                fonts.Measure(word, w, h);
-                most = std::max(most, w);
-            }
-            start = end + 1;
-        }
-        return static_cast<float>(most);
+    auto measure = [&](std::string_view text, int pixels) {
+        word.text = std::string(text);
+        word.pixelSize = pixels;
+        int w = 0, h = 0;
+        fonts.Measure(word, w, h);
+        return static_cast<float>(w);
     };
-    int size = label.pixelSize;
-    const float first = widest(size);
-    if (first <= label.maxWidth) return size;
-    size = std::max(kSmallestLabel, static_cast<int>(std::floor(static_cast<float>(size) * label.maxWidth / first)));
-    while (size > kSmallestLabel && widest(size) > label.maxWidth) --size;
-    return widest(size) <= label.maxWidth ? size : 0;
+    const int most = std::max(1, static_cast<int>(std::lround(CaptionFit::kMaxPixels * targetScale)));
+    const int least = std::max(1, static_cast<int>(std::lround(CaptionFit::kMinPixels * targetScale)));
+    CaptionFit::Fit fit = CaptionFit::FitIn(label.text, label.maxWidth, label.maxHeight, most, least, measure);
+    if (fit.pixels == 0) fit = CaptionFit::FitIn(label.text, 1e9f, 1e9f, least, least, measure);
+    // Words one to a line where even a line of one word is wider than the shape.
+    if (fit.pixels == 0) fit = {least, label.text};
+    return fit;
 }
 
 }  // namespace
@@ -1097,8 +1089,13 @@ void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
     const std::string key = req.text + "\x1flabel" + std::to_string(req.pixelSize) + "," +
                             std::to_string(static_cast<int>(req.maxWidth)) + "," + std::to_string(static_cast<int>(req.maxHeight));
     if (!texts_.count(key)) {
-        req.pixelSize = LabelPixelSize(*fonts_, req);
-        if (req.pixelSize == 0) req.text.clear();  // kept as "nothing to draw"
+        // Sizes grow with a window taller than the phone screen's 960 px
+        // and never shrink below what reads.
+        const CaptionFit::Fit fit = LabelFit(*fonts_, req, std::max(1.0f, static_cast<float>(height_) / 960.0f));
+        req.pixelSize = fit.pixels;
+        req.text = fit.lines;
+        req.maxWidth = 0;  // broken between words above, never inside one
+        req.maxHeight = 0;
     }
     int w = 0, h = 0;
     SDL_Texture* tex = TextTexture(key, req, w, h);

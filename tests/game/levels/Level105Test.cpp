@@ -139,7 +139,7 @@ TEST_F(Level105Play, TheWholeChainWinsTheLevel) {
     rt.StepSeconds(0.3f);
     EXPECT_TRUE(face()->IsAngry);
     EXPECT_TRUE(Shown("NewNail1"));
-    EXPECT_NEAR(At("NewNail1").y, -7.3f, 1e-3f) << "back in the tray";
+    EXPECT_NEAR(At("NewNail1").y, -6.7f, 1e-3f) << "back in the tray";
 
     Gel();
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown("GelDot" + std::to_string(i)));
@@ -175,7 +175,7 @@ TEST_F(Level105Play, ASwabReleasedHalfWayGoesBackAndKeepsTheRest) {
     EXPECT_TRUE(Shown("Swab"));
     EXPECT_TRUE(Shown("DirtLayer"));
     EXPECT_NEAR(At("Swab").x, -3.6f, 1e-3f);
-    EXPECT_NEAR(At("Swab").y, -5.6f, 1e-3f);
+    EXPECT_NEAR(At("Swab").y, -4.4f, 1e-3f);
     Swab();
     EXPECT_FALSE(Shown("DirtLayer")) << "the second rub finishes what the first began";
 }
@@ -229,7 +229,7 @@ TEST_F(Level105Play, TheCreamBrushReleasedTooSoonGoesBackAndKeepsThePaint) {
     EXPECT_TRUE(Shown("CreamBrush"));
     EXPECT_TRUE(Shown("DrySkin"));
     EXPECT_NEAR(At("CreamBrush").x, -3.2f, 1e-3f);
-    EXPECT_NEAR(At("CreamBrush").y, -6.6f, 1e-3f);
+    EXPECT_NEAR(At("CreamBrush").y, -4.6f, 1e-3f);
     Cream();
     EXPECT_FALSE(Shown("DrySkin")) << "the rest of the paint finishes it";
     EXPECT_TRUE(PlayUntilWon(4));

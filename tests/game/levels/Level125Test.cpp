@@ -105,7 +105,7 @@ TEST_F(Level125Play, ItemsLandInTheirHoldersAndTheWashingScreenFollows) {
     EXPECT_EQ(Order("Towel"), 2) << "still on its way back";
     rt.StepSeconds(0.3f);
     EXPECT_EQ(Order("Towel"), 0);
-    EXPECT_NEAR(Local("Towel").y, -6.5f, 1e-3f);
+    EXPECT_NEAR(Local("Towel").y, -6.0f, 1e-3f);
 
     // The glass takes the toothbrush straight in; the basket takes the towel
     // over its rim first (above where it comes to rest).

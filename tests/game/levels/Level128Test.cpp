@@ -102,6 +102,9 @@ TEST_F(Level128Play, ABalloonDropsOnlyWithinHalfAUnitOfTheTip) {
     rt.StepSeconds(0.2f);
     EXPECT_TRUE(Dropped(2, 3)) << "0.4 away it drops";
     EXPECT_FALSE(Dropped(2, 2)) << "its neighbour is out of reach";
+    const float strung = At(Balloon(2, 3)).y - At(Balloon(2, 3) + "String").y;
+    EXPECT_NEAR(strung, 0.75f, 1e-3f) << "the string drops with its balloon";
+    EXPECT_NEAR(At(Balloon(2, 2)).y - At(Balloon(2, 2) + "String").y, 0.75f, 1e-3f);
     input.Release();
     PlayInput();
     rt.StepSeconds(1.1f);

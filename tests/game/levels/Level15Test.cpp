@@ -5,6 +5,8 @@
 // blender runs, which ends blending at once and for good.
 #include <string>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -63,6 +65,12 @@ protected:
         rt.StepSeconds(0.25f);
         EXPECT_TRUE(Shown("Pouring"));
         EXPECT_FALSE(Shown("JuiceInJar"));
+        // The stream runs from the tipped jar down into the cup.
+        const Box stream = SpriteBox("Pouring"), cup = SpriteBox("Cup");
+        EXPECT_LT(std::abs(stream.centre.x - cup.centre.x), cup.size.x / 2) << "above the cup";
+        EXPECT_LT(stream.centre.y - stream.size.y / 2, cup.centre.y + cup.size.y / 2) << "reaching into the cup";
+        EXPECT_GT(stream.centre.y - stream.size.y / 2, cup.centre.y - cup.size.y / 2);
+        EXPECT_LT(stream.size.x, 0.5f) << "falling straight down";
         rt.StepSeconds(0.7f);
         EXPECT_FALSE(Shown("Pouring"));
         EXPECT_TRUE(Shown("JuiceInCup"));

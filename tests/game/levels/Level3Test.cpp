@@ -17,7 +17,7 @@ using levels_test::LevelPlay;
 
 // In list order; the later ones lie on top of the heap.
 const std::vector<std::string> kItems = {"Sweater", "Book", "Shoes", "Ball", "Teddy"};
-constexpr float kFloorY = -3.4f;
+constexpr float kFloorY = -3.0f;
 
 class Level3Play : public LevelPlay, public ::testing::WithParamInterface<uint64_t> {
 protected:
@@ -56,10 +56,10 @@ TEST_P(Level3Play, ItemsFallInThenArePackedAndTheLidShuts) {
     }
 
     // A drop away from its spot leaves the item where it was dropped.
-    DragTo("Teddy", {-3.5f, -6.5f});
+    DragTo("Teddy", {-3.5f, -5.0f});
     rt.StepSeconds(0.3f);
     EXPECT_NEAR(At("Teddy").x, -3.5f, 0.01f);
-    EXPECT_NEAR(At("Teddy").y, -6.5f, 0.01f);
+    EXPECT_NEAR(At("Teddy").y, -5.0f, 0.01f);
     EXPECT_EQ(Order("Teddy"), 0);
     EXPECT_TRUE(Touchable("Teddy"));
 

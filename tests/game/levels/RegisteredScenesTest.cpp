@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "game/core/SceneRegistry.h"
 #include "game/levels/RegisterAllScenes.h"
+#include "game/kit/LevelKit.h"
 #include "support/ConsoleCapture.h"
+#include "support/LayoutCheck.h"
 #include "support/LevelFixture.h"
 #include "support/TestScenes.h"
 
@@ -35,8 +38,67 @@ TEST_P(EveryLevel, BuildsAndPlaysTenFramesWithoutAConsoleError) {
     EXPECT_TRUE(errors.empty()) << GetParam() << " wrote errors:" << errors;
 }
 
+// What a player can reach and read, at the first frame and with each later
+// screen where it stands once slid in (LayoutCheck.h).
+TEST_P(EveryLevel, KeepsItsItemsClearOfTheHudAndTheBannerAndItsTextsReadable) {
+    if (SceneRegistry::KindOf(GetParam()) == SceneKind::TestFixture) GTEST_SKIP() << "a test scene";
+    Boot();
+    LoadLevel(GetParam());
+    EXPECT_EQ(eng::test::LayoutFaults(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Registry, EveryLevel, ::testing::ValuesIn(RegisteredLevels()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// A scene with its one item under the Hint button, and one whose item on a
+// waiting screen slides in under Add time.
+void BuildItemUnderHint(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    LevelControl* level = LevelRoot({}, cam);
+    Make("Shoe", level).At(-3.6f, -6.4f).Look({.size = {1, 1}}).Box().Add<TouchSpriteRenderer>();
+    Make("Clear", level).At(0, 0).Look({.size = {1, 1}}).Box().Add<TouchSpriteRenderer>();
+}
+void BuildItemSlidingUnderAddTime(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    LevelControl* level = LevelRoot({}, cam);
+    eng::GameObject* later = Screen("Phase2", level, Waiting{.hidden = true}).go();
+    Make("Sock", later).At(3.6f, -6.4f).Look({.size = {1, 1}}).Box().Add<TouchSpriteRenderer>();
+}
+
+class LayoutCheckFaults : public eng::test::LevelFixture {};
+
+TEST_F(LayoutCheckFaults, NameTheItemUnderACornerButtonOrComingUnderOne) {
+    SceneRegistry::Register("Level1901", SceneKind::TestFixture, BuildItemUnderHint);
+    SceneRegistry::Register("Level1902", SceneKind::TestFixture, BuildItemSlidingUnderAddTime);
+    Boot();
+    LoadLevel("Level1901");
+    std::string faults = eng::test::LayoutFaults();
+    EXPECT_NE(faults.find("Shoe at [-4.10..-3.10] x [-6.90..-5.90] lies under btnHint"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("Clear"), std::string::npos) << faults;
+
+    // A play-through's press meant for the item fails: it reaches the
+    // button as well as the item.
+    ::testing::TestPartResultArray failures;
+    checkTestScenePresses = true;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        Tap("Shoe");
+        Tap("Clear");
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("a press meant for Shoe at (-3.60, -6.40) lands on btnHint"),
+              std::string::npos)
+        << failures.GetTestPartResult(0).message();
+
+    LoadLevel("Level1902");
+    faults = eng::test::LayoutFaults();
+    EXPECT_NE(faults.find("Sock at [3.10..4.10] x [-6.90..-5.90] once its screen slid in lies under btnAddTime"),
+              std::string::npos)
+        << faults;
+}
 
 TEST(SceneRegistry, ListsScenesByKindAndRefusesASecondSceneOfOneName) {
     RegisteredLevels();

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/core/ScreenBands.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
 #include "game/ui/Popup_RodizOdo.h"
@@ -51,7 +52,10 @@ TEST_F(Pictures, TheHudTheWipeAndTheWinPopupAreDrawn) {
     ASSERT_TRUE(hud);
     const eng::Color32 ground = At(*hud, 0, 0);
     EXPECT_FALSE(Near(At(*hud, 0, 425), ground)) << "the timer's plate at the top";
-    EXPECT_FALSE(Near(At(*hud, -175, -390), ground)) << "the hint button at the bottom left";
+    EXPECT_FALSE(Near(At(*hud, ScreenBands::kCornerButtonInset - 270, ScreenBands::kCornerButtonY - 480), ground))
+        << "the hint button at the bottom left, above the banner's band";
+    EXPECT_TRUE(Near(At(*hud, ScreenBands::kCornerButtonInset - 270, ScreenBands::kBannerBand / 2 - 480), ground))
+        << "nothing of the HUD in the banner's band";
 
     Popup_LoadScene::Instance->CallStart(940);
     rt.StepSeconds(1.05f);

@@ -29,12 +29,13 @@ struct Item {
     Color color;
 };
 const Item kItems[] = {
-    {"Shirt", {-3.9f, -5.95f}, {-2.05f, 0.6f}, Color::FromBytes(98, 130, 230)},
-    {"Camera", {-1.3f, -5.95f}, {2.05f, 0.6f}, Color::FromBytes(90, 200, 150)},
-    {"Shoes", {1.3f, -5.95f}, {-2.05f, -3.0f}, Color::FromBytes(230, 100, 100)},
-    {"Book", {3.9f, -5.95f}, {2.05f, -3.0f}, Color::FromBytes(240, 180, 60)},
+    {"Shirt", {-3.9f, -4.85f}, {-2.05f, 0.6f}, Color::FromBytes(98, 130, 230)},
+    {"Camera", {-1.3f, -4.85f}, {2.05f, 0.6f}, Color::FromBytes(90, 200, 150)},
+    {"Shoes", {1.3f, -4.85f}, {-2.05f, -3.0f}, Color::FromBytes(230, 100, 100)},
+    {"Book", {3.9f, -4.85f}, {2.05f, -3.0f}, Color::FromBytes(240, 180, 60)},
 };
-constexpr Vector2 kItemSize{2.4f, 2.0f};
+// The items wait in a row above the HUD's corner buttons.
+constexpr Vector2 kItemSize{2.4f, 1.8f};
 constexpr Vector2 kBaseAt{0, -1.2f};
 constexpr Vector2 kBaseSize{8.4f, 7.2f};
 constexpr float kOutroScale = 0.63761f;  // the suitcase's size on the outro screen
@@ -62,7 +63,7 @@ void BuildLevel1(eng::Scene&) {
 
     for (const Item& item : kItems) {
         const std::string n = item.name;
-        Make("Slot" + n, suitcase).At(item.place).Look(Flat({.size = {3.6f, 3.0f}, .color = kLining, .order = -4}));
+        auto slot = Make("Slot" + n, suitcase).At(item.place).Look(Flat({.size = {3.6f, 3.0f}, .color = kLining, .order = -4}));
         // A white silhouette tinted clear: the hint tints it half black.
         auto shadow = Make("Shadow" + n, suitcase).At(item.place).Look(Flat({.size = kItemSize, .color = Color::white(), .order = -3}));
         shadow.sprite()->SetColor(Color(0, 0, 0, 0));
@@ -70,6 +71,8 @@ void BuildLevel1(eng::Scene&) {
         auto* drag =
             Tool<Level1a_DragDrop>(Make(n, suitcase).At(item.start).Look({.size = kItemSize, .color = item.color}));
         drag->posEnd = {item.place.x, item.place.y, 0};
+        // Each compartment shows the item it takes.
+        ShowsWhatItTakes(slot.transform(), *drag->gameObject());
         packing->touchDones.emplace_back(TouchOf(drag));
         packing->renderShadow.emplace_back(shadow.sprite());
     }

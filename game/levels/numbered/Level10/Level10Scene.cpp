@@ -71,7 +71,7 @@ void BuildLevel10(eng::Scene&) {
     auto milkIn = Make("MilkInJug", ingredients).At(0, -1.2f).Hidden()
                       .Look({.size = {2.0f, 0.8f}, .color = Color::white(), .label = "milk", .order = 2});
     auto sugarIn = Make("SugarInJug", ingredients).At(-0.5f, -0.3f).Hidden()
-                       .Look({.size = {0.9f, 0.6f}, .color = Color(0.95f, 0.95f, 0.9f, 1), .label = "sugar", .order = 3});
+                       .Look({.size = {1.1f, 0.6f}, .color = Color(0.95f, 0.95f, 0.9f, 1), .label = "sugar", .order = 3});
     auto orangeIn = Make("OrangeInJug", ingredients).At(0.5f, -0.3f).Hidden()
                         .Look(Flat({.size = {0.9f, 0.9f}, .shape = PlaceholderShape::Circle,
                                .color = Color::FromBytes(255, 150, 30), .order = 3}));
@@ -128,7 +128,7 @@ void BuildLevel10(eng::Scene&) {
                         .Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
                                .color = Color::FromBytes(200, 200, 210), .order = -2}));
     auto scoopHandle = Make("ScoopHandle", scoopObject).At(0.45f, 0.15f)
-                           .Look({.size = {0.9f, 0.25f}, .color = Color::FromBytes(200, 200, 210), .label = "scoop"});
+                           .Look(Flat({.size = {0.9f, 0.25f}, .color = Color::FromBytes(200, 200, 210)}));  // too thin for a caption
     auto scoopSugar = Make("ScoopSugar", scoopObject).At(-0.3f, 0.15f).Hidden()
                           .Look(Flat({.size = {0.6f, 0.35f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
                                  .order = 12}));

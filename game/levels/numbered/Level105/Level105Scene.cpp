@@ -122,8 +122,10 @@ void BuildLevel105(eng::Scene&) {
     Rubsheet* polish = Surface(hand, cam, "Polish", OnHand({0.8f, 3.3f}), {5.4f, 1.0f}, Color::FromBytes(200, 30, 60), 4, 1.0f,
                               Rubsheet::ScratchMode::Erase);
 
+    // Every tool and bottle rests above the HUD's corner buttons and the
+    // banner's band.
     // ---- the swab, on the table from the start ----
-    auto swabObject = Make("Swab", level).At(-3.6f, -5.6f)
+    auto swabObject = Make("Swab", level).At(-3.6f, -4.4f)
                           .Look({.size = {0.5f, 2.2f}, .color = Color::white(), .order = 8}).Box();
     swabObject.Add<TouchSpriteRenderer>();
     auto* swab = swabObject.Add<Level105_CottonSwab>();
@@ -131,11 +133,11 @@ void BuildLevel105(eng::Scene&) {
     swab->eraseProgress = dirt->GetComponent<RubsheetAsset::EraseProgress>();
 
     // ---- the bowl: a tap on it soaks the hand ----
-    auto bowl = Make("Bowl", level).At(kWaiting, -5.6f)
-                    .Look({.size = {6.4f, 4.0f}, .shape = PlaceholderShape::Ellipse,
+    auto bowl = Make("Bowl", level).At(kWaiting, -4.6f)
+                    .Look({.size = {5.0f, 3.4f}, .shape = PlaceholderShape::Ellipse,
                            .color = Color::FromBytes(120, 170, 220), .order = 6}).Box();
     auto water = Make("Water", bowl).At(0, 0.3f)
-                     .Look(Flat({.size = {6.0f, 3.2f}, .shape = PlaceholderShape::Ellipse,
+                     .Look(Flat({.size = {4.6f, 2.8f}, .shape = PlaceholderShape::Ellipse,
                             .color = Color::FromBytes(170, 220, 250), .order = 7}));
     water.sprite()->SetColor(Color(1, 1, 1, 0));
     phase->trfPot = bowl.transform();
@@ -201,7 +203,7 @@ void BuildLevel105(eng::Scene&) {
         file->oldNails.emplace_back(n.cutNail->transform());
         file->newNails.emplace_back(n.filedNail->transform());
     }
-    auto padSpot = Make("PadSpot", fileTray).At(3.6f, -1.6f);
+    auto padSpot = Make("PadSpot", fileTray).At(3.6f, 0);
     auto padObject = Make("CottonPad", padSpot).At(Level105_CottonDrag::kRest.x, Level105_CottonDrag::kRest.y)
                          .Rotate(Level105_CottonDrag::kRestAngle)
                          .Look({.size = {1.4f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
@@ -215,11 +217,11 @@ void BuildLevel105(eng::Scene&) {
     // ---- the gel and the new nails ----
     auto nailTray = Make("NailTray", level).At(kWaiting, 0);
     phase->trfPhaseNail = nailTray.transform();
-    Make("GelBottle", nailTray).At(-3.4f, -7.6f)
+    Make("GelBottle", nailTray).At(-3.4f, -4.6f)
         .Look({.size = {1.3f, 1.3f}, .color = Color::FromBytes(236, 80, 140), .label = "Gel", .order = 6});
-    auto gelLid = Make("GelLid", nailTray).At(-3.4f, -4.9f)
+    auto gelLid = Make("GelLid", nailTray).At(-3.4f, -1.9f)
                       .Look(Flat({.size = {0.8f, 0.5f}, .color = Color::FromBytes(60, 60, 60), .order = 9}));
-    auto gelObject = Make("GelBrush", nailTray).At(-3.4f, -6.0f)
+    auto gelObject = Make("GelBrush", nailTray).At(-3.4f, -3.0f)
                          .Look({.size = {0.5f, 1.8f}, .color = Color::FromBytes(90, 90, 90), .order = 8}).Box();
     gelObject.Add<TouchSpriteRenderer>();
     auto* gel = gelObject.Add<Level105_Gel>();
@@ -231,7 +233,7 @@ void BuildLevel105(eng::Scene&) {
                        .Look(Flat({.size = {0.5f, 0.5f}, .shape = PlaceholderShape::Circle,
                               .color = Color::FromBytes(255, 150, 200), .order = 5}));
         gel->gels.emplace_back(dot.go());
-        auto newNailObject = Make("NewNail" + n, nailTray).At(-0.9f + 1.4f * static_cast<float>(i), -7.3f)
+        auto newNailObject = Make("NewNail" + n, nailTray).At(-1.9f + 1.3f * static_cast<float>(i), -6.7f)
                                  .Look(Flat({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
                                         .color = Color::FromBytes(236, 80, 140), .order = 6})).Box();
         newNailObject.Add<TouchSpriteRenderer>();
@@ -253,7 +255,7 @@ void BuildLevel105(eng::Scene&) {
     auto clean = Make("CleanGlow", creamTray).At(patch).Hidden()
                      .Look({.size = {2.8f, 2.2f}, .shape = PlaceholderShape::Ellipse,
                             .color = Color::FromBytes(255, 240, 250), .label = "smooth!", .order = 5});
-    auto jar = Make("CreamJar", creamTray).At(0.8f, -7.4f)
+    auto jar = Make("CreamJar", creamTray).At(0.8f, -6.6f)
                    .Look({.size = {2.0f, 1.4f}, .color = Color::FromBytes(250, 250, 255), .label = "Cream", .order = 6});
     auto jarLid = Make("CreamLid", jar).At(0, 0.8f)
                       .Look(Flat({.size = {2.1f, 0.5f}, .color = Color::FromBytes(120, 180, 230), .order = 7}))
@@ -262,7 +264,7 @@ void BuildLevel105(eng::Scene&) {
     auto* lidTouch = jarLid.Add<TouchSpriteRenderer>();
     lidTouch->eventOnMouseUp.Subscribe(*phase, &Level105_AllPhase::OpenCream);
     lidTouch->eventOnMouseUp.Subscribe(*lidTouch, &TouchSpriteRenderer::ActiveFalse);
-    auto brushSpot = Make("BrushSpot", creamTray).At(-3.2f, -6.6f);
+    auto brushSpot = Make("BrushSpot", creamTray).At(-3.2f, -4.6f);
     auto brushObject = Make("CreamBrush", brushSpot).At(Level105_CreamBush::kRest.x, Level105_CreamBush::kRest.y,
                                                          Level105_CreamBush::kRest.z)
                            .Look({.size = {0.7f, 2.0f}, .color = Color::FromBytes(170, 120, 90), .label = "Brush",

@@ -82,15 +82,15 @@ void BuildLevel107(eng::Scene&) {
     Make("Shelf", room).At(3.82f, -1.5f).Look(Flat({.size = {2.4f, 0.4f}, .shape = PlaceholderShape::Rectangle,
                                                .color = Color::FromBytes(150, 110, 70), .order = -4}));
 
-    // The switch starts on, sparking.
+    // The switch starts on, sparking; it is wide enough for its caption.
     auto switchObject = Make("Switch", room).At(3.6f, 2.8f)
-                            .Look({.size = {1.0f, 1.6f}, .color = Color::FromBytes(230, 230, 230), .order = 1}).Box();
+                            .Look({.size = {1.3f, 1.6f}, .color = Color::FromBytes(230, 230, 230), .order = 1}).Box();
     switchObject.Add<TouchSpriteRenderer>();
     auto* wallSwitch = switchObject.Add<Level107_Switch>();
     wallSwitch->sprOnOff = {
-        eng::Placeholder::MakeSprite("Switch ON", {1.0f, 1.6f}, PlaceholderShape::RoundedRectangle,
+        eng::Placeholder::MakeSprite("Switch ON", {1.3f, 1.6f}, PlaceholderShape::RoundedRectangle,
                                      Color::FromBytes(250, 230, 120)),
-        eng::Placeholder::MakeSprite("Switch OFF", {1.0f, 1.6f}, PlaceholderShape::RoundedRectangle,
+        eng::Placeholder::MakeSprite("Switch OFF", {1.3f, 1.6f}, PlaceholderShape::RoundedRectangle,
                                      Color::FromBytes(200, 200, 210)),
     };
     switchObject.sprite()->SetSprite(wallSwitch->sprOnOff[0]);

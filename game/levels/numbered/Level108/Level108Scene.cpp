@@ -21,14 +21,15 @@ struct Item {
 };
 
 // The suitcase fills the upper half (x -4.2..4.2, y 0..6.4); the floor
-// below it holds the items.
+// below it holds the items, clear of the HUD's corner buttons and the
+// banner's band.
 const std::vector<Item> kItems = {
     {"Towel", {3.2f, 1.5f}, {-2.1f, 4.9f}, {-2.9f, -2.6f}, 20, 1},
     {"Shirt", {2.6f, 2.2f}, {2.0f, 4.6f}, {2.7f, -2.4f}, -25, 1},
-    {"Sunglasses", {2.0f, 0.9f}, {-0.3f, 2.8f}, {0.2f, -4.4f}, -40, 2},
-    {"Camera", {1.8f, 1.3f}, {-2.6f, 1.6f}, {-2.8f, -5.8f}, 35, 2},
-    {"Bottle", {0.9f, 2.0f}, {2.9f, 1.7f}, {3.3f, -6.0f}, 60, 2},
-    {"Passport", {1.1f, 1.4f}, {0.6f, 1.0f}, {0.1f, -7.0f}, -15, 2},
+    {"Sunglasses", {2.2f, 0.9f}, {-0.3f, 2.8f}, {0.2f, -4.4f}, -40, 2},
+    {"Camera", {1.8f, 1.3f}, {-2.6f, 1.6f}, {-2.6f, -4.7f}, 35, 2},
+    {"Bottle", {1.2f, 2.0f}, {2.9f, 1.7f}, {2.9f, -4.8f}, 60, 2},
+    {"Passport", {1.7f, 1.3f}, {0.6f, 1.0f}, {0.3f, -6.6f}, -15, 2},
 };
 
 void BuildLevel108(eng::Scene&) {
@@ -49,10 +50,11 @@ void BuildLevel108(eng::Scene&) {
 
     for (const Item& item : kItems) {
         const std::string name = item.name;
-        Make(name + "Spot", room).At(item.spot).Look(
+        auto spot = Make(name + "Spot", room).At(item.spot).Look(
             {.size = item.size, .color = eng::Color(0.75f, 0.8f, 0.86f, 1), .label = name, .order = -6});
         auto* drag = Task<Level108_DragDrop>(
             level, Make(name, room).At(item.start).Rotate(item.angle).Look({.size = item.size}).Box());
+        ShowsWhatItTakes(spot.transform(), *drag->gameObject());
         drag->posDrop = {item.spot.x, item.spot.y, 0};
         drag->LayerDrop = item.layer;
     }

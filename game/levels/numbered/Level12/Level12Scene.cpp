@@ -87,7 +87,9 @@ void BuildLevel12(eng::Scene&) {
                             .Look({.size = {3.4f, 1.6f}, .color = Color::FromBytes(200, 60, 80), .label = "Carpet", .order = 5})
                             .Box();
     carpetObject.sprite()->SetMaskInteraction(eng::SpriteMaskInteraction::VisibleOutsideMask);
-    eng::Transform* carpetSpot = Make("CarpetSpot", outside).At(-2.8f, -6.8f);
+    // Where the carpet goes shows the carpet, clear of the HUD's corner buttons.
+    eng::Transform* carpetSpot = Make("CarpetSpot", outside).At(-2.0f, -5.0f);
+    ShowsWhatItTakes(carpetSpot, *carpetObject.go());
 
     TouchSpriteRenderer* carpetTouch = DragOntoSlot(carpetObject, carpetSpot, 5);
     auto* carpet = carpetObject.Add<Level12_CarpetHandler>();

@@ -27,8 +27,9 @@ using eng::PlaceholderShape;
 using eng::Vector2;
 
 constexpr int kTableLayer = 9;  // cushions and object balls: what the aim stops at
-constexpr Vector2 kFeltAt{0, -0.2f};
-constexpr Vector2 kFeltSize{9.2f, 12.4f};
+// The table's lower pockets stay clear of the HUD's corner buttons.
+constexpr Vector2 kFeltAt{0, 0.35f};
+constexpr Vector2 kFeltSize{9.2f, 11.5f};
 constexpr float kCushion = 0.4f;
 constexpr float kBallRadius = 0.4f;
 constexpr float kPocketRadius = 0.55f;

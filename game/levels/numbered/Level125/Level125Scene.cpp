@@ -36,7 +36,7 @@ constexpr float kWaiting = -14.5f;
 // The shelf the holders stand on; items and holders share its space.
 constexpr Vector2 kShelf{0, 1.5f};
 constexpr float kHolderY = -2.3f;
-constexpr float kItemY = -6.5f;
+constexpr float kItemY = -6.0f;  // the open bag clear of the HUD's corner buttons
 // The two pots, and the row of tools under each.
 constexpr float kPotX[] = {-2.6f, 2.6f};
 constexpr float kPotY = 2.2f;
@@ -57,11 +57,12 @@ struct Item {
     Vector2 size;
     Vector2 rest;        // where it stays in the holder, shelf space
     Color color;
+    const char* caption;  // broken between its words on the item
 };
 const Item kItems[] = {
-    {"Toothbrush", "Glass", -3.0f, {0.8f, 1.9f}, {-3.0f, -1.7f}, Color::FromBytes(90, 160, 240)},
-    {"Towel", "Basket", 0.0f, {1.8f, 1.2f}, {0.0f, -2.0f}, Color::FromBytes(240, 120, 150)},
-    {"Soap", "SoapDish", 3.0f, {1.2f, 0.8f}, {3.0f, -2.1f}, Color::FromBytes(250, 220, 100)},
+    {"Toothbrush", "Glass", -3.0f, {1.1f, 1.6f}, {-3.0f, -1.7f}, Color::FromBytes(90, 160, 240), "Tooth brush"},
+    {"Towel", "Basket", 0.0f, {1.8f, 1.2f}, {0.0f, -2.0f}, Color::FromBytes(240, 120, 150), "Towel"},
+    {"Soap", "SoapDish", 3.0f, {1.2f, 0.8f}, {3.0f, -2.1f}, Color::FromBytes(250, 220, 100), "Soap"},
 };
 
 // A washing layer on a pot: its parent (what the tools place and what hides
@@ -159,11 +160,13 @@ void BuildLevel125(eng::Scene&) {
         auto holder = Make(item.holder, shelf).At(item.x, kHolderY)
                           .Look({.size = {1.8f, 1.7f}, .color = Color::FromBytes(180, 210, 225), .order = 0});
         auto thing = Make(item.name, shelf).At(item.x, kItemY)
-                         .Look({.size = item.size, .color = item.color, .order = 0}).Box();
+                         .Look({.size = item.size, .color = item.color, .label = item.caption, .order = 0}).Box();
         thing.Add<TouchSpriteRenderer>();
         auto* drop = thing.Add<Level125_DragDrop>();
         drop->trfParent = holder.transform();
         drop->posEnd = {item.rest.x, item.rest.y, 0};
+        // Each holder shows the thing it takes, where it will stand.
+        ShowsWhatItTakes(holder.transform(), *thing.go(), {item.rest.x - item.x, item.rest.y - kHolderY});
         drop->size = {1.0f, 1.0f};
         phase->touchs.emplace_back(TouchOf(drop));
     }

@@ -65,12 +65,13 @@ void BuildLevel128(eng::Scene&) {
             const Vector2 at = kBoards[b][i];
             const std::string name = "Balloon" + id + "_" + std::to_string(i + 1);
             auto hook = Make(name + "Hook", board).At(at);
-            Make(name + "String", hook).At(0, -0.75f)
-                .Look(Flat({.size = {0.06f, 0.7f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(90, 90, 90),
-                       .order = -2}));
             auto balloon = Make(name, hook)
                                .Look(Flat({.size = {1.0f, 1.2f}, .shape = PlaceholderShape::Ellipse,
                                       .color = kBalloons[i % std::size(kBalloons)], .order = -1}));
+            // The string hangs from the balloon, so it drops with it.
+            Make(name + "String", balloon).At(0, -0.75f)
+                .Look(Flat({.size = {0.06f, 0.7f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(90, 90, 90),
+                       .order = -2}));
             pieces.Add({{at.x, at.y, 0}, balloon.transform()});
         }
         phase->level128Pieces.push_back(std::move(pieces));

@@ -200,7 +200,7 @@ void BuildLevel134(eng::Scene&) {
 
     auto foam1Holder = Holder(level, "Foam1Holder");
     phase->trfFoam1 = foam1Holder.transform();
-    auto* foam1 = Tool<Level134_Foam1>(foam1Holder, "Foam1", {0, -7, 0},
+    auto* foam1 = Tool<Level134_Foam1>(foam1Holder, "Foam1", {0, -6.4f, 0},
                                        ToolLook({1.1f, 1.6f}, Color::FromBytes(150, 220, 200), "Foam"));
     foam1->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowWater2);
     kit::Works(foam1, foam, "pour_water");
@@ -234,7 +234,7 @@ void BuildLevel134(eng::Scene&) {
 
     auto foam2Holder = Holder(level, "Foam2Holder");
     phase->trfFoam2 = foam2Holder.transform();
-    auto* foam2 = Tool<Level134_Foam2>(foam2Holder, "Foam2", {0, -7, 0},
+    auto* foam2 = Tool<Level134_Foam2>(foam2Holder, "Foam2", {0, -6.4f, 0},
                                        ToolLook({1.1f, 1.6f}, Color::FromBytes(150, 220, 200), "Foam"));
     foam2->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowWater3);
     kit::Works(foam2, foam, "pour_water");

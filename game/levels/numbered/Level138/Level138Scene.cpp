@@ -36,12 +36,12 @@ struct Food {
     PlaceholderShape shape;
 };
 const Food kFoods[] = {
-    {"Apple", 1, {-3.4f, -4.0f}, PlaceholderShape::Ellipse},
-    {"Juice", 0, {0.0f, -4.0f}, PlaceholderShape::RoundedRectangle},
-    {"Cucumber", 2, {3.4f, -4.0f}, PlaceholderShape::Ellipse},
-    {"Soda", 0, {-3.4f, -5.8f}, PlaceholderShape::RoundedRectangle},
-    {"Peas", 2, {0.0f, -5.8f}, PlaceholderShape::Circle},
-    {"Cherry", 1, {3.4f, -5.8f}, PlaceholderShape::Circle},
+    {"Apple", 1, {-3.4f, -3.5f}, PlaceholderShape::Ellipse},
+    {"Juice", 0, {0.0f, -3.5f}, PlaceholderShape::RoundedRectangle},
+    {"Cucumber", 2, {3.4f, -3.5f}, PlaceholderShape::Ellipse},
+    {"Soda", 0, {-3.4f, -5.1f}, PlaceholderShape::RoundedRectangle},
+    {"Peas", 2, {0.0f, -5.1f}, PlaceholderShape::Circle},
+    {"Cherry", 1, {3.4f, -5.1f}, PlaceholderShape::Circle},
 };
 constexpr Vector2 kFoodSize{1.6f, 1.4f};
 constexpr Vector2 kSlotSize{2.0f, 1.8f};

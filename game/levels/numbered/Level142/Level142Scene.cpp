@@ -37,14 +37,15 @@ struct Tube {
     std::vector<Nut> nuts;  // bottom first
 };
 // Solvable in nine moves; moving the green pair of tube 3 into the empty
-// tube first leaves no move at all.
+// tube first leaves no move at all. The lower row stands clear of the
+// HUD's corner buttons.
 const Tube kTubes[] = {
-    {{-3.4f, 1.2f}, {B, G, O, O}},
-    {{0.0f, 1.2f}, {O, O, P, P}},
-    {{3.4f, 1.2f}, {B, B, G, G}},
-    {{-3.4f, -4.6f}, {U, U, U, P}},
-    {{0.0f, -4.6f}, {G, B, P, U}},
-    {{3.4f, -4.6f}, {}},
+    {{-3.4f, 1.7f}, {B, G, O, O}},
+    {{0.0f, 1.7f}, {O, O, P, P}},
+    {{3.4f, 1.7f}, {B, B, G, G}},
+    {{-3.4f, -4.0f}, {U, U, U, P}},
+    {{0.0f, -4.0f}, {G, B, P, U}},
+    {{3.4f, -4.0f}, {}},
 };
 constexpr int kLayerCoc = 2;
 constexpr Vector2 kNutSize{1.5f, 0.85f};

@@ -34,7 +34,7 @@ const std::vector<Piece> kRoom = {
     {"Pillow", {3.5f, 0.8f}, {2.0f, 1.2f}, Color::FromBytes(200, 170, 240)},
     {"Blanket", {0, -2.3f}, {3.2f, 1.2f}, Color::FromBytes(110, 200, 150)},
 };
-const TrayKit::ScreenLook kLook = {.trayY = -5.0f, .bar = Color::FromBytes(236, 214, 178),
+const TrayKit::ScreenLook kLook = {.trayY = -4.7f, .bar = Color::FromBytes(236, 214, 178),
                                    .spot = Color(0, 0, 0, 0.22f), .guide = Color::FromBytes(255, 236, 110)};
 
 Level144_DragDrop* AddDrag(eng::GameObject* item) { return item->AddComponent<Level144_DragDrop>(); }

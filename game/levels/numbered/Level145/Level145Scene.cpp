@@ -32,7 +32,7 @@ const std::vector<Piece> kThings = {
     {"Cushion", {0, 1.4f}, {2.2f, 1.2f}, Color::FromBytes(240, 170, 90)},
     {"Bed", {0, 4.3f}, {3.0f, 1.6f}, Color::FromBytes(150, 110, 200)},
 };
-const TrayKit::ScreenLook kLook = {.trayY = -5.0f, .bar = Color::FromBytes(214, 200, 186),
+const TrayKit::ScreenLook kLook = {.trayY = -4.7f, .bar = Color::FromBytes(214, 200, 186),
                                    .spot = Color(1, 1, 1, 0.45f), .guide = Color::FromBytes(255, 236, 110)};
 const Color kFaded = Color(0.62f, 0.62f, 0.66f, 1);
 

@@ -40,12 +40,12 @@ struct Thing {
     const char* label;
 };
 const Thing kThings[] = {
-    {"PaintTube", 2, {-3.4f, -3.9f}, {1.2f, 1.7f}, "Tube"},
-    {"RedPencil", 0, {0.0f, -3.9f}, {2.0f, 1.0f}, "Pencil"},
-    {"PinkEraser", 1, {3.4f, -3.9f}, {1.4f, 1.1f}, "Eraser"},
-    {"WhiteEraser", 1, {-3.4f, -5.7f}, {1.4f, 1.1f}, "Eraser"},
-    {"PaintPot", 2, {0.0f, -5.7f}, {1.4f, 1.5f}, "Pot"},
-    {"BluePencil", 0, {3.4f, -5.7f}, {2.0f, 1.0f}, "Pencil"},
+    {"PaintTube", 2, {-3.4f, -3.7f}, {1.2f, 1.7f}, "Tube"},
+    {"RedPencil", 0, {0.0f, -3.7f}, {2.0f, 1.0f}, "Pencil"},
+    {"PinkEraser", 1, {3.4f, -3.7f}, {1.4f, 1.1f}, "Eraser"},
+    {"WhiteEraser", 1, {-3.4f, -5.2f}, {1.4f, 1.1f}, "Eraser"},
+    {"PaintPot", 2, {0.0f, -5.2f}, {1.4f, 1.5f}, "Pot"},
+    {"BluePencil", 0, {3.4f, -5.2f}, {2.0f, 1.0f}, "Pencil"},
 };
 
 void BuildLevel148(eng::Scene&) {

@@ -24,7 +24,8 @@ constexpr Vector2 kJarAt{1.6f, -2.2f};
 constexpr Vector2 kJarSize{1.8f, 2.6f};
 constexpr Vector2 kLidAt{-3.2f, -1.2f};
 constexpr Vector2 kLidOnJar{1.6f, -0.75f};
-constexpr Vector2 kCupAt{-1.0f, 1.4f};
+// Under the tipped jar's spout.
+constexpr Vector2 kCupAt{-0.3f, 1.4f};
 constexpr Vector2 kCupSize{1.6f, 2.0f};
 constexpr Vector2 kSocketAt{4.2f, -1.6f};
 const Color kJuice = Color::FromBytes(255, 160, 30);
@@ -64,8 +65,11 @@ void BuildLevel15(eng::Scene&) {
     auto juiceInJar = Make("JuiceInJar", jar).At(0, -0.4f).Hidden()
                           .Look({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
                                  .label = "juice", .order = 2});
-    auto pouring = Make("Pouring", jar).At(-0.4f, 1.6f).Hidden()
-                       .Look(Flat({.size = {0.5f, 1.6f}, .shape = PlaceholderShape::Rectangle, .color = kJuice, .order = 3}));
+    // The stream, shown while the jar is tipped over the cup: it falls
+    // straight down from the spout into the cup, so it is turned against
+    // the jar's tilt and placed from the jar's pouring place.
+    auto pouring = Make("Pouring", jar).At(-1.76f, 0.59f).Rotate(-Level15_Blender::kPourAngle).Hidden()
+                       .Look(Flat({.size = {0.3f, 2.24f}, .shape = PlaceholderShape::Rectangle, .color = kJuice, .order = 3}));
     auto* jarTouch = jar.Add<TouchSpriteRenderer>();
     auto* blender = jar.Add<Level15_Blender>();
     auto jarMouth = Make("JarMouth", level).At(kJarAt.x, kJarAt.y + kJarSize.y / 2 - 0.2f);
@@ -89,14 +93,14 @@ void BuildLevel15(eng::Scene&) {
                                  .color = Color::FromBytes(230, 60, 120), .order = 2}));
 
     auto orangeObject = Make("Level15_Orange", level).At(-3.4f, -4.3f)
-                            .Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle, .color = kJuice,
+                            .Look({.size = {1.3f, 1.3f}, .shape = PlaceholderShape::Circle, .color = kJuice,
                                    .label = "orange"})
                             .Box();
     auto* orangeTouch = orangeObject.Add<TouchSpriteRenderer>();
     auto* orange = orangeObject.Add<Level15_Orange>();
     level->itemGames.emplace_back(orange);
 
-    auto plugObject = Make("Level15_Plug", level).At(3.7f, -5.5f)
+    auto plugObject = Make("Level15_Plug", level).At(3.7f, -5.2f)
                           .Look({.size = {0.9f, 0.9f}, .color = Color::FromBytes(40, 40, 45), .label = "plug", .order = 3})
                           .Box(Vector2{1.1f, 1.1f});
     auto plugged = Make("PluggedIn", level).At(kSocketAt).Hidden()

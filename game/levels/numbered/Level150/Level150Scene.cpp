@@ -41,7 +41,7 @@ const Swimmer kFish[] = {
     {{3.0f, 1.8f}, Color::FromBytes(250, 220, 70)},
     {{-1.0f, 0.6f}, Color::FromBytes(120, 110, 240)},
 };
-constexpr float kTrayY = -5.0f;
+constexpr float kTrayY = -4.3f;  // clear of the HUD's corner buttons
 
 void BuildLevel150(eng::Scene&) {
     eng::Camera* cam = GameCamera();

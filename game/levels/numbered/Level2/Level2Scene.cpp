@@ -70,13 +70,13 @@ void BuildLevel2(eng::Scene&) {
     phase->touchLever = lever.Add<TouchSpriteRenderer>();
     for (int i = 0; i < 2; ++i)
         Make("ToasterSlot" + std::to_string(i + 1), toaster).At(i == 0 ? -1.3f : 1.3f, 1.85f).Look(Flat({.size = {2.2f, 0.4f}, .color = Color::FromBytes(70, 30, 30), .order = 3}));
-    Make("Plate", kitchen).At(2.6f, -5.6f).Look({.size = {4.8f, 3.0f}, .shape = eng::PlaceholderShape::Circle,
+    Make("Plate", kitchen).At(2.6f, -4.6f).Look({.size = {4.6f, 2.6f}, .shape = eng::PlaceholderShape::Circle,
                                                   .color = Color::FromBytes(250, 250, 250), .label = "Plate", .order = 0});
     phase->sprBreadDone = eng::Placeholder::MakeSprite("Toast", {2.0f, 2.2f}, eng::PlaceholderShape::RoundedRectangle, kToast);
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
         const float slot = i == 0 ? -1.3f : 1.3f;
-        eng::Transform* onPlate = Marker(kitchen, "PlateToast" + n, {1.5f + 2.2f * static_cast<float>(i), -5.5f},
+        eng::Transform* onPlate = Marker(kitchen, "PlateToast" + n, {1.5f + 2.2f * static_cast<float>(i), -4.5f},
                                          {2.0f, 2.2f}, kToast, 4 + i, "Toast");
         // The slice inside the toaster: the bread's target, then the toast.
         auto* toast = Mover(toaster, "Toast" + n, {slot, 2.6f}, {2.0f, 2.2f}, {-0.6f + slot, 3.1f}, onPlate, 1, kBread);
@@ -86,7 +86,8 @@ void BuildLevel2(eng::Scene&) {
         toastTouch->ActiveFalse();
         phase->touchMachineToBreads.emplace_back(toastTouch);
 
-        const Vector2 breadAt{-3.6f + 2.6f * static_cast<float>(i), -5.5f};
+        // The slices wait above the HUD's corner buttons.
+        const Vector2 breadAt{-3.6f + 2.6f * static_cast<float>(i), -4.55f};
         auto* bread = Mover(kitchen, "Bread" + n, breadAt, {2.0f, 2.2f}, breadAt, toast->transform(), 5, kBread);
         bread->IsTutorial = true;
         auto* breadTouch = bread->GetComponent<TouchSpriteRenderer>();

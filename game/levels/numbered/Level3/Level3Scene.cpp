@@ -17,20 +17,25 @@ struct Item {
     eng::Vector2 size;
     eng::PlaceholderShape shape;
     eng::Vector2 spot;  // world place in the box
+    eng::Color color;   // one of its own, which its spot shows too
 };
 
 // The floor the items drop onto: they land within 1.5 of its middle, and
-// start 14 above it, out of sight.
-constexpr eng::Vector2 kFloor{0, -3.4f};
+// start 14 above it, out of sight: high enough that the tallest item waits
+// wholly above the screen's top (y 9.6), and low enough that the heap stays
+// clear of the box.
+constexpr eng::Vector2 kFloor{0, -3.0f};
 // The box: its lid closes 1.23 above the box object, where the box's body is.
 constexpr eng::Vector2 kBox{0, 1.77f};
 
+// Small enough that the heap, spread over 3 x 1.5 units, leaves a part of
+// most items in view; each spot is tinted its item's colour besides.
 const std::vector<Item> kItems = {
-    {"Sweater", {3.0f, 2.2f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 4.4f}},
-    {"Book", {2.0f, 2.4f}, eng::PlaceholderShape::Rectangle, {2.2f, 4.3f}},
-    {"Shoes", {2.6f, 1.4f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 1.5f}},
-    {"Ball", {1.5f, 1.5f}, eng::PlaceholderShape::Circle, {0.6f, 1.6f}},
-    {"Teddy", {1.6f, 2.0f}, eng::PlaceholderShape::Ellipse, {2.7f, 1.6f}},
+    {"Sweater", {2.4f, 1.7f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 4.4f}, eng::Color::FromBytes(100, 220, 150)},
+    {"Book", {1.6f, 2.0f}, eng::PlaceholderShape::Rectangle, {2.2f, 4.3f}, eng::Color::FromBytes(80, 130, 230)},
+    {"Shoes", {2.0f, 1.1f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 1.5f}, eng::Color::FromBytes(230, 100, 90)},
+    {"Ball", {1.2f, 1.2f}, eng::PlaceholderShape::Circle, {0.6f, 1.6f}, eng::Color::FromBytes(250, 200, 60)},
+    {"Teddy", {1.3f, 1.7f}, eng::PlaceholderShape::Ellipse, {2.7f, 1.6f}, eng::Color::FromBytes(200, 130, 230)},
 };
 
 void BuildLevel3(eng::Scene&) {
@@ -58,11 +63,14 @@ void BuildLevel3(eng::Scene&) {
     auto floor = Make("Floor", level).At(kFloor);
     for (const Item& item : kItems) {
         const std::string name = item.name;
-        Make(name + "Spot", level).At(item.spot).Look(
+        auto spot = Make(name + "Spot", level).At(item.spot).Look(
             {.size = item.size, .shape = item.shape, .color = eng::Color(0.86f, 0.76f, 0.62f, 1), .label = name,
              .order = -6});
         auto* drag = Tool<Level107New_DragDrop>(
-            Make(name, floor).At(0, Level107New_AllPhase::kDropHeight).Look({.size = item.size, .shape = item.shape}));
+            Make(name, floor).At(0, Level107New_AllPhase::kDropHeight).Look({.size = item.size, .shape = item.shape, .color = item.color}));
+        // Its spot is tinted the item's colour, so the item is found by its
+        // colour even where the heap covers its name.
+        ShowsWhatItTakes(spot.transform(), *drag->gameObject(), {0, 0}, 0.45f);
         TouchSpriteRenderer* touch = TouchOf(drag);
         drag->posDrop = {item.spot.x - kFloor.x, item.spot.y - kFloor.y, 0};
         touch->ActiveFalse();  // switched on when it lands
