@@ -78,7 +78,7 @@ TEST_F(Level83Play, ThreeSwapsSortTheRowTheClockStopsAndTheCheerWins) {
 
 // ---- the small row: A, B, C at 0, 1.5 and 3 (exact in binary) ----
 
-constexpr const char* kSmallRow = "Level961";
+constexpr const char* kSmallRow = "Level1903";
 
 void BuildSmallRow(eng::Scene&) {
     using namespace kit;
