@@ -75,8 +75,9 @@ protected:
 
     // The winning input, played as the level's player script.
     void WinningInput() {
-        EXPECT_EQ(Counter(), "0/40");
-        int hits = 0;
+        // Counted from where the counter stands (a tap that closed a popup
+        // over the holes may have hit a mole already).
+        int hits = std::stoi(Counter());
         for (int frame = 0; frame < 200 * 60 && hits < 40; ++frame) {
             if (const int n = UpMole()) {
                 Tap("Mole" + std::to_string(n));
@@ -97,6 +98,7 @@ PLAYER_SCRIPT(Level141, Level141Play, WinningInput);
 TEST_F(Level141Play, FortyHitsOnMolesThatAreUpWinTheLevel) {
     StartLevelWithHints("Level141");
     ASSERT_TRUE(HintPicturesLoad(1));
+    EXPECT_EQ(Counter(), "0/40");
     PlayWinningInput("Level141");
     ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));

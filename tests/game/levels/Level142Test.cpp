@@ -80,6 +80,13 @@ protected:
 
     // The winning input, played as the level's player script.
     void WinningInput() {
+        // A nut lifted already (the tap that closed a popup over the board
+        // reached its tube) is put back first.
+        for (int t = 1; t <= 6; ++t)
+            if (Tube(t).IsChoose) {
+                Tap("Tube" + std::to_string(t));
+                rt.StepSeconds(0.3f);
+            }
 
         // Orange onto green is refused: the orange nut goes back down and
         // nothing stays lifted.
