@@ -1,4 +1,5 @@
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineCount.h"
 
 #include <exception>
 
@@ -306,5 +307,15 @@ void Component::StopCoroutine(std::string_view routineName) {
 }
 
 void Component::StopAllCoroutines() { detail::StopRoutinesOf(this); }
+
+size_t LiveRoutineCount(const Scene* excluding) {
+    size_t n = 0;
+    for (const auto& t : W().tasks) {
+        if (!t || !t->inUse || t->finished || t->stopRequested) continue;
+        if (excluding && t->owner && t->owner->gameObject() && t->owner->gameObject()->scene() == excluding) continue;
+        ++n;
+    }
+    return n;
+}
 
 }  // namespace eng

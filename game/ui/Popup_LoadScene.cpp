@@ -99,6 +99,13 @@ void Popup_LoadScene::Begin(Kind kind, int Level) {
     if (*index != wanted)
         eng::Log::Info(SceneOf(prefix, wanted + 1) + " has no scene; " + SceneOf(prefix, *index + 1) +
                        " is loaded instead");
+    // The level taken for a number without a scene is open as that number
+    // was: a win that opened the gap opens what is played in its place, so
+    // the home list shows it open and a later day can go on to it.
+    if (kind == Kind::Numbered && *index != wanted &&
+        eng::PlayerPrefs::GetInt(LevelManager::KeyLevel(wanted)) >= 1 &&
+        eng::PlayerPrefs::GetInt(LevelManager::KeyLevel(*index)) == 0)
+        eng::PlayerPrefs::SetInt(LevelManager::KeyLevel(*index), 1);
     requestedLevel = Level;
     if (kind == Kind::Numbered) eng::PlayerPrefs::SetInt(LevelManager::kChooseLevel, *index);
     if (kind == Kind::Special) eng::PlayerPrefs::SetInt(LevelManager::kChooseLevel, kSpecialChoiceBase + *index);

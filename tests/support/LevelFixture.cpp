@@ -31,7 +31,30 @@ void LevelFixture::ResetGameState() {
     if (eng::NullAudioBackend* audio = eng::NullAudioBackend::Installed()) audio->Clear();
 }
 
-LevelFixture::LevelFixture() {
+namespace {
+struct Borrowed {
+    TestRuntime* rt = nullptr;
+    InputScript* input = nullptr;
+};
+Borrowed& Lent() {
+    static Borrowed lent;
+    return lent;
+}
+}  // namespace
+
+LevelFixture::Lend::Lend(TestRuntime& rt, InputScript& input) { Lent() = {&rt, &input}; }
+LevelFixture::Lend::~Lend() { Lent() = {}; }
+
+detail::OwnedRig::OwnedRig() : rig_(Lent().rt), rigInput_(Lent().input) {
+    if (rig_) return;
+    ownedRuntime_ = std::make_unique<TestRuntime>();
+    ownedInput_ = std::make_unique<InputScript>();
+    rig_ = ownedRuntime_.get();
+    rigInput_ = ownedInput_.get();
+}
+
+LevelFixture::LevelFixture() : Player(*rig_, *rigInput_), borrowed_(ownedRuntime_ == nullptr) {
+    if (borrowed_) return;
     ResetGameState();
     eng::PlayerPrefs::OpenInMemory();
     svc::Analytics::SetFileLogging(false);
@@ -56,7 +79,9 @@ void LevelFixture::CheckPress(Vector2 screen, const GameObject& meant) const {
     }
 }
 
-LevelFixture::~LevelFixture() { ResetGameState(); }
+LevelFixture::~LevelFixture() {
+    if (!borrowed_) ResetGameState();
+}
 
 void LevelFixture::Boot() {
     ASSERT_TRUE(rt.LoadScene(kBootSceneName));
@@ -68,82 +93,6 @@ void LevelFixture::Boot() {
 void LevelFixture::LoadLevel(std::string_view scene) {
     ASSERT_TRUE(rt.LoadScene(scene)) << "no scene named " << scene;
     rt.StepFrame();  // the level's first frame
-}
-
-LevelControl* LevelFixture::level() const {
-    if (LevelControl* lc = LevelControl::Instance.get()) return lc;
-    return FindFirstObjectByType<LevelControl>(true);
-}
-bool LevelFixture::IsGamePlay() const { return GameControl::IsGamePlay(); }
-bool LevelFixture::PendingGame() const { return LevelManager::Instance && LevelManager::Instance->PendingGame; }
-
-// ---- play-through ----
-
-GameObject* LevelFixture::Named(std::string_view object) const {
-    GameObject* go = rt.Find(object);
-    EXPECT_NE(go, nullptr) << "no object named " << object;
-    return go;
-}
-
-void LevelFixture::Tap(std::string_view object) {
-    if (GameObject* go = Named(object)) input.TapObject(*go);
-    PlayInput();
-}
-
-void LevelFixture::DragOnto(std::string_view object, std::string_view target, int frames) {
-    GameObject* go = Named(object);
-    GameObject* to = Named(target);
-    if (!go || !to) return;
-    const Vector3 p = to->transform()->position();
-    input.DragObject(*go, {p.x, p.y}, frames);
-    PlayInput();
-}
-
-void LevelFixture::DragAlong(std::string_view object, const std::vector<Vector2>& path, int framesPerLeg) {
-    GameObject* go = Named(object);
-    if (!go) return;
-    std::vector<Vector2> points{InputScript::PointOn(*go)};
-    CheckPress(InputScript::ToScreen(points.front()), *go);
-    points.insert(points.end(), path.begin(), path.end());
-    input.DragPath(points, framesPerLeg);
-    PlayInput();
-}
-
-void LevelFixture::Hold(std::string_view object, float seconds) {
-    GameObject* go = Named(object);
-    if (!go) return;
-    const Vector2 at = InputScript::PointOn(*go);
-    CheckPress(InputScript::ToScreen(at), *go);
-    input.Hold(at, static_cast<int>(seconds / kFrameDt + 0.5f));
-    PlayInput();
-}
-
-::testing::AssertionResult LevelFixture::PlayUntilWon(float seconds) {
-    if (!level()) return ::testing::AssertionFailure() << "no level is loaded";
-    const int frames = static_cast<int>(seconds / kFrameDt + 0.5f);
-    if (rt.StepUntil([this] { return level() && level()->IsWon(); }, frames)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the level was not won within " << seconds << " s: " << OpenItems();
-}
-
-std::string LevelFixture::OpenItems() const {
-    std::vector<std::string> open;
-    LevelControl* lc = level();
-    if (!lc) return "no level is loaded";
-    std::string tasks;
-    for (const auto& task : lc->itemGames)
-        if (ItemGame* t = task.get()) tasks += (tasks.empty() ? "" : ", ") + t->name();
-    if (!tasks.empty()) open.push_back("tasks not done: " + tasks);
-    if (DialogManager::Instance)
-        for (const auto& d : DialogManager::Instance->dialogOnActive)
-            if (d && d->gameObject()->activeInHierarchy()) {
-                open.push_back("popup " + d->name() + " holds the level");
-                break;
-            }
-    if (!IsGamePlay()) open.push_back("the game is not in play");
-    if (PendingGame()) open.push_back("the game is pending");
-    std::string out;
-    for (const std::string& s : open) out += (out.empty() ? "" : "; ") + s;
-    return out.empty() ? "nothing open, yet not won" : out;
 }
 
 // ---- analytics records ----

@@ -2,7 +2,8 @@
 // A booted game for level tests: the production boot scene "Boot" with
 // progress in an in-memory store and the analytics stand-in recording in
 // memory (ready, no log file), then any registered level loaded by name and
-// played through with simulated input.
+// played through with simulated input. The fixture is a Player
+// (Player.h): its moves and readings are the ones player scripts use.
 //
 //   class LevelNNPlay : public eng::test::LevelFixture {};
 //   TEST_F(LevelNNPlay, Wins) {
@@ -14,6 +15,7 @@
 //
 // Each test starts from a clean state: the game's statics are reset by
 // ResetGameState before the test and after it.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +27,26 @@
 #include "game/core/LevelControl.h"
 #include "services/analytics/Analytics.h"
 #include "support/InputScript.h"
+#include "support/Player.h"
+#include "support/PlayerScripts.h"
 #include "support/TestRuntime.h"
 
 namespace eng::test {
 
-class LevelFixture : public ::testing::Test {
+namespace detail {
+// The runtime and the input a fixture plays on, made before the Player that
+// holds them; none are made while a player script borrows the fixture's
+// moves for a runtime that runs already (LevelFixture::Lend).
+struct OwnedRig {
+    OwnedRig();
+    std::unique_ptr<TestRuntime> ownedRuntime_;
+    std::unique_ptr<InputScript> ownedInput_;
+    TestRuntime* rig_;
+    InputScript* rigInput_;
+};
+}  // namespace detail
+
+class LevelFixture : public ::testing::Test, private detail::OwnedRig, public Player {
 protected:
     LevelFixture();
     ~LevelFixture() override;
@@ -43,25 +60,27 @@ protected:
         LoadLevel(scene);
     }
 
-    LevelControl* level() const;
-    bool IsGamePlay() const;
-    bool PendingGame() const;
+    // Plays the scene's player script (PlayerScripts.h) on the running
+    // level; a scene without one fails the test with its name.
+    void PlayWinningInput(std::string_view scene) { PlayerScripts::Play(scene, rt, input); }
 
-    // ---- play-through (each plays its input at once) ----
-    void PlayInput() { rt.StepFrames(input.PendingFrames()); }
-    void Tap(std::string_view object);
-    // Presses the object, moves it onto `target` in `frames` frames, releases.
-    void DragOnto(std::string_view object, std::string_view target, int frames = 10);
-    // Presses the object, then moves through the world points, `framesPerLeg` each.
-    void DragAlong(std::string_view object, const std::vector<eng::Vector2>& path, int framesPerLeg = 5);
-    void Hold(std::string_view object, float seconds);
-    // Steps until the level reports its win, at most `seconds` of game time.
-    // A failure names what is still open: the tasks not done, the popup
-    // holding the level.
-    ::testing::AssertionResult PlayUntilWon(float seconds);
-    // What holds the level from being won now, readable ("tasks not done:
-    // Task2, Task3; popup Popup_Pause holds the level").
-    std::string OpenItems() const;
+public:
+    // The game-wide state that outlives a runtime, put back to a fresh
+    // program's: the one list of hand-made resets.
+    static void ResetGameState();
+
+    // While one lives, the fixtures made play on that runtime and input and
+    // leave the game's state alone: a player script written as a fixture's
+    // member runs on whatever game is being played.
+    class Lend {
+    public:
+        Lend(TestRuntime& rt, InputScript& input);
+        ~Lend();
+        Lend(const Lend&) = delete;
+        Lend& operator=(const Lend&) = delete;
+    };
+
+protected:
 
     // ---- analytics records ----
     // Every event of that name reaching the analytics service.
@@ -73,19 +92,13 @@ protected:
     // among all records; -1 when none.
     static int IndexOf(std::string_view event, std::string_view parameter, std::string_view value);
 
-    // The game-wide state that outlives a runtime, put back to a fresh
-    // program's: the one list of hand-made resets.
-    static void ResetGameState();
-
-    TestRuntime rt;
     // Every press on an object goes through CheckPress: one that lands on a
     // HUD control or the banner's band instead of the object fails the test.
-    InputScript input;
     void CheckPress(Vector2 screen, const GameObject& meant) const;
     bool checkTestScenePresses = false;  // the game's levels are checked; test scenes when asked
 
 private:
-    GameObject* Named(std::string_view object) const;
+    bool borrowed_;
 };
 
 }  // namespace eng::test

@@ -7,9 +7,11 @@ namespace eng::test {
 TestRuntime::TestRuntime() {
     Log::SetEcho(false);
     Log::StartCapture();
+    sceneLoaded_ = SceneManager::sceneLoaded().Subscribe([this](Scene&) { sceneLoadedAt_ = Time::time(); });
 }
 
 TestRuntime::~TestRuntime() {
+    SceneManager::sceneLoaded().Unsubscribe(sceneLoaded_);
     beforeFrame_.clear();
     Log::StopCapture();
     Log::SetEcho(true);

@@ -53,6 +53,8 @@ public:
     // Loads a registered scene now. False (with a console line) if unknown.
     bool LoadScene(std::string_view name) { return runtime_.LoadSceneNow(name); }
     std::string ActiveSceneName() const { return SceneManager::ActiveSceneName(); }
+    // Game time since the last scene was loaded (by the test or the game).
+    float SceneSeconds() const { return Time::time() - sceneLoadedAt_; }
 
     // ---- look-ups (inactive objects included) ----
     // A name finds the first object of that name depth-first in the loaded
@@ -81,6 +83,8 @@ private:
         FrameCallback fn;
     };
     std::vector<Hook> beforeFrame_;
+    float sceneLoadedAt_ = 0;
+    EventToken sceneLoaded_{};
     int nextHook_ = 0;
 };
 

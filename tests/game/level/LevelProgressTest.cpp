@@ -24,7 +24,7 @@ void WinNow(LevelControl* level) {
     for (auto& task : std::vector<eng::Ref<ItemGame>>(level->itemGames)) task->Done();
 }
 
-Popup_Win* WinPopup(eng::test::TestRuntime& rt) {
+Popup_Win* WinPopupAfterItsDelay(eng::test::TestRuntime& rt) {
     rt.StepSeconds(1.1f);
     return DialogManager::Instance->GetDialog<Popup_Win>();
 }
@@ -41,7 +41,7 @@ TEST_F(Progress, ReplayAfterTheNextLevelOpenedUnlocksNothingAndOnlyRaisesStars) 
     WinNow(level());
     EXPECT_EQ(PlayerPrefs::GetInt("StarLevel900"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("ChooseLevel"), 7);
-    auto* win = WinPopup(rt);
+    auto* win = WinPopupAfterItsDelay(rt);
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(win->LevelNew);
 }
@@ -53,7 +53,7 @@ TEST_F(Progress, AJumpMarkKeepsTheNextLevelLocked) {
     EXPECT_EQ(PlayerPrefs::GetInt("Level901"), 0);
     EXPECT_FALSE(PlayerPrefs::HasKey("ChooseLevel"));
     EXPECT_EQ(PlayerPrefs::GetInt("Level900"), 2);
-    auto* win = WinPopup(rt);
+    auto* win = WinPopupAfterItsDelay(rt);
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(win->LevelNew);
 }

@@ -89,81 +89,90 @@ protected:
         DragAlong("CreamBrush", Rows({1.62f, -3.46f}, {2.6f, 2.0f}, 0.4f, 0.4f), 8);
         rt.StepSeconds(0.3f);
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        WaitForScene(1.2f);
+        ASSERT_EQ(level()->GetCountItem(), 1);
+
+        Swab();
+        EXPECT_FALSE(Shown("DirtLayer")) << "the dirt is wiped off";
+        EXPECT_FALSE(Shown("Swab"));
+        Settle();
+        EXPECT_NEAR(ScreenX("Bowl"), 0, 1e-3f) << "the bowl came in";
+
+        Tap("Bowl");
+        // The bowl rises in 0.5 s, then the hand lifts out of the way in 0.5 s.
+        EXPECT_TRUE(rt.StepUntil([&] { return std::abs(At("Hand").y - 12) < 1e-3f; }, 70)) << "the hand lifts";
+        EXPECT_NEAR(At("Hand").x, -4.13f, 1e-3f);
+        EXPECT_NEAR(At("Bowl").y, 1.56f, 1e-3f);
+        rt.StepSeconds(3.2f);
+        EXPECT_NEAR(At("Hand").x, kHandRest.x, 1e-3f) << "back from soaking";
+        EXPECT_NEAR(At("Hand").y, kHandRest.y, 1e-3f);
+        EXPECT_NEAR(ScreenX("Bowl"), -14.5f, 1e-3f);
+        EXPECT_NEAR(ScreenX("PliersTray"), 0, 1e-3f);
+
+        Pluck();
+        EXPECT_FALSE(Shown("Pliers"));
+        EXPECT_NEAR(ScreenX("ClipperTray"), 0, 1e-3f);
+
+        Cut();
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_FALSE(Shown("LongNail" + std::to_string(i)));
+            EXPECT_TRUE(Shown("CutNail" + std::to_string(i)));
+        }
+        EXPECT_FALSE(Shown("Clippers"));
+        EXPECT_NEAR(ScreenX("FileTray"), 0, 1e-3f);
+
+        WipePolish();
+        EXPECT_FALSE(Shown("PolishLayer")) << "the old polish is off";
+        EXPECT_FALSE(Shown("CottonPad"));
+
+        File();
+        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown("FiledNail" + std::to_string(i)));
+        EXPECT_FALSE(Shown("NailFile"));
+        EXPECT_NEAR(ScreenX("NailTray"), 0, 1e-3f);
+
+        // A new nail before its gel dot is refused; after it, the same drop holds.
+        CalmFace();
+        DragTo("NewNail1", {kFingerX[0], kNailY});
+        rt.StepSeconds(0.3f);
+        EXPECT_TRUE(face()->IsAngry);
+        EXPECT_TRUE(Shown("NewNail1"));
+        EXPECT_NEAR(At("NewNail1").y, -6.7f, 1e-3f) << "back in the tray";
+
+        Gel();
+        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown("GelDot" + std::to_string(i)));
+        EXPECT_FALSE(Shown("GelBrush")) << "the brush leaves once every dot is on";
+
+        PlaceNails();
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_TRUE(Shown("PlacedNail" + std::to_string(i)));
+            EXPECT_FALSE(Shown("GelDot" + std::to_string(i)));
+        }
+        EXPECT_NEAR(ScreenX("NailTray"), -14.5f, 1e-3f);
+        EXPECT_NEAR(ScreenX("CreamTray"), 0, 1e-3f);
+
+        Tap("CreamLid");
+        rt.StepSeconds(0.6f);
+        EXPECT_NEAR(Object("CreamLid")->transform()->localPosition().x, -2.9f, 1e-3f) << "the jar is open";
+
+        Cream();
+        EXPECT_FALSE(Shown("DrySkin"));
+        EXPECT_FALSE(Shown("CreamBrush"));
+        rt.StepSeconds(2.1f);
+        EXPECT_TRUE(Shown("CleanGlow"));
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the level reports at the end of the outro";
+        EXPECT_TRUE(PlayUntilWon(2.5f));
+    }
 };
 
+PLAYER_SCRIPT(Level105, Level105Play, WinningInput);
+
 TEST_F(Level105Play, TheWholeChainWinsTheLevel) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(3));
-
-    Swab();
-    EXPECT_FALSE(Shown("DirtLayer")) << "the dirt is wiped off";
-    EXPECT_FALSE(Shown("Swab"));
-    Settle();
-    EXPECT_NEAR(ScreenX("Bowl"), 0, 1e-3f) << "the bowl came in";
-
-    Tap("Bowl");
-    // The bowl rises in 0.5 s, then the hand lifts out of the way in 0.5 s.
-    EXPECT_TRUE(rt.StepUntil([&] { return std::abs(At("Hand").y - 12) < 1e-3f; }, 70)) << "the hand lifts";
-    EXPECT_NEAR(At("Hand").x, -4.13f, 1e-3f);
-    EXPECT_NEAR(At("Bowl").y, 1.56f, 1e-3f);
-    rt.StepSeconds(3.2f);
-    EXPECT_NEAR(At("Hand").x, kHandRest.x, 1e-3f) << "back from soaking";
-    EXPECT_NEAR(At("Hand").y, kHandRest.y, 1e-3f);
-    EXPECT_NEAR(ScreenX("Bowl"), -14.5f, 1e-3f);
-    EXPECT_NEAR(ScreenX("PliersTray"), 0, 1e-3f);
-
-    Pluck();
-    EXPECT_FALSE(Shown("Pliers"));
-    EXPECT_NEAR(ScreenX("ClipperTray"), 0, 1e-3f);
-
-    Cut();
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_FALSE(Shown("LongNail" + std::to_string(i)));
-        EXPECT_TRUE(Shown("CutNail" + std::to_string(i)));
-    }
-    EXPECT_FALSE(Shown("Clippers"));
-    EXPECT_NEAR(ScreenX("FileTray"), 0, 1e-3f);
-
-    WipePolish();
-    EXPECT_FALSE(Shown("PolishLayer")) << "the old polish is off";
-    EXPECT_FALSE(Shown("CottonPad"));
-
-    File();
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown("FiledNail" + std::to_string(i)));
-    EXPECT_FALSE(Shown("NailFile"));
-    EXPECT_NEAR(ScreenX("NailTray"), 0, 1e-3f);
-
-    // A new nail before its gel dot is refused; after it, the same drop holds.
-    CalmFace();
-    DragTo("NewNail1", {kFingerX[0], kNailY});
-    rt.StepSeconds(0.3f);
-    EXPECT_TRUE(face()->IsAngry);
-    EXPECT_TRUE(Shown("NewNail1"));
-    EXPECT_NEAR(At("NewNail1").y, -6.7f, 1e-3f) << "back in the tray";
-
-    Gel();
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown("GelDot" + std::to_string(i)));
-    EXPECT_FALSE(Shown("GelBrush")) << "the brush leaves once every dot is on";
-
-    PlaceNails();
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(Shown("PlacedNail" + std::to_string(i)));
-        EXPECT_FALSE(Shown("GelDot" + std::to_string(i)));
-    }
-    EXPECT_NEAR(ScreenX("NailTray"), -14.5f, 1e-3f);
-    EXPECT_NEAR(ScreenX("CreamTray"), 0, 1e-3f);
-
-    Tap("CreamLid");
-    rt.StepSeconds(0.6f);
-    EXPECT_NEAR(Object("CreamLid")->transform()->localPosition().x, -2.9f, 1e-3f) << "the jar is open";
-
-    Cream();
-    EXPECT_FALSE(Shown("DrySkin"));
-    EXPECT_FALSE(Shown("CreamBrush"));
-    rt.StepSeconds(2.1f);
-    EXPECT_TRUE(Shown("CleanGlow"));
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the level reports at the end of the outro";
-    EXPECT_TRUE(PlayUntilWon(2.5f));
+    PlayWinningInput("Level105");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(Shown("OutroBackground"));
     EXPECT_NEAR(ScreenX("CreamTray"), -14.5f, 1e-3f);
     EXPECT_TRUE(WinPopupOpens(3));

@@ -58,44 +58,52 @@ protected:
         rt.StepSeconds(0.3f);
     }
     void CalmFace() { rt.StepSeconds(EmojiControl::kGuardSeconds + 0.1f); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 1);
+        EXPECT_EQ(SwitchShows(), "Switch ON");
+        EXPECT_TRUE(Shown("Sparks")) << "the broken lamp sparks while switched on";
+
+        Unscrew();
+        EXPECT_FALSE(Shown("Sparks"));
+        EXPECT_FALSE(Shown("OldBulb"));
+        EXPECT_TRUE(Shown("BrokenBulb"));
+        ThrowAway();
+        EXPECT_NEAR(At("BrokenBulb").x, kBinMouth.x, 1e-3f);
+        EXPECT_NEAR(At("BrokenBulb").y, -0.87f, 1e-3f) << "it dropped into the bin";
+
+        PutNewBulb();
+        EXPECT_FALSE(Shown("NewBulb"));
+        EXPECT_TRUE(Shown("NewLight"));
+        ScrewIn();
+        EXPECT_NEAR(At("NewLight").y, kIn, 1e-4f);
+
+        Tap("Switch");
+        EXPECT_EQ(SwitchShows(), "Switch ON");
+        EXPECT_FALSE(Shown("Sparks")) << "a good bulb lights, no sparks";
+        rt.StepSeconds(1.2f);  // the glow, then the room lights up
+        EXPECT_TRUE(Shown("LitBulb"));
+        EXPECT_TRUE(Shown("Halo"));
+        EXPECT_FALSE(Shown("NewLight"));
+        EXPECT_EQ(SwitchShows(), "Switch OFF");
+        rt.StepSeconds(1.1f);
+        EXPECT_NEAR(At("Phase2").x, 0, 1e-3f) << "the mirror screen came in";
+
+        EXPECT_EQ(level()->GetCountItem(), 1) << "nothing reports before the mirror is clean";
+        Wipe();
+        EXPECT_FALSE(Shown("SmudgeLayer"));
+        EXPECT_FALSE(Shown("Paper"));
+        EXPECT_TRUE(PlayUntilWon(1)) << "the clean mirror reports the level's task";
+    }
 };
 
+PLAYER_SCRIPT(Level107, Level107Play, WinningInput);
+
 TEST_F(Level107Play, ChangingTheBulbAndWipingTheMirrorWinsTheLevel) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(1));
-    EXPECT_EQ(SwitchShows(), "Switch ON");
-    EXPECT_TRUE(Shown("Sparks")) << "the broken lamp sparks while switched on";
-
-    Unscrew();
-    EXPECT_FALSE(Shown("Sparks"));
-    EXPECT_FALSE(Shown("OldBulb"));
-    EXPECT_TRUE(Shown("BrokenBulb"));
-    ThrowAway();
-    EXPECT_NEAR(At("BrokenBulb").x, kBinMouth.x, 1e-3f);
-    EXPECT_NEAR(At("BrokenBulb").y, -0.87f, 1e-3f) << "it dropped into the bin";
-
-    PutNewBulb();
-    EXPECT_FALSE(Shown("NewBulb"));
-    EXPECT_TRUE(Shown("NewLight"));
-    ScrewIn();
-    EXPECT_NEAR(At("NewLight").y, kIn, 1e-4f);
-
-    Tap("Switch");
-    EXPECT_EQ(SwitchShows(), "Switch ON");
-    EXPECT_FALSE(Shown("Sparks")) << "a good bulb lights, no sparks";
-    rt.StepSeconds(1.2f);  // the glow, then the room lights up
-    EXPECT_TRUE(Shown("LitBulb"));
-    EXPECT_TRUE(Shown("Halo"));
-    EXPECT_FALSE(Shown("NewLight"));
-    EXPECT_EQ(SwitchShows(), "Switch OFF");
-    rt.StepSeconds(1.1f);
-    EXPECT_NEAR(At("Phase2").x, 0, 1e-3f) << "the mirror screen came in";
-
-    EXPECT_EQ(level()->GetCountItem(), 1) << "nothing reports before the mirror is clean";
-    Wipe();
-    EXPECT_FALSE(Shown("SmudgeLayer"));
-    EXPECT_FALSE(Shown("Paper"));
-    EXPECT_TRUE(PlayUntilWon(1)) << "the clean mirror reports the level's task";
+    PlayWinningInput("Level107");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

@@ -21,20 +21,28 @@ protected:
     void SetUp() override { StartLevelWithHints("Level108"); }
     float Angle(const std::string& name) const { return Object(name)->transform()->localEulerAngles().z; }
     int Order(const std::string& name) const { return Object(name)->GetComponent<eng::SpriteRenderer>()->sortingOrder(); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), static_cast<int>(kItems.size()));
+        for (size_t i = 0; i < kItems.size(); ++i) {
+            DragOnto(kItems[i], kItems[i] + "Spot");
+            rt.StepSeconds(0.3f);
+            EXPECT_EQ(level()->GetCountItem(), static_cast<int>(kItems.size() - i - 1)) << kItems[i];
+            EXPECT_NEAR(At(kItems[i]).x, At(kItems[i] + "Spot").x, 1e-3f) << kItems[i] << " settles on its spot";
+            EXPECT_NEAR(At(kItems[i]).y, At(kItems[i] + "Spot").y, 1e-3f);
+            EXPECT_FALSE(Object(kItems[i])->GetComponent<TouchSpriteRenderer>()->enabled());
+        }
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
 
+PLAYER_SCRIPT(Level108, Level108Play, WinningInput);
+
 TEST_F(Level108Play, EachItemPackedIsATaskAndTheLastWins) {
-    ASSERT_EQ(level()->GetCountItem(), static_cast<int>(kItems.size()));
     EXPECT_TRUE(HintPicturesLoad(1));
-    for (size_t i = 0; i < kItems.size(); ++i) {
-        DragOnto(kItems[i], kItems[i] + "Spot");
-        rt.StepSeconds(0.3f);
-        EXPECT_EQ(level()->GetCountItem(), static_cast<int>(kItems.size() - i - 1)) << kItems[i];
-        EXPECT_NEAR(At(kItems[i]).x, At(kItems[i] + "Spot").x, 1e-3f) << kItems[i] << " settles on its spot";
-        EXPECT_NEAR(At(kItems[i]).y, At(kItems[i] + "Spot").y, 1e-3f);
-        EXPECT_FALSE(Object(kItems[i])->GetComponent<TouchSpriteRenderer>()->enabled());
-    }
-    EXPECT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level108");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

@@ -60,75 +60,83 @@ protected:
         DragTo("Orange", kIntoJug);
         rt.StepSeconds(0.3f);
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 3) << "the jug, the slice and the umbrella; never the controller";
+
+        // An angry face on a closed lid: nothing goes in while it is on.
+        ToggleLid();
+        ExpectAt("Lid", kLidSeat);
+        EXPECT_TRUE(Angers([&] { DragTo("Milk", kIntoJug); }));
+        ExpectAt("Milk", {-1.79f, 5.971f});
+        EXPECT_TRUE(Angers([&] { DragTo("Scoop", kIntoJug); }));
+        EXPECT_FALSE(Shown("SugarInJug"));
+        EXPECT_TRUE(Angers([&] { DragTo("Orange", kIntoJug); }));
+        EXPECT_FALSE(Shown("OrangeInJug"));
+        EXPECT_TRUE(Angers([&] { Tap("BlenderButton"); })) << "nothing to blend";
+
+        // Dropped back over its seat, the closed lid comes off.
+        ToggleLid();
+        ExpectAt("Lid", kLidOff);
+        FillJug();
+        EXPECT_TRUE(Shown("MilkInJug"));
+        EXPECT_FALSE(Shown("Milk")) << "the carton leaves once poured";
+        EXPECT_TRUE(Shown("SugarInJug"));
+        ExpectAt("Scoop", {-3.786f, 6.236f});
+        EXPECT_TRUE(Shown("OrangeInJug"));
+        ExpectAt("Orange", {-4.07f, 2.892f});
+
+        EXPECT_TRUE(Angers([&] { DragTo("Apple", kIntoJug); })) << "apples do not belong";
+        ExpectAt("Apple", {-1.5f, 2.6f});
+        EXPECT_TRUE(Angers([&] { Tap("BlenderButton"); })) << "the lid is off";
+        EXPECT_FALSE(JugTouchable());
+
+        ToggleLid();
+        CalmFace();
+        Tap("BlenderButton");
+        EXPECT_TRUE(Shown("Drink"));
+        EXPECT_FALSE(Shown("Ingredients"));
+        rt.StepSeconds(1.4f);
+        EXPECT_FALSE(JugTouchable()) << "still blending";
+        rt.StepSeconds(0.2f);
+        EXPECT_TRUE(JugTouchable());
+        EXPECT_TRUE(face()->IsLove);
+
+        // With the lid on the jug stays put.
+        EXPECT_TRUE(Angers([&] { DragTo("Blender", {0, -4.8f}); }));
+        ExpectAt("Blender", {2.564f, -2.264f});
+        EXPECT_EQ(level()->GetCountItem(), 3);
+
+        ToggleLid();
+        EXPECT_TRUE(Pleases([&] { DragOnto("Blender", "Cup"); }));
+        EXPECT_EQ(level()->GetCountItem(), 2);
+        EXPECT_TRUE(Shown("DrinkInCup"));
+        EXPECT_FALSE(Shown("Drink"));
+        rt.StepSeconds(1.3f);
+        ExpectAt("Blender", {2.564f, -2.264f});
+
+        // The orange, now a slice: away from the cup it only goes back.
+        DragTo("Orange", {3.5f, 4});
+        rt.StepSeconds(0.3f);
+        ExpectAt("Orange", {-4.07f, 2.892f});
+        EXPECT_EQ(level()->GetCountItem(), 2);
+        DragOnto("Orange", "Cup");
+        rt.StepSeconds(0.3f);
+        EXPECT_TRUE(Shown("SliceOnCup"));
+        EXPECT_EQ(level()->GetCountItem(), 1);
+
+        DragOnto("Umbrella", "Cup");
+        EXPECT_TRUE(PlayUntilWon(0.5f));
+    }
 };
 
+PLAYER_SCRIPT(Level10, Level10Play, WinningInput);
+
 TEST_F(Level10Play, BlendsPoursAndDecoratesTheDrinkToWin) {
-    ASSERT_EQ(level()->GetCountItem(), 3) << "the jug, the slice and the umbrella; never the controller";
     EXPECT_TRUE(HintPicturesLoad(2));
-
-    // An angry face on a closed lid: nothing goes in while it is on.
-    ToggleLid();
-    ExpectAt("Lid", kLidSeat);
-    EXPECT_TRUE(Angers([&] { DragTo("Milk", kIntoJug); }));
-    ExpectAt("Milk", {-1.79f, 5.971f});
-    EXPECT_TRUE(Angers([&] { DragTo("Scoop", kIntoJug); }));
-    EXPECT_FALSE(Shown("SugarInJug"));
-    EXPECT_TRUE(Angers([&] { DragTo("Orange", kIntoJug); }));
-    EXPECT_FALSE(Shown("OrangeInJug"));
-    EXPECT_TRUE(Angers([&] { Tap("BlenderButton"); })) << "nothing to blend";
-
-    // Dropped back over its seat, the closed lid comes off.
-    ToggleLid();
-    ExpectAt("Lid", kLidOff);
-    FillJug();
-    EXPECT_TRUE(Shown("MilkInJug"));
-    EXPECT_FALSE(Shown("Milk")) << "the carton leaves once poured";
-    EXPECT_TRUE(Shown("SugarInJug"));
-    ExpectAt("Scoop", {-3.786f, 6.236f});
-    EXPECT_TRUE(Shown("OrangeInJug"));
-    ExpectAt("Orange", {-4.07f, 2.892f});
-
-    EXPECT_TRUE(Angers([&] { DragTo("Apple", kIntoJug); })) << "apples do not belong";
-    ExpectAt("Apple", {-1.5f, 2.6f});
-    EXPECT_TRUE(Angers([&] { Tap("BlenderButton"); })) << "the lid is off";
-    EXPECT_FALSE(JugTouchable());
-
-    ToggleLid();
-    CalmFace();
-    Tap("BlenderButton");
-    EXPECT_TRUE(Shown("Drink"));
-    EXPECT_FALSE(Shown("Ingredients"));
-    rt.StepSeconds(1.4f);
-    EXPECT_FALSE(JugTouchable()) << "still blending";
-    rt.StepSeconds(0.2f);
-    EXPECT_TRUE(JugTouchable());
-    EXPECT_TRUE(face()->IsLove);
-
-    // With the lid on the jug stays put.
-    EXPECT_TRUE(Angers([&] { DragTo("Blender", {0, -4.8f}); }));
-    ExpectAt("Blender", {2.564f, -2.264f});
-    EXPECT_EQ(level()->GetCountItem(), 3);
-
-    ToggleLid();
-    EXPECT_TRUE(Pleases([&] { DragOnto("Blender", "Cup"); }));
-    EXPECT_EQ(level()->GetCountItem(), 2);
-    EXPECT_TRUE(Shown("DrinkInCup"));
-    EXPECT_FALSE(Shown("Drink"));
-    rt.StepSeconds(1.3f);
-    ExpectAt("Blender", {2.564f, -2.264f});
-
-    // The orange, now a slice: away from the cup it only goes back.
-    DragTo("Orange", {3.5f, 4});
-    rt.StepSeconds(0.3f);
-    ExpectAt("Orange", {-4.07f, 2.892f});
-    EXPECT_EQ(level()->GetCountItem(), 2);
-    DragOnto("Orange", "Cup");
-    rt.StepSeconds(0.3f);
-    EXPECT_TRUE(Shown("SliceOnCup"));
-    EXPECT_EQ(level()->GetCountItem(), 1);
-
-    DragOnto("Umbrella", "Cup");
-    EXPECT_TRUE(PlayUntilWon(0.5f));
+    PlayWinningInput("Level10");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(Shown("UmbrellaOnCup"));
 
     // The finale while the win popup waits: the kid takes the cup and drinks.

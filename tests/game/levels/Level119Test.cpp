@@ -135,75 +135,84 @@ protected:
         DropMedicine();
         DryWithPaper();
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        WaitForScene(6.2f);
+        ASSERT_EQ(level()->GetCountItem(), 1);
+        EXPECT_FALSE(Shown("Intro")) << "the intro has left";
+        EXPECT_NEAR(At("Phase1").x, 0, 1e-3f);
+        EXPECT_NEAR(At("JewelBox").x, 0, 1e-3f);
+
+        TakeOffEarring();
+        EXPECT_NEAR(At("JewelBox").x, 14.5f, 1e-3f) << "the box leaves with the earring";
+        EXPECT_EQ(Object("Earring")->transform()->parent()->gameObject()->name, "JewelBox");
+        EXPECT_NEAR(Object("Pus")->transform()->localScale().x, 1, 1e-3f);
+        EXPECT_NEAR(At("Paper").x, 0, 1e-3f);
+
+        WipePus();
+        EXPECT_FALSE(Shown("Pus"));
+        EXPECT_NEAR(At("Splinter").x, 0, 1e-3f);
+
+        PullOut();
+        EXPECT_FALSE(Shown("PullUp"));
+        EXPECT_NEAR(At("SprayBottle").x, 0, 1e-3f);
+
+        SprayWater();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(Object("Wet" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color().a, 1, 1e-3f);
+        EXPECT_NEAR(At("CottonPad").x, 0, 1e-3f);
+
+        WipeFluid();
+        EXPECT_FALSE(Shown("FluidLayer"));
+        WipeCrust();
+        EXPECT_FALSE(Shown("CrustLayer"));
+        EXPECT_NEAR(At("Tweezers").x, 0, 1e-3f);
+
+        PickLumps();
+        for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Shown("Lump" + std::to_string(i)));
+        EXPECT_NEAR(At("MedicineBox").x, 0, 1e-3f);
+
+        const int phaseBefore = level()->Phase;
+        DropMedicine();
+        EXPECT_EQ(level()->Phase, phaseBefore + 1) << "the medicine advances the hint";
+        EXPECT_NEAR(At("Paper2").x, 0, 1e-3f);
+
+        DryWithPaper();
+        EXPECT_NEAR(Object("MedicineSpot")->GetComponent<eng::SpriteRenderer>()->color().a, 0, 1e-3f) << "dried";
+        EXPECT_NEAR(At("MineralSpray").x, 0, 1e-3f);
+
+        Mist(1);
+        Settle(2.2f);
+        EXPECT_FALSE(Shown("MistLayer"));
+        EXPECT_NEAR(At("OilBox").x, 0, 1e-3f);
+
+        DropOil();
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_NEAR(Object("OilDrop" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color().a, 1, 1e-3f);
+        EXPECT_NEAR(Object("Oil")->transform()->localScale().y, 0, 1e-3f) << "the bottle is empty";
+        EXPECT_NEAR(At("Roller").x, 0, 1e-3f);
+
+        Massage();
+        Settle(2.3f);
+        EXPECT_FALSE(Shown("OilFilmLayer"));
+        EXPECT_NEAR(At("JewelBox2").x, 0, 1e-3f);
+        EXPECT_EQ(Object("EarringBack")->transform()->parent()->gameObject()->name, "Level119_AllPhase");
+
+        PutBackEarring();
+        EXPECT_TRUE(Shown("EarringOn"));
+        EXPECT_FALSE(Shown("EarringBack"));
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the level reports once the box has left";
+        EXPECT_TRUE(PlayUntilWon(1.5f));
+    }
 };
 
+PLAYER_SCRIPT(Level119, Level119Play, WinningInput);
+
 TEST_F(Level119Play, TheWholeChainWinsTheLevel) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(2));
-    EXPECT_FALSE(Shown("Intro")) << "the intro has left";
-    EXPECT_NEAR(At("Phase1").x, 0, 1e-3f);
-    EXPECT_NEAR(At("JewelBox").x, 0, 1e-3f);
-
-    TakeOffEarring();
-    EXPECT_NEAR(At("JewelBox").x, 14.5f, 1e-3f) << "the box leaves with the earring";
-    EXPECT_EQ(Object("Earring")->transform()->parent()->gameObject()->name, "JewelBox");
-    EXPECT_NEAR(Object("Pus")->transform()->localScale().x, 1, 1e-3f);
-    EXPECT_NEAR(At("Paper").x, 0, 1e-3f);
-
-    WipePus();
-    EXPECT_FALSE(Shown("Pus"));
-    EXPECT_NEAR(At("Splinter").x, 0, 1e-3f);
-
-    PullOut();
-    EXPECT_FALSE(Shown("PullUp"));
-    EXPECT_NEAR(At("SprayBottle").x, 0, 1e-3f);
-
-    SprayWater();
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_NEAR(Object("Wet" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color().a, 1, 1e-3f);
-    EXPECT_NEAR(At("CottonPad").x, 0, 1e-3f);
-
-    WipeFluid();
-    EXPECT_FALSE(Shown("FluidLayer"));
-    WipeCrust();
-    EXPECT_FALSE(Shown("CrustLayer"));
-    EXPECT_NEAR(At("Tweezers").x, 0, 1e-3f);
-
-    PickLumps();
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Shown("Lump" + std::to_string(i)));
-    EXPECT_NEAR(At("MedicineBox").x, 0, 1e-3f);
-
-    const int phaseBefore = level()->Phase;
-    DropMedicine();
-    EXPECT_EQ(level()->Phase, phaseBefore + 1) << "the medicine advances the hint";
-    EXPECT_NEAR(At("Paper2").x, 0, 1e-3f);
-
-    DryWithPaper();
-    EXPECT_NEAR(Object("MedicineSpot")->GetComponent<eng::SpriteRenderer>()->color().a, 0, 1e-3f) << "dried";
-    EXPECT_NEAR(At("MineralSpray").x, 0, 1e-3f);
-
-    Mist(1);
-    Settle(2.2f);
-    EXPECT_FALSE(Shown("MistLayer"));
-    EXPECT_NEAR(At("OilBox").x, 0, 1e-3f);
-
-    DropOil();
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_NEAR(Object("OilDrop" + std::to_string(i))->GetComponent<eng::SpriteRenderer>()->color().a, 1, 1e-3f);
-    EXPECT_NEAR(Object("Oil")->transform()->localScale().y, 0, 1e-3f) << "the bottle is empty";
-    EXPECT_NEAR(At("Roller").x, 0, 1e-3f);
-
-    Massage();
-    Settle(2.3f);
-    EXPECT_FALSE(Shown("OilFilmLayer"));
-    EXPECT_NEAR(At("JewelBox2").x, 0, 1e-3f);
-    EXPECT_EQ(Object("EarringBack")->transform()->parent()->gameObject()->name, "Level119_AllPhase");
-
-    PutBackEarring();
-    EXPECT_TRUE(Shown("EarringOn"));
-    EXPECT_FALSE(Shown("EarringBack"));
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the level reports once the box has left";
-    EXPECT_TRUE(PlayUntilWon(1.5f));
+    PlayWinningInput("Level119");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(Shown("CleanLook"));
     EXPECT_TRUE(WinPopupOpens(3));
 }

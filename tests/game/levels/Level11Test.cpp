@@ -29,55 +29,63 @@ protected:
         Tap("Switch");
         rt.StepSeconds(1.75f + 1.0f + 0.5f);  // boiling, the phase wait, the slide
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 2) << "one task per screen";
+        BoilWater();
+        ASSERT_FALSE(TouchOn("Switch"));
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the kettle screen reported";
+        EXPECT_FLOAT_EQ(ScreensX(), -14.5f) << "the noodle cup is in view";
+
+        // The boiled kettle over the closed cup: a life, and it goes home.
+        const eng::Vector2 home = At("HotKettle");
+        EXPECT_FALSE(Angry());
+        DragOnto("HotKettle", "CupMouth");
+        rt.StepSeconds(0.4f);
+        EXPECT_TRUE(Angry()) << "poured before the lid is off";
+        EXPECT_TRUE(TouchOn("HotKettle"));
+        EXPECT_NEAR(At("HotKettle").x, home.x, 1e-3f);
+        EXPECT_NEAR(At("HotKettle").y, home.y, 1e-3f);
+
+        // The soup packet cannot be taken while the lid is on.
+        EXPECT_FALSE(rt.Get<eng::BoxCollider2D>("SoupPack")->enabled());
+        Tap("Lid");
+        EXPECT_FALSE(Visible("Lid"));
+        EXPECT_TRUE(Visible("TornLid"));
+        EXPECT_TRUE(rt.Get<eng::BoxCollider2D>("SoupPack")->enabled());
+
+        DragOnto("SoupPack", "CupMouth");
+        EXPECT_FALSE(TouchOn("SoupPack"));
+        rt.StepSeconds(1.1f);
+        EXPECT_TRUE(Visible("SoupInCup"));
+
+        DragOnto("HotKettle", "CupMouth");
+        // It tips (0.5 s), pours for the pour sound's 2 s, comes back (0.5 s)
+        // and only then, a second later, is its touch switched off.
+        rt.StepSeconds(0.7f);
+        EXPECT_TRUE(Visible("Broth"));
+        rt.StepSeconds(2.6f);
+        EXPECT_TRUE(TouchOn("HotKettle")) << "back home, but the touch stays on for a second";
+        rt.StepSeconds(1.0f);
+        EXPECT_FALSE(TouchOn("HotKettle"));
+
+        DragOnto("VegPack", "CupMouth");
+        EXPECT_FALSE(TouchOn("VegPack"));
+        rt.StepSeconds(1.6f);
+        EXPECT_FALSE(level()->IsWon());
+        DragOnto("Egg", "EggSpot");
+        EXPECT_TRUE(Visible("FriedEgg"));
+        EXPECT_FALSE(rt.Get<eng::SpriteRenderer>("Egg")->enabled());
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
 
+PLAYER_SCRIPT(Level11, Level11Play, WinningInput);
+
 TEST_F(Level11Play, WonThroughBothPhasesWithTheKettlePenaltyOnTheWay) {
-    ASSERT_EQ(level()->GetCountItem(), 2) << "one task per screen";
-    BoilWater();
-    ASSERT_FALSE(TouchOn("Switch"));
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the kettle screen reported";
-    EXPECT_FLOAT_EQ(ScreensX(), -14.5f) << "the noodle cup is in view";
-
-    // The boiled kettle over the closed cup: a life, and it goes home.
-    const eng::Vector2 home = At("HotKettle");
-    EXPECT_FALSE(Angry());
-    DragOnto("HotKettle", "CupMouth");
-    rt.StepSeconds(0.4f);
-    EXPECT_TRUE(Angry()) << "poured before the lid is off";
-    EXPECT_TRUE(TouchOn("HotKettle"));
-    EXPECT_NEAR(At("HotKettle").x, home.x, 1e-3f);
-    EXPECT_NEAR(At("HotKettle").y, home.y, 1e-3f);
-
-    // The soup packet cannot be taken while the lid is on.
-    EXPECT_FALSE(rt.Get<eng::BoxCollider2D>("SoupPack")->enabled());
-    Tap("Lid");
-    EXPECT_FALSE(Visible("Lid"));
-    EXPECT_TRUE(Visible("TornLid"));
-    EXPECT_TRUE(rt.Get<eng::BoxCollider2D>("SoupPack")->enabled());
-
-    DragOnto("SoupPack", "CupMouth");
-    EXPECT_FALSE(TouchOn("SoupPack"));
-    rt.StepSeconds(1.1f);
-    EXPECT_TRUE(Visible("SoupInCup"));
-
-    DragOnto("HotKettle", "CupMouth");
-    // It tips (0.5 s), pours for the pour sound's 2 s, comes back (0.5 s)
-    // and only then, a second later, is its touch switched off.
-    rt.StepSeconds(0.7f);
-    EXPECT_TRUE(Visible("Broth"));
-    rt.StepSeconds(2.6f);
-    EXPECT_TRUE(TouchOn("HotKettle")) << "back home, but the touch stays on for a second";
-    rt.StepSeconds(1.0f);
-    EXPECT_FALSE(TouchOn("HotKettle"));
-
-    DragOnto("VegPack", "CupMouth");
-    EXPECT_FALSE(TouchOn("VegPack"));
-    rt.StepSeconds(1.6f);
-    EXPECT_FALSE(level()->IsWon());
-    DragOnto("Egg", "EggSpot");
-    EXPECT_TRUE(Visible("FriedEgg"));
-    EXPECT_FALSE(rt.Get<eng::SpriteRenderer>("Egg")->enabled());
-    EXPECT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level11");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_EQ(Plays("pour_water"), 3) << "two cups and the kettle";
 }
 

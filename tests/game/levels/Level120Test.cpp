@@ -61,45 +61,53 @@ protected:
         auto* popup = DialogManager::Instance ? DialogManager::Instance->GetDialog<Popup_Pause>() : nullptr;
         return popup && popup->gameObject()->activeSelf() ? popup : nullptr;
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        rt.StepSeconds(0.3f);
+        EXPECT_TRUE(Golf(1)->IsPhase);
+        EXPECT_FALSE(Golf(2)->IsPhase) << "the second ball waits for its hole";
+        EXPECT_TRUE(Shown("Tut"));
+
+        // Straight up the first course into the cup.
+        const Vector2 cup1 = At("Cup1");
+        Putt(1, cup1, 8.6f);
+        EXPECT_FALSE(Shown("Tut")) << "the first press hides the hand";
+        EXPECT_FALSE(Shown("AimLine1")) << "the release hides the aim";
+        EXPECT_GT(Body(1)->speed(), 5);
+        ASSERT_TRUE(rt.StepUntil([&] { return Golf(1)->IsDone; }, 8 * 60)) << "the ball drops into the first cup";
+        rt.StepSeconds(0.6f);
+        EXPECT_NEAR(Object("Ball1")->transform()->localScale().x, 0, 1e-4f);
+        EXPECT_NEAR(At("Ball1").x, At("Cup1").x, 1e-3f) << "it sank into the cup, which is leaving with its course";
+        EXPECT_NEAR(At("Ball1").y, At("Cup1").y, 1e-3f);
+        EXPECT_FALSE(level()->IsWon()) << "the first ball hands over; it reports nothing";
+        rt.StepSeconds(1.05f);
+        EXPECT_NEAR(Object("Hole1")->transform()->localPosition().x, 14.5f, 1e-3f);
+        EXPECT_NEAR(Object("Hole2")->transform()->localPosition().x, 0, 1e-3f);
+        EXPECT_EQ(rt.Get<eng::Text>("HoleText")->text(), "Hole 2 of 2");
+        EXPECT_FALSE(Golf(1)->IsPhase);
+        EXPECT_TRUE(Golf(2)->IsPhase);
+
+        // Round the wall: out to the open right side, then up to the cup.
+        Putt(2, {3.3f, -1.0f}, 6.4f);
+        ASSERT_TRUE(AtRest(2));
+        for (int shot = 0; shot < 4 && !Golf(2)->IsDone; ++shot) {
+            const Vector2 ball = At("Ball2");
+            const Vector2 cup2 = At("Cup2");
+            const Vector2 target = ball.y < 1.2f && ball.x < 2.4f ? Vector2{3.3f, -1.0f} : cup2;
+            Putt(2, target, Vector2::Distance(ball, target) + 0.6f);
+            ASSERT_TRUE(AtRest(2));
+        }
+        ASSERT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level120, Level120Play, WinningInput);
 
 TEST_F(Level120Play, APullAndReleaseSinksEachBallAndTheSecondHoleWins) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    rt.StepSeconds(0.3f);
-    EXPECT_TRUE(Golf(1)->IsPhase);
-    EXPECT_FALSE(Golf(2)->IsPhase) << "the second ball waits for its hole";
-    EXPECT_TRUE(Shown("Tut"));
-
-    // Straight up the first course into the cup.
-    const Vector2 cup1 = At("Cup1");
-    Putt(1, cup1, 8.6f);
-    EXPECT_FALSE(Shown("Tut")) << "the first press hides the hand";
-    EXPECT_FALSE(Shown("AimLine1")) << "the release hides the aim";
-    EXPECT_GT(Body(1)->speed(), 5);
-    ASSERT_TRUE(rt.StepUntil([&] { return Golf(1)->IsDone; }, 8 * 60)) << "the ball drops into the first cup";
-    rt.StepSeconds(0.6f);
-    EXPECT_NEAR(Object("Ball1")->transform()->localScale().x, 0, 1e-4f);
-    EXPECT_NEAR(At("Ball1").x, At("Cup1").x, 1e-3f) << "it sank into the cup, which is leaving with its course";
-    EXPECT_NEAR(At("Ball1").y, At("Cup1").y, 1e-3f);
-    EXPECT_FALSE(level()->IsWon()) << "the first ball hands over; it reports nothing";
-    rt.StepSeconds(1.05f);
-    EXPECT_NEAR(Object("Hole1")->transform()->localPosition().x, 14.5f, 1e-3f);
-    EXPECT_NEAR(Object("Hole2")->transform()->localPosition().x, 0, 1e-3f);
-    EXPECT_EQ(rt.Get<eng::Text>("HoleText")->text(), "Hole 2 of 2");
-    EXPECT_FALSE(Golf(1)->IsPhase);
-    EXPECT_TRUE(Golf(2)->IsPhase);
-
-    // Round the wall: out to the open right side, then up to the cup.
-    Putt(2, {3.3f, -1.0f}, 6.4f);
-    ASSERT_TRUE(AtRest(2));
-    for (int shot = 0; shot < 4 && !Golf(2)->IsDone; ++shot) {
-        const Vector2 ball = At("Ball2");
-        const Vector2 cup2 = At("Cup2");
-        const Vector2 target = ball.y < 1.2f && ball.x < 2.4f ? Vector2{3.3f, -1.0f} : cup2;
-        Putt(2, target, Vector2::Distance(ball, target) + 0.6f);
-        ASSERT_TRUE(AtRest(2));
-    }
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level120");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));
 }
 

@@ -94,52 +94,61 @@ protected:
         Scrub();
         Prime();
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        WaitForScene(1.3f);
+        ASSERT_EQ(level()->GetCountItem(), 1);
+
+        FrontOfTheBag();
+        EXPECT_TRUE(Shown("PatchSpot1"));
+        EXPECT_TRUE(Shown("PatchSpot2"));
+        EXPECT_TRUE(Shown("TapeLaid"));
+        EXPECT_NEAR(At("Phase2").x, 0, 1e-3f) << "the close-up came in";
+
+        CutThreads();
+        EXPECT_FALSE(TouchOn("Scissors"));
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_LT(At("Thread" + std::to_string(i)).y, kThreadY - 1.9f) << "thread " << i << " dropped";
+
+        Sand();
+        EXPECT_FALSE(Shown("ScuffsLayer"));
+        rt.StepSeconds(0.1f);
+        EXPECT_TRUE(Object("Wash")->GetComponent<eng::SpriteRenderer>()->enabled()) << "the wash shows once sanded";
+
+        Wash();
+        EXPECT_FALSE(TouchOn("Wash"));
+        EXPECT_TRUE(Shown("FoamLayer")) << "the foam stays for the brush";
+
+        Scrub();
+        EXPECT_FALSE(Shown("FoamLayer"));
+        EXPECT_FALSE(Shown("DirtLayer"));
+        EXPECT_FALSE(Shown("Brush"));
+        EXPECT_TRUE(TouchOn("Brush2")) << "the primer brush took its place";
+
+        Prime();
+        EXPECT_FALSE(TouchOn("Brush2"));
+        EXPECT_FALSE(Shown("OldLeather"));
+        rt.StepSeconds(0.1f);
+        EXPECT_TRUE(Shown("PaintShelf"));
+
+        Pour("BrownPaint");
+        Pour("YellowPaint");
+        EXPECT_TRUE(Shown("MixedPaint"));
+        EXPECT_EQ(level()->GetCountItem(), 1);
+
+        Spray();
+        EXPECT_FALSE(Shown("PrimerLayer")) << "the new colour is on";
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
 
+PLAYER_SCRIPT(Level122, Level122Play, WinningInput);
+
 TEST_F(Level122Play, TheWholeRepairWinsTheLevel) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(3));
-
-    FrontOfTheBag();
-    EXPECT_TRUE(Shown("PatchSpot1"));
-    EXPECT_TRUE(Shown("PatchSpot2"));
-    EXPECT_TRUE(Shown("TapeLaid"));
-    EXPECT_NEAR(At("Phase2").x, 0, 1e-3f) << "the close-up came in";
-
-    CutThreads();
-    EXPECT_FALSE(TouchOn("Scissors"));
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_LT(At("Thread" + std::to_string(i)).y, kThreadY - 1.9f) << "thread " << i << " dropped";
-
-    Sand();
-    EXPECT_FALSE(Shown("ScuffsLayer"));
-    rt.StepSeconds(0.1f);
-    EXPECT_TRUE(Object("Wash")->GetComponent<eng::SpriteRenderer>()->enabled()) << "the wash shows once sanded";
-
-    Wash();
-    EXPECT_FALSE(TouchOn("Wash"));
-    EXPECT_TRUE(Shown("FoamLayer")) << "the foam stays for the brush";
-
-    Scrub();
-    EXPECT_FALSE(Shown("FoamLayer"));
-    EXPECT_FALSE(Shown("DirtLayer"));
-    EXPECT_FALSE(Shown("Brush"));
-    EXPECT_TRUE(TouchOn("Brush2")) << "the primer brush took its place";
-
-    Prime();
-    EXPECT_FALSE(TouchOn("Brush2"));
-    EXPECT_FALSE(Shown("OldLeather"));
-    rt.StepSeconds(0.1f);
-    EXPECT_TRUE(Shown("PaintShelf"));
-
-    Pour("BrownPaint");
-    Pour("YellowPaint");
-    EXPECT_TRUE(Shown("MixedPaint"));
-    EXPECT_EQ(level()->GetCountItem(), 1);
-
-    Spray();
-    EXPECT_FALSE(Shown("PrimerLayer")) << "the new colour is on";
-    EXPECT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level122");
+    ASSERT_TRUE(level()->IsWon());
     rt.StepSeconds(1.1f);
     EXPECT_TRUE(Shown("CleanGlow")) << "the masking tape came off";
     EXPECT_TRUE(WinPopupOpens(4));

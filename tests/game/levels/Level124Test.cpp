@@ -85,35 +85,43 @@ protected:
         input.PressScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2}).Release();
         PlayInput();
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        rt.StepSeconds(0.6f);  // the camera's resting size is read
+        EXPECT_TRUE(Shown("Tut"));
+        int shots = 0;
+        while (shots < 20 && !level()->IsWon()) {
+            // The straightest cut among the balls left and the six pockets.
+            Shot best{{0, 1}, -2};
+            bool left = false;
+            for (int i = 1; i <= kBalls; ++i) {
+                if (!OnTable(i)) continue;
+                left = true;
+                for (int p = 1; p <= kPockets; ++p) {
+                    const Shot s = LineUp(i, p);
+                    if (s.straightness > best.straightness) best = s;
+                }
+            }
+            if (!left) break;
+            PullTo(At("CueBall") - best.dir * 3.0f);
+            ++shots;
+            EXPECT_FALSE(Shown("Tut")) << "the first press hides the hand";
+            ASSERT_TRUE(rt.StepUntil([&] { return TableStill(); }, 15 * 60)) << "the table comes to rest";
+            rt.StepSeconds(1.6f);  // a pocketed ball sinks and reports
+        }
+        for (int i = 1; i <= kBalls; ++i) EXPECT_FALSE(OnTable(i)) << BallName(i) << " is pocketed";
+        EXPECT_GT(shots, 1);
+        ASSERT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level124, Level124Play, WinningInput);
 
 TEST_F(Level124Play, EveryNumberedBallPocketedWinsAtTheLast) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    rt.StepSeconds(0.6f);  // the camera's resting size is read
-    EXPECT_TRUE(Shown("Tut"));
-    int shots = 0;
-    while (shots < 20 && !level()->IsWon()) {
-        // The straightest cut among the balls left and the six pockets.
-        Shot best{{0, 1}, -2};
-        bool left = false;
-        for (int i = 1; i <= kBalls; ++i) {
-            if (!OnTable(i)) continue;
-            left = true;
-            for (int p = 1; p <= kPockets; ++p) {
-                const Shot s = LineUp(i, p);
-                if (s.straightness > best.straightness) best = s;
-            }
-        }
-        if (!left) break;
-        PullTo(At("CueBall") - best.dir * 3.0f);
-        ++shots;
-        EXPECT_FALSE(Shown("Tut")) << "the first press hides the hand";
-        ASSERT_TRUE(rt.StepUntil([&] { return TableStill(); }, 15 * 60)) << "the table comes to rest";
-        rt.StepSeconds(1.6f);  // a pocketed ball sinks and reports
-    }
-    for (int i = 1; i <= kBalls; ++i) EXPECT_FALSE(OnTable(i)) << BallName(i) << " is pocketed";
-    EXPECT_GT(shots, 1);
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level124");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));
 }
 

@@ -86,6 +86,15 @@ protected:
         Rub("Brush", set, 2);
         Rub("Rinse", set, 3);
     }
+    // The winning input, played as the level's player script: unpacked,
+    // then both pots washed in turn.
+    void WinningInput() {
+        WaitForScene(1.3f);
+        Unpack();
+        Wash(1);
+        Wash(2);
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
     Vector2 Local(const std::string& name) const {
         const eng::Vector3 p = Object(name)->transform()->localPosition();
         return {p.x, p.y};
@@ -133,6 +142,14 @@ TEST_F(Level125Play, ItemsLandInTheirHoldersAndTheWashingScreenFollows) {
     rt.StepSeconds(1.0f);
     EXPECT_NEAR(At("Bag").x, 14.5f, 1e-3f);
     EXPECT_NEAR(At("WashScreen").x, 0, 1e-3f);
+}
+
+PLAYER_SCRIPT(Level125, Level125Play, WinningInput);
+
+TEST_F(Level125Play, UnpackedAndBothPotsWashedTheWinPopupOpens) {
+    PlayWinningInput("Level125");
+    ASSERT_TRUE(level()->IsWon());
+    EXPECT_TRUE(WinPopupOpens(3));
 }
 
 // Either pot may be washed first; the level waits for the other.

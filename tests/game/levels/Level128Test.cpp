@@ -41,28 +41,36 @@ protected:
     }
     std::string Counter() const { return rt.Get<eng::Text>("StageText")->text(); }
     float BoardX(int board) const { return Object("Board" + std::to_string(board))->transform()->localPosition().x; }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        EXPECT_EQ(Counter(), "1/3");
+        for (int board = 1; board <= 3; ++board) {
+            DragAlong("Needle", OverBalloons(board), 4);
+            rt.StepSeconds(1.1f);
+            for (int i = 1; i <= kBalloons[board - 1]; ++i)
+                EXPECT_NEAR(Object(Balloon(board, i))->transform()->localPosition().y, -25, 1e-3f)
+                    << Balloon(board, i) << " has dropped";
+            EXPECT_EQ(level()->MoveCount, board) << "one move per cleared board";
+            if (board < 3) {
+                EXPECT_EQ(Counter(), std::to_string(board + 1) + "/3");
+                EXPECT_NEAR(BoardX(board), 14.5f, 1e-3f);
+                EXPECT_NEAR(BoardX(board + 1), 0, 1e-3f);
+                EXPECT_FALSE(level()->IsWon());
+            }
+            EXPECT_NEAR(At("Needle").y, -5.2f, 1e-3f) << "the needle is back at rest";
+        }
+        EXPECT_EQ(Counter(), "3/3");
+        ASSERT_TRUE(PlayUntilWon(1));
+    }
 };
+
+PLAYER_SCRIPT(Level128, Level128Play, WinningInput);
 
 TEST_F(Level128Play, ThreeBoardsClearedOneAfterTheOtherWin) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    EXPECT_EQ(Counter(), "1/3");
-    for (int board = 1; board <= 3; ++board) {
-        DragAlong("Needle", OverBalloons(board), 4);
-        rt.StepSeconds(1.1f);
-        for (int i = 1; i <= kBalloons[board - 1]; ++i)
-            EXPECT_NEAR(Object(Balloon(board, i))->transform()->localPosition().y, -25, 1e-3f)
-                << Balloon(board, i) << " has dropped";
-        EXPECT_EQ(level()->MoveCount, board) << "one move per cleared board";
-        if (board < 3) {
-            EXPECT_EQ(Counter(), std::to_string(board + 1) + "/3");
-            EXPECT_NEAR(BoardX(board), 14.5f, 1e-3f);
-            EXPECT_NEAR(BoardX(board + 1), 0, 1e-3f);
-            EXPECT_FALSE(level()->IsWon());
-        }
-        EXPECT_NEAR(At("Needle").y, -5.2f, 1e-3f) << "the needle is back at rest";
-    }
-    EXPECT_EQ(Counter(), "3/3");
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level128");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));
 }
 

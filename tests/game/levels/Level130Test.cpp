@@ -31,31 +31,39 @@ protected:
         rt.StepSeconds(1.1f);  // the brush slides in
     }
     float Progress() const { return Rubbed("Painting"); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        EXPECT_NEAR(At("Brush").x, 14.5f, 1e-3f) << "the brush waits off screen";
+        for (const char* item : kItems) {
+            DragTo(item, At(std::string(item) + "Spot"));
+            EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(item)->enabled()) << item << " is placed for good";
+        }
+        rt.StepSeconds(0.3f);
+        for (const char* item : kItems) {
+            EXPECT_NEAR(At(item).x, At(std::string(item) + "Spot").x, 1e-3f);
+            EXPECT_EQ(rt.Get<eng::SpriteRenderer>(item)->sortingOrder(), -5);
+        }
+        EXPECT_EQ(level()->MoveCount, 0) << "placing counts no move";
+        rt.StepSeconds(0.8f);
+        EXPECT_NEAR(At("Brush").x, 0, 1e-3f) << "the last item brings the brush in";
+        EXPECT_NEAR(At("Painting").y, kPainting.y, 1e-3f) << "the picture is in its frame";
+        EXPECT_GT(Progress(), 0.95f) << "and wiped bare";
+
+        DragAlong("Brush", Rows(kPainting, kPaintingSize, 0.5f, 0.4f), 6);
+        EXPECT_LE(Progress(), 0.05f);
+        EXPECT_FALSE(Shown("FadedPainting"));
+        EXPECT_TRUE(Shown("Outro"));
+        ASSERT_TRUE(PlayUntilWon(1));
+    }
 };
+
+PLAYER_SCRIPT(Level130, Level130Play, WinningInput);
 
 TEST_F(Level130Play, TheItemsOnTheShelfThenThePaintingBrushedBackWin) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    EXPECT_NEAR(At("Brush").x, 14.5f, 1e-3f) << "the brush waits off screen";
-    for (const char* item : kItems) {
-        DragTo(item, At(std::string(item) + "Spot"));
-        EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(item)->enabled()) << item << " is placed for good";
-    }
-    rt.StepSeconds(0.3f);
-    for (const char* item : kItems) {
-        EXPECT_NEAR(At(item).x, At(std::string(item) + "Spot").x, 1e-3f);
-        EXPECT_EQ(rt.Get<eng::SpriteRenderer>(item)->sortingOrder(), -5);
-    }
-    EXPECT_EQ(level()->MoveCount, 0) << "placing counts no move";
-    rt.StepSeconds(0.8f);
-    EXPECT_NEAR(At("Brush").x, 0, 1e-3f) << "the last item brings the brush in";
-    EXPECT_NEAR(At("Painting").y, kPainting.y, 1e-3f) << "the picture is in its frame";
-    EXPECT_GT(Progress(), 0.95f) << "and wiped bare";
-
-    DragAlong("Brush", Rows(kPainting, kPaintingSize, 0.5f, 0.4f), 6);
-    EXPECT_LE(Progress(), 0.05f);
-    EXPECT_FALSE(Shown("FadedPainting"));
-    EXPECT_TRUE(Shown("Outro"));
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level130");
+    ASSERT_TRUE(level()->IsWon());
     rt.StepSeconds(1.05f);
     EXPECT_NEAR(At("Brush").x, 14.5f, 1e-3f) << "the brush has left";
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));

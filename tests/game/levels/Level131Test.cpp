@@ -50,33 +50,42 @@ protected:
         rt.StepSeconds(0.3f);
     }
     float LocalX(const std::string& name) const { return Object(name)->transform()->localPosition().x; }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 1);
+        WaitForScene(3.1f);  // the intro
+        EXPECT_NEAR(LocalX("TRASH"), 1.66f, 1e-3f);
+        EXPECT_NEAR(LocalX("CLOTHES"), -1.672f, 1e-3f);
+
+        int moves = 0;
+        for (const Loose& item : kLoose) {
+            Drop(item.name, item.trash ? kTrashZone : kClothesZone);
+            EXPECT_EQ(level()->MoveCount, ++moves) << item.name;
+            EXPECT_EQ(Object(item.name)->transform()->parent()->gameObject()->name, item.trash ? "TRASH" : "CLOTHES")
+                << item.name << " is part of its container";
+        }
+        rt.StepSeconds(1.1f);
+        EXPECT_GT(At("Can").x, 10) << "the bin left with what it holds";
+        EXPECT_LT(At("Shirt").x, -10) << "the clothes pile left with what it holds";
+        EXPECT_NEAR(At("Broom").x, 0, 1e-3f) << "the broom came in";
+
+        Sweep();
+        EXPECT_FALSE(Shown("DustLayer")) << "the floor is clean";
+        EXPECT_TRUE(Shown("CleanRoom"));
+        EXPECT_EQ(level()->MoveCount, 7);
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
 
+PLAYER_SCRIPT(Level131, Level131Play, WinningInput);
+
 TEST_F(Level131Play, SortingEveryItemThenSweepingWinsTheLevel) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(1));
     Intro();
     EXPECT_TRUE(EmojiControl::Instance->IsAngry) << "the intro frowns";
-    EXPECT_NEAR(LocalX("TRASH"), 1.66f, 1e-3f);
-    EXPECT_NEAR(LocalX("CLOTHES"), -1.672f, 1e-3f);
-
-    int moves = 0;
-    for (const Loose& item : kLoose) {
-        Drop(item.name, item.trash ? kTrashZone : kClothesZone);
-        EXPECT_EQ(level()->MoveCount, ++moves) << item.name;
-        EXPECT_EQ(Object(item.name)->transform()->parent()->gameObject()->name, item.trash ? "TRASH" : "CLOTHES")
-            << item.name << " is part of its container";
-    }
-    rt.StepSeconds(1.1f);
-    EXPECT_GT(At("Can").x, 10) << "the bin left with what it holds";
-    EXPECT_LT(At("Shirt").x, -10) << "the clothes pile left with what it holds";
-    EXPECT_NEAR(At("Broom").x, 0, 1e-3f) << "the broom came in";
-
-    Sweep();
-    EXPECT_FALSE(Shown("DustLayer")) << "the floor is clean";
-    EXPECT_TRUE(Shown("CleanRoom"));
-    EXPECT_EQ(level()->MoveCount, 7);
-    EXPECT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level131");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

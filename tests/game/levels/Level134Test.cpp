@@ -86,58 +86,67 @@ protected:
         rt.StepSeconds(0.3f);
     }
     void Arrive() { rt.StepSeconds(1.1f); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        WaitForScene(1.3f);
+        ASSERT_EQ(level()->GetCountItem(), 1);
+
+        CallTheDog();
+        EXPECT_EQ(Moves(), 1);
+        EXPECT_NEAR(At("Dog").x, 0, 1e-3f) << "the dog walked into the tub";
+        EXPECT_NEAR(LocalX("RollerHolder"), 0, 1e-3f);
+
+        // The roller works its three patches in turn and leaves after the last.
+        for (int i = 0; i < 3; ++i) {
+            Roll(i);
+            EXPECT_FALSE(Shown("MudPatch" + std::to_string(i + 1) + "Layer")) << "patch " << i + 1;
+            if (i < 2) {
+                EXPECT_TRUE(TouchOn("Roller")) << "the roller stays usable between patches";
+                EXPECT_NEAR(At("Roller").y, -5.5f, 1e-3f) << "home between patches";
+                EXPECT_EQ(Moves(), 1) << "no step between patches";
+            }
+        }
+        EXPECT_FALSE(TouchOn("Roller"));
+        EXPECT_EQ(Moves(), 2);
+        Arrive();
+
+        for (size_t i = 0; i < std::size(kChain); ++i) {
+            SCOPED_TRACE(kChain[i].tool);
+            EXPECT_NEAR(LocalX(kHolders[i]), 0, 1e-3f) << "brought in";
+            EXPECT_EQ(level()->GetCountItem(), 1) << "the level reports only at the end";
+            Do(kChain[i]);
+            EXPECT_FALSE(TouchOn(kChain[i].tool)) << "done";
+            EXPECT_EQ(Moves(), static_cast<int>(i) + 3);
+            Arrive();
+            EXPECT_NEAR(LocalX(kChain[i].tool), 14.5f, 1e-3f) << "slid out";
+            const std::string tool = kChain[i].tool;
+            if (tool == "Foam1") {
+                EXPECT_FALSE(Shown("Mud"));
+            } else if (tool == "Foam2") {
+                EXPECT_FALSE(Shown("Grime"));
+                EXPECT_FALSE(Shown("WaterLayer"));
+                EXPECT_FALSE(Shown("PowderLayer"));
+            } else if (tool == "Water3") {
+                EXPECT_FALSE(Shown("FoamLayer"));
+            } else if (tool == "Wiper") {
+                EXPECT_FALSE(Shown("RinseLayer"));
+            }
+        }
+        EXPECT_FALSE(Shown("WetFurLayer"));
+        EXPECT_TRUE(Shown("CleanDog"));
+        EXPECT_TRUE(Shown("HappyDog"));
+        EXPECT_EQ(Moves(), 11);
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
 
+PLAYER_SCRIPT(Level134, Level134Play, WinningInput);
+
 TEST_F(Level134Play, TheTenToolsWinTheLevelInElevenMovesWithOneReport) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(2));
-
-    CallTheDog();
-    EXPECT_EQ(Moves(), 1);
-    EXPECT_NEAR(At("Dog").x, 0, 1e-3f) << "the dog walked into the tub";
-    EXPECT_NEAR(LocalX("RollerHolder"), 0, 1e-3f);
-
-    // The roller works its three patches in turn and leaves after the last.
-    for (int i = 0; i < 3; ++i) {
-        Roll(i);
-        EXPECT_FALSE(Shown("MudPatch" + std::to_string(i + 1) + "Layer")) << "patch " << i + 1;
-        if (i < 2) {
-            EXPECT_TRUE(TouchOn("Roller")) << "the roller stays usable between patches";
-            EXPECT_NEAR(At("Roller").y, -5.5f, 1e-3f) << "home between patches";
-            EXPECT_EQ(Moves(), 1) << "no step between patches";
-        }
-    }
-    EXPECT_FALSE(TouchOn("Roller"));
-    EXPECT_EQ(Moves(), 2);
-    Arrive();
-
-    for (size_t i = 0; i < std::size(kChain); ++i) {
-        SCOPED_TRACE(kChain[i].tool);
-        EXPECT_NEAR(LocalX(kHolders[i]), 0, 1e-3f) << "brought in";
-        EXPECT_EQ(level()->GetCountItem(), 1) << "the level reports only at the end";
-        Do(kChain[i]);
-        EXPECT_FALSE(TouchOn(kChain[i].tool)) << "done";
-        EXPECT_EQ(Moves(), static_cast<int>(i) + 3);
-        Arrive();
-        EXPECT_NEAR(LocalX(kChain[i].tool), 14.5f, 1e-3f) << "slid out";
-        const std::string tool = kChain[i].tool;
-        if (tool == "Foam1") {
-            EXPECT_FALSE(Shown("Mud"));
-        } else if (tool == "Foam2") {
-            EXPECT_FALSE(Shown("Grime"));
-            EXPECT_FALSE(Shown("WaterLayer"));
-            EXPECT_FALSE(Shown("PowderLayer"));
-        } else if (tool == "Water3") {
-            EXPECT_FALSE(Shown("FoamLayer"));
-        } else if (tool == "Wiper") {
-            EXPECT_FALSE(Shown("RinseLayer"));
-        }
-    }
-    EXPECT_FALSE(Shown("WetFurLayer"));
-    EXPECT_TRUE(Shown("CleanDog"));
-    EXPECT_TRUE(Shown("HappyDog"));
-    EXPECT_EQ(Moves(), 11);
-    EXPECT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level134");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_EQ(level()->GetCountItem(), 0);
     EXPECT_TRUE(WinPopupOpens(4));
     EXPECT_EQ(Moves(), 11);

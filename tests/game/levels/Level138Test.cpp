@@ -49,14 +49,23 @@ Trio TrioOf(const SlotLevel& level) {
     return {t[0], t[3], t[1]};
 }
 
-class Level138Play : public SlotPlay {};
+class Level138Play : public SlotPlay {
+protected:
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 6) << "each thing is a task; the controller is not listed";
+        PlaceAll(kFridge);
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
+};
+
+PLAYER_SCRIPT(Level138, Level138Play, WinningInput);
 
 TEST_F(Level138Play, EverythingOnItsShelfWinsTheLevel) {
     StartLevelWithHints(kFridge.scene);
     ASSERT_TRUE(HintPicturesLoad(1));
-    ASSERT_EQ(level()->GetCountItem(), 6) << "each thing is a task; the controller is not listed";
-    PlaceAll(kFridge);
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level138");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

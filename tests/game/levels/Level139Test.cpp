@@ -59,40 +59,48 @@ protected:
             Tap(std::string("Key") + k);
         }
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        EXPECT_EQ(PhoneScale(), 0) << "the keypad waits for the first phase";
+
+        Tap("Plant");
+        Tap("Lamp");
+        rt.StepSeconds(1.1f);
+        EXPECT_NEAR(Object("Plant")->transform()->localPosition().x, -6.11f, 1e-3f);
+        EXPECT_NEAR(Object("Lamp")->transform()->localPosition().x, 6.11f, 1e-3f);
+
+        Put("Plug", "Socket");
+        EXPECT_TRUE(Shown("PlugIn")) << "the placed picture takes over";
+        EXPECT_FALSE(Shown("Plug"));
+        rt.StepSeconds(1.5f);
+        EXPECT_EQ(PhoneScale(), 0) << "one part is still to place";
+
+        Put("Handset", "Cradle");
+        EXPECT_TRUE(Shown("HandsetOn"));
+        rt.StepSeconds(0.6f);
+        EXPECT_EQ(PhoneScale(), 0) << "the keypad comes a second after the last part";
+        rt.StepSeconds(1.5f);
+        EXPECT_NEAR(PhoneScale(), 1.0f, 1e-4f);
+
+        EXPECT_EQ(Screen(), "- - - -");
+        Dial("5 2 8");
+        EXPECT_EQ(Screen(), "5 2 8 -");
+        KeepPicture("Level139_dialling");
+        EXPECT_EQ(level()->GetCountItem(), 1);
+        Dial("0");
+        EXPECT_TRUE(face()->IsLove);
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level139, Level139Play, WinningInput);
 
 TEST_F(Level139Play, ThePhoneMadeReadyAndTheNumberDialledWinTheLevel) {
     StartLevelWithHints("Level139");
     ASSERT_TRUE(HintPicturesLoad(1));
-    EXPECT_EQ(PhoneScale(), 0) << "the keypad waits for the first phase";
-
-    Tap("Plant");
-    Tap("Lamp");
-    rt.StepSeconds(1.1f);
-    EXPECT_NEAR(Object("Plant")->transform()->localPosition().x, -6.11f, 1e-3f);
-    EXPECT_NEAR(Object("Lamp")->transform()->localPosition().x, 6.11f, 1e-3f);
-
-    Put("Plug", "Socket");
-    EXPECT_TRUE(Shown("PlugIn")) << "the placed picture takes over";
-    EXPECT_FALSE(Shown("Plug"));
-    rt.StepSeconds(1.5f);
-    EXPECT_EQ(PhoneScale(), 0) << "one part is still to place";
-
-    Put("Handset", "Cradle");
-    EXPECT_TRUE(Shown("HandsetOn"));
-    rt.StepSeconds(0.6f);
-    EXPECT_EQ(PhoneScale(), 0) << "the keypad comes a second after the last part";
-    rt.StepSeconds(1.5f);
-    EXPECT_NEAR(PhoneScale(), 1.0f, 1e-4f);
-
-    EXPECT_EQ(Screen(), "- - - -");
-    Dial("5 2 8");
-    EXPECT_EQ(Screen(), "5 2 8 -");
-    KeepPicture("Level139_dialling");
-    EXPECT_EQ(level()->GetCountItem(), 1);
-    Dial("0");
-    EXPECT_TRUE(face()->IsLove);
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level139");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

@@ -37,42 +37,50 @@ protected:
     }
     // Where the finger goes so that the rod's hook ends on `hook`.
     eng::Vector2 FingerFor(eng::Vector2 hook) const { return hook - (At("Hook") - At("Rod")); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        input.PressObject("Rod");
+        PlayInput();
+        for (int frame = 0; frame < 120 * 60 && InBowl() < kFish; ++frame) {
+            eng::Vector2 hook = At("Hook");
+            int hooked = 0;
+            for (int n = 1; n <= kFish; ++n)
+                if (Where(n) == "Hook") hooked = n;
+            if (hooked) {
+                hook = At("Bowl");
+            } else {
+                for (int n = 1; n <= kFish; ++n)
+                    if (OnPond(n) && MouthOpen(n)) {
+                        hook = At(Fish(n));
+                        break;
+                    }
+            }
+            input.MoveTo(FingerFor(hook));
+            PlayInput();
+            EXPECT_TRUE(IsGamePlay()) << "nothing is reported while the rod is held";
+        }
+        ASSERT_EQ(InBowl(), kFish);
+        const eng::Vector2 letGo = At("Rod");
+        input.Release();
+        PlayInput();
+        ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+        EXPECT_NEAR(At("Rod").x, letGo.x, 1e-4f) << "the rod stays where it was let go";
+        EXPECT_NEAR(At("Rod").y, letGo.y, 1e-4f);
+        for (int n = 1; n <= kFish; ++n) {
+            const eng::Vector2 p = At(Fish(n));
+            EXPECT_TRUE(Level140_FishingRod::OverBowl(p)) << Fish(n) << " at " << p.x << ", " << p.y;
+        }
+    }
 };
+
+PLAYER_SCRIPT(Level140, Level140Play, WinningInput);
 
 TEST_F(Level140Play, HookingEveryFishWithAnOpenMouthIntoTheBowlWinsOnTheRelease) {
     StartLevelWithHints("Level140");
     ASSERT_TRUE(HintPicturesLoad(1));
-    input.PressObject("Rod");
-    PlayInput();
-    for (int frame = 0; frame < 120 * 60 && InBowl() < kFish; ++frame) {
-        eng::Vector2 hook = At("Hook");
-        int hooked = 0;
-        for (int n = 1; n <= kFish; ++n)
-            if (Where(n) == "Hook") hooked = n;
-        if (hooked) {
-            hook = {0, -5.6f};  // over the bowl
-        } else {
-            for (int n = 1; n <= kFish; ++n)
-                if (OnPond(n) && MouthOpen(n)) {
-                    hook = At(Fish(n));
-                    break;
-                }
-        }
-        input.MoveTo(FingerFor(hook));
-        PlayInput();
-        EXPECT_TRUE(IsGamePlay()) << "nothing is reported while the rod is held";
-    }
-    ASSERT_EQ(InBowl(), kFish);
-    const eng::Vector2 letGo = At("Rod");
-    input.Release();
-    PlayInput();
-    ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
-    EXPECT_NEAR(At("Rod").x, letGo.x, 1e-4f) << "the rod stays where it was let go";
-    EXPECT_NEAR(At("Rod").y, letGo.y, 1e-4f);
-    for (int n = 1; n <= kFish; ++n) {
-        const eng::Vector2 p = At(Fish(n));
-        EXPECT_TRUE(Level140_FishingRod::OverBowl(p)) << Fish(n) << " at " << p.x << ", " << p.y;
-    }
+    PlayWinningInput("Level140");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -72,25 +72,35 @@ protected:
         for (int n = 1; n <= Holes(); ++n) up += Mole(n).CanAttack ? 1 : 0;
         return up;
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        // Counted from where the counter stands (a tap that closed a popup
+        // over the holes may have hit a mole already).
+        int hits = std::stoi(Counter());
+        for (int frame = 0; frame < 200 * 60 && hits < 40; ++frame) {
+            if (const int n = UpMole()) {
+                Tap("Mole" + std::to_string(n));
+                ++hits;
+                EXPECT_FALSE(Mole(n).CanAttack) << "a hit mole cannot be hit again";
+                EXPECT_EQ(Counter(), std::to_string(hits) + "/40");
+            } else {
+                rt.StepFrame();
+            }
+        }
+        ASSERT_EQ(hits, 40);
+        ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level141, Level141Play, WinningInput);
 
 TEST_F(Level141Play, FortyHitsOnMolesThatAreUpWinTheLevel) {
     StartLevelWithHints("Level141");
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_EQ(Counter(), "0/40");
-    int hits = 0;
-    for (int frame = 0; frame < 200 * 60 && hits < 40; ++frame) {
-        if (const int n = UpMole()) {
-            Tap("Mole" + std::to_string(n));
-            ++hits;
-            EXPECT_FALSE(Mole(n).CanAttack) << "a hit mole cannot be hit again";
-            EXPECT_EQ(Counter(), std::to_string(hits) + "/40");
-        } else {
-            rt.StepFrame();
-        }
-    }
-    ASSERT_EQ(hits, 40);
-    ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    PlayWinningInput("Level141");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

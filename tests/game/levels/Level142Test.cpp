@@ -77,56 +77,71 @@ protected:
         Tap("Tube" + std::to_string(to));
         rt.StepSeconds(1.2f);
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        // A nut lifted already (the tap that closed a popup over the board
+        // reached its tube) is put back first.
+        for (int t = 1; t <= 6; ++t)
+            if (Tube(t).IsChoose) {
+                Tap("Tube" + std::to_string(t));
+                rt.StepSeconds(0.3f);
+            }
+
+        // Orange onto green is refused: the orange nut goes back down and
+        // nothing stays lifted.
+        Tap("Tube1");
+        rt.StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(Local("Nut1_4").y, Level142_Coc::kLiftY);
+        Tap("Tube3");
+        rt.StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(Local("Nut1_4").y, 2);
+        EXPECT_EQ(Stack(1), (std::vector<Nut>{Nut::Blue, Nut::Green, Nut::Orange, Nut::Orange}));
+        for (int t = 1; t <= 6; ++t) EXPECT_FALSE(Tube(t).IsChoose) << "tube " << t;
+
+        // The green pair into the empty tube leaves no move: the effect plays
+        // and the board goes back to its start.
+        auto* effect = rt.Get<eng::ParticleSystem>("StuckEffect");
+        Move(3, 6);
+        EXPECT_TRUE(effect->isPlaying() || effect->particleCount() > 0) << "the stuck effect plays";
+        EXPECT_EQ(Stack(6), (std::vector<Nut>{Nut::Green, Nut::Green})) << "the reset waits 0.75 s";
+        Tap("Tube1");
+        rt.StepSeconds(0.5f);
+        EXPECT_FALSE(Tube(1).IsChoose) << "a tap before the reset is ignored";
+        EXPECT_EQ(Stack(3), (std::vector<Nut>{Nut::Blue, Nut::Blue, Nut::Green, Nut::Green}));
+        EXPECT_TRUE(Stack(6).empty());
+        EXPECT_EQ(Parent("Nut3_4"), Object("Tube3")->transform());
+        EXPECT_FLOAT_EQ(Local("Nut3_4").y, 2);
+        EXPECT_NEAR(Local("Nut3_4").z, 0.1f, 1e-5f);
+        EXPECT_EQ(level()->MoveCount, 0);
+
+        const std::pair<int, int> kMoves[] = {{2, 6}, {1, 2}, {3, 1}, {4, 6}, {5, 4}, {5, 6}, {5, 3}, {1, 5}};
+        for (auto [from, to] : kMoves) Move(from, to);
+        EXPECT_EQ(level()->MoveCount, 4) << "four tubes are done";
+        EXPECT_TRUE(IsGamePlay());
+
+        // The last move is tapped while the pause popup holds the level: tubes
+        // take taps straight from their colliders, and the report still counts.
+        ASSERT_NE(UIControl::Instance, nullptr);
+        input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+        PlayInput();
+        rt.StepSeconds(0.6f);
+        auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+        ASSERT_TRUE(pause && pause->gameObject()->activeSelf()) << "the pause popup is up";
+        ASSERT_TRUE(PendingGame());
+        Move(1, 3);
+        EXPECT_EQ(Stack(3), (std::vector<Nut>(4, Nut::Blue)));
+        ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level142, Level142Play, WinningInput);
 
 TEST_F(Level142Play, ARefusedMoveAStuckResetAndNineMovesWinEvenUnderThePausePopup) {
     StartLevelWithHints("Level142");
     ASSERT_TRUE(HintPicturesLoad(1));
-
-    // Orange onto green is refused: the orange nut goes back down and
-    // nothing stays lifted.
-    Tap("Tube1");
-    rt.StepSeconds(0.3f);
-    EXPECT_FLOAT_EQ(Local("Nut1_4").y, Level142_Coc::kLiftY);
-    Tap("Tube3");
-    rt.StepSeconds(0.3f);
-    EXPECT_FLOAT_EQ(Local("Nut1_4").y, 2);
-    EXPECT_EQ(Stack(1), (std::vector<Nut>{Nut::Blue, Nut::Green, Nut::Orange, Nut::Orange}));
-    for (int t = 1; t <= 6; ++t) EXPECT_FALSE(Tube(t).IsChoose) << "tube " << t;
-
-    // The green pair into the empty tube leaves no move: the effect plays
-    // and the board goes back to its start.
-    auto* effect = rt.Get<eng::ParticleSystem>("StuckEffect");
-    Move(3, 6);
-    EXPECT_TRUE(effect->isPlaying() || effect->particleCount() > 0) << "the stuck effect plays";
-    EXPECT_EQ(Stack(6), (std::vector<Nut>{Nut::Green, Nut::Green})) << "the reset waits 0.75 s";
-    Tap("Tube1");
-    rt.StepSeconds(0.5f);
-    EXPECT_FALSE(Tube(1).IsChoose) << "a tap before the reset is ignored";
-    EXPECT_EQ(Stack(3), (std::vector<Nut>{Nut::Blue, Nut::Blue, Nut::Green, Nut::Green}));
-    EXPECT_TRUE(Stack(6).empty());
-    EXPECT_EQ(Parent("Nut3_4"), Object("Tube3")->transform());
-    EXPECT_FLOAT_EQ(Local("Nut3_4").y, 2);
-    EXPECT_NEAR(Local("Nut3_4").z, 0.1f, 1e-5f);
-    EXPECT_EQ(level()->MoveCount, 0);
-
-    const std::pair<int, int> kMoves[] = {{2, 6}, {1, 2}, {3, 1}, {4, 6}, {5, 4}, {5, 6}, {5, 3}, {1, 5}};
-    for (auto [from, to] : kMoves) Move(from, to);
-    EXPECT_EQ(level()->MoveCount, 4) << "four tubes are done";
-    EXPECT_TRUE(IsGamePlay());
-
-    // The last move is tapped while the pause popup holds the level: tubes
-    // take taps straight from their colliders, and the report still counts.
-    ASSERT_NE(UIControl::Instance, nullptr);
-    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
-    PlayInput();
-    rt.StepSeconds(0.6f);
-    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
-    ASSERT_TRUE(pause && pause->gameObject()->activeSelf()) << "the pause popup is up";
-    ASSERT_TRUE(PendingGame());
-    Move(1, 3);
-    EXPECT_EQ(Stack(3), (std::vector<Nut>(4, Nut::Blue)));
-    ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+    PlayWinningInput("Level142");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_EQ(level()->MoveCount, 5);
     EXPECT_TRUE(WinPopupOpens(4));
 }

@@ -60,13 +60,21 @@ void BuildMovedTray(eng::Scene&) {
 class Level144Play : public ScrollTrayPlay {
 protected:
     static void SetUpTestSuite() { SceneRegistry::Register(kMovedTray, SceneKind::TestFixture, BuildMovedTray); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        PlayScreens(kScreens);
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level144, Level144Play, WinningInput);
 
 TEST_F(Level144Play, EachEmptiedTrayBringsTheNextScreenAndTheLastOneTheMotherThenTheWin) {
     StartLevelWithHints("Level144");
     ASSERT_TRUE(HintPicturesLoad(1));
-    PlayScreens(kScreens);
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level144");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(Shown("Mother"));
     EXPECT_FALSE(Shown("Baby"));
     EXPECT_FALSE(Shown("Base"));

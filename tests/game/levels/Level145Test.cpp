@@ -23,21 +23,29 @@ const char* const kFaded[] = {"Wall", "Floor", "Window", "Kitten"};
 class Level145Play : public ScrollTrayPlay {
 protected:
     eng::Color ColorOf(const char* name) const { return rt.Get<eng::SpriteRenderer>(name)->color(); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        for (const char* name : kFaded) EXPECT_LT(ColorOf(name).r, 0.9f) << name << " starts faded";
+        EXPECT_TRUE(Shown("Scratch"));
+        EXPECT_FALSE(Shown("Mom"));
+        PlayScreens(kScreens);  // ends 0.3 s after the last drop
+        const eng::Color halfway = ColorOf("Wall");
+        EXPECT_GT(halfway.r, 0.63f);
+        EXPECT_LT(halfway.r, 0.99f) << "the colour comes over half a second";
+        EXPECT_LT(At("Level145_AllPhase").y, 0);
+        EXPECT_GT(At("Level145_AllPhase").y, -2.22f) << "the room sinks over half a second";
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level145, Level145Play, WinningInput);
 
 TEST_F(Level145Play, BothTraysEmptiedBringTheRoomToColourWithTheMotherCatThenTheWin) {
     StartLevelWithHints("Level145");
     ASSERT_TRUE(HintPicturesLoad(1));
-    for (const char* name : kFaded) EXPECT_LT(ColorOf(name).r, 0.9f) << name << " starts faded";
-    EXPECT_TRUE(Shown("Scratch"));
-    EXPECT_FALSE(Shown("Mom"));
-    PlayScreens(kScreens);  // ends 0.3 s after the last drop
-    const eng::Color halfway = ColorOf("Wall");
-    EXPECT_GT(halfway.r, 0.63f);
-    EXPECT_LT(halfway.r, 0.99f) << "the colour comes over half a second";
-    EXPECT_LT(At("Level145_AllPhase").y, 0);
-    EXPECT_GT(At("Level145_AllPhase").y, -2.22f) << "the room sinks over half a second";
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level145");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_FALSE(Shown("Scratch"));
     EXPECT_TRUE(Shown("Mom"));
     EXPECT_TRUE(Shown("Carpet"));

@@ -84,7 +84,21 @@ protected:
             rt.StepFrame();
         }
     }
+    // The winning input, played as the level's player script: each ring
+    // turned upright in turn.
+    void WinningInput() {
+        for (int ring = 1; ring <= 3; ++ring) Straighten(ring);
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
+
+PLAYER_SCRIPT(Level147, Level147Play, WinningInput);
+
+TEST_F(Level147Play, EachRingStraightenedInTurnWins) {
+    PlayWinningInput("Level147");
+    ASSERT_TRUE(level()->IsWon());
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(Level147Play, ARingTurnsByTheSweepAboutItsCentreAtTheCameraDepth) {
     struct Case {

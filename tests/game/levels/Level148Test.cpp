@@ -21,16 +21,25 @@ const SlotLevel kDesk{"Level148",
                        {"PinkEraser", "Eraser"},
                        {"PaintTube", "Paint"}}};
 
-class Level148Play : public SlotPlay {};
+class Level148Play : public SlotPlay {
+protected:
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 6);
+        EXPECT_TRUE(Shown("Paper"));
+        EXPECT_FALSE(Shown("Drawing"));
+        PlaceAll(kDesk);
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
+};
+
+PLAYER_SCRIPT(Level148, Level148Play, WinningInput);
 
 TEST_F(Level148Play, ATidyDeskWinsAndTheNoteMakesWayForTheDrawing) {
     StartLevelWithHints(kDesk.scene);
     ASSERT_TRUE(HintPicturesLoad(1));
-    ASSERT_EQ(level()->GetCountItem(), 6);
-    EXPECT_TRUE(Shown("Paper"));
-    EXPECT_FALSE(Shown("Drawing"));
-    PlaceAll(kDesk);
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level148");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_FALSE(Shown("Paper")) << "the closing scene runs with the win";
     EXPECT_TRUE(Shown("Drawing"));
     KeepPicture("Level148_tidy");

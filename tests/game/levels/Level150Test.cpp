@@ -26,24 +26,32 @@ class Level150Play : public ScrollTrayPlay {
 protected:
     void SetUp() override { Module::SeedRandom(150); }
     float TimeLeft() const { return level()->GetCurrentTimePlay(); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        int open = level()->GetCountItem();
+        ASSERT_EQ(open, 5);
+        for (const char* thing : kThings) {
+            const std::string name = thing;
+            EXPECT_EQ(Object(name + "Spot")->GetComponent<eng::SpriteRenderer>()->sprite()->name, name)
+                << "the spot says what it takes";
+            PlaceOnSpot(kTray, name);
+            EXPECT_TRUE(Shown(name + "Placed")) << name;
+            EXPECT_FALSE(Shown(name + "Spot")) << name << "'s empty spot goes";
+            EXPECT_FALSE(Shown(name)) << name << " left the tray";
+            if (--open > 0) EXPECT_EQ(level()->GetCountItem(), open) << name << " reported at once";
+        }
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level150, Level150Play, WinningInput);
 
 TEST_F(Level150Play, EveryThingOnItsSpotWinsEachReportingAsItIsPlaced) {
     StartLevelWithHints("Level150");
     ASSERT_TRUE(HintPicturesLoad(1));
-    int open = level()->GetCountItem();
-    ASSERT_EQ(open, 5);
-    for (const char* thing : kThings) {
-        const std::string name = thing;
-        EXPECT_EQ(Object(name + "Spot")->GetComponent<eng::SpriteRenderer>()->sprite()->name, name)
-            << "the spot says what it takes";
-        PlaceOnSpot(kTray, name);
-        EXPECT_TRUE(Shown(name + "Placed")) << name;
-        EXPECT_FALSE(Shown(name + "Spot")) << name << "'s empty spot goes";
-        EXPECT_FALSE(Shown(name)) << name << " left the tray";
-        if (--open > 0) EXPECT_EQ(level()->GetCountItem(), open) << name << " reported at once";
-    }
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level150");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

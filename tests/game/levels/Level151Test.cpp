@@ -21,23 +21,31 @@ const char* const kThings[] = {"Lamp", "Clock", "Plant", "Frame"};
 class Level151Play : public LevelPlay {
 protected:
     int OrderOf(const std::string& piece) const { return rt.Get<eng::SpriteRenderer>(piece)->sortingOrder(); }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        for (const char* thing : kThings) {
+            const std::string name = thing;
+            const eng::Vector2 spot = At(name + "Spot");
+            DragTo(name, spot + eng::Vector2{0.3f, -0.25f});
+            rt.StepSeconds(0.3f);
+            EXPECT_NEAR(At(name).x, spot.x, 1e-4f) << name << " settles on its outline";
+            EXPECT_NEAR(At(name).y, spot.y, 1e-4f) << name;
+            EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(name)->enabled()) << name << " is placed for good";
+        }
+        EXPECT_EQ(OrderOf("LampShade"), -1);
+        EXPECT_EQ(OrderOf("LampStand"), -1);
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level151, Level151Play, WinningInput);
 
 TEST_F(Level151Play, EveryThingOnItsOutlineSettlesThereAndTheLastOneWins) {
     StartLevelWithHints("Level151");
     ASSERT_TRUE(HintPicturesLoad(1));
-    for (const char* thing : kThings) {
-        const std::string name = thing;
-        const eng::Vector2 spot = At(name + "Spot");
-        DragTo(name, spot + eng::Vector2{0.3f, -0.25f});
-        rt.StepSeconds(0.3f);
-        EXPECT_NEAR(At(name).x, spot.x, 1e-4f) << name << " settles on its outline";
-        EXPECT_NEAR(At(name).y, spot.y, 1e-4f) << name;
-        EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(name)->enabled()) << name << " is placed for good";
-    }
-    EXPECT_EQ(OrderOf("LampShade"), -1);
-    EXPECT_EQ(OrderOf("LampStand"), -1);
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level151");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -77,23 +77,31 @@ protected:
             if (c->gameObject()->name == "diamond" && c->gameObject()->activeSelf()) return c->gameObject();
         return nullptr;
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        auto* counter = rt.Get<eng::Text>("Counter");
+        EXPECT_EQ(counter->text(), "0/3");
+        for (int d = 1; d <= 3; ++d) {
+            eng::GameObject* diamond = NextDiamond();
+            ASSERT_NE(diamond, nullptr);
+            const eng::Vector3 p = diamond->transform()->position();
+            ASSERT_TRUE(ShootAt({p.x, p.y})) << "diamond " << d;
+            ASSERT_TRUE(WaitHome(15)) << "diamond " << d << " never came up";
+            EXPECT_FALSE(diamond->activeSelf()) << "a diamond brought home disappears";
+            EXPECT_EQ(counter->text(), std::to_string(d) + "/3");
+        }
+        ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level153, Level153Play, WinningInput);
 
 TEST_F(Level153Play, ThreeDiamondsPulledUpWinTheLevel) {
     StartLevelWithHints("Level153");
     ASSERT_TRUE(HintPicturesLoad(1));
-    auto* counter = rt.Get<eng::Text>("Counter");
-    EXPECT_EQ(counter->text(), "0/3");
-    for (int d = 1; d <= 3; ++d) {
-        eng::GameObject* diamond = NextDiamond();
-        ASSERT_NE(diamond, nullptr);
-        const eng::Vector3 p = diamond->transform()->position();
-        ASSERT_TRUE(ShootAt({p.x, p.y})) << "diamond " << d;
-        ASSERT_TRUE(WaitHome(15)) << "diamond " << d << " never came up";
-        EXPECT_FALSE(diamond->activeSelf()) << "a diamond brought home disappears";
-        EXPECT_EQ(counter->text(), std::to_string(d) + "/3");
-    }
-    ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    PlayWinningInput("Level153");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

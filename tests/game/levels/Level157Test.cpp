@@ -34,47 +34,55 @@ protected:
         EXPECT_NEAR(At(item).x, at.x, 1e-3f) << item;
         EXPECT_NEAR(At(item).y, at.y, 1e-3f) << item;
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 4) << "tea, toast, spoon and flower";
+        EXPECT_FALSE(Shown("Tea"));
+        EXPECT_FALSE(Shown("JamToast"));
+
+        const Vector2 cup = At("Cup");
+        const Vector2 nearCup{cup.x + 0.3f, cup.y - 0.3f};  // within half the tea bag's box
+        Drop("TeaBag", nearCup);
+        EXPECT_FALSE(Shown("TeaBag"));
+        EXPECT_FALSE(Shown("Cup"));
+        ASSERT_TRUE(Shown("Tea"));
+        ExpectAt("Tea", nearCup);
+        EXPECT_EQ(level()->GetCountItem(), 4) << "a mix reports nothing";
+
+        Drop("Jam", At("Bread"));
+        EXPECT_FALSE(Shown("Jam"));
+        EXPECT_FALSE(Shown("Bread"));
+        ASSERT_TRUE(Shown("JamToast"));
+
+        struct Step {
+            const char* item;
+            Vector2 place;
+            int layer;
+        };
+        const Step steps[] = {
+            {"Tea", kTeaPlace, 1}, {"Spoon", kSpoonPlace, 2}, {"JamToast", kToastPlace, 1}, {"Flower", kFlowerPlace, 1}};
+        int left = 4;
+        for (const Step& s : steps) {
+            Drop(s.item, s.place);
+            EXPECT_TRUE(Off(s.item)) << s.item;
+            ExpectAt(s.item, s.place);
+            EXPECT_EQ(Order(s.item), s.layer) << s.item;
+            EXPECT_NEAR(Angle(s.item), 0, 0.01f) << s.item << " stands upright in its place";
+            if (--left > 0) {
+                EXPECT_EQ(level()->GetCountItem(), left) << s.item;
+            }
+        }
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
 
+PLAYER_SCRIPT(Level157, Level157Play, WinningInput);
+
 TEST_F(Level157Play, MixingBothPairsAndPlacingEverythingWinsTheLevel) {
-    ASSERT_EQ(level()->GetCountItem(), 4) << "tea, toast, spoon and flower";
     EXPECT_TRUE(HintPicturesLoad(1));
-    EXPECT_FALSE(Shown("Tea"));
-    EXPECT_FALSE(Shown("JamToast"));
-
-    const Vector2 cup = At("Cup");
-    const Vector2 nearCup{cup.x + 0.3f, cup.y - 0.3f};  // within half the tea bag's box
-    Drop("TeaBag", nearCup);
-    EXPECT_FALSE(Shown("TeaBag"));
-    EXPECT_FALSE(Shown("Cup"));
-    ASSERT_TRUE(Shown("Tea"));
-    ExpectAt("Tea", nearCup);
-    EXPECT_EQ(level()->GetCountItem(), 4) << "a mix reports nothing";
-
-    Drop("Jam", At("Bread"));
-    EXPECT_FALSE(Shown("Jam"));
-    EXPECT_FALSE(Shown("Bread"));
-    ASSERT_TRUE(Shown("JamToast"));
-
-    struct Step {
-        const char* item;
-        Vector2 place;
-        int layer;
-    };
-    const Step steps[] = {
-        {"Tea", kTeaPlace, 1}, {"Spoon", kSpoonPlace, 2}, {"JamToast", kToastPlace, 1}, {"Flower", kFlowerPlace, 1}};
-    int left = 4;
-    for (const Step& s : steps) {
-        Drop(s.item, s.place);
-        EXPECT_TRUE(Off(s.item)) << s.item;
-        ExpectAt(s.item, s.place);
-        EXPECT_EQ(Order(s.item), s.layer) << s.item;
-        EXPECT_NEAR(Angle(s.item), 0, 0.01f) << s.item << " stands upright in its place";
-        if (--left > 0) {
-            EXPECT_EQ(level()->GetCountItem(), left) << s.item;
-        }
-    }
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level157");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

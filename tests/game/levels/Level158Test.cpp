@@ -88,54 +88,62 @@ protected:
             EXPECT_FLOAT_EQ(Fraction(untouched), before) << tool << " worked its surface too early";
         }
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 2) << "the two earrings are the tasks";
+
+        OpenBox();
+        EXPECT_TRUE(Off("Key"));
+        EXPECT_FALSE(Shown("Key"));
+        EXPECT_TRUE(Object("KeyInLock")->activeSelf()) << "the key went into the lock";
+        EXPECT_NEAR(Object("KeyInLock")->transform()->localEulerAngles().z, 90, 0.01f) << "and turned";
+        EXPECT_FALSE(Shown("Lid"));
+        EXPECT_TRUE(Shown("OpenBox"));
+        EXPECT_NEAR(At("Tray").x, 0, 1e-3f) << "the tray slid in";
+        EXPECT_TRUE(Shown("DustLayer"));
+        KeepPicture("level158_open");
+
+        Dust();
+        EXPECT_TRUE(Off("FeatherDuster"));
+        EXPECT_FALSE(Shown("DustLayer")) << "the dust is gone";
+        EXPECT_GE(Fraction("Dust"), kDusted);
+
+        SpreadFoam();
+        EXPECT_TRUE(Off("Wash"));
+        EXPECT_TRUE(Shown("FoamLayer"));
+        EXPECT_FLOAT_EQ(Fraction("Foam"), 0) << "the foam is whole, ready to be wiped";
+        EXPECT_FLOAT_EQ(rt.Get<eng::SpriteRenderer>("Dirt")->color().a, 0) << "the dirt faded under the foam";
+        KeepPicture("level158_foam");
+
+        WipeFoam();
+        EXPECT_TRUE(Off("Wiper"));
+        EXPECT_FALSE(Shown("FoamLayer")) << "the foam is wiped off";
+        rt.StepSeconds(1.0f);
+        for (const char* tool : {"FeatherDuster", "Wash", "Wiper"})
+            EXPECT_NEAR(At(tool).x, 14.5f, 1e-3f) << tool << " left the table";
+        EXPECT_NEAR(At("EarringCard").x, kCardIn.x, 1e-3f) << "the earrings came in";
+        KeepPicture("level158_clean");
+
+        for (int i = 0; i < 2; ++i) {
+            const std::string earring = "Earring" + std::to_string(i + 1);
+            DragTo(earring, kSlots[i]);
+            rt.StepSeconds(0.3f);
+            EXPECT_TRUE(Off(earring));
+            EXPECT_NEAR(At(earring).x, kSlots[i].x, 1e-3f);
+            EXPECT_NEAR(At(earring).y, kSlots[i].y, 1e-3f);
+            EXPECT_EQ(rt.Get<eng::SpriteRenderer>(earring)->sortingOrder(), -1);
+        }
+        ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
 
+PLAYER_SCRIPT(Level158, Level158Play, WinningInput);
+
 TEST_F(Level158Play, KeyDusterWashWiperThenTheEarringsWinTheLevel) {
-    ASSERT_EQ(level()->GetCountItem(), 2) << "the two earrings are the tasks";
     EXPECT_TRUE(HintPicturesLoad(1));
-
-    OpenBox();
-    EXPECT_TRUE(Off("Key"));
-    EXPECT_FALSE(Shown("Key"));
-    EXPECT_TRUE(Object("KeyInLock")->activeSelf()) << "the key went into the lock";
-    EXPECT_NEAR(Object("KeyInLock")->transform()->localEulerAngles().z, 90, 0.01f) << "and turned";
-    EXPECT_FALSE(Shown("Lid"));
-    EXPECT_TRUE(Shown("OpenBox"));
-    EXPECT_NEAR(At("Tray").x, 0, 1e-3f) << "the tray slid in";
-    EXPECT_TRUE(Shown("DustLayer"));
-    KeepPicture("level158_open");
-
-    Dust();
-    EXPECT_TRUE(Off("FeatherDuster"));
-    EXPECT_FALSE(Shown("DustLayer")) << "the dust is gone";
-    EXPECT_GE(Fraction("Dust"), kDusted);
-
-    SpreadFoam();
-    EXPECT_TRUE(Off("Wash"));
-    EXPECT_TRUE(Shown("FoamLayer"));
-    EXPECT_FLOAT_EQ(Fraction("Foam"), 0) << "the foam is whole, ready to be wiped";
-    EXPECT_FLOAT_EQ(rt.Get<eng::SpriteRenderer>("Dirt")->color().a, 0) << "the dirt faded under the foam";
-    KeepPicture("level158_foam");
-
-    WipeFoam();
-    EXPECT_TRUE(Off("Wiper"));
-    EXPECT_FALSE(Shown("FoamLayer")) << "the foam is wiped off";
-    rt.StepSeconds(1.0f);
-    for (const char* tool : {"FeatherDuster", "Wash", "Wiper"})
-        EXPECT_NEAR(At(tool).x, 14.5f, 1e-3f) << tool << " left the table";
-    EXPECT_NEAR(At("EarringCard").x, kCardIn.x, 1e-3f) << "the earrings came in";
-    KeepPicture("level158_clean");
-
-    for (int i = 0; i < 2; ++i) {
-        const std::string earring = "Earring" + std::to_string(i + 1);
-        DragTo(earring, kSlots[i]);
-        rt.StepSeconds(0.3f);
-        EXPECT_TRUE(Off(earring));
-        EXPECT_NEAR(At(earring).x, kSlots[i].x, 1e-3f);
-        EXPECT_NEAR(At(earring).y, kSlots[i].y, 1e-3f);
-        EXPECT_EQ(rt.Get<eng::SpriteRenderer>(earring)->sortingOrder(), -1);
-    }
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level158");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

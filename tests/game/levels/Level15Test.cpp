@@ -75,90 +75,98 @@ protected:
         EXPECT_FALSE(Shown("Pouring"));
         EXPECT_TRUE(Shown("JuiceInCup"));
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        const Vector2 orangeStart = At(kOrange), jarStart = At(kJar), strawStart = At(kStraw);
+
+        // Nothing answers out of order.
+        Press(kSwitch);
+        EXPECT_FALSE(Shown("SwitchOn")) << "no plug, no orange, no lid";
+        Drop(kStraw, At("Cup"));
+        EXPECT_FALSE(Shown("StrawInCup")) << "no juice in the cup yet";
+        EXPECT_NEAR(At(kStraw).x, strawStart.x, 1e-4f);
+        EXPECT_NEAR(At(kStraw).y, strawStart.y, 1e-4f);
+        EXPECT_FALSE(Shown("StrawPicture")) << "the refused straw is back in its holder";
+        EXPECT_FALSE(TouchOn(kJar));
+        Drop(kJar, At("Cup"));
+        EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f) << "the jar stays on the blender";
+
+        // The orange bounces off the closed jar, then goes into the open one.
+        CloseLid();
+        Drop(kOrange, At("JarMouth"));
+        EXPECT_NEAR(At(kOrange).x, orangeStart.x, 1e-4f);
+        EXPECT_NEAR(At(kOrange).y, orangeStart.y, 1e-4f);
+        EXPECT_TRUE(TouchOn(kOrange));
+        Drop(kLid, {-1.0f, -3.0f});
+        EXPECT_FALSE(LidClosed()) << "a closed lid lifted and let go opens the jar";
+        Drop(kOrange, At("JarMouth"));
+        EXPECT_FALSE(TouchOn(kOrange));
+        EXPECT_FALSE(Shown(kOrange));
+        EXPECT_TRUE(Shown("OrangeInJar"));
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the orange is a task";
+
+        Press(kSwitch);
+        EXPECT_FALSE(Shown("SwitchOn")) << "the lid is off";
+        CloseLid();
+        Press(kSwitch);
+        EXPECT_FALSE(Shown("SwitchOn")) << "unplugged";
+        Drop(kPlug, At("Socket"));
+        EXPECT_TRUE(Shown("PluggedIn"));
+        EXPECT_FALSE(rt.Get<eng::SpriteRenderer>(kPlug)->enabled()) << "the loose plug is hidden";
+
+        // First press blends; the second lets it finish after its time; a
+        // third press in that wait changes nothing.
+        Press(kSwitch);
+        EXPECT_TRUE(Shown("SwitchOn"));
+        EXPECT_TRUE(Shown("Blending"));
+        EXPECT_FALSE(Shown("OrangeInJar"));
+        KeepPicture("Level15_blending");
+        Press(kSwitch);
+        Press(kSwitch);
+        EXPECT_TRUE(Shown("SwitchOn"));
+        EXPECT_TRUE(rt.Get<Level15_BlenderSwitch>(kSwitch)->IsWaiting());
+        rt.StepSeconds(1.5f);
+        EXPECT_TRUE(Shown("Blending")) << "still blending";
+        rt.StepSeconds(0.6f);
+        EXPECT_FALSE(Shown("SwitchOn"));
+        EXPECT_FALSE(Shown("Blending"));
+        EXPECT_TRUE(Shown("JuiceInJar"));
+        EXPECT_TRUE(TouchOn(kJar));
+        EXPECT_FALSE(TouchOn(kSwitch)) << "the switch is done";
+
+        // Plugged in and closed, the jar does not move and refuses the cup.
+        Drop(kJar, At("Cup"));
+        EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f);
+        EXPECT_FALSE(Shown("JuiceInCup"));
+
+        // Unplugged with the lid still on, it still does not move.
+        Drop(kPlug, kPlugAway);
+        Drop(kJar, At("Cup"));
+        EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f);
+        EXPECT_FALSE(Shown("JuiceInCup"));
+
+        Pour();
+        KeepPicture("Level15_poured");
+        const eng::Vector3 rest = Object(kJar)->transform()->position();
+        EXPECT_NEAR(rest.x, Level15_Blender::kRestAt.x, 1e-4f);
+        EXPECT_NEAR(rest.y, Level15_Blender::kRestAt.y, 1e-4f);
+        EXPECT_FALSE(TouchOn(kJar));
+
+        Drop(kStraw, At("Cup"));
+        EXPECT_TRUE(Shown("StrawInCup"));
+        EXPECT_FALSE(Shown(kStraw));
+        ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level15, Level15Play, WinningInput);
 
 TEST_F(Level15Play, TheWholeBlenderChainInItsOrderWins) {
     StartLevelWithHints("Level15");
     ASSERT_TRUE(HintPicturesLoad(2));
-    const Vector2 orangeStart = At(kOrange), jarStart = At(kJar), strawStart = At(kStraw);
-
-    // Nothing answers out of order.
-    Press(kSwitch);
-    EXPECT_FALSE(Shown("SwitchOn")) << "no plug, no orange, no lid";
-    Drop(kStraw, At("Cup"));
-    EXPECT_FALSE(Shown("StrawInCup")) << "no juice in the cup yet";
-    EXPECT_NEAR(At(kStraw).x, strawStart.x, 1e-4f);
-    EXPECT_NEAR(At(kStraw).y, strawStart.y, 1e-4f);
-    EXPECT_FALSE(Shown("StrawPicture")) << "the refused straw is back in its holder";
-    EXPECT_FALSE(TouchOn(kJar));
-    Drop(kJar, At("Cup"));
-    EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f) << "the jar stays on the blender";
-
-    // The orange bounces off the closed jar, then goes into the open one.
-    CloseLid();
-    Drop(kOrange, At("JarMouth"));
-    EXPECT_NEAR(At(kOrange).x, orangeStart.x, 1e-4f);
-    EXPECT_NEAR(At(kOrange).y, orangeStart.y, 1e-4f);
-    EXPECT_TRUE(TouchOn(kOrange));
-    Drop(kLid, {-1.0f, -3.0f});
-    EXPECT_FALSE(LidClosed()) << "a closed lid lifted and let go opens the jar";
-    Drop(kOrange, At("JarMouth"));
-    EXPECT_FALSE(TouchOn(kOrange));
-    EXPECT_FALSE(Shown(kOrange));
-    EXPECT_TRUE(Shown("OrangeInJar"));
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the orange is a task";
-
-    Press(kSwitch);
-    EXPECT_FALSE(Shown("SwitchOn")) << "the lid is off";
-    CloseLid();
-    Press(kSwitch);
-    EXPECT_FALSE(Shown("SwitchOn")) << "unplugged";
-    Drop(kPlug, At("Socket"));
-    EXPECT_TRUE(Shown("PluggedIn"));
-    EXPECT_FALSE(rt.Get<eng::SpriteRenderer>(kPlug)->enabled()) << "the loose plug is hidden";
-
-    // First press blends; the second lets it finish after its time; a
-    // third press in that wait changes nothing.
-    Press(kSwitch);
-    EXPECT_TRUE(Shown("SwitchOn"));
-    EXPECT_TRUE(Shown("Blending"));
-    EXPECT_FALSE(Shown("OrangeInJar"));
-    KeepPicture("Level15_blending");
-    Press(kSwitch);
-    Press(kSwitch);
-    EXPECT_TRUE(Shown("SwitchOn"));
-    EXPECT_TRUE(rt.Get<Level15_BlenderSwitch>(kSwitch)->IsWaiting());
-    rt.StepSeconds(1.5f);
-    EXPECT_TRUE(Shown("Blending")) << "still blending";
-    rt.StepSeconds(0.6f);
-    EXPECT_FALSE(Shown("SwitchOn"));
-    EXPECT_FALSE(Shown("Blending"));
-    EXPECT_TRUE(Shown("JuiceInJar"));
-    EXPECT_TRUE(TouchOn(kJar));
-    EXPECT_FALSE(TouchOn(kSwitch)) << "the switch is done";
-
-    // Plugged in and closed, the jar does not move and refuses the cup.
-    Drop(kJar, At("Cup"));
-    EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f);
-    EXPECT_FALSE(Shown("JuiceInCup"));
-
-    // Unplugged with the lid still on, it still does not move.
-    Drop(kPlug, kPlugAway);
-    Drop(kJar, At("Cup"));
-    EXPECT_NEAR(At(kJar).x, jarStart.x, 1e-4f);
-    EXPECT_FALSE(Shown("JuiceInCup"));
-
-    Pour();
-    KeepPicture("Level15_poured");
-    const eng::Vector3 rest = Object(kJar)->transform()->position();
-    EXPECT_NEAR(rest.x, Level15_Blender::kRestAt.x, 1e-4f);
-    EXPECT_NEAR(rest.y, Level15_Blender::kRestAt.y, 1e-4f);
-    EXPECT_FALSE(TouchOn(kJar));
-
-    Drop(kStraw, At("Cup"));
-    EXPECT_TRUE(Shown("StrawInCup"));
-    EXPECT_FALSE(Shown(kStraw));
-    ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    PlayWinningInput("Level15");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -57,53 +57,61 @@ protected:
         input.PressScreen(levels_test::UiCentre(element)).Release();
         PlayInput();
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        EXPECT_EQ(Counter(), "1/9");
+        KeepPicture("Level161_start");
+        for (int s = 0; s < kStages; ++s) {
+            const std::string n = std::to_string(s + 1);
+            SCOPED_TRACE("stage " + n);
+            EXPECT_TRUE(Shown("Stage" + n));
+            EXPECT_NEAR(Local("Stage" + n).x, 0, 1e-4f) << "the stage has slid in";
+            const std::vector<std::string> items = BeltItems(s + 1);
+            ASSERT_GE(items.size(), 2u) << "the stage's belt carries its items";
+            for (size_t i = 0; i < items.size(); ++i) {
+                DropAt(items[i], At(items[i] + "Place"));
+                ASSERT_TRUE(Placed(items[i]));
+                EXPECT_EQ(Object(items[i])->transform()->parent(), Object("Stage" + n)->transform());
+                EXPECT_NEAR(Local(items[i]).x, Local(items[i] + "Place").x, 1e-4f);
+                EXPECT_NEAR(Local(items[i]).y, Local(items[i] + "Place").y, 1e-4f);
+                if (s == 2 && i == 1) KeepPicture("Level161_stage3");
+                // The stage ends only with its last item.
+                EXPECT_EQ(Shown("Done" + n), i + 1 == items.size());
+            }
+            EXPECT_FALSE(Shown("Stage" + n)) << "the finished picture replaces the board";
+            if (s == 0) KeepPicture("Level161_stage1_done");
+            if (s + 1 == kStages) break;
+            rt.StepSeconds(0.8f);
+            EXPECT_EQ(Counter(), std::to_string(s + 1) + "/9") << "the counter waits for the next stage";
+            rt.StepSeconds(0.5f);
+            EXPECT_EQ(Counter(), std::to_string(s + 2) + "/9");
+            rt.StepSeconds(1.0f);
+            EXPECT_LT(Local("Done" + n).x, -14) << "the finished picture has slid away";
+        }
+
+        // The skip popup opens before the last report; the report waits while
+        // it is up and counts once it is closed.
+        ASSERT_NE(UIControl::Instance, nullptr);
+        TapUi(UIControl::Instance->btnNextLevel.get());
+        rt.StepSeconds(0.2f);
+        auto* skip = DialogManager::Instance->GetDialog<Popup_SkipLevel>();
+        ASSERT_TRUE(skip && skip->gameObject()->activeSelf()) << "the skip popup is up";
+        rt.StepSeconds(2.0f);
+        EXPECT_FALSE(level()->IsWon()) << "no win while the popup holds the level";
+        EXPECT_TRUE(PendingGame());
+        TapUi(skip->btnClose.get());
+        ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level161, Level161Play, WinningInput);
 
 TEST_F(Level161Play, NineStagesCountUpAndTheLastReportWaitsOutAPopup) {
     StartLevelWithHints("Level161");
     ASSERT_TRUE(HintPicturesLoad(1));
-    EXPECT_EQ(Counter(), "1/9");
-    KeepPicture("Level161_start");
-    for (int s = 0; s < kStages; ++s) {
-        const std::string n = std::to_string(s + 1);
-        SCOPED_TRACE("stage " + n);
-        EXPECT_TRUE(Shown("Stage" + n));
-        EXPECT_NEAR(Local("Stage" + n).x, 0, 1e-4f) << "the stage has slid in";
-        const std::vector<std::string> items = BeltItems(s + 1);
-        ASSERT_GE(items.size(), 2u) << "the stage's belt carries its items";
-        for (size_t i = 0; i < items.size(); ++i) {
-            DropAt(items[i], At(items[i] + "Place"));
-            ASSERT_TRUE(Placed(items[i]));
-            EXPECT_EQ(Object(items[i])->transform()->parent(), Object("Stage" + n)->transform());
-            EXPECT_NEAR(Local(items[i]).x, Local(items[i] + "Place").x, 1e-4f);
-            EXPECT_NEAR(Local(items[i]).y, Local(items[i] + "Place").y, 1e-4f);
-            if (s == 2 && i == 1) KeepPicture("Level161_stage3");
-            // The stage ends only with its last item.
-            EXPECT_EQ(Shown("Done" + n), i + 1 == items.size());
-        }
-        EXPECT_FALSE(Shown("Stage" + n)) << "the finished picture replaces the board";
-        if (s == 0) KeepPicture("Level161_stage1_done");
-        if (s + 1 == kStages) break;
-        rt.StepSeconds(0.8f);
-        EXPECT_EQ(Counter(), std::to_string(s + 1) + "/9") << "the counter waits for the next stage";
-        rt.StepSeconds(0.5f);
-        EXPECT_EQ(Counter(), std::to_string(s + 2) + "/9");
-        rt.StepSeconds(1.0f);
-        EXPECT_LT(Local("Done" + n).x, -14) << "the finished picture has slid away";
-    }
-
-    // The skip popup opens before the last report; the report waits while
-    // it is up and counts once it is closed.
-    ASSERT_NE(UIControl::Instance, nullptr);
-    TapUi(UIControl::Instance->btnNextLevel.get());
-    rt.StepSeconds(0.2f);
-    auto* skip = DialogManager::Instance->GetDialog<Popup_SkipLevel>();
-    ASSERT_TRUE(skip && skip->gameObject()->activeSelf()) << "the skip popup is up";
-    rt.StepSeconds(2.0f);
-    EXPECT_FALSE(level()->IsWon()) << "no win while the popup holds the level";
-    EXPECT_TRUE(PendingGame());
-    TapUi(skip->btnClose.get());
-    ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+    PlayWinningInput("Level161");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -41,18 +41,25 @@ protected:
         input.Tap({0, 8});
         PlayInput();
     }
+    // The winning input: every item into its compartment.
+    void WinningInput() {
+        for (const char* item : kItems) {
+            Place(item);
+            EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(item)->enabled()) << item << " is placed for good";
+        }
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
     bool WinPopupShown() const {
         auto* popup = DialogManager::Instance ? DialogManager::Instance->GetDialog<Popup_Win>() : nullptr;
         return popup && popup->gameObject()->activeSelf();
     }
 };
 
+PLAYER_SCRIPT(Level1, Level1Play, WinningInput);
+
 TEST_F(Level1Play, EveryItemInItsCompartmentWinsAndOpensTheWinPopup) {
-    for (const char* item : kItems) {
-        Place(item);
-        EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(item)->enabled()) << item << " is placed for good";
-    }
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level1");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_FALSE(IsGamePlay());
     EXPECT_TRUE(PendingGame()) << "the win holds the level";
     EXPECT_EQ(level()->MoveCount, 4);

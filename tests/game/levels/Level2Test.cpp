@@ -38,35 +38,43 @@ protected:
         DragOnto("Bread1", "Toast1");
         DragOnto("Bread2", "Toast2");
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ToastBothSlices();
+        rt.StepSeconds(1.5f);  // the lever goes down and the toast pops up
+        for (const char* n : {"1", "2"}) {
+            DragOnto(std::string("Toast") + n, std::string("PlateToast") + n);
+            rt.StepSeconds(0.25f);
+            EXPECT_TRUE(Shown(std::string("PlateToast") + n));
+        }
+        rt.StepSeconds(2.1f);  // 1 s later the board slides in
+        EXPECT_NEAR(rt.Find("Phase2")->transform()->position().x, 0, 1e-3f);
+
+        for (const char* n : {"Salad", "Meat", "Cheese", "Tomato", "Mayonnaise", "TopBread"}) {
+            DragOnto(n, std::string("Stack") + n);
+            rt.StepSeconds(0.3f);
+            EXPECT_TRUE(Shown(std::string("Stack") + n)) << n << " is on the sandwich";
+            rt.StepSeconds(0.8f);  // the next dish slides in
+        }
+        rt.StepSeconds(1.2f);
+        EXPECT_NEAR(rt.Find("Phase3")->transform()->position().x, 0, 1e-3f);
+
+        DragOnto("Sandwich", "BoxSandwich");
+        rt.StepSeconds(1.3f);
+        for (const char* n : {"Carrot", "Broccoli", "Cucumber"}) DragOnto(n, std::string("Box") + n);
+        rt.StepSeconds(1.3f);
+        DragOnto("Lid", "BoxLid");
+        EXPECT_FALSE(level()->IsWon()) << "the level reports only when the outro has arrived";
+        ASSERT_TRUE(PlayUntilWon(3));
+    }
 };
 
+PLAYER_SCRIPT(Level2, Level2Play, WinningInput);
+
 TEST_F(Level2Play, ToastSandwichAndLunchBoxWinTheLevelAtTheOutro) {
-    ToastBothSlices();
-    rt.StepSeconds(1.5f);  // the lever goes down and the toast pops up
-    for (const char* n : {"1", "2"}) {
-        DragOnto(std::string("Toast") + n, std::string("PlateToast") + n);
-        rt.StepSeconds(0.25f);
-        EXPECT_TRUE(Shown(std::string("PlateToast") + n));
-    }
-    rt.StepSeconds(2.1f);  // 1 s later the board slides in
-    EXPECT_NEAR(rt.Find("Phase2")->transform()->position().x, 0, 1e-3f);
-
-    for (const char* n : {"Salad", "Meat", "Cheese", "Tomato", "Mayonnaise", "TopBread"}) {
-        DragOnto(n, std::string("Stack") + n);
-        rt.StepSeconds(0.3f);
-        EXPECT_TRUE(Shown(std::string("Stack") + n)) << n << " is on the sandwich";
-        rt.StepSeconds(0.8f);  // the next dish slides in
-    }
-    rt.StepSeconds(1.2f);
-    EXPECT_NEAR(rt.Find("Phase3")->transform()->position().x, 0, 1e-3f);
-
-    DragOnto("Sandwich", "BoxSandwich");
-    rt.StepSeconds(1.3f);
-    for (const char* n : {"Carrot", "Broccoli", "Cucumber"}) DragOnto(n, std::string("Box") + n);
-    rt.StepSeconds(1.3f);
-    DragOnto("Lid", "BoxLid");
-    EXPECT_FALSE(level()->IsWon()) << "the level reports only when the outro has arrived";
-    ASSERT_TRUE(PlayUntilWon(3));
+    PlayWinningInput("Level2");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_NEAR(rt.Find("Outro")->transform()->position().x, 0, 1e-3f);
     EXPECT_FALSE(IsGamePlay());
     EXPECT_TRUE(PendingGame());

@@ -30,54 +30,68 @@ protected:
     }
     int Order(const std::string& name) const { return Object(name)->GetComponent<eng::SpriteRenderer>()->sortingOrder(); }
     eng::Vector3 LidLocal() const { return Object("BoxCover")->transform()->localPosition(); }
+
+    // The first 3 s: the items fall in and land, touchable only once down.
+    void FallIn() {
+        rt.StepSeconds(1.4f);
+        for (const auto& name : kItems) {
+            EXPECT_GE(At(name).y, 9.6f) << name << " waits out of sight";
+            EXPECT_FALSE(Touchable(name));
+        }
+        rt.StepSeconds(0.6f);  // the even items have landed, the odd ones still fall
+        EXPECT_TRUE(Touchable("Sweater"));
+        EXPECT_FALSE(Touchable("Book"));
+        const eng::Vector2 falling = At("Book");
+        input.PressObject(*Object("Book")).Wait(5).Release();
+        PlayInput();
+        EXPECT_NEAR(Object("Book")->transform()->localScale().x, 1, 1e-3f) << "a falling item cannot be picked";
+        EXPECT_LT(At("Book").y, falling.y) << "it keeps falling";
+
+        rt.StepSeconds(1.0f);
+        for (const auto& name : kItems) {
+            EXPECT_TRUE(Touchable(name)) << name;
+            EXPECT_LE(std::abs(At(name).x), 1.5f) << name;
+            EXPECT_GE(At(name).y, kFloorY - 0.5f) << name;
+            EXPECT_LE(At(name).y, kFloorY + 1.0f) << name;
+        }
+    }
+
+    // The winning input, played as the level's player script, once the
+    // items have landed.
+    void WinningInput() {
+        WaitForScene(3.0f);
+        // A drop away from its spot leaves the item where it was dropped.
+        DragTo("Teddy", {-3.5f, -5.0f});
+        rt.StepSeconds(0.3f);
+        EXPECT_NEAR(At("Teddy").x, -3.5f, 0.01f);
+        EXPECT_NEAR(At("Teddy").y, -5.0f, 0.01f);
+        EXPECT_EQ(Order("Teddy"), 0);
+        EXPECT_TRUE(Touchable("Teddy"));
+
+        for (auto it = kItems.rbegin(); it != kItems.rend(); ++it) {
+            DragOnto(*it, *it + "Spot");
+            rt.StepSeconds(0.3f);
+            EXPECT_NEAR(At(*it).x, At(*it + "Spot").x, 1e-3f) << *it;
+            EXPECT_NEAR(At(*it).y, At(*it + "Spot").y, 1e-3f) << *it;
+            EXPECT_EQ(Order(*it), -1) << *it << " lies under the lid";
+            EXPECT_FALSE(Touchable(*it));
+        }
+        // The lid slides over in 1 s (0.3 s of it gone above), then drops shut.
+        EXPECT_LT(LidLocal().x, -1.0f);
+        EXPECT_EQ(level()->GetCountItem(), 1);
+        rt.StepSeconds(0.75f);
+        EXPECT_NEAR(LidLocal().x, 0, 1e-3f);
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the box reports once the lid is down";
+        EXPECT_TRUE(PlayUntilWon(0.5f));
+    }
 };
 
+PLAYER_SCRIPT(Level3, Level3Play, WinningInput);
+
 TEST_P(Level3Play, ItemsFallInThenArePackedAndTheLidShuts) {
-    rt.StepSeconds(1.4f);
-    for (const auto& name : kItems) {
-        EXPECT_GE(At(name).y, 9.6f) << name << " waits out of sight";
-        EXPECT_FALSE(Touchable(name));
-    }
-    rt.StepSeconds(0.6f);  // the even items have landed, the odd ones still fall
-    EXPECT_TRUE(Touchable("Sweater"));
-    EXPECT_FALSE(Touchable("Book"));
-    const eng::Vector2 falling = At("Book");
-    input.PressObject(*Object("Book")).Wait(5).Release();
-    PlayInput();
-    EXPECT_NEAR(Object("Book")->transform()->localScale().x, 1, 1e-3f) << "a falling item cannot be picked";
-    EXPECT_LT(At("Book").y, falling.y) << "it keeps falling";
-
-    rt.StepSeconds(1.0f);
-    for (const auto& name : kItems) {
-        EXPECT_TRUE(Touchable(name)) << name;
-        EXPECT_LE(std::abs(At(name).x), 1.5f) << name;
-        EXPECT_GE(At(name).y, kFloorY - 0.5f) << name;
-        EXPECT_LE(At(name).y, kFloorY + 1.0f) << name;
-    }
-
-    // A drop away from its spot leaves the item where it was dropped.
-    DragTo("Teddy", {-3.5f, -5.0f});
-    rt.StepSeconds(0.3f);
-    EXPECT_NEAR(At("Teddy").x, -3.5f, 0.01f);
-    EXPECT_NEAR(At("Teddy").y, -5.0f, 0.01f);
-    EXPECT_EQ(Order("Teddy"), 0);
-    EXPECT_TRUE(Touchable("Teddy"));
-
-    for (auto it = kItems.rbegin(); it != kItems.rend(); ++it) {
-        DragOnto(*it, *it + "Spot");
-        rt.StepSeconds(0.3f);
-        EXPECT_NEAR(At(*it).x, At(*it + "Spot").x, 1e-3f) << *it;
-        EXPECT_NEAR(At(*it).y, At(*it + "Spot").y, 1e-3f) << *it;
-        EXPECT_EQ(Order(*it), -1) << *it << " lies under the lid";
-        EXPECT_FALSE(Touchable(*it));
-    }
-    // The lid slides over in 1 s (0.3 s of it gone above), then drops shut.
-    EXPECT_LT(LidLocal().x, -1.0f);
-    EXPECT_EQ(level()->GetCountItem(), 1);
-    rt.StepSeconds(0.75f);
-    EXPECT_NEAR(LidLocal().x, 0, 1e-3f);
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the box reports once the lid is down";
-    EXPECT_TRUE(PlayUntilWon(0.5f));
+    FallIn();
+    PlayWinningInput("Level3");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_NEAR(LidLocal().y, 1.23f, 1e-3f);
     EXPECT_TRUE(HintPicturesLoad(1));
     EXPECT_TRUE(WinPopupOpens(3));

@@ -102,77 +102,85 @@ protected:
         CutLegs();
         PushB();
     }
+
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        ASSERT_EQ(level()->GetCountItem(), 1);
+        EXPECT_EQ(level()->Phase, 0);
+
+        Screen1();
+        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Shown("Leg1_" + std::to_string(i)));
+        EXPECT_NEAR(ScreenX(1), 14.5f, 1e-3f);
+        EXPECT_NEAR(ScreenX(2), 0, 1e-3f);
+        EXPECT_EQ(level()->Phase, 1);
+        EXPECT_EQ(level()->MoveCount, 1);
+
+        Screen2();
+        for (int i = 1; i <= 2; ++i) {
+            const std::string n = std::to_string(i);
+            EXPECT_TRUE(Shown("Stub2_" + n));
+            EXPECT_FALSE(Shown("Leg2_" + n));
+            EXPECT_NEAR(At("Feeler2_" + n).y, 0.5f, 1e-3f) << "pushed down";
+        }
+        EXPECT_NEAR(ScreenX(3), 0, 1e-3f);
+        EXPECT_EQ(level()->Phase, 2);
+        EXPECT_EQ(level()->MoveCount, 3);
+
+        DragTo("Hammer", TipOn({-2.4f, 3.0f}, 1.1f));
+        rt.StepSeconds(0.1f);
+        EXPECT_FALSE(Touchable("Hammer")) << "striking";
+        rt.StepSeconds(0.6f);
+        EXPECT_TRUE(Shown("Cracked1"));
+        EXPECT_FALSE(Shown("Claw1"));
+        EXPECT_TRUE(Touchable("Hammer")) << "back for the other claw";
+        EXPECT_EQ(level()->MoveCount, 3) << "only the last strike counts";
+        DragTo("Hammer", TipOn({2.4f, 3.0f}, 1.1f));
+        rt.StepSeconds(0.7f);
+        EXPECT_TRUE(Shown("Cracked2"));
+        EXPECT_FALSE(Touchable("Hammer")) << "it leaves after the last claw";
+        EXPECT_EQ(level()->MoveCount, 4);
+
+        ClearBits();
+        EXPECT_EQ(level()->Phase, 3);
+        EXPECT_EQ(level()->MoveCount, 7);
+        EXPECT_NEAR(ScreenX(4), 0, 1e-3f);
+
+        EXPECT_FALSE(Touchable("Insides1")) << "under the shell";
+        OpenShell();
+        EXPECT_EQ(level()->Phase, 4);
+        EXPECT_EQ(level()->MoveCount, 8);
+        EXPECT_TRUE(Touchable("Insides1"));
+        TakeOutInsides();
+        EXPECT_EQ(level()->MoveCount, 11);
+        EXPECT_NEAR(At("PusherA").x, 0, 1e-3f);
+        PushA();
+        EXPECT_EQ(level()->MoveCount, 12);
+        CutBody();
+        EXPECT_FALSE(Shown("Body4"));
+        EXPECT_TRUE(Shown("OpenBody"));
+        EXPECT_NEAR(At("HalfLeft").x, -3, 1e-3f);
+        EXPECT_NEAR(At("HalfRight").x, 3, 1e-3f);
+        EXPECT_EQ(level()->MoveCount, 13);
+        CutLegs();
+        EXPECT_EQ(level()->MoveCount, 14);
+        PushB();
+        EXPECT_EQ(level()->Phase, 5);
+        EXPECT_EQ(level()->MoveCount, 15);
+        EXPECT_NEAR(ScreenX(5), 0, 1e-3f);
+
+        DragTo("Vinegar", kPlate);
+        rt.StepSeconds(0.6f);
+        EXPECT_EQ(level()->MoveCount, 16);
+        EXPECT_TRUE(PlayUntilWon(3)) << "the emptied bottle reports the level";
+    }
 };
 
+PLAYER_SCRIPT(Level9, Level9Play, WinningInput);
+
 TEST_F(Level9Play, TheFiveScreensWinTheLevelWithSixHintPhases) {
-    ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_TRUE(HintPicturesLoad(6));
-    EXPECT_EQ(level()->Phase, 0);
-
-    Screen1();
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Shown("Leg1_" + std::to_string(i)));
-    EXPECT_NEAR(ScreenX(1), 14.5f, 1e-3f);
-    EXPECT_NEAR(ScreenX(2), 0, 1e-3f);
-    EXPECT_EQ(level()->Phase, 1);
-    EXPECT_EQ(level()->MoveCount, 1);
-
-    Screen2();
-    for (int i = 1; i <= 2; ++i) {
-        const std::string n = std::to_string(i);
-        EXPECT_TRUE(Shown("Stub2_" + n));
-        EXPECT_FALSE(Shown("Leg2_" + n));
-        EXPECT_NEAR(At("Feeler2_" + n).y, 0.5f, 1e-3f) << "pushed down";
-    }
-    EXPECT_NEAR(ScreenX(3), 0, 1e-3f);
-    EXPECT_EQ(level()->Phase, 2);
-    EXPECT_EQ(level()->MoveCount, 3);
-
-    DragTo("Hammer", TipOn({-2.4f, 3.0f}, 1.1f));
-    rt.StepSeconds(0.1f);
-    EXPECT_FALSE(Touchable("Hammer")) << "striking";
-    rt.StepSeconds(0.6f);
-    EXPECT_TRUE(Shown("Cracked1"));
-    EXPECT_FALSE(Shown("Claw1"));
-    EXPECT_TRUE(Touchable("Hammer")) << "back for the other claw";
-    EXPECT_EQ(level()->MoveCount, 3) << "only the last strike counts";
-    DragTo("Hammer", TipOn({2.4f, 3.0f}, 1.1f));
-    rt.StepSeconds(0.7f);
-    EXPECT_TRUE(Shown("Cracked2"));
-    EXPECT_FALSE(Touchable("Hammer")) << "it leaves after the last claw";
-    EXPECT_EQ(level()->MoveCount, 4);
-
-    ClearBits();
-    EXPECT_EQ(level()->Phase, 3);
-    EXPECT_EQ(level()->MoveCount, 7);
-    EXPECT_NEAR(ScreenX(4), 0, 1e-3f);
-
-    EXPECT_FALSE(Touchable("Insides1")) << "under the shell";
-    OpenShell();
-    EXPECT_EQ(level()->Phase, 4);
-    EXPECT_EQ(level()->MoveCount, 8);
-    EXPECT_TRUE(Touchable("Insides1"));
-    TakeOutInsides();
-    EXPECT_EQ(level()->MoveCount, 11);
-    EXPECT_NEAR(At("PusherA").x, 0, 1e-3f);
-    PushA();
-    EXPECT_EQ(level()->MoveCount, 12);
-    CutBody();
-    EXPECT_FALSE(Shown("Body4"));
-    EXPECT_TRUE(Shown("OpenBody"));
-    EXPECT_NEAR(At("HalfLeft").x, -3, 1e-3f);
-    EXPECT_NEAR(At("HalfRight").x, 3, 1e-3f);
-    EXPECT_EQ(level()->MoveCount, 13);
-    CutLegs();
-    EXPECT_EQ(level()->MoveCount, 14);
-    PushB();
-    EXPECT_EQ(level()->Phase, 5);
-    EXPECT_EQ(level()->MoveCount, 15);
-    EXPECT_NEAR(ScreenX(5), 0, 1e-3f);
-
-    DragTo("Vinegar", kPlate);
-    rt.StepSeconds(0.6f);
-    EXPECT_EQ(level()->MoveCount, 16);
-    EXPECT_TRUE(PlayUntilWon(3)) << "the emptied bottle reports the level";
+    PlayWinningInput("Level9");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_EQ(level()->Phase, 5);
     EXPECT_TRUE(WinPopupOpens(3));
 }

@@ -5,29 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/kit/SceneKit.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIButton.h"
 #include "game/ui/Popup_Win.h"
 #include "game/ui/UIControl.h"
 #include "LevelPlay.h"
+#include "Road.h"
 
 namespace {
 
 class NewPlayerRoad : public levels_test::LevelPlay {
 protected:
     // Presses and releases the pointer on the centre of a UI element.
-    void TapUi(const eng::Component* element) {
-        eng::RectTransform* rect = eng::kit::RectOf(element);
-        ASSERT_NE(rect, nullptr);
-        eng::Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        const eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        input.PressScreen(eng::RectTransformUtility::WorldToScreenPoint(*rect, centre)).Release();
-        PlayInput();
-    }
+    void TapUi(const eng::Component* element) { levels_test::Road(rt, input).TapUi(element); }
 };
 
 TEST_F(NewPlayerRoad, TheBootEntersLevel1AndItsWinLeadsOnToLevel2) {

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "MenusFixture.h"
+#include "game/core/LevelManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/InputField.h"
@@ -147,6 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"AGapGoesOnToTheNextRegisteredNumber", [](Popup_LoadScene& l) { l.CallStart(942); }, "Level944",
                   943, "Level943 has no scene; Level944 is loaded instead"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The win of the level before a gap opens the number without a scene; the
+// level played in its place is opened with it (else a player who leaves it
+// unwon finds its cell locked at home), and only then: a gap never opened
+// opens nothing, and a level already won stays won.
+TEST_F(Transition, ALevelTakenForAnOpenGapIsOpenedWithIt) {
+    Play("Level941");
+    struct Case {
+        int gap, taken;  // the states of Level943 and Level944 before the start
+        int expected;    // Level944's state after it
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{0, 0, 0}, Case{1, 2, 2}}) {
+        PlayerPrefs::SetInt(LevelManager::KeyLevel(942), c.gap);
+        PlayerPrefs::SetInt(LevelManager::KeyLevel(943), c.taken);
+        load().CallStart(942);
+        EXPECT_EQ(load().sceneName, "Level944");
+        EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(943)), c.expected) << c.gap << ", " << c.taken;
+        ASSERT_TRUE(rt.StepUntil([&] { return !load().gameObject()->activeSelf(); }, 600));
+    }
+}
 
 TEST_F(Transition, WithNoLevelOfTheKindNothingStartsAndTheScreenStaysOpen) {
     Play("Level941");

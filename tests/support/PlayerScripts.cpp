@@ -1,0 +1,42 @@
+#include "support/PlayerScripts.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "support/Screenshot.h"
+
+namespace eng::test::PlayerScripts {
+
+namespace {
+std::map<std::string, Script, std::less<>>& Table() {
+    static std::map<std::string, Script, std::less<>> table;
+    return table;
+}
+}  // namespace
+
+bool Add(std::string scene, Script script) { return Table().emplace(std::move(scene), std::move(script)).second; }
+
+const Script* Find(std::string_view scene) {
+    auto it = Table().find(scene);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Scenes() {
+    std::vector<std::string> out;
+    for (const auto& [scene, script] : Table()) out.push_back(scene);
+    return out;
+}
+
+bool Play(std::string_view scene, TestRuntime& rt, InputScript& input) {
+    const Script* script = Find(scene);
+    EXPECT_NE(script, nullptr) << "the scene " << scene
+                               << " has no player script (add tests/support/players/" << scene << ".cpp)";
+    if (!script) return false;
+    (*script)(rt, input);
+    // The gallery's sheet of won scenes: the window at the moment of the win.
+    if (const char* dir = std::getenv("VELTRA_WIN_SHOT_DIR"))
+        EXPECT_TRUE(WriteScreenshot(std::string(dir) + "/" + std::string(scene) + ".png"));
+    return true;
+}
+
+}  // namespace eng::test::PlayerScripts
