@@ -27,6 +27,13 @@ protected:
         auto* touch = rt.Get<TouchSpriteRenderer>(name);
         return touch && touch->enabled();
     }
+    // Drags the object onto `to` and lets it go there: the last leg comes
+    // slowly from `inside` (a point near `to`), so the follow's lag is a
+    // hair on that side of `to` and a release exactly at a reach's edge
+    // counts as inside it.
+    void DropNear(const std::string& name, eng::Vector2 to, eng::Vector2 inside) {
+        DragAlong(name, {to, inside, to}, 20);
+    }
     EmojiControl* Face() const { return EmojiControl::Instance.get(); }
     // Lets the face's 2 s guard run out, so the next reaction shows.
     void CalmFace() { rt.StepSeconds(EmojiControl::kGuardSeconds + 0.1f); }
