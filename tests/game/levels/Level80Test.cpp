@@ -119,3 +119,19 @@ TEST_F(Level80Play, TheMiddleFlapUnlocksOnlyWithTheTopOpenWhichThenStaysOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flap given no fold direction ends its fold at once instead of keeping
+// the sheet from taking taps for good.
+TEST_F(Level80Play, AFlapWithoutAFoldDirectionDoesNotHoldTheSheet) {
+    rt.Get<itemTouch_Level80>("Paper1Left")->targetRotate = {0, 0, 0};
+    rt.StepSeconds(kComesIn + 0.1f);
+    Flip("Paper1Left");
+    EXPECT_TRUE(Open("Paper1Left"));
+    EXPECT_TRUE(rt.Get<PaperManager>("Paper1")->isTouch);
+    Flip("Paper1Right");
+    EXPECT_TRUE(Solved("Paper1"));
+}
+
+}  // namespace
