@@ -22,6 +22,7 @@
 #include "game/levels/step_drag/common/Pour.h"
 #include "game/levels/step_drag/Level133/ItemDrag_Items_Lvl133.h"
 #include "game/levels/step_drag/Level133/ItemDrag_Targets_Lv133.h"
+#include "game/levels/special/SPCLV14/Join_LvlSp5.h"
 #include "game/levels/special/SPCLV18/Nao_LvSp2.h"
 #include "game/levels/step_drag/common/ScrollReveals.h"
 #include "game/toolkit/ItemStep.h"
@@ -363,6 +364,34 @@ void BuildReach(eng::Scene&) {
     }
 }
 
+void BuildBasin(eng::Scene&) {
+    StepLevel s = MakeStepLevel();
+    s.manager->isStepByStep = false;  // the basin serves both steps
+    auto basinObject = Make("Basin", s.level).At(0, 0.5f).Look(Flat({4, 2.4f}, Color::FromBytes(140, 190, 230), 0));
+    auto* basin = basinObject.Add<Join_LvlSp5>();
+    basin->size = {4, 2.4f};
+    basin->radius = 1;
+    ItemStep* steps[] = {AddStep(s, "StepFirst"), AddStep(s, "StepSecond")};
+    struct Thing {
+        const char* name;
+        int step;
+        Vector2 at, place;
+    };
+    const Thing things[] = {{"Cup", 0, {-3, -4}, {-3, 4.5f}}, {"Plate", 0, {0, -4}, {0, 4.5f}}, {"Spoon", 1, {3, -4}, {3, 4.5f}}};
+    for (const Thing& t : things) {
+        const std::string n = t.name;
+        auto* item = AddItem<ItemDrag_Clear_SP5>(steps[t.step], s.level->transform(), n, t.at, {1, 1},
+                                                 Color::FromBytes(230, 230, 230));
+        item->join_LvlSp = basin;
+        item->radius = 0.5f;
+        item->isEmoji = true;
+        auto place = Make(n + "Place", s.level).At(t.place).Look(Flat({1, 1}, Color(1, 1, 1, 0.3f), 0));
+        item->ObjTarget = place.go();
+        item->itemTarget = place.Add<ItemTarget_LvlSp5>();
+        item->Dirty = Make(n + "Dirt", item->transform()).Look(Flat({0.8f, 0.8f}, Color::FromBytes(120, 90, 60), 6)).sprite();
+    }
+}
+
 }  // namespace
 
 void RegisterStepDragScenes() {
@@ -373,6 +402,7 @@ void RegisterStepDragScenes() {
     SceneRegistry::Register(kGrips, SceneKind::TestFixture, BuildGrips);
     SceneRegistry::Register(kReveals, SceneKind::TestFixture, BuildReveals);
     SceneRegistry::Register(kReach, SceneKind::TestFixture, BuildReach);
+    SceneRegistry::Register(kBasin, SceneKind::TestFixture, BuildBasin);
 }
 
 }  // namespace step_drag_test

@@ -74,6 +74,12 @@ inline constexpr eng::Vector2 kSheetSize{4, 6};
 // "Spot3" at (0.19, 0), (0, -0.19), (0.2, 0) and (0.1, 0.2) from it.
 inline constexpr const char* kReach = "Level968";
 
+// Washing in the basin "Basin" (box 4 x 2.4 at (0, 0.5), ring radius 1):
+// "StepFirst" washes and places "Cup" (-3, -4) and "Plate" (0, -4),
+// "StepSecond" "Spoon" (3, -4); each item's place "<Item>Place" is at
+// y 4.5 above its start (reach 0.5), its dirt "<Item>Dirt".
+inline constexpr const char* kBasin = "Level969";
+
 void RegisterStepDragScenes();
 
 // Marks its box done when its object is tapped, unless it is done already.
