@@ -20,6 +20,10 @@
 #include "game/levels/step_drag/common/Warnings.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
 #include "game/levels/step_drag/common/Pour.h"
+#include "game/levels/step_drag/Level133/ItemDrag_Items_Lvl133.h"
+#include "game/levels/step_drag/Level133/ItemDrag_Targets_Lv133.h"
+#include "game/levels/special/SPCLV14/Join_LvlSp5.h"
+#include "game/levels/special/SPCLV18/Nao_LvSp2.h"
 #include "game/levels/step_drag/common/ScrollReveals.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
@@ -312,6 +316,82 @@ void BuildThreeSteps(eng::Scene&) {
     BuildCarry(s);
 }
 
+ItemTarget_Lv133* AddReachTarget(eng::Transform* parent, const std::string& name, Vector2 at) {
+    auto object = Make(name, parent).At(at).Look(Flat({0.6f, 0.6f}, Color::FromBytes(120, 170, 230), 1));
+    auto* target = object.Add<ItemTarget_Lv133>();
+    target->ObjActives = {Make(name + "Mark", object).Hidden().Look(Flat({0.3f, 0.3f}, Color::white(), 2)).go()};
+    return target;
+}
+
+void BuildReach(eng::Scene&) {
+    StepLevel s = MakeStepLevel();
+    s.manager->isStepByStep = false;  // the scraper and both steps share the screen
+
+    ItemStep* marks = AddStep(s, "StepMarks");
+    auto* brush = AddItem<ItemDrag_Targets_Lv133>(marks, s.level->transform(), "Brush", {-3, -4}, {0.8f, 1.2f},
+                                                  Color::FromBytes(200, 120, 60));
+    brush->radius = 0.3f;
+    brush->Point = Make("BrushTip", brush->transform()).At(0, 1).go();
+    brush->itemTarget_Lv133s = {AddReachTarget(s.level->transform(), "Mark0", {-2, 2}),
+                                AddReachTarget(s.level->transform(), "Mark1", {-2, 2.4f})};
+    auto* comb = AddItem<ItemDrag_Targets_Lv133>(marks, s.level->transform(), "Comb", {0, -4}, {0.8f, 1.2f},
+                                                 Color::FromBytes(90, 160, 90));
+    comb->isLvSP4 = true;
+    comb->radius = 0.3f;
+    comb->Point = Make("CombTip", comb->transform()).At(0, 1).go();
+    comb->itemTarget_Lv133s = {AddReachTarget(s.level->transform(), "Knot0", {2, 2}),
+                               AddReachTarget(s.level->transform(), "Knot1", {3, 2})};
+
+    ItemStep* pieces = AddStep(s, "StepPieces");
+    auto* piece = AddItem<ItemDrag_Items_Lvl133>(pieces, s.level->transform(), "Piece", {3, -4}, {1, 1},
+                                                 Color::FromBytes(230, 90, 120));
+    piece->radius = 0.4f;
+    ItemTarget_Lv133* place = AddReachTarget(s.level->transform(), "Place0", {0, 4.5f});
+    place->gameObject()->SetActive(false);
+    piece->itemTarget_Lv133s = {place};
+
+    // The scraper stays put while pressed, at the origin, so a spot 0.2 away
+    // lies exactly 0.2 away.
+    auto scraper = Make("Scraper", s.level).At(0, 0).Look(Flat({1, 1}, Color::FromBytes(160, 160, 160), 3)).Box();
+    auto* nao = scraper.Add<Nao_LvSp2>();
+    const Vector2 offsets[] = {{0.19f, 0}, {0, -0.19f}, {0.2f, 0}, {0.1f, 0.2f}};
+    for (size_t i = 0; i < std::size(offsets); ++i) {
+        auto spot = Make("Spot" + std::to_string(i), s.level).At(offsets[i]).Hidden()
+                        .Look(Flat({0.2f, 0.2f}, Color::FromBytes(120, 90, 60), 4));
+        auto* t = spot.Add<ItemTarget_LvSp2>();
+        t->spr = spot.sprite();
+        nao->itemTarget_LvSp2s.emplace_back(t);
+    }
+}
+
+void BuildBasin(eng::Scene&) {
+    StepLevel s = MakeStepLevel();
+    s.manager->isStepByStep = false;  // the basin serves both steps
+    auto basinObject = Make("Basin", s.level).At(0, 0.5f).Look(Flat({4, 2.4f}, Color::FromBytes(140, 190, 230), 0));
+    auto* basin = basinObject.Add<Join_LvlSp5>();
+    basin->size = {4, 2.4f};
+    basin->radius = 1;
+    ItemStep* steps[] = {AddStep(s, "StepFirst"), AddStep(s, "StepSecond")};
+    struct Thing {
+        const char* name;
+        int step;
+        Vector2 at, place;
+    };
+    const Thing things[] = {{"Cup", 0, {-3, -4}, {-3, 4.5f}}, {"Plate", 0, {0, -4}, {0, 4.5f}}, {"Spoon", 1, {3, -4}, {3, 4.5f}}};
+    for (const Thing& t : things) {
+        const std::string n = t.name;
+        auto* item = AddItem<ItemDrag_Clear_SP5>(steps[t.step], s.level->transform(), n, t.at, {1, 1},
+                                                 Color::FromBytes(230, 230, 230));
+        item->join_LvlSp = basin;
+        item->radius = 0.5f;
+        item->isEmoji = true;
+        auto place = Make(n + "Place", s.level).At(t.place).Look(Flat({1, 1}, Color(1, 1, 1, 0.3f), 0));
+        item->ObjTarget = place.go();
+        item->itemTarget = place.Add<ItemTarget_LvlSp5>();
+        item->Dirty = Make(n + "Dirt", item->transform()).Look(Flat({0.8f, 0.8f}, Color::FromBytes(120, 90, 60), 6)).sprite();
+    }
+}
+
 }  // namespace
 
 void RegisterStepDragScenes() {
@@ -321,6 +401,8 @@ void RegisterStepDragScenes() {
     SceneRegistry::Register(kThreeSteps, SceneKind::TestFixture, BuildThreeSteps);
     SceneRegistry::Register(kGrips, SceneKind::TestFixture, BuildGrips);
     SceneRegistry::Register(kReveals, SceneKind::TestFixture, BuildReveals);
+    SceneRegistry::Register(kReach, SceneKind::TestFixture, BuildReach);
+    SceneRegistry::Register(kBasin, SceneKind::TestFixture, BuildBasin);
 }
 
 }  // namespace step_drag_test

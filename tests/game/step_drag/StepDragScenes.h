@@ -62,6 +62,24 @@ inline constexpr float kPathBottom = -5, kPathTop = 3;
 inline constexpr const char* kReveals = "Level966";
 inline constexpr eng::Vector2 kSheetSize{4, 6};
 
+// Two steps of reach tools and a scraper, all on one screen.
+// "StepMarks": the brush "Brush" (tip "BrushTip" 1 above its middle, reach
+// 0.3) passes the marks "Mark0" (-2, 2) and "Mark1" (-2, 2.4), its
+// completion at each; the comb "Comb" (tip "CombTip", reach 0.3, its
+// completion once at the last) passes "Knot0" (2, 2) and "Knot1" (3, 2).
+// Each target shows its "<Target>Mark" when reached.
+// "StepPieces": the piece "Piece" (3, -4; reach 0.4) flies onto the hidden
+// place "Place0" (0, 4.5).
+// "Scraper" (at (0, 0), not moving) clears the hidden spots "Spot0"..
+// "Spot3" at (0.19, 0), (0, -0.19), (0.2, 0) and (0.1, 0.2) from it.
+inline constexpr const char* kReach = "Level968";
+
+// Washing in the basin "Basin" (box 4 x 2.4 at (0, 0.5), ring radius 1):
+// "StepFirst" washes and places "Cup" (-3, -4) and "Plate" (0, -4),
+// "StepSecond" "Spoon" (3, -4); each item's place "<Item>Place" is at
+// y 4.5 above its start (reach 0.5), its dirt "<Item>Dirt".
+inline constexpr const char* kBasin = "Level969";
+
 void RegisterStepDragScenes();
 
 // Marks its box done when its object is tapped, unless it is done already.

@@ -1,0 +1,22 @@
+#include "game/levels/special/SPCLV18/Nao_LvSp2.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/RenderTweens.h"
+
+void ItemTarget_LvSp2::On() {
+    if (spr) eng::Tween::FadeTo(*spr, 0, kFade).SetDelay(kDelay);
+}
+
+void Nao_LvSp2::OnMouseDrag() {
+    const eng::Vector3 at = transform()->position();
+    for (const auto& spot : itemTarget_LvSp2s) {
+        if (!spot || !spot->isAlive) continue;
+        const eng::Vector3 p = spot->transform()->position();
+        if (std::abs(p.x - at.x) >= kReach || std::abs(p.y - at.y) >= kReach) continue;
+        spot->isAlive = false;
+        spot->On();
+        spot->gameObject()->SetActive(true);
+    }
+}
