@@ -33,15 +33,15 @@ struct Item {
 };
 
 const Item kItems[] = {
-    {"Tablecloth", {6.0f, 1.6f}, PlaceholderShape::Rectangle, Color::FromBytes(235, 120, 150), {0.0f, -4.0f}, 8,
+    {"Tablecloth", {6.0f, 1.6f}, PlaceholderShape::Rectangle, Color::FromBytes(235, 120, 150), {0.0f, -3.0f}, 8,
      {0.0f, -0.3f}, 1, {}},
-    {"Teapot", {1.8f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(80, 150, 210), {-3.3f, -5.8f}, 350,
+    {"Teapot", {1.8f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(80, 150, 210), {-3.3f, -4.85f}, 350,
      {-2.2f, 1.3f}, 3, {0}},
     {"Cup", {1.6f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(245, 245, 250), {-1.1f, -5.8f}, 20,
      {0.0f, 1.3f}, 3, {0}},
     {"Cake", {1.8f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 200, 120), {1.1f, -5.8f}, 340,
      {2.2f, 1.3f}, 3, {0}},
-    {"Candle", {1.6f, 1.6f}, PlaceholderShape::Rectangle, Color::FromBytes(250, 90, 80), {3.3f, -5.8f}, 15,
+    {"Candle", {1.6f, 1.6f}, PlaceholderShape::Rectangle, Color::FromBytes(250, 90, 80), {3.3f, -4.85f}, 15,
      {2.2f, 2.9f}, 4, {3}},
 };
 

@@ -49,7 +49,7 @@ const Piece kUmbrella[] = {
      {0, 3.7f}, 0},
 };
 const Piece kDress[] = {
-    {"Raincoat", {2.4f, 2.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 200, 40), {-2.6f, -4.6f},
+    {"Raincoat", {2.4f, 2.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 200, 40), {-2.6f, -4.5f},
      {0, 0.1f}, -1},
     {"Boots", {2.0f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(70, 120, 200), {0.2f, -5.6f},
      {0, -2.1f}, -1},
