@@ -32,7 +32,16 @@ protected:
             rt.StepSeconds(0.35f);
         }
     }
+    void WinningInput() {
+        PlacePieces();
+        for (const char* piece : kPieces) EXPECT_LT(Vector2::Distance(At(piece), PlaceOf(piece)), 1e-3f) << piece;
+        EXPECT_FALSE(Shown("SadMouth"));
+        EXPECT_TRUE(Shown("HappyMouth"));
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
+
+PLAYER_SCRIPT(Level62, Level62Play, WinningInput);
 
 TEST_F(Level62Play, ThePiecesMakeTheFaceSmile) {
     StartLevelWithHints("Level62");
@@ -46,11 +55,8 @@ TEST_F(Level62Play, ThePiecesMakeTheFaceSmile) {
     EXPECT_LT(Vector2::Distance(At("Nose"), start), 1e-3f);
     EXPECT_NEAR(Object("Nose")->transform()->eulerAngles().z, angle, 0.5f);
 
-    PlacePieces();
-    for (const char* piece : kPieces) EXPECT_LT(Vector2::Distance(At(piece), PlaceOf(piece)), 1e-3f) << piece;
-    EXPECT_FALSE(Shown("SadMouth"));
-    EXPECT_TRUE(Shown("HappyMouth"));
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level62");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

@@ -40,18 +40,24 @@ protected:
         BringTheSponge();
         Rub("Sponge", kSmear, kSmearSize);
     }
+    void WinningInput() {
+        CleanTheRoom();
+        EXPECT_FALSE(Shown("MudLayer"));
+        EXPECT_FALSE(Shown("SmearLayer"));
+        EXPECT_TRUE(Shown("MudShine"));
+        EXPECT_TRUE(Shown("SmearShine"));
+        EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level67, Level67Play, WinningInput);
 
 TEST_F(Level67Play, TidyingAndCleaningBothDirtsWinsTheLevel) {
     StartLevelWithHints("Level67");
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_EQ(level()->GetCountItem(), 5);
-    CleanTheRoom();
-    EXPECT_FALSE(Shown("MudLayer"));
-    EXPECT_FALSE(Shown("SmearLayer"));
-    EXPECT_TRUE(Shown("MudShine"));
-    EXPECT_TRUE(Shown("SmearShine"));
-    ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
+    PlayWinningInput("Level67");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -48,7 +48,13 @@ protected:
         CloseLid();
         TieBothSides();
     }
+    void WinningInput() {
+        PackTheGift();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level69, Level69Play, WinningInput);
 
 TEST_F(Level69Play, GiftsLidAndRibbonWin) {
     StartLevelWithHints("Level69");
@@ -87,8 +93,8 @@ TEST_F(Level69Play, GiftsLidAndRibbonWin) {
 
 TEST_F(Level69Play, ThePlayerScriptWins) {
     StartLevelWithHints("Level69");
-    PackTheGift();
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level69");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

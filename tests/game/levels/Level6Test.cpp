@@ -48,16 +48,23 @@ protected:
     void WashTheRug() {
         for (int c = 0; c < 3; ++c) Cycle();
     }
+    void WinningInput() {
+        WaitForScene(1.1f);  // the layers are readied
+        WashTheRug();
+        EXPECT_EQ(Index(), 12);
+        for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Shown("Stain" + std::to_string(i)));
+        EXPECT_TRUE(Shown("Sparkle")) << "the rug was clean at the last rinse";
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level6, Level6Play, WinningInput);
 
 TEST_F(Level6Play, ThreeCyclesWashTheRugAndWinOneSecondAfterTheLastRinse) {
     ASSERT_TRUE(HintPicturesLoad(1));
     ASSERT_EQ(level()->GetCountItem(), 1);
-    WashTheRug();
-    EXPECT_EQ(Index(), 12);
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Shown("Stain" + std::to_string(i)));
-    EXPECT_TRUE(Shown("Sparkle")) << "the rug was clean at the last rinse";
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level6");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -30,7 +30,15 @@ protected:
         input.Wait(10).Release();
         PlayInput();
     }
+    void WinningInput() {
+        SteerIntoChimney();
+        EXPECT_FALSE(Shown("Santa"));
+        EXPECT_TRUE(Shown("SantaEnd"));
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
+
+PLAYER_SCRIPT(Level70, Level70Play, WinningInput);
 
 TEST_F(Level70Play, SantaSteeredIntoTheChimneyWins) {
     StartLevelWithHints("Level70");
@@ -46,10 +54,8 @@ TEST_F(Level70Play, SantaSteeredIntoTheChimneyWins) {
     PlayInput();
     EXPECT_LT(Vector2::Distance(At("Santa"), after), 1e-3f) << "let go, he stays";
 
-    SteerIntoChimney();
-    EXPECT_FALSE(Shown("Santa"));
-    EXPECT_TRUE(Shown("SantaEnd"));
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level70");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

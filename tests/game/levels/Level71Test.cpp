@@ -28,7 +28,19 @@ protected:
             rt.StepFrames(2);
         }
     }
+    void WinningInput() {
+        FillBox();
+        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Filled(i)) << i;
+        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Shown("Cookie" + std::to_string(i))) << i;
+        EXPECT_TRUE(Shown("Sparkle"));
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the box waits its second";
+        rt.StepSeconds(0.95f);
+        EXPECT_EQ(level()->GetCountItem(), 1);
+        EXPECT_TRUE(PlayUntilWon(0.1f));
+    }
 };
+
+PLAYER_SCRIPT(Level71, Level71Play, WinningInput);
 
 TEST_F(Level71Play, TheFullBoxWinsASecondLater) {
     StartLevelWithHints("Level71");
@@ -42,14 +54,8 @@ TEST_F(Level71Play, TheFullBoxWinsASecondLater) {
     EXPECT_LT(Vector2::Distance(At("Cookie1"), {0, -1.0f}), 0.01f);
     EXPECT_NEAR(Object("Cookie1")->transform()->eulerAngles().z, angle, 0.5f);
 
-    FillBox();
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Filled(i)) << i;
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Shown("Cookie" + std::to_string(i))) << i;
-    EXPECT_TRUE(Shown("Sparkle"));
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the box waits its second";
-    rt.StepSeconds(0.95f);
-    EXPECT_EQ(level()->GetCountItem(), 1);
-    ASSERT_TRUE(PlayUntilWon(0.1f));
+    PlayWinningInput("Level71");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

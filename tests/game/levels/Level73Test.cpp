@@ -60,7 +60,20 @@ protected:
             HangOnItsPlace(colour);
         }
     }
+    void WinningInput() {
+        PumpAndHangAll();
+        for (const char* colour : {"Blue", "Pink", "Yellow"}) {
+            const std::string c = colour;
+            EXPECT_NEAR(At(c + "Balloon").x, At(c + "Outline").x, 1e-4f) << c;
+            EXPECT_NEAR(At(c + "Balloon").y, At(c + "Outline").y, 1e-4f) << c;
+            EXPECT_TRUE(Shown(c + "Place")) << c;
+            EXPECT_EQ(Object(c + "Ribbon")->transform()->parent(), Object(c + "Balloon")->transform()) << "it went with it";
+        }
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level73, Level73Play, WinningInput);
 
 TEST_F(Level73Play, EachBalloonPumpedFullAndHungOnItsPlaceWins) {
     StartLevelWithHints("Level73");
@@ -68,15 +81,8 @@ TEST_F(Level73Play, EachBalloonPumpedFullAndHungOnItsPlaceWins) {
     EXPECT_TRUE(Shown("BlueBalloon"));
     EXPECT_FALSE(Shown("PinkBalloon")) << "the queue waits hidden";
     EXPECT_FLOAT_EQ(Scale("BlueBalloon"), 0.25f);
-    PumpAndHangAll();
-    for (const char* colour : {"Blue", "Pink", "Yellow"}) {
-        const std::string c = colour;
-        EXPECT_NEAR(At(c + "Balloon").x, At(c + "Outline").x, 1e-4f) << c;
-        EXPECT_NEAR(At(c + "Balloon").y, At(c + "Outline").y, 1e-4f) << c;
-        EXPECT_TRUE(Shown(c + "Place")) << c;
-        EXPECT_EQ(Object(c + "Ribbon")->transform()->parent(), Object(c + "Balloon")->transform()) << "it went with it";
-    }
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level73");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -30,7 +30,22 @@ protected:
             rt.StepSeconds(0.25f);
         }
     }
+    void WinningInput() {
+        WaitForScene(1.8f);  // the box has opened and the toys are out
+        PutToysUp();
+        for (const char* toy : kToys)
+            EXPECT_LT(Vector2::Distance(At(toy), At(std::string(toy) + "Place")), 1e-3f) << toy;
+        EXPECT_EQ(BoxClip(), "close") << "the box closes once every toy is up";
+        EXPECT_FALSE(Shown("Sparkle"));
+        EXPECT_TRUE(rt.StepUntil([&] { return Shown("Sparkle"); }, 60));
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the box waits two seconds";
+        rt.StepSeconds(1.95f);
+        EXPECT_EQ(level()->GetCountItem(), 1);
+        EXPECT_TRUE(PlayUntilWon(0.1f));
+    }
 };
+
+PLAYER_SCRIPT(Level76, Level76Play, WinningInput);
 
 TEST_F(Level76Play, TheBoxPopsItsToysClosesAndWins) {
     StartLevelWithHints("Level76");
@@ -44,16 +59,8 @@ TEST_F(Level76Play, TheBoxPopsItsToysClosesAndWins) {
     rt.StepSeconds(0.3f);
     EXPECT_LT(Vector2::Distance(At("Ball"), {0, -1.5f}), 0.01f) << "a miss stays where it was let go";
 
-    PutToysUp();
-    for (const char* toy : kToys)
-        EXPECT_LT(Vector2::Distance(At(toy), At(std::string(toy) + "Place")), 1e-3f) << toy;
-    EXPECT_EQ(BoxClip(), "close") << "the box closes once every toy is up";
-    EXPECT_FALSE(Shown("Sparkle"));
-    ASSERT_TRUE(rt.StepUntil([&] { return Shown("Sparkle"); }, 60));
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the box waits two seconds";
-    rt.StepSeconds(1.95f);
-    EXPECT_EQ(level()->GetCountItem(), 1);
-    ASSERT_TRUE(PlayUntilWon(0.1f));
+    PlayWinningInput("Level76");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

@@ -41,7 +41,17 @@ protected:
             rt.StepFrames(2);
         }
     }
+    void WinningInput() {
+        WaitForScene(2.2f);  // the bag has slid in
+        EmptyBagAndHang();
+        for (const char* piece : kClothes) EXPECT_FALSE(Shown(piece)) << piece;
+        EXPECT_TRUE(Shown("Sparkle"));
+        EXPECT_EQ(level()->GetCountItem(), 1);
+        EXPECT_TRUE(PlayUntilWon(1.1f));
+    }
 };
+
+PLAYER_SCRIPT(Level79, Level79Play, WinningInput);
 
 TEST_F(Level79Play, TheBagThrowsItsClothesInOrderAndLeavesAtTheLast) {
     StartLevelWithHints("Level79");
@@ -72,12 +82,8 @@ TEST_F(Level79Play, TheBagThrowsItsClothesInOrderAndLeavesAtTheLast) {
 
 TEST_F(Level79Play, AllClothesHungWinASecondLater) {
     StartLevelWithHints("Level79");
-    rt.StepSeconds(2.1f);
-    EmptyBagAndHang();
-    for (const char* piece : kClothes) EXPECT_FALSE(Shown(piece)) << piece;
-    EXPECT_TRUE(Shown("Sparkle"));
-    EXPECT_EQ(level()->GetCountItem(), 1);
-    ASSERT_TRUE(PlayUntilWon(1.1f));
+    PlayWinningInput("Level79");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

@@ -44,32 +44,33 @@ protected:
         rt.StepSeconds(2.9f);  // the sparkle, then the next dish
     }
     // The winning input: four dishes, foamed and wiped.
-    void WashUp() {
+    void WinningInput() {
+        WaitForScene(1.1f);  // the first dish is readied
         for (int dish = 0; dish < 4; ++dish) {
+            SCOPED_TRACE(dish);
+            EXPECT_EQ(Control()->Index, 2 * dish);
+            EXPECT_NEAR(At("Dish" + std::to_string(dish + 1)).x, 0, 1e-3f) << "in the sink";
             Foam();
+            EXPECT_EQ(Control()->Index, 2 * dish + 1);
+            EXPECT_NEAR(Local(Wiper(dish)).x, 0, 1e-3f);
             Wipe(dish);
+            EXPECT_EQ(Control()->Index, 2 * dish + 2);
+            EXPECT_TRUE(Shown("Dish" + std::to_string(dish + 1) + "Sparkle"));
         }
+        EXPECT_NEAR(Local("Sponge").x, -20, 1e-3f) << "parked after the first dish";
+        EXPECT_FALSE(Shown("Liquid"));
+        EXPECT_FALSE(Control()->touch->enabled());
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
     }
 };
+
+PLAYER_SCRIPT(Level7, Level7Play, WinningInput);
 
 TEST_F(Level7Play, FourDishesThroughTheirEightStagesWinTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
     ASSERT_EQ(level()->GetCountItem(), 1);
-    for (int dish = 0; dish < 4; ++dish) {
-        SCOPED_TRACE(dish);
-        EXPECT_EQ(Control()->Index, 2 * dish);
-        EXPECT_NEAR(At("Dish" + std::to_string(dish + 1)).x, 0, 1e-3f) << "in the sink";
-        Foam();
-        EXPECT_EQ(Control()->Index, 2 * dish + 1);
-        EXPECT_NEAR(Local(Wiper(dish)).x, 0, 1e-3f);
-        Wipe(dish);
-        EXPECT_EQ(Control()->Index, 2 * dish + 2);
-        EXPECT_TRUE(Shown("Dish" + std::to_string(dish + 1) + "Sparkle"));
-    }
-    EXPECT_NEAR(Local("Sponge").x, -20, 1e-3f) << "parked after the first dish";
-    EXPECT_FALSE(Shown("Liquid"));
-    EXPECT_FALSE(Control()->touch->enabled());
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level7");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -31,22 +31,25 @@ protected:
     bool Tappable(const std::string& flap) { return rt.Get<eng::Collider2D>(flap)->enabled(); }
 
     // The winning input: each sheet's flaps in order, once it is in.
-    void PlayWinningInput() {
-        rt.StepSeconds(kComesIn + 0.1f);
+    void WinningInput() {
+        WaitForScene(kComesIn + 0.1f);
         Flip("Paper1Left");
         Flip("Paper1Right");
         rt.StepSeconds(kComesIn + 0.1f);
         for (const char* flap : {"Paper2Top", "Paper2Middle", "Paper2Bottom"}) Flip(flap);
+        EXPECT_TRUE(Solved("Paper1"));
+        EXPECT_TRUE(Solved("Paper2"));
+        EXPECT_TRUE(Shown("Paper2Picture"));
+        EXPECT_TRUE(PlayUntilWon(2));
     }
 };
 
+PLAYER_SCRIPT(Level80, Level80Play, WinningInput);
+
 TEST_F(Level80Play, BothSheetsOpenedInOrderWin) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    PlayWinningInput();
-    EXPECT_TRUE(Solved("Paper1"));
-    EXPECT_TRUE(Solved("Paper2"));
-    EXPECT_TRUE(Shown("Paper2Picture"));
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level80");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));
     rt.StepSeconds(2);
     EXPECT_LT((At("Paper1Picture") - At("Paper1Frame")).magnitude(), 1e-3f) << "the picture flew to its frame";

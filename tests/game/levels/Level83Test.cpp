@@ -52,27 +52,33 @@ protected:
             if (Block("Block" + std::to_string(i))->CurrentIndex != i - 1) return false;
         return true;
     }
+    void WinningInput() {
+        EXPECT_FALSE(Sorted()) << "the row starts out of order";
+        SortRow();
+        EXPECT_TRUE(Sorted());
+        const float left = level()->GetCurrentTimePlay();
+        rt.StepSeconds(0.1f);
+        EXPECT_EQ(level()->GetCurrentTimePlay(), left) << "the countdown stops at the sorting release";
+        EXPECT_TRUE(Shown("CatAsleep"));
+        EXPECT_FALSE(Shown("CatCheer"));
+        rt.StepSeconds(0.15f);
+        EXPECT_FALSE(Shown("CatAsleep")) << "0.2 s later the cheer shows";
+        EXPECT_TRUE(Shown("CatCheer"));
+        EXPECT_EQ(rt.Get<SpineAnim>("CatCheer")->NameAnimation, "Action");
+        rt.StepSeconds(kCheer - 0.2f);
+        EXPECT_EQ(level()->GetCountItem(), 1) << "not before the cheer has run its length";
+        EXPECT_NEAR(At("Block3").x, Block("Block3")->dX(), 1e-4f) << "each block ends on its place";
+        EXPECT_TRUE(PlayUntilWon(0.3f)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level83, Level83Play, WinningInput);
 
 TEST_F(Level83Play, ThreeSwapsSortTheRowTheClockStopsAndTheCheerWins) {
     StartLevelWithHints("Level83");
     ASSERT_TRUE(HintPicturesLoad(1));
-    EXPECT_FALSE(Sorted()) << "the row starts out of order";
-    SortRow();
-    EXPECT_TRUE(Sorted());
-    const float left = level()->GetCurrentTimePlay();
-    rt.StepSeconds(0.1f);
-    EXPECT_EQ(level()->GetCurrentTimePlay(), left) << "the countdown stops at the sorting release";
-    EXPECT_TRUE(Shown("CatAsleep"));
-    EXPECT_FALSE(Shown("CatCheer"));
-    rt.StepSeconds(0.15f);
-    EXPECT_FALSE(Shown("CatAsleep")) << "0.2 s later the cheer shows";
-    EXPECT_TRUE(Shown("CatCheer"));
-    EXPECT_EQ(rt.Get<SpineAnim>("CatCheer")->NameAnimation, "Action");
-    rt.StepSeconds(kCheer - 0.2f);
-    EXPECT_EQ(level()->GetCountItem(), 1) << "not before the cheer has run its length";
-    EXPECT_NEAR(At("Block3").x, Block("Block3")->dX(), 1e-4f) << "each block ends on its place";
-    ASSERT_TRUE(PlayUntilWon(0.3f)) << OpenItems();
+    PlayWinningInput("Level83");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

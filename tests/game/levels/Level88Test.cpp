@@ -42,16 +42,26 @@ protected:
     // each on its own peg.
     void HangEverySock(int last = 4) {
         rt.StepSeconds(2.1f);
+        PopAndHang(last);
+    }
+    void PopAndHang(int last) {
         for (int i = 0; i < 4; ++i) PopSock();
         rt.StepSeconds(0.1f);
         for (int i = 0; i < last; ++i) Hang(kSocks[i], kPegs[i]);
     }
+    void WinningInput() {
+        WaitForScene(2.1f);  // the bag is in
+        PopAndHang(4);
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level88, Level88Play, WinningInput);
 
 TEST_F(Level88Play, EverySockOnItsOwnPegWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    HangEverySock();
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level88");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

@@ -45,22 +45,32 @@ protected:
     void AimAll() {
         for (int i = 1; i <= 3; ++i) Aim(i, At("Star" + std::to_string(i)));
     }
+    void WinningInput() {
+        const int sounds = SuccessSounds();
+        AimAll();
+        EXPECT_FALSE(Shown("Panda1"));
+        EXPECT_TRUE(Shown("SkyLit"));
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_FALSE(rt.Get<TouchSpriteRenderer>("Pointer" + std::to_string(i))->enabled()) << "locked";
+            const eng::Vector3 d = Piece(i)->directCorrect;
+            EXPECT_NEAR(eng::Mathf::DeltaAngle(Turn(i), std::atan2(-d.x, d.y) * kDegrees), 0, 1e-3f);
+        }
+        if (sounds >= 0) {
+            EXPECT_EQ(SuccessSounds(), sounds + 1) << "the winning release reports once";
+        }
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level89, Level89Play, WinningInput);
 
 TEST_F(Level89Play, EachPointerAimedAtItsStarLocksAllAndWinsAtTheLastRelease) {
     StartLevelWithHints("Level89");
     ASSERT_TRUE(HintPicturesLoad(1));
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Piece(i)->CheckCorrect()) << "pointer " << i << " starts off its star";
-    AimAll();
-    EXPECT_FALSE(Shown("Panda1"));
-    EXPECT_TRUE(Shown("SkyLit"));
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_FALSE(rt.Get<TouchSpriteRenderer>("Pointer" + std::to_string(i))->enabled()) << "locked";
-        const eng::Vector3 d = Piece(i)->directCorrect;
-        EXPECT_NEAR(eng::Mathf::DeltaAngle(Turn(i), std::atan2(-d.x, d.y) * kDegrees), 0, 1e-3f);
-    }
-    EXPECT_EQ(SuccessSounds(), 1) << "the winning release reports once";
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    EXPECT_EQ(SuccessSounds(), 0);
+    PlayWinningInput("Level89");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
     EXPECT_EQ(SuccessSounds(), 1);
 }

@@ -19,7 +19,17 @@ protected:
         PlayInput();
         rt.StepFrames(3);
     }
+    void WinningInput() {
+        WaterThePlant();
+        EXPECT_TRUE(Shown("Flower"));
+        EXPECT_FALSE(rt.Get<DragDropComponent>("WateringCan")->enabled()) << "watered once";
+        rt.StepSeconds(1.0f);
+        EXPECT_FALSE(level()->IsWon()) << "the flower shows a moment first";
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level94, Level94Play, WinningInput);
 
 TEST_F(Level94Play, TheCanOverThePlantOpensTheFlowerAndTheKitCompletesTheLevel) {
     StartLevelWithHints("Level94");
@@ -34,12 +44,8 @@ TEST_F(Level94Play, TheCanOverThePlantOpensTheFlowerAndTheKitCompletesTheLevel) 
     EXPECT_FALSE(Shown("Flower"));
     EXPECT_FALSE(level()->IsWon());
 
-    WaterThePlant();
-    EXPECT_TRUE(Shown("Flower"));
-    EXPECT_FALSE(rt.Get<DragDropComponent>("WateringCan")->enabled()) << "watered once";
-    rt.StepSeconds(1.0f);
-    EXPECT_FALSE(level()->IsWon()) << "the flower shows a moment first";
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level94");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

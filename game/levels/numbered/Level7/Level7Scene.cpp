@@ -61,8 +61,9 @@ void BuildLevel7(eng::Scene&) {
 
     Make("Basin", sink).At(kDishAt.x, kDishAt.y, 1)
         .Look(Flat({7.4f, 6.4f}, Color::FromBytes(180, 190, 200), -10, PlaceholderShape::RoundedRectangle));
-    // The controller's own touch: nothing to press, the sign that the sink is done.
-    auto washer = Make("Washer", sink).At(0, -9.0f).Box(Vector2{1, 1});
+    // The controller's own touch: nothing to press, the sign that the sink is
+    // done. It stays on the screen, under the tool slot and clear of the banner.
+    auto washer = Make("Washer", sink).At(0, -6.4f).Box(Vector2{1, 1});
     auto* washerTouch = washer.Add<TouchSpriteRenderer>();
     auto* control = washer.Add<Level7_Phase2>();
     control->touch = washerTouch;
