@@ -23,24 +23,29 @@ protected:
     void DressTheSnowman() {
         for (const char* thing : kReal) DragTo(thing, At(std::string(thing) + "Outline"));
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        DressTheSnowman();
+        EXPECT_TRUE(Shown("HatPlaced"));
+        EXPECT_FALSE(Shown("Hat"));
+        rt.StepSeconds(0.2f);
+        EXPECT_FLOAT_EQ(At("Sun").x, 14.5f) << "the second phase waits 0.25 s";
+        rt.StepSeconds(0.3f);
+        EXPECT_LT(At("Sun").x, 14.5f);
+        EXPECT_FALSE(Shown("Sock")) << "the decoys shrank away";
+        EXPECT_FALSE(Shown("Fish"));
+        rt.StepSeconds(1);
+        EXPECT_NEAR(At("Sun").x, 0, 1e-4f);
+        EXPECT_NEAR(At("Child").y, -6.45f, 1e-4f);
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level39, Level39Play, WinningInput);
 
 TEST_F(Level39Play, TheRealThingsOnTheSnowmanWinAndBringTheSecondPhase) {
     StartLevelWithHints("Level39");
     ASSERT_TRUE(HintPicturesLoad(1));
-    DressTheSnowman();
-    EXPECT_TRUE(Shown("HatPlaced"));
-    EXPECT_FALSE(Shown("Hat"));
-    rt.StepSeconds(0.2f);
-    EXPECT_FLOAT_EQ(At("Sun").x, 14.5f) << "the second phase waits 0.25 s";
-    rt.StepSeconds(0.3f);
-    EXPECT_LT(At("Sun").x, 14.5f);
-    EXPECT_FALSE(Shown("Sock")) << "the decoys shrank away";
-    EXPECT_FALSE(Shown("Fish"));
-    rt.StepSeconds(1);
-    EXPECT_NEAR(At("Sun").x, 0, 1e-4f);
-    EXPECT_NEAR(At("Child").y, -6.45f, 1e-4f);
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level39");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

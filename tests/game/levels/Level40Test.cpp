@@ -34,24 +34,29 @@ protected:
         WaterPlant(1);
         WaterPlant(2);
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        EXPECT_FALSE(Shown("Hammer")) << "it hides itself at load";
+        MendAndWater();
+        for (int i = 1; i <= 2; ++i) {
+            const std::string n = std::to_string(i);
+            EXPECT_TRUE(Shown("Boarded" + n));
+            EXPECT_FALSE(Shown("Broken" + n));
+            EXPECT_TRUE(Shown("Watered" + n));
+            EXPECT_FALSE(Shown("Dry" + n));
+            EXPECT_FALSE(Shown("Board" + n));
+        }
+        EXPECT_FALSE(Shown("Bottle")) << "put away after the last plant";
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
     bool BottleTakesTouch() { return rt.Get<eng::Collider2D>("Bottle")->enabled(); }
 };
+PLAYER_SCRIPT(Level40, Level40Play, WinningInput);
 
 TEST_F(Level40Play, BothWindowsBoardedAndBothPlantsWateredWin) {
     StartLevelWithHints("Level40");
     ASSERT_TRUE(HintPicturesLoad(1));
-    EXPECT_FALSE(Shown("Hammer")) << "it hides itself at load";
-    MendAndWater();
-    for (int i = 1; i <= 2; ++i) {
-        const std::string n = std::to_string(i);
-        EXPECT_TRUE(Shown("Boarded" + n));
-        EXPECT_FALSE(Shown("Broken" + n));
-        EXPECT_TRUE(Shown("Watered" + n));
-        EXPECT_FALSE(Shown("Dry" + n));
-        EXPECT_FALSE(Shown("Board" + n));
-    }
-    EXPECT_FALSE(Shown("Bottle")) << "put away after the last plant";
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level40");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

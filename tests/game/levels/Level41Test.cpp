@@ -47,7 +47,38 @@ protected:
         rt.StepSeconds(0.3f);
         DragOnto("Cloth", "WipeSpot");
     }
+    // The winning input, played as the level's player script: from the
+    // bin's arrival on, with the checks on the way.
+    void WinningInput() {
+        WaitForScene(3.1f);
+        EXPECT_NEAR(WorldX("Bin"), 3.17f, 1e-3f);
+        DragOnto("Peel", "BinMouth");
+        DragOnto("Can", "BinMouth");
+        rt.StepSeconds(1.1f);
+        EXPECT_NEAR(WorldX("Phase2"), 14.5f, 1e-3f) << "a piece of trash is still out";
+        DragOnto("Paper", "BinMouth");
+        rt.StepSeconds(1.1f);
+        EXPECT_NEAR(WorldX("Phase2"), 0, 1e-3f);
+
+        KeepPicture("Level41_counter");
+        EXPECT_FALSE(TouchOn("Cloth")) << "the cloth waits for the cleaner";
+        Spray({"Stain1", "Stain2"});
+        EXPECT_TRUE(Shown("Foam1"));
+        EXPECT_TRUE(Shown("Foam2"));
+        EXPECT_FALSE(Shown("Foam3"));
+        rt.StepSeconds(0.3f);
+        EXPECT_TRUE(Shown("Spray")) << "a stain is left: home it goes";
+        EXPECT_NEAR(At("Spray").x, -3.2f, 1e-3f);
+        EXPECT_NEAR(At("Spray").y, -4.6f, 1e-3f);
+        Spray({"Stain3"});
+        EXPECT_FALSE(Shown("Spray")) << "all sprayed: put away";
+        EXPECT_TRUE(TouchOn("Cloth"));
+        DragOnto("Cloth", "WipeSpot");
+        EXPECT_FALSE(Shown("Mess"));
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level41, Level41Play, WinningInput);
 
 TEST_F(Level41Play, TheIntroTheBinThenSprayAndWipeWin) {
     StartLevelWithHints("Level41");
@@ -55,33 +86,7 @@ TEST_F(Level41Play, TheIntroTheBinThenSprayAndWipeWin) {
     EXPECT_GT(WorldX("Bin"), 5.4f) << "out of view at the start";
     rt.StepSeconds(2.1f);
     EXPECT_TRUE(EmojiControl::Instance->IsAngry);
-    rt.StepSeconds(1.0f);
-    EXPECT_NEAR(WorldX("Bin"), 3.17f, 1e-3f);
-
-    DragOnto("Peel", "BinMouth");
-    DragOnto("Can", "BinMouth");
-    rt.StepSeconds(1.1f);
-    EXPECT_NEAR(WorldX("Phase2"), 14.5f, 1e-3f) << "a piece of trash is still out";
-    DragOnto("Paper", "BinMouth");
-    rt.StepSeconds(1.1f);
-    EXPECT_NEAR(WorldX("Phase2"), 0, 1e-3f);
-
-    KeepPicture("Level41_counter");
-    EXPECT_FALSE(TouchOn("Cloth")) << "the cloth waits for the cleaner";
-    Spray({"Stain1", "Stain2"});
-    EXPECT_TRUE(Shown("Foam1"));
-    EXPECT_TRUE(Shown("Foam2"));
-    EXPECT_FALSE(Shown("Foam3"));
-    rt.StepSeconds(0.3f);
-    EXPECT_TRUE(Shown("Spray")) << "a stain is left: home it goes";
-    EXPECT_NEAR(At("Spray").x, -3.2f, 1e-3f);
-    EXPECT_NEAR(At("Spray").y, -4.6f, 1e-3f);
-    Spray({"Stain3"});
-    EXPECT_FALSE(Shown("Spray")) << "all sprayed: put away";
-    EXPECT_TRUE(TouchOn("Cloth"));
-    DragOnto("Cloth", "WipeSpot");
-    EXPECT_FALSE(Shown("Mess"));
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level41");
     KeepPicture("Level41_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }

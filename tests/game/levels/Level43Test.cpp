@@ -35,17 +35,24 @@ protected:
         Scrub();
         Rinse();
     }
+    // The winning input, played as the level's player script: it waits for
+    // the foam to be readied first.
+    void WinningInput() {
+        WaitForScene(1.1f);
+        CleanTheTub();
+        EXPECT_FALSE(Shown("Scrubber"));
+        EXPECT_FALSE(Shown("Shower"));
+        EXPECT_FALSE(Shown("Dirty"));
+        EXPECT_TRUE(Shown("Sparkle"));
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level43, Level43Play, WinningInput);
 
 TEST_F(Level43Play, FoamThenRinseWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
     ASSERT_EQ(level()->GetCountItem(), 1);
-    CleanTheTub();
-    EXPECT_FALSE(Shown("Scrubber"));
-    EXPECT_FALSE(Shown("Shower"));
-    EXPECT_FALSE(Shown("Dirty"));
-    EXPECT_TRUE(Shown("Sparkle"));
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level43");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

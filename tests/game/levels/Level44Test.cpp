@@ -27,7 +27,20 @@ protected:
             rt.StepSeconds(0.25f);
         }
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        PlaceButtons();
+        for (const char* key : kKeys)
+            EXPECT_LT(Vector2::Distance(At(key), At(std::string(key) + "Place")), 1e-3f) << key;
+        EXPECT_EQ(level()->GetCountItem(), 1);
+        rt.StepSeconds(0.7f);  // the last button was let go 0.25 s ago
+        EXPECT_FALSE(Shown("CalculatorOutro"));
+        rt.StepSeconds(0.1f);
+        EXPECT_TRUE(Shown("CalculatorOutro")) << "the outro a second after the last button";
+        EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level44, Level44Play, WinningInput);
 
 TEST_F(Level44Play, TheButtonsGoOnAndTheOutroEndsTheLevel) {
     StartLevelWithHints("Level44");
@@ -39,15 +52,7 @@ TEST_F(Level44Play, TheButtonsGoOnAndTheOutroEndsTheLevel) {
     EXPECT_LT(Vector2::Distance(At("Key1"), {0, -1.0f}), 0.01f) << "a miss stays where it was let go";
     EXPECT_NEAR(Object("Key1")->transform()->eulerAngles().z, 0.0f, 0.5f) << "upright, as its press turned it";
 
-    PlaceButtons();
-    for (const char* key : kKeys)
-        EXPECT_LT(Vector2::Distance(At(key), At(std::string(key) + "Place")), 1e-3f) << key;
-    EXPECT_EQ(level()->GetCountItem(), 1);
-    rt.StepSeconds(0.7f);  // the last button was let go 0.25 s ago
-    EXPECT_FALSE(Shown("CalculatorOutro"));
-    rt.StepSeconds(0.1f);
-    EXPECT_TRUE(Shown("CalculatorOutro")) << "the outro a second after the last button";
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level44");
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

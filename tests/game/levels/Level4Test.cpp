@@ -36,6 +36,20 @@ protected:
             rt.StepSeconds(0.3f);
         }
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        CookAll();
+        for (const char* t : {"Tomato1", "Tomato2"}) {
+            EXPECT_FALSE(Shown(t));
+            for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Shown(std::string(t) + "Slice" + std::to_string(s)));
+        }
+        rt.StepSeconds(1);
+        for (const char* part : {"BottomBun", "Patty", "Sauce", "TopBun"}) EXPECT_TRUE(Shown(part)) << part;
+        EXPECT_LT(At("BottomBun").y, At("TopBun").y);
+        EXPECT_FALSE(Shown("BagBun1"));
+        EXPECT_FALSE(Shown("BagBun2"));
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
     eng::Animator* FaceAnim() { return EmojiControl::Instance ? EmojiControl::Instance->anim.get() : nullptr; }
     bool AngryFired() {
         eng::Animator* a = FaceAnim();
@@ -44,21 +58,12 @@ protected:
         return fired;
     }
 };
+PLAYER_SCRIPT(Level4, Level4Play, WinningInput);
 
 TEST_F(Level4Play, BothTomatoesSlicedAndTheBurgerBuiltInOrderWin) {
     StartLevelWithHints("Level4");
     ASSERT_TRUE(HintPicturesLoad(1));
-    CookAll();
-    for (const char* t : {"Tomato1", "Tomato2"}) {
-        EXPECT_FALSE(Shown(t));
-        for (int s = 1; s <= 3; ++s) EXPECT_TRUE(Shown(std::string(t) + "Slice" + std::to_string(s)));
-    }
-    rt.StepSeconds(1);
-    for (const char* part : {"BottomBun", "Patty", "Sauce", "TopBun"}) EXPECT_TRUE(Shown(part)) << part;
-    EXPECT_LT(At("BottomBun").y, At("TopBun").y);
-    EXPECT_FALSE(Shown("BagBun1"));
-    EXPECT_FALSE(Shown("BagBun2"));
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level4");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

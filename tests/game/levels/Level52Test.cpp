@@ -55,19 +55,24 @@ protected:
         rt.StepSeconds(1.1f);  // the line slides in
         for (const char* c : kClothes) DragTo(std::string("Hang") + c, At(std::string("Peg") + c));
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        WashAndHang();
+        EXPECT_NEAR(At("Phase2").x, 0, 1e-3f);
+        EXPECT_NEAR(At("Phase1").x, 14.5f, 1e-3f);
+        for (const char* c : kClothes) {
+            EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(std::string("Hang") + c)->enabled()) << c;
+            EXPECT_NEAR(At(std::string("Hang") + c).x, At(std::string("Peg") + c).x, 1e-3f) << c;
+        }
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level52, Level52Play, WinningInput);
 
 TEST_F(Level52Play, WashedClothesIntoTheBagThenHungOnTheLineWin) {
     StartLevelWithHints("Level52");
     ASSERT_TRUE(HintPicturesLoad(1));
-    WashAndHang();
-    EXPECT_NEAR(At("Phase2").x, 0, 1e-3f);
-    EXPECT_NEAR(At("Phase1").x, 14.5f, 1e-3f);
-    for (const char* c : kClothes) {
-        EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(std::string("Hang") + c)->enabled()) << c;
-        EXPECT_NEAR(At(std::string("Hang") + c).x, At(std::string("Peg") + c).x, 1e-3f) << c;
-    }
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level52");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

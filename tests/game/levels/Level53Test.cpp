@@ -41,18 +41,25 @@ protected:
         rt.StepSeconds(0.2f);  // the duster's surface is readied 0.1 s after
         Dust();
     }
+    // The winning input, played as the level's player script: it waits for
+    // the cleaner to be readied first.
+    void WinningInput() {
+        WaitForScene(1.1f);
+        CleanTheShelf();
+        EXPECT_FALSE(Shown("Spray"));
+        EXPECT_FALSE(Shown("Duster"));
+        EXPECT_FALSE(Shown("GrimeLayer"));
+        EXPECT_FALSE(Shown("Dirty"));
+        EXPECT_TRUE(Shown("Sparkle"));
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level53, Level53Play, WinningInput);
 
 TEST_F(Level53Play, SprayThenDustWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
     ASSERT_EQ(level()->GetCountItem(), 1);
-    CleanTheShelf();
-    EXPECT_FALSE(Shown("Spray"));
-    EXPECT_FALSE(Shown("Duster"));
-    EXPECT_FALSE(Shown("GrimeLayer"));
-    EXPECT_FALSE(Shown("Dirty"));
-    EXPECT_TRUE(Shown("Sparkle"));
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level53");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

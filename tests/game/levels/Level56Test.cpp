@@ -47,22 +47,29 @@ protected:
         Rub("Polish", kInk);
         WipeBoth();
     }
+    // The winning input, played as the level's player script: it waits for
+    // the layers to be readied first.
+    void WinningInput() {
+        WaitForScene(1.1f);
+        CleanTheTable();
+        EXPECT_FALSE(Shown("Juice"));
+        EXPECT_FALSE(Shown("Ink"));
+        EXPECT_FALSE(Shown("SoapCoatLayer"));
+        EXPECT_FALSE(Shown("PolishCoatLayer"));
+        EXPECT_TRUE(Shown("JuiceShine"));
+        EXPECT_TRUE(Shown("InkShine")) << "both layers finish on the one release";
+        EXPECT_FALSE(Shown("Towel"));
+        EXPECT_TRUE(Shown("Clean"));
+        EXPECT_TRUE(Shown("TableGlow"));
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level56, Level56Play, WinningInput);
 
 TEST_F(Level56Play, PaintingBothSpotsAndWipingThemOffWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
     ASSERT_EQ(level()->GetCountItem(), 1);
-    CleanTheTable();
-    EXPECT_FALSE(Shown("Juice"));
-    EXPECT_FALSE(Shown("Ink"));
-    EXPECT_FALSE(Shown("SoapCoatLayer"));
-    EXPECT_FALSE(Shown("PolishCoatLayer"));
-    EXPECT_TRUE(Shown("JuiceShine"));
-    EXPECT_TRUE(Shown("InkShine")) << "both layers finish on the one release";
-    EXPECT_FALSE(Shown("Towel"));
-    EXPECT_TRUE(Shown("Clean"));
-    EXPECT_TRUE(Shown("TableGlow"));
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level56");
     rt.StepSeconds(1.1f);
     EXPECT_NEAR(At("Flowers").x, 0, 1e-3f);
     EXPECT_FALSE(Shown("TableGlow"));

@@ -26,7 +26,17 @@ protected:
             rt.StepSeconds(0.25f);
         }
     }
+    // The winning input, played as the level's player script: once the box
+    // has popped its things out.
+    void WinningInput() {
+        WaitForScene(0.85f);
+        PutAway();
+        for (const char* thing : kThings)
+            EXPECT_LT(Vector2::Distance(At(thing), At(std::string(thing) + "Place")), 1e-3f) << thing;
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level57, Level57Play, WinningInput);
 
 TEST_F(Level57Play, TheBoxPopsItsThingsAndTheyArePutAway) {
     StartLevelWithHints("Level57");
@@ -41,10 +51,7 @@ TEST_F(Level57Play, TheBoxPopsItsThingsAndTheyArePutAway) {
     EXPECT_NEAR(Scale("Mirror"), 1.0f, 1e-3f);
     EXPECT_LT(Vector2::Distance(At("Mirror"), spot), 1e-3f);
 
-    PutAway();
-    for (const char* thing : kThings)
-        EXPECT_LT(Vector2::Distance(At(thing), At(std::string(thing) + "Place")), 1e-3f) << thing;
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level57");
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

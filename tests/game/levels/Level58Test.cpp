@@ -24,7 +24,14 @@ protected:
             rt.StepFrames(2);
         }
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        FillBasket();
+        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("Frame" + std::to_string(i) + "Picture")) << i;
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level58, Level58Play, WinningInput);
 
 TEST_F(Level58Play, EachPotUncoversTheNextPicture) {
     StartLevelWithHints("Level58");
@@ -37,9 +44,7 @@ TEST_F(Level58Play, EachPotUncoversTheNextPicture) {
     EXPECT_LT(Vector2::Distance(At("PotRed"), start), 1e-3f) << "off the basket it slides back";
     EXPECT_NEAR(Object("PotRed")->transform()->eulerAngles().z, angle, 0.5f);
 
-    FillBasket();
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("Frame" + std::to_string(i) + "Picture")) << i;
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level58");
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

@@ -30,15 +30,20 @@ protected:
 
     // The winning input: one quick swipe to the right.
     void Fling() { Swipe(0.3f, 6); }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        Fling();
+        rt.StepSeconds(1.05f);
+        EXPECT_NEAR(At("Dog").x, 20.0f, 1e-3f);
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level59, Level59Play, WinningInput);
 
 TEST_F(Level59Play, AQuickSwipeThrowsTheDogOffAndWins) {
     StartLevelWithHints("Level59");
     EXPECT_EQ(level()->GetCountItem(), 1);
-    Fling();
-    rt.StepSeconds(1.05f);
-    EXPECT_NEAR(At("Dog").x, 20.0f, 1e-3f);
-    ASSERT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level59");
     EXPECT_TRUE(WinPopupOpens(3));
     EXPECT_TRUE(HintPicturesLoad(1));
 }

@@ -33,26 +33,52 @@ protected:
     void HangUpTheClothes() {
         for (const char* cloth : {"Shirt", "Dress", "Socks"}) DragOnto(cloth, std::string(cloth) + "Hanger");
     }
+    // The winning input, played as the level's player script: from the
+    // bag's arrival on, each tap throwing the next cloth.
+    void WinningInput() {
+        WaitForScene(2.2f);
+        EXPECT_NEAR(BagX(), 0, 1e-3f);
+        for (const char* cloth : {"Shirt", "Dress", "Socks"}) EXPECT_FALSE(Out(cloth)) << cloth;
+        const eng::Vector2 place = At("Shirt");
+
+        Tap("Bag");
+        EXPECT_TRUE(Out("Shirt")) << "the front cloth first";
+        EXPECT_FALSE(Out("Dress"));
+        rt.StepFrames(2);
+        EXPECT_GT(std::abs(At("Shirt").y - place.y), 1) << "it starts at the bag's opening";
+        rt.StepSeconds(0.6f);
+        EXPECT_NEAR(At("Shirt").x, place.x, 1e-3f);
+        EXPECT_NEAR(At("Shirt").y, place.y, 1e-3f);
+        EXPECT_NEAR(Object("Shirt")->transform()->eulerAngles().z, 20, 0.01f) << "back at its angle";
+
+        Tap("Bag");
+        EXPECT_TRUE(Out("Dress"));
+        Tap("Bag");
+        EXPECT_TRUE(Out("Socks"));
+        rt.StepSeconds(1.1f);
+        EXPECT_NEAR(BagX(), 14.5f, 1e-3f) << "empty, it slides away";
+
+        HangUpTheClothes();
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level5, Level5Play, WinningInput);
 
 TEST_F(Level5Play, EachTapThrowsTheNextClothAndTheHungClothesWin) {
     StartLevelWithHints("Level5");
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_LT(BagX(), -10) << "waiting out of view";
-    rt.StepSeconds(2.2f);
-    EXPECT_NEAR(BagX(), 0, 1e-3f);
-    for (const char* cloth : {"Shirt", "Dress", "Socks"}) EXPECT_FALSE(Out(cloth)) << cloth;
-    const eng::Vector2 place = At("Shirt");
+    PlayWinningInput("Level5");
+    KeepPicture("Level5_final");
+    EXPECT_TRUE(WinPopupOpens(4));
+}
 
+TEST_F(Level5Play, ATapWhileThePausePopupIsUpThrowsNothing) {
+    StartLevel("Level5");
+    rt.StepSeconds(2.2f);  // the bag arrives
     Tap("Bag");
-    EXPECT_TRUE(Out("Shirt")) << "the front cloth first";
-    EXPECT_FALSE(Out("Dress"));
-    rt.StepFrames(2);
-    EXPECT_GT(std::abs(At("Shirt").y - place.y), 1) << "it starts at the bag's opening";
+    EXPECT_TRUE(Out("Shirt"));
     rt.StepSeconds(0.6f);
-    EXPECT_NEAR(At("Shirt").x, place.x, 1e-3f);
-    EXPECT_NEAR(At("Shirt").y, place.y, 1e-3f);
-    EXPECT_NEAR(Object("Shirt")->transform()->eulerAngles().z, 20, 0.01f) << "back at its angle";
 
     ASSERT_NE(UIControl::Instance, nullptr);
     TapUi(UIControl::Instance->btnHome.get());
@@ -65,16 +91,7 @@ TEST_F(Level5Play, EachTapThrowsTheNextClothAndTheHungClothesWin) {
     rt.StepSeconds(0.6f);
 
     Tap("Bag");
-    EXPECT_TRUE(Out("Dress"));
-    Tap("Bag");
-    EXPECT_TRUE(Out("Socks"));
-    rt.StepSeconds(1.1f);
-    EXPECT_NEAR(BagX(), 14.5f, 1e-3f) << "empty, it slides away";
-
-    HangUpTheClothes();
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
-    KeepPicture("Level5_final");
-    EXPECT_TRUE(WinPopupOpens(4));
+    EXPECT_TRUE(Out("Dress")) << "the next tap after the popup closed throws";
 }
 
 TEST_F(Level5Play, TheWholeRoadWithTheWinningInput) {

@@ -33,8 +33,8 @@ const Button kButtons[] = {
     {"Key2", "2", {0.0f, 2.6f}, {-1.2f, -3.2f}, -15, false},
     {"Key3", "3", {1.8f, 2.6f}, {1.2f, -2.2f}, 35, true},
     {"KeyPlus", "+", {-1.8f, 0.8f}, {3.6f, -3.2f}, -25, false},
-    {"KeyMinus", "-", {0.0f, 0.8f}, {-2.2f, -5.3f}, 10, true},
-    {"KeyEquals", "=", {1.8f, 0.8f}, {2.2f, -5.3f}, -40, false},
+    {"KeyMinus", "-", {0.0f, 0.8f}, {-1.3f, -5.3f}, 10, true},
+    {"KeyEquals", "=", {1.8f, 0.8f}, {1.3f, -5.3f}, -40, false},
 };
 
 void BuildLevel44(eng::Scene&) {

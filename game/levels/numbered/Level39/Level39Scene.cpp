@@ -32,10 +32,10 @@ const Thing kThings[] = {
     {"Sock", {0, -3.6f}, {0.9f, 1.3f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(200, 90, 160), true},
     {"Scarf", {3, -3.6f}, {2.0f, 0.5f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(220, 50, 50), false,
      {0, 3.25f}},
-    {"Fish", {-3, -5.6f}, {1.5f, 0.8f}, PlaceholderShape::Ellipse, Color::FromBytes(120, 170, 210), true},
-    {"Nose", {0, -5.6f}, {0.9f, 0.35f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(245, 140, 40), false,
+    {"Fish", {-3, -5.1f}, {1.5f, 0.8f}, PlaceholderShape::Ellipse, Color::FromBytes(120, 170, 210), true},
+    {"Nose", {0, -5.1f}, {0.9f, 0.35f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(245, 140, 40), false,
      {0.45f, 4.2f}},
-    {"Buttons", {3, -5.6f}, {0.5f, 1.5f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(40, 40, 40), false,
+    {"Buttons", {3, -5.1f}, {0.5f, 1.5f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(40, 40, 40), false,
      {0, 1.4f}},
 };
 constexpr Vector2 kTouchBox{1.4f, 1.4f};

@@ -43,16 +43,16 @@ void BuildLevel46(eng::Scene&) {
     eng::Transform* aerialSpot = Make("AerialSpot", level).At(-0.8f, 3.1f)
                                      .Look(Flat({2.4f, 1.6f}, Faint(aerialColor), -25));
     auto* aerial = OntoSlot<DragDropNormal>(
-        Make("Aerial", level).At(3.4f, -5.2f).Look({.size = {2.4f, 1.6f}, .color = aerialColor, .label = "Aerial", .order = 5}),
+        Make("Aerial", level).At(3.4f, -4.9f).Look({.size = {2.4f, 1.6f}, .color = aerialColor, .label = "Aerial", .order = 5}),
         aerialSpot, {.window = {2.4f, 1.6f}});
     Make("Socket", level).At(3.8f, 0.8f).Look({.size = {1.8f, 1.8f}, .shape = PlaceholderShape::Rectangle,
                                                  .color = Color::FromBytes(250, 250, 250), .label = "Socket", .order = -30});
     eng::Transform* socketSpot = Make("SocketSpot", level).At(3.8f, 0.8f)
                                      .Look(Flat({1.6f, 1.6f}, Faint(plugColor), -29));
     auto* plug = OntoSlot<DragDropNormal>(
-        Make("Plug", level).At(-3.2f, -5.2f).Look({.size = {1.6f, 1.6f}, .color = plugColor, .label = "Plug", .order = 5}),
+        Make("Plug", level).At(-3.2f, -4.9f).Look({.size = {1.6f, 1.6f}, .color = plugColor, .label = "Plug", .order = 5}),
         socketSpot, {.window = {1.6f, 1.6f}});
-    Make("Cable", level).At(-3.2f, -4.1f).Look(Flat({0.15f, 1.0f}, Color::FromBytes(60, 60, 60), 4));
+    Make("Cable", level).At(-3.2f, -3.8f).Look(Flat({0.15f, 1.0f}, Color::FromBytes(60, 60, 60), 4));
     level->itemGames.emplace_back(aerial);
     level->itemGames.emplace_back(plug);
 

@@ -36,8 +36,8 @@ struct Spot {
     Color layerColor;
 };
 const Spot kSpots[] = {
-    {"Juice", 2.9f, Color::FromBytes(230, 130, 40), "Soap", {-3.2f, -5.0f}, Color::FromBytes(225, 240, 255)},
-    {"Ink", -0.3f, Color::FromBytes(50, 60, 120), "Polish", {0, -5.0f}, Color::FromBytes(250, 215, 140)},
+    {"Juice", 2.9f, Color::FromBytes(230, 130, 40), "Soap", {-3.2f, -4.9f}, Color::FromBytes(225, 240, 255)},
+    {"Ink", -0.3f, Color::FromBytes(50, 60, 120), "Polish", {0, -4.9f}, Color::FromBytes(250, 215, 140)},
 };
 // The phase-1 things on the table.
 struct Thing {
@@ -86,7 +86,7 @@ void BuildLevel56(eng::Scene&) {
                                 .order = 5});
     control->trfPhase1 = flowers.transform();
 
-    auto towelObject = Make("Towel", level).At(3.2f, -5.0f)
+    auto towelObject = Make("Towel", level).At(3.2f, -4.9f)
                            .Look({.size = {2.0f, 1.6f}, .color = Color::FromBytes(130, 200, 160), .label = "Towel",
                                   .order = kTools});
     auto* towel = Tool<Level56_Towel>(towelObject);
