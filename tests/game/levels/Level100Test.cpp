@@ -27,12 +27,18 @@ protected:
             DragTo("Pawn" + std::to_string(i + 1), At("FrontSquare" + std::to_string(i + 1)));
         }
     }
+    void WinningInput() {
+        PlaceEveryPiece();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level100, Level100Play, WinningInput);
 
 TEST_F(Level100Play, EveryPieceOnTheBoardWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    PlaceEveryPiece();
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level100");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

@@ -31,12 +31,18 @@ protected:
     void ShelveToys(int from = 0, int to = 4) {
         for (int i = from; i < to; ++i) DragTo(kToys[i], At(std::string(kToys[i]) + "Place"));
     }
+    void WinningInput() {
+        ShelveToys();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level101, Level101Play, WinningInput);
 
 TEST_F(Level101Play, EveryToyOnTheShelfWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    ShelveToys();
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level101");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

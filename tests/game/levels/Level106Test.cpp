@@ -13,18 +13,25 @@ using eng::Vector2;
 class Level106Play : public levels_test::TrackerPlay {
 protected:
     void SetUp() override { StartLevelWithHints("Level106"); }
+    // The winning input: every piece into its quarter, then the finale.
+    void WinningInput() {
+        Place(levels_test::kLevel106Input);
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the tracker waits for its finale";
+        rt.StepSeconds(0.45f);
+        EXPECT_FALSE(Shown("Sparkle"));
+        rt.StepSeconds(0.1f);
+        EXPECT_TRUE(Shown("Sparkle"));
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level106, Level106Play, WinningInput);
 
 TEST_F(Level106Play, ThePictureIsWonAfterItsSparkle) {
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_FALSE(Shown("Sparkle"));
-    Place(levels_test::kLevel106Input);
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the tracker waits for its finale";
-    rt.StepSeconds(0.45f);
-    EXPECT_FALSE(Shown("Sparkle"));
-    rt.StepSeconds(0.1f);
-    EXPECT_TRUE(Shown("Sparkle"));
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level106");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

@@ -13,12 +13,20 @@ using eng::Vector2;
 class Level126Play : public levels_test::TrackerPlay {
 protected:
     void SetUp() override { StartLevelWithHints("Level126"); }
+    // The winning input: every book into its gap; the last one wins at once.
+    void WinningInput() {
+        Place(levels_test::kLevel126Input);
+        EXPECT_TRUE(level()->IsWon()) << "no finale: the last book wins";
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 };
+
+PLAYER_SCRIPT(Level126, Level126Play, WinningInput);
 
 TEST_F(Level126Play, EveryBookOnTheShelfWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    Place(levels_test::kLevel126Input);
-    EXPECT_TRUE(level()->IsWon()) << "no finale: the last book wins";
+    PlayWinningInput("Level126");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_LT(Vector2::Distance(At("BookYellow"), At("BookYellowRest")), 0.5f);
     EXPECT_TRUE(WinPopupOpens(3));
 }

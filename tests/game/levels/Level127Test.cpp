@@ -25,24 +25,28 @@ protected:
     }
     bool CutOut(const std::string& cutter) { return rt.Get<ItemTarget_Lv133>(cutter + "Target")->isDone; }
     // The winning input: each cutter's edge onto its outline, in turn.
-    void PlayWinningInput() {
+    void WinningInput() {
+        WaitForScene(0.05f);
         Cut("Heart", At("HeartTarget"));
         Cut("Star", At("StarTarget"));
+        for (const char* c : {"Heart", "Star"}) {
+            const std::string n = c;
+            EXPECT_TRUE(Shown(n + "Cookie")) << n;
+            EXPECT_FALSE(Shown(n + "Spot")) << n;
+        }
+        EXPECT_TRUE(PlayUntilWon(2));
     }
 };
+
+PLAYER_SCRIPT(Level127, Level127Play, WinningInput);
 
 TEST_F(Level127Play, BothCookiesCutInTurnWin) {
     ASSERT_TRUE(HintPicturesLoad(1));
     rt.StepFrames(3);
     EXPECT_TRUE(Shown("HeartSpot"));
     EXPECT_FALSE(Shown("HeartCookie"));
-    PlayWinningInput();
-    for (const char* c : {"Heart", "Star"}) {
-        const std::string n = c;
-        EXPECT_TRUE(Shown(n + "Cookie")) << n;
-        EXPECT_FALSE(Shown(n + "Spot")) << n;
-    }
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level127");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));
 }
 

@@ -15,16 +15,23 @@ class Level136Play : public levels_test::TrackerPlay {
 protected:
     void SetUp() override { StartLevelWithHints("Level136"); }
     float Alpha() const { return rt.Get<eng::SpriteRenderer>("LastPicture")->color().a; }
+    // The winning input: every pane into its quarter, then the finale.
+    void WinningInput() {
+        Place(levels_test::kLevel136Input);
+        rt.StepSeconds(1.05f);
+        EXPECT_NEAR(Alpha(), 1.0f, 1e-3f) << "the finished window fades in over a second";
+        EXPECT_FALSE(Shown("Glitter"));
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level136, Level136Play, WinningInput);
 
 TEST_F(Level136Play, TheFinishedWindowFadesInShinesAndWins) {
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_EQ(Alpha(), 0);
-    Place(levels_test::kLevel136Input);
-    rt.StepSeconds(1.05f);
-    EXPECT_NEAR(Alpha(), 1.0f, 1e-3f) << "the finished window fades in over a second";
-    EXPECT_FALSE(Shown("Glitter"));
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level136");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(Shown("Glitter")) << "the glitter shows when the sweep ends";
     EXPECT_TRUE(WinPopupOpens(3));
 }

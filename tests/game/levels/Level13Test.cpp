@@ -37,7 +37,17 @@ protected:
         input.TapObject("Dog");
         PlayInput();
     }
+    void WinningInput() {
+        PackAndWalk();
+        EXPECT_FALSE(Shown("Basket"));
+        EXPECT_TRUE(Shown("PlacedBasket"));
+        EXPECT_EQ(DogAnimation(), "Action");
+        EXPECT_TRUE(Shown("Dog"));
+        EXPECT_TRUE(PlayUntilWon(0.2f)) << "the dog reports at the tap";
+    }
 };
+
+PLAYER_SCRIPT(Level13, Level13Play, WinningInput);
 
 TEST_F(Level13Play, TheBasketThenTheItemsThenTheDog) {
     StartLevelWithHints("Level13");
@@ -52,12 +62,8 @@ TEST_F(Level13Play, TheBasketThenTheItemsThenTheDog) {
     EXPECT_NEAR(Object("Bone")->transform()->eulerAngles().z, angle, 0.5f);
     EXPECT_FALSE(Shown("PlacedBasket"));
 
-    PackAndWalk();
-    EXPECT_FALSE(Shown("Basket"));
-    EXPECT_TRUE(Shown("PlacedBasket"));
-    EXPECT_EQ(DogAnimation(), "Action");
-    EXPECT_TRUE(Shown("Dog"));
-    ASSERT_TRUE(PlayUntilWon(0.2f)) << "the dog reports at the tap";
+    PlayWinningInput("Level13");
+    ASSERT_TRUE(level()->IsWon());
     rt.StepSeconds(0.6f);
     for (const char* item : kItems) EXPECT_FALSE(Shown(item)) << item << " dropped into the basket";
     rt.StepSeconds(0.7f);

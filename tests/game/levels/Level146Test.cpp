@@ -16,12 +16,19 @@ class Level146Play : public levels_test::TrackerPlay {
 protected:
     void SetUp() override { StartLevelWithHints("Level146"); }
     bool CupShows(const char* cup) const { return rt.Get<eng::SpriteRenderer>(cup)->enabled(); }
+    // The winning input: four eggs into the box, then the finale.
+    void WinningInput() {
+        Place(levels_test::kLevel146Input);
+        EXPECT_TRUE(PlayUntilWon(2.5f));
+    }
 };
+
+PLAYER_SCRIPT(Level146, Level146Play, WinningInput);
 
 TEST_F(Level146Play, FourEggsInTheBoxWinTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
-    Place(levels_test::kLevel146Input);
-    ASSERT_TRUE(PlayUntilWon(2.5f));
+    PlayWinningInput("Level146");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(Shown("Sparkle"));
     EXPECT_TRUE(WinPopupOpens(3));
 }

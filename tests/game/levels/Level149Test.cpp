@@ -59,18 +59,28 @@ protected:
     }
     // The winning input: the brush picked up, each picture painted in
     // full, the brush let go.
-    void PlayWinningInput();
+    void WinningInput();
 };
 
 // The heights (above a picture's bottom edge) of the strokes that paint it
 // in full.
 constexpr float kFull[] = {0.5f, 1.5f, 2.0f};
 
-void Level149Play::PlayWinningInput() {
+void Level149Play::WinningInput() {
+    WaitForScene(0.05f);
     TakeBrush();
     for (const char* p : kPictures) Paint(p, {std::begin(kFull), std::end(kFull)});
     LetGo();
+    for (const char* p : kPictures) {
+        EXPECT_LE(Bare(p), 0.2f) << p;
+        EXPECT_TRUE(rt.Get<eng::SpriteRenderer>(std::string(p) + "Done")->enabled()) << p << " shows clean";
+    }
+    EXPECT_TRUE(Shown("WellDone"));
+    EXPECT_FALSE(Shown("Caption"));
+    EXPECT_TRUE(PlayUntilWon(2));
 }
+
+PLAYER_SCRIPT(Level149, Level149Play, WinningInput);
 
 TEST_F(Level149Play, ThreePicturesPaintedInWin) {
     ASSERT_TRUE(HintPicturesLoad(1));
@@ -79,14 +89,8 @@ TEST_F(Level149Play, ThreePicturesPaintedInWin) {
         EXPECT_NEAR(Bare(p), 1, 1e-4f) << p << " starts wiped away";
         EXPECT_FALSE(rt.Get<eng::SpriteRenderer>(std::string(p) + "Done")->enabled());
     }
-    PlayWinningInput();
-    for (const char* p : kPictures) {
-        EXPECT_LE(Bare(p), 0.2f) << p;
-        EXPECT_TRUE(rt.Get<eng::SpriteRenderer>(std::string(p) + "Done")->enabled()) << p << " shows clean";
-    }
-    EXPECT_TRUE(Shown("WellDone"));
-    EXPECT_FALSE(Shown("Caption"));
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level149");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));
 }
 

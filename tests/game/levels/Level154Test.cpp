@@ -14,19 +14,26 @@ using eng::Vector2;
 class Level154Play : public levels_test::TrackerPlay {
 protected:
     void SetUp() override { StartLevelWithHints("Level154"); }
+    // The winning input: the three pieces onto their places, then the wave.
+    void WinningInput() {
+        Place(levels_test::kLevel154Input);
+        EXPECT_TRUE(rt.Get<eng::SpriteRenderer>("HatPlace")->enabled()) << "the place shows the piece";
+        EXPECT_FALSE(rt.Get<eng::SpriteRenderer>("Hat")->enabled());
+        rt.StepSeconds(2.5f);
+        EXPECT_TRUE(Shown("FinalScreen"));
+        EXPECT_NEAR(Local("FinalScreen").x, 0.0f, 1e-3f);
+        EXPECT_FALSE(Shown("PlayScreen")) << "the play screen slid away";
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level154, Level154Play, WinningInput);
 
 TEST_F(Level154Play, TheDressedSnowmanWavesAndWins) {
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_FALSE(Shown("FinalScreen"));
-    Place(levels_test::kLevel154Input);
-    EXPECT_TRUE(rt.Get<eng::SpriteRenderer>("HatPlace")->enabled()) << "the place shows the piece";
-    EXPECT_FALSE(rt.Get<eng::SpriteRenderer>("Hat")->enabled());
-    rt.StepSeconds(2.5f);
-    EXPECT_TRUE(Shown("FinalScreen"));
-    EXPECT_NEAR(Local("FinalScreen").x, 0.0f, 1e-3f);
-    EXPECT_FALSE(Shown("PlayScreen")) << "the play screen slid away";
-    ASSERT_TRUE(PlayUntilWon(2));
+    PlayWinningInput("Level154");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
 }
 

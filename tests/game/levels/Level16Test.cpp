@@ -136,6 +136,10 @@ protected:
         ExpectSlide(5);
         CloseJar();
     }
+    void WinningInput() {
+        PlayToTheWin();
+        EXPECT_TRUE(PlayUntilWon(1));
+    }
 
     // The stove cooks 2 s of game time after its press and reports its
     // screen 5.2 s of real time after it.
@@ -152,14 +156,16 @@ protected:
     }
 };
 
+PLAYER_SCRIPT(Level16, Level16Play, WinningInput);
+
 TEST_F(Level16Play, SixScreensInTurnEndWithTheJarsLid) {
     // What an earlier play in the same run left set.
     KnifePhase3_H::canCut = true;
     LidPhase7_H::canDrag = true;
     StartLevelWithHints("Level16");
     ASSERT_TRUE(HintPicturesLoad(1));
-    PlayToTheWin();
-    EXPECT_TRUE(PlayUntilWon(1));
+    PlayWinningInput("Level16");
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_EQ(PhaseIndex(), 5) << "the last screen's report after the win changes nothing";
     // The sound manager's effects: a cut each time the knife goes in, a
     // pour for each peach's first time in the water and for the jam, the

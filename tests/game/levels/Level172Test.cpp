@@ -98,24 +98,32 @@ protected:
     void SolveBySwipes() {
         for (const Cell step : StepsTo(Layout(), "012345-78")) Swipe(SwipeFor(step));
     }
+    // Whatever the scramble: the swipes back, then the ninth piece's flight.
+    void WinningInput() {
+        Scrambled();
+        SolveBySwipes();
+        EXPECT_EQ(Layout(), "012345-78");
+        EXPECT_FALSE(Board()->IsInit) << "solved: no more swipes are taken";
+        rt.StepSeconds(0.4f);
+        EXPECT_EQ(level()->GetCountItem(), 1) << "the ninth piece is still on its way";
+        rt.StepSeconds(0.15f);
+        EXPECT_EQ(level()->GetCountItem(), 0) << "reported when the 0.5 s flight ends";
+        const eng::Vector2 gap = Local("Piece7");
+        EXPECT_NEAR(gap.x, -3.14f, 1e-4f);
+        EXPECT_NEAR(gap.y, -3.95f, 1e-4f);
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level172, Level172Play, WinningInput);
 
 TEST_F(Level172Play, SwipedBackInOrderTheNinthPieceFliesInAndTheLevelIsWon) {
     StartLevelWithHints("Level172");
     ASSERT_TRUE(HintPicturesLoad(1));
     Scrambled();
     ASSERT_NE(Layout(), "012345-78") << "the seeded scramble leaves the board out of order";
-    SolveBySwipes();
-    EXPECT_EQ(Layout(), "012345-78");
-    EXPECT_FALSE(Board()->IsInit) << "solved: no more swipes are taken";
-    rt.StepSeconds(0.4f);
-    EXPECT_EQ(level()->GetCountItem(), 1) << "the ninth piece is still on its way";
-    rt.StepSeconds(0.15f);
-    EXPECT_EQ(level()->GetCountItem(), 0) << "reported when the 0.5 s flight ends";
-    const eng::Vector2 gap = Local("Piece7");
-    EXPECT_NEAR(gap.x, -3.14f, 1e-4f);
-    EXPECT_NEAR(gap.y, -3.95f, 1e-4f);
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level172");
+    ASSERT_TRUE(level()->IsWon()) << OpenItems();
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -29,7 +29,29 @@ protected:
             rt.StepSeconds(0.25f);
         }
     }
+    // Waits out the intro: the pieces stand, the shield shows, breaks, and
+    // the pieces are back.
+    void PiecesBack() {
+        WaitForScene(1.1f);
+        ASSERT_TRUE(rt.StepUntil(
+            [&] {
+                for (const char* piece : kPieces)
+                    if (!Shown(piece)) return false;
+                return true;
+            },
+            4 * 60));
+        rt.StepSeconds(0.3f);
+    }
+    void WinningInput() {
+        PiecesBack();
+        PlacePieces();
+        EXPECT_TRUE(Shown("Shield")) << "the whole shield shows again";
+        EXPECT_FALSE(Shown("Pieces"));
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+
+PLAYER_SCRIPT(Level17, Level17Play, WinningInput);
 
 TEST_F(Level17Play, TheBrokenShieldIsPutTogetherAndShinesOnce) {
     StartLevelWithHints("Level17");
@@ -64,18 +86,23 @@ TEST_F(Level17Play, TheBrokenShieldIsPutTogetherAndShinesOnce) {
     EXPECT_EQ(rt.Get<eng::SpriteRenderer>(kPieces[0])->sortingOrder(), startOrder);
     EXPECT_EQ(level()->GetCountItem(), 5) << "four pieces and the shield";
 
+    PlayWinningInput("Level17");
+    ASSERT_TRUE(level()->IsWon());
+    EXPECT_TRUE(Shown("Sparkle"));
+    EXPECT_TRUE(WinPopupOpens(3));
+    EXPECT_TRUE(HintPicturesLoad(1));
+}
+
+TEST_F(Level17Play, TheOutroPlaysASecondAfterTheLastPiece) {
+    StartLevel("Level17");
+    PiecesBack();
     PlacePieces();
-    EXPECT_TRUE(Shown("Shield")) << "the whole shield shows again";
-    EXPECT_FALSE(Shown("Pieces"));
     rt.StepSeconds(0.6f);  // the last piece was let go 0.25 s ago
     EXPECT_NE(ShieldClip(), "outro");
     rt.StepSeconds(0.25f);
     EXPECT_EQ(ShieldClip(), "outro") << "the outro a second after the last piece";
     EXPECT_EQ(level()->GetCountItem(), 1) << "the shield waits for its outro";
-    ASSERT_TRUE(PlayUntilWon(2));
-    EXPECT_TRUE(Shown("Sparkle"));
-    EXPECT_TRUE(WinPopupOpens(3));
-    EXPECT_TRUE(HintPicturesLoad(1));
+    EXPECT_TRUE(PlayUntilWon(2));
 }
 
 }  // namespace

@@ -27,7 +27,29 @@ protected:
         rt.StepSeconds(1.2f);  // the last panel slides in
         DragOnto("Flower", "VaseSlot");
     }
+    void WinningInput() {
+        PutTheToysAway();
+        EXPECT_FALSE(Shown("Phase1"));
+        EXPECT_TRUE(Shown("Phase2"));
+        EXPECT_NEAR(WorldX("Phase1"), -2.2f, 1e-4f) << "the first stage went a little aside before it was hidden";
+        KeepPicture("Level18_stage2");
+
+        ShelveTheBooks();
+        rt.StepSeconds(1.2f);
+        EXPECT_FLOAT_EQ(WorldX("Phase2_1"), 0) << "the dirt is still on the window";
+        EXPECT_FLOAT_EQ(WorldX("Phase2_2"), 15);
+
+        WipeTheWindow();
+        EXPECT_FALSE(Shown("Dirt"));
+        FillTheVase();
+        EXPECT_NEAR(WorldX("Phase2_1"), -15, 1e-4f);
+        EXPECT_NEAR(WorldX("Phase2_2"), 0, 1e-4f);
+        KeepPicture("Level18_vase");
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+
+PLAYER_SCRIPT(Level18, Level18Play, WinningInput);
 
 TEST_F(Level18Play, TheStagesMoveOnlyWhenTheirItemsAreDoneAndTheFlowerWins) {
     StartLevelWithHints("Level18");
@@ -36,24 +58,8 @@ TEST_F(Level18Play, TheStagesMoveOnlyWhenTheirItemsAreDoneAndTheFlowerWins) {
 
     Tap("BoxLid");
     EXPECT_TRUE(Shown("BoxLid")) << "the lid waits for the toys";
-    PutTheToysAway();
-    EXPECT_FALSE(Shown("Phase1"));
-    EXPECT_TRUE(Shown("Phase2"));
-    EXPECT_NEAR(WorldX("Phase1"), -2.2f, 1e-4f) << "the first stage went a little aside before it was hidden";
-    KeepPicture("Level18_stage2");
-
-    ShelveTheBooks();
-    rt.StepSeconds(1.2f);
-    EXPECT_FLOAT_EQ(WorldX("Phase2_1"), 0) << "the dirt is still on the window";
-    EXPECT_FLOAT_EQ(WorldX("Phase2_2"), 15);
-
-    WipeTheWindow();
-    EXPECT_FALSE(Shown("Dirt"));
-    FillTheVase();
-    EXPECT_NEAR(WorldX("Phase2_1"), -15, 1e-4f);
-    EXPECT_NEAR(WorldX("Phase2_2"), 0, 1e-4f);
-    KeepPicture("Level18_vase");
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level18");
+    ASSERT_TRUE(level()->IsWon()) << OpenItems();
     KeepPicture("Level18_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }

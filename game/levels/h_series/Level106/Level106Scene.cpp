@@ -31,8 +31,8 @@ struct Piece {
 const Piece kPieces[] = {
     {"PieceSky", {-1.15f, 3.45f}, {-2.8f, -2.2f}, 12, Color::FromBytes(110, 170, 230)},
     {"PieceSun", {1.15f, 3.45f}, {2.8f, -2.4f}, -10, Color::FromBytes(245, 200, 60)},
-    {"PieceHill", {-1.15f, 1.15f}, {-1.4f, -5.0f}, -8, Color::FromBytes(90, 170, 90)},
-    {"PieceLake", {1.15f, 1.15f}, {1.5f, -5.0f}, 15, Color::FromBytes(60, 120, 180)},
+    {"PieceHill", {-1.15f, 1.15f}, {-1.2f, -5.0f}, -8, Color::FromBytes(90, 170, 90)},
+    {"PieceLake", {1.15f, 1.15f}, {1.2f, -5.0f}, 15, Color::FromBytes(60, 120, 180)},
 };
 
 void BuildLevel106(eng::Scene&) {

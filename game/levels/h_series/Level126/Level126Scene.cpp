@@ -32,7 +32,7 @@ const Book kBooks[] = {
     {"BookRed", -1.8f, {-2.6f, -2.6f}, 80, Color::FromBytes(200, 60, 60)},
     {"BookBlue", -0.6f, {0.2f, -4.4f}, -75, Color::FromBytes(60, 100, 190)},
     {"BookGreen", 0.6f, {2.8f, -2.2f}, 95, Color::FromBytes(60, 150, 80)},
-    {"BookYellow", 1.8f, {-1.6f, -5.2f}, 70, Color::FromBytes(230, 180, 40)},
+    {"BookYellow", 1.8f, {-1.4f, -5.3f}, 70, Color::FromBytes(230, 180, 40)},
 };
 
 void BuildLevel126(eng::Scene&) {

@@ -31,10 +31,10 @@ struct Pane {
     Color color;
 };
 const Pane kPanes[] = {
-    {"PaneRose", {-1.1f, 3.4f}, {2.6f, -4.8f}, 15, Color::FromBytes(220, 90, 130)},
+    {"PaneRose", {-1.1f, 3.4f}, {1.3f, -4.8f}, 15, Color::FromBytes(220, 90, 130)},
     {"PaneLeaf", {1.1f, 3.4f}, {-2.6f, -2.4f}, -12, Color::FromBytes(80, 170, 90)},
     {"PaneSea", {-1.1f, 1.2f}, {2.6f, -2.2f}, 8, Color::FromBytes(60, 120, 200)},
-    {"PaneSand", {1.1f, 1.2f}, {-2.4f, -5.0f}, -18, Color::FromBytes(230, 190, 90)},
+    {"PaneSand", {1.1f, 1.2f}, {-1.25f, -5.0f}, -18, Color::FromBytes(230, 190, 90)},
 };
 
 void BuildLevel136(eng::Scene&) {

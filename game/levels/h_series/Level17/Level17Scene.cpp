@@ -32,8 +32,8 @@ struct Piece {
 const Piece kPieces[] = {
     {"PieceTopLeft", {-1.1f, 3.3f}, {-3.6f, -2.6f}, 20, Color::FromBytes(200, 60, 60)},
     {"PieceTopRight", {1.1f, 3.3f}, {3.6f, -2.6f}, -15, Color::FromBytes(60, 110, 200)},
-    {"PieceBottomLeft", {-1.1f, 0.7f}, {-1.3f, -4.8f}, -25, Color::FromBytes(230, 180, 40)},
-    {"PieceBottomRight", {1.1f, 0.7f}, {1.3f, -4.8f}, 10, Color::FromBytes(70, 160, 90)},
+    {"PieceBottomLeft", {-1.1f, 0.7f}, {-1.1f, -4.8f}, -25, Color::FromBytes(230, 180, 40)},
+    {"PieceBottomRight", {1.1f, 0.7f}, {1.35f, -4.8f}, 10, Color::FromBytes(70, 160, 90)},
 };
 
 void BuildLevel17(eng::Scene&) {
