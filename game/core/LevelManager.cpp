@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelControl.h"
 #include "game/ui/Popup_Hint.h"
+#include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OutOfTime.h"
 #include "game/ui/Popup_Pause.h"
 #include "game/ui/Popup_Win.h"
@@ -72,6 +73,15 @@ bool LevelManager::WriteWinProgress() {
                 PlayerPrefs::SetInt(KeyLevel(i + 1), 1);
                 PlayerPrefs::SetInt(kChooseLevel, i + 1);
                 PlayerPrefs::SetInt(kNewLevel, i + 1);
+                // Numbers without a scene are passed over: the level played in
+                // their place opens with the win too, so its home cell is open
+                // even when the game goes elsewhere first (a special level
+                // after the row, or home).
+                for (int j = i + 1; j < CountMaxLevel; ++j) {
+                    if (!Popup_LoadScene::HasScene("Level", j + 1)) continue;
+                    if (PlayerPrefs::GetInt(KeyLevel(j)) == 0) PlayerPrefs::SetInt(KeyLevel(j), 1);
+                    break;
+                }
             }
         }
         if (PlayerPrefs::GetInt(KeyLevel(PlayerPrefs::GetInt(kChooseLevel) - 1)) == 2) levelNew = false;

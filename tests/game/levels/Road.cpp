@@ -11,11 +11,13 @@
 #include "engine/tween/TweenPool.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/core/ContentRecord.h"
 #include "game/core/CustomFile.h"
 #include "game/core/DataConfig.h"
 #include "game/core/DialogManager.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
+#include "game/core/LevelModel.h"
 #include "game/core/SceneRegistry.h"
 #include "game/core/UIButton.h"
 #include "game/ui/Popup_AdBreak.h"
@@ -33,22 +35,49 @@ using eng::PlayerPrefs;
 
 namespace levels_test {
 
-std::vector<int> RoadNumbers() {
+namespace {
+// The numbers up to the highest registered one that have a scene: what the
+// game's gap rule passes through.
+std::vector<int> RegisteredNumbers(const char* prefix) {
     std::vector<int> numbers;
-    for (SceneKind kind : {SceneKind::Numbered, SceneKind::StepDrag})
-        for (const std::string& name : SceneRegistry::Names(kind)) {
-            if (name.rfind("Level", 0) != 0) continue;
-            int n = 0;
-            const char* last = name.data() + name.size();
-            const auto [end, error] = std::from_chars(name.data() + 5, last, n);
-            if (error == std::errc{} && end == last && n > 0) numbers.push_back(n);
-        }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const int highest = Popup_LoadScene::HighestRegisteredNumber(prefix);
+    for (int n = 1; n <= highest; ++n)
+        if (Popup_LoadScene::HasScene(prefix, n)) numbers.push_back(n);
     return numbers;
+}
+}  // namespace
+
+std::vector<int> RoadNumbers() { return RegisteredNumbers("Level"); }
+std::vector<int> SpecialNumbers() { return RegisteredNumbers("SPCLV"); }
+
+int SpecialStarsNeeded(int number) { return 15 * (number - 1); }
+
+std::vector<Stop> RoadStops() {
+    const LevelModel rows = UIMainMenu::CoverLevels(
+        LoadContentRecord<LevelModel>("LevelModel").value_or(LevelModel{}),
+        [](int n) { return Popup_LoadScene::HasScene("Level", n); },
+        [](int n) { return Popup_LoadScene::HasScene("SPCLV", n); }, Popup_LoadScene::HighestRegisteredNumber("Level"));
+    std::vector<Stop> stops;
+    int stars = 0;
+    for (size_t r = 0; r < rows.Datas.size(); ++r) {
+        const LevelRowData& row = rows.Datas[r];
+        if (row.IsSPC) continue;
+        for (int n : {row.IndexLevel1, row.IndexLevel2})
+            if (n > 0) {
+                stops.push_back({false, n});
+                stars += 3;
+            }
+        if (row.IndexLevel2 == 0 || r + 1 >= rows.Datas.size() || !rows.Datas[r + 1].IsSPC) continue;
+        const int special = rows.Datas[r + 1].IndexLevel1;
+        if (stars < SpecialStarsNeeded(special)) continue;
+        stops.push_back({true, special});
+        stars += 3;
+    }
+    return stops;
 }
 
 std::string LevelScene(int number) { return "Level" + std::to_string(number); }
+std::string SpecialScene(int number) { return "SPCLV" + std::to_string(number); }
 
 namespace {
 size_t ObjectsUnder(const eng::Transform* t) {
@@ -73,22 +102,47 @@ EngineCounts CountsNow() {
                 popups += ObjectsUnder(d->transform());
                 ++counts.popupCopies;
             }
-    counts.objects = eng::LiveObjectCount() - level - popups;
+    // So is the home screen, built for its next show (its rows bound as
+    // they come into view).
+    size_t home = 0;
+    if (UIMainMenu::Instance) home = ObjectsUnder(UIMainMenu::Instance->transform());
+    counts.objects = eng::LiveObjectCount() - level - popups - home;
     counts.routines = eng::LiveRoutineCount(scene);
     counts.tweens = static_cast<size_t>(eng::detail::TweenPool::Get().ActiveCount());
     return counts;
 }
 
 void WriteRoadRecord(const std::vector<int>& won, std::optional<int> next, const std::string& firstLaunch) {
+    std::vector<Stop> stops;
+    for (int n : won) stops.push_back({false, n});
+    WriteRoadRecord(stops, next, firstLaunch);
+}
+
+void WriteRoadRecord(const std::vector<Stop>& won, std::optional<int> next, const std::string& firstLaunch) {
     PlayerPrefs::SetInt("TheFirstOpenApp", 1);
     PlayerPrefs::SetInt(LevelManager::KeyLevel(0), std::max(PlayerPrefs::GetInt(LevelManager::KeyLevel(0)), 1));
     int streak = 0;
-    for (int n : won) {
+    const std::vector<int> numbers = RoadNumbers();
+    for (const Stop& stop : won) {
+        const int n = stop.number;
+        // The win streak counts every win from number 5 on, special ones too.
+        if (n >= 5) ++streak;
+        if (stop.special) {
+            PlayerPrefs::SetInt(LevelManager::KeyFirstWinSPC(n - 1), 1);
+            PlayerPrefs::SetInt(LevelManager::KeyStarSPC(n - 1), 3);
+            continue;
+        }
         PlayerPrefs::SetInt(LevelManager::KeyLevel(n - 1), 2);
         PlayerPrefs::SetInt(LevelManager::KeyStarLevel(n - 1), 3);
-        // Each first win opens the number after it, scene or none.
+        // Each first win opens the number after it, scene or none, and the
+        // next number with a scene when that one has none.
         if (PlayerPrefs::GetInt(LevelManager::KeyLevel(n)) == 0) PlayerPrefs::SetInt(LevelManager::KeyLevel(n), 1);
-        if (n >= 5) ++streak;
+        for (int after : numbers)
+            if (after > n) {
+                if (PlayerPrefs::GetInt(LevelManager::KeyLevel(after - 1)) == 0)
+                    PlayerPrefs::SetInt(LevelManager::KeyLevel(after - 1), 1);
+                break;
+            }
     }
     if (next) {
         // Opened by the win before it, or by the transition when it stands
@@ -210,6 +264,48 @@ void Road::WinLevel(int number) {
     EXPECT_TRUE(errors.empty()) << scene << " wrote errors:" << errors;
 }
 
+namespace {
+// Special level 8's step-gated scratch area writes its step check to the
+// console as an error line on every drag ("<current step>/<its step>"), as
+// its design has it: a trace of the gate, not a fault, so the road lets
+// exactly those lines pass on that level.
+bool ExpectedLine(const std::string& scene, const std::string& line) {
+    if (scene != "SPCLV8") return false;
+    const size_t slash = line.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 >= line.size()) return false;
+    auto number = [](std::string_view t) {
+        int v = 0;
+        const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+        return error == std::errc{} && end == t.data() + t.size();
+    };
+    return number(std::string_view(line).substr(0, slash)) && number(std::string_view(line).substr(slash + 1));
+}
+}  // namespace
+
+void Road::WinSpecial(int number) {
+    const std::string scene = SpecialScene(number);
+    ASSERT_EQ(rt.ActiveSceneName(), scene);
+    EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::kChooseLevel), LevelManager::kSpecialChoiceBase + number - 1)
+        << scene << ": the record chooses it";
+    const std::string before = NewErrors();
+    EXPECT_TRUE(before.empty()) << "before " << scene << ":" << before;
+    played.push_back(scene);
+    const size_t from = rt.LogLines().size();
+    eng::test::PlayerScripts::Play(scene, rt, input);
+    input.Clear();
+    PlayInput();
+    ASSERT_TRUE(level() && level()->IsWon()) << scene << " is not won by its script: " << OpenItems();
+    ASSERT_TRUE(rt.StepUntil([this] { return WinPopup() != nullptr; }, 10 * 60)) << scene << ": no win popup";
+    EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyFirstWinSPC(number - 1)), 1) << scene << " is won in the record";
+    EXPECT_GE(PlayerPrefs::GetInt(LevelManager::KeyStarSPC(number - 1)), 1) << scene << " has its stars";
+    std::string errors;
+    const auto& lines = rt.LogLines();
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].level == eng::LogLevel::Error && !ExpectedLine(scene, lines[i].text)) errors += "\n  " + lines[i].text;
+    errorsSeen_ = lines.size();
+    EXPECT_TRUE(errors.empty()) << scene << " wrote errors:" << errors;
+}
+
 void Road::LeaveByNext() {
     ASSERT_TRUE(rt.StepUntil([this] { return WinPopup() != nullptr; }, 10 * 60)) << "no win popup";
     rt.StepSeconds(2);  // the reward's fly-in
@@ -222,26 +318,52 @@ void Road::LeaveByNext() {
     }
 }
 
-void Road::TapHomeCell(int number) {
+std::vector<int> Road::OfferedSpecials() const {
+    std::vector<int> offered;
+    if (!UIMainMenu::Instance) return offered;
+    for (const LevelRowData& row : UIMainMenu::Instance->model.Datas)
+        if (row.IsSPC && LevelCell::SpecialOpen(row.IndexLevel1 - 1)) offered.push_back(row.IndexLevel1);
+    return offered;
+}
+
+void Road::TapHomeCell(const Stop& stop) {
     UIMainMenu* home = UIMainMenu::Instance.get();
     ASSERT_NE(home, nullptr);
+    // A special row is placed by the numbered level of the row after it.
+    int place = stop.number - 1;
+    if (stop.special) {
+        const std::vector<LevelRowData>& rows = home->model.Datas;
+        place = 0;
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r].IsSPC && rows[r].IndexLevel1 == stop.number) {
+                for (size_t k = r + 1; k < rows.size(); ++k)
+                    if (!rows[k].IsSPC) {
+                        place = rows[k].IndexLevel1 - 1;
+                        break;
+                    }
+                break;
+            }
+    }
     // The list binds only the rows in view: it is dragged towards the cell
     // until the cell is among them.
-    const TaskLevel* cell = nullptr;
+    const LevelCell* cell = nullptr;
     for (int stroke = 0; stroke < 60 && !cell; ++stroke) {
         int lowest = 1 << 30, highest = -1;
         for (const auto& row : home->taskMainMenus) {
             if (!row || !row->gameObject()->activeInHierarchy()) continue;
+            if (stop.special && row->rectSPC && row->rectSPC->gameObject()->activeInHierarchy() &&
+                row->rectSPC->IndexLevel == stop.number - 1 && InView(row->rectSPC.get()))
+                cell = row->rectSPC.get();
             for (const TaskLevel* c : {row->rectLV1.get(), row->rectLV2.get()}) {
                 if (!c || !c->gameObject()->activeInHierarchy()) continue;
                 lowest = std::min(lowest, c->IndexLevel);
                 highest = std::max(highest, c->IndexLevel);
-                if (c->IndexLevel == number - 1 && InView(c)) cell = c;
+                if (!stop.special && c->IndexLevel == place && InView(c)) cell = c;
             }
         }
         if (cell) break;
         // Later levels lie further down the list: the finger pushes it up.
-        const bool down = highest < number - 1 || (lowest <= number - 1 && highest >= number - 1 && stroke % 2 == 0);
+        const bool down = highest < place || (lowest <= place && highest >= place && stroke % 2 == 0);
         const eng::Vector2 from{12, down ? 300.0f : 660.0f}, to{12, down ? 660.0f : 300.0f};
         input.PressScreen(from);
         for (int k = 1; k <= 12; ++k) input.MoveToScreen(from + (to - from) * (static_cast<float>(k) / 12));
@@ -255,7 +377,7 @@ void Road::TapHomeCell(int number) {
             if (row && row->gameObject()->activeInHierarchy())
                 for (const TaskLevel* c : {row->rectLV1.get(), row->rectLV2.get()})
                     if (c && c->gameObject()->activeInHierarchy()) shown += " " + std::to_string(c->IndexLevel + 1);
-        FAIL() << "the home list shows no cell of " << LevelScene(number) << " (it shows levels" << shown
+        FAIL() << "the home list shows no cell of " << stop.Scene() << " (it shows levels" << shown
                << "; its content at " << home->rectContent->anchoredPosition().y << " of "
                << home->rectContent->sizeDelta().y << ")";
     }
@@ -287,10 +409,13 @@ std::optional<std::string> Road::ExpectedAfter(int number) const {
         }
     }
     if (!taken) return std::nullopt;
-    if (taken->IsSPC)
-        return LevelCell::SpecialOpen(taken->IndexLevel1 - 1)
-                   ? std::optional<std::string>("SPCLV" + std::to_string(taken->IndexLevel1))
+    // A special row is entered when the star total reaches its threshold.
+    if (taken->IsSPC) {
+        const int needed = LevelCell::SpecialThreshold(taken->IndexLevel1 - 1);
+        return needed >= 0 && home->currentStar >= needed
+                   ? std::optional<std::string>(SpecialScene(taken->IndexLevel1))
                    : std::nullopt;
+    }
     // The gap rule: an unregistered number goes on to the next registered one.
     for (int n : RoadNumbers())
         if (n > number) return LevelScene(n);

@@ -15,9 +15,29 @@
 
 namespace levels_test {
 
-// The registered numbered levels, by number: the road's order.
+// Every level scene on the "Level" numbers (numbered, H-series and
+// step-drag kinds alike), by number, as the game's transitions take them:
+// the numbers up to the highest registered one that have a scene.
 std::vector<int> RoadNumbers();
 std::string LevelScene(int number);
+std::string SpecialScene(int number);
+
+// A level on the road: a numbered one, or a special one.
+struct Stop {
+    bool special = false;
+    int number = 0;
+    std::string Scene() const { return special ? SpecialScene(number) : LevelScene(number); }
+    bool operator==(const Stop&) const = default;
+};
+// The stars special level `number` asks for, as the boot sets them.
+int SpecialStarsNeeded(int number);
+// The road through the home list's rows as the game shows them: each
+// numbered level, and after the second level of a row the special level of
+// the next row when the stars won by then reach its threshold (every win
+// three stars). The road checks each step against the live game.
+std::vector<Stop> RoadStops();
+// The registered special levels, by number.
+std::vector<int> SpecialNumbers();
 
 // What the engine holds alive beside the level scene being played: the
 // objects (game objects and components) of every other scene but the kept
@@ -33,6 +53,9 @@ EngineCounts CountsNow();
 // level 2 with its three stars, the next one open and chosen, the launch
 // done today.
 void WriteRoadRecord(const std::vector<int>& won, std::optional<int> next, const std::string& firstLaunch);
+// The same for a stretch of road with special levels in it: each won
+// special level has its first win and three stars.
+void WriteRoadRecord(const std::vector<Stop>& won, std::optional<int> next, const std::string& firstLaunch);
 
 class Road : public eng::test::Player {
 public:
@@ -56,11 +79,18 @@ public:
     // script: "ChooseLevel" names it, its key says open, no console error
     // since the last check; after the win its key says won.
     void WinLevel(int number);
+    // The same for special level `number`: its choice in the record, its
+    // first win and stars after.
+    void WinSpecial(int number);
+    void Win(const Stop& stop) { stop.special ? WinSpecial(stop.number) : WinLevel(stop.number); }
     // The win popup's Next (after the reward's fly-in), with whatever the
     // road meets on the way closed by its button.
     void LeaveByNext();
     // At home: taps the home list's cell of numbered level `number`.
-    void TapHomeCell(int number);
+    void TapHomeCell(int number) { TapHomeCell(Stop{false, number}); }
+    void TapHomeCell(const Stop& stop);
+    // The special levels the live home list offers now (shown and open).
+    std::vector<int> OfferedSpecials() const;
     // Where the game goes after level `number` is won and left by Next,
     // by the next-level rules read off the live home list: the next level's
     // scene, or none for home.

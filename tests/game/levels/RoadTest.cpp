@@ -1,6 +1,9 @@
 // The whole road from a fresh install: the game's own start on an empty data
-// folder, then every registered numbered level in the order the game leads
-// to it, each won by its player script and left by the win popup's Next.
+// folder, then every level on the "Level" numbers in the order the game
+// leads to it, with the special levels its Next enters on the way, each won
+// by its player script and left by the win popup's Next. At the end of the
+// road the special levels the home list offers and the way did not enter
+// are taken by their home cells and won by their scripts.
 // The road runs in shards side by side: the first starts from the empty
 // folder, each later one from the record the road before it leaves
 // (written by WriteRoadRecord, which the restart table checks against a
@@ -45,20 +48,42 @@ using eng::PlayerPrefs;
 using levels_test::LevelScene;
 using levels_test::Road;
 using levels_test::RoadNumbers;
+using levels_test::Stop;
 
 const eng::DateTime kFirstDay = *eng::DateTime::FromParts(2026, 6, 1, 9, 0, 0);
-constexpr int kShards = 5;
+// The build sets it with the ctest entries (tests/CMakeLists.txt).
+constexpr int kShards = VELTRA_ROAD_SHARDS;
 
 std::vector<int> Numbers() {
     RegisterAllScenes();
     return RoadNumbers();
 }
+std::vector<Stop> Stops() {
+    RegisterAllScenes();
+    return levels_test::RoadStops();
+}
 
-// The numbers of shard s: an even share of the road, in order.
-std::vector<int> ShardNumbers(int s) {
-    const std::vector<int> all = Numbers();
-    const size_t from = all.size() * s / kShards, to = all.size() * (s + 1) / kShards;
-    return {all.begin() + from, all.begin() + to};
+// Where shard s starts: an even share of the road, moved on to a numbered
+// level (a special one is reached only through the level before it).
+size_t ShardStart(const std::vector<Stop>& all, int s) {
+    size_t from = all.size() * s / kShards;
+    while (from < all.size() && all[from].special) ++from;
+    return from;
+}
+std::vector<Stop> ShardStops(int s) {
+    const std::vector<Stop> all = Stops();
+
+    return {all.begin() + ShardStart(all, s), all.begin() + ShardStart(all, s + 1)};
+}
+
+// Every level the road may enter has a script, or the road names it.
+void EveryLevelHasAScript() {
+    for (int n : Numbers())
+        ASSERT_NE(eng::test::PlayerScripts::Find(LevelScene(n)), nullptr)
+            << LevelScene(n) << " has no player script: the road cannot pass it";
+    for (int n : levels_test::SpecialNumbers())
+        ASSERT_NE(eng::test::PlayerScripts::Find(levels_test::SpecialScene(n)), nullptr)
+            << levels_test::SpecialScene(n) << " has no player script: the road cannot pass it";
 }
 
 // A game on a data folder of its own, which a restart tears down and starts
@@ -128,60 +153,60 @@ class RoadShard : public RoadTrip, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RoadShard, EveryLevelWonByItsScriptLeadsToTheNextAndNothingIsLeftBehind) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const std::vector<int> all = Numbers();
-    const std::vector<int> mine = ShardNumbers(GetParam());
+    const std::vector<Stop> all = Stops();
+    const std::vector<Stop> mine = ShardStops(GetParam());
     ASSERT_FALSE(mine.empty());
-    for (int n : all)
-        ASSERT_NE(eng::test::PlayerScripts::Find(LevelScene(n)), nullptr)
-            << LevelScene(n) << " has no player script: the road cannot pass it";
+    EveryLevelHasAScript();
+    if (HasFatalFailure()) return;
 
+    const auto begin = std::find(all.begin(), all.end(), mine.front());
     if (GetParam() > 0)
-        levels_test::WriteRoadRecord({all.begin(), std::find(all.begin(), all.end(), mine.front())}, mine.front(),
-                                     Module::NowUtcText());
+        levels_test::WriteRoadRecord(std::vector<Stop>(all.begin(), begin), mine.front().number, Module::NowUtcText());
     Launch();
-    ASSERT_TRUE(road->ArriveAt(LevelScene(mine.front()), 20)) << "the launch";
+    ASSERT_TRUE(road->ArriveAt(mine.front().Scene(), 20)) << "the launch";
 
     levels_test::EngineCounts afterFirst, lastArrived;
     const float clockStart = eng::Time::time();
     for (size_t i = 0; i < mine.size(); ++i) {
-        const int n = mine[i];
+        const Stop& stop = mine[i];
+        if (i == 1) afterFirst = levels_test::CountsNow();
         if (i + 1 == mine.size()) lastArrived = levels_test::CountsNow();
-        if (i == 0 || i + 1 == mine.size()) {
-            road->WinLevel(n);
-            ASSERT_TRUE(rt->StepUntil([&] { return road->WinPopup() != nullptr; }, 600)) << LevelScene(n);
+        road->Win(stop);
+        if (HasFatalFailure()) return;
+        if (i + 1 == mine.size()) {
+            ASSERT_TRUE(rt->StepUntil([&] { return road->WinPopup() != nullptr; }, 600)) << stop.Scene();
             rt->StepSeconds(2);  // the reward's fly-in
-            if (i + 1 == mine.size()) break;
-            const std::optional<std::string> next = road->ExpectedAfter(n);
-            road->TapUi(road->WinPopup()->btnNextLevel.get());
-            ASSERT_TRUE(next ? road->ArriveAt(*next) : road->ArriveHome()) << "after " << LevelScene(n);
-            if (!next) {
-                road->TapHomeCell(mine[i + 1]);
-                ASSERT_TRUE(road->ArriveAt(LevelScene(mine[i + 1])));
-            } else {
-                ASSERT_EQ(*next, LevelScene(mine[i + 1])) << "the road skipped or repeated a level";
-            }
+            break;
+        }
+        // A special level's Next goes home.
+        const std::optional<std::string> next = stop.special ? std::nullopt : road->ExpectedAfter(stop.number);
+        road->LeaveByNext();
+        if (HasFatalFailure()) return;
+        if (next) {
+            ASSERT_TRUE(road->ArriveAt(*next)) << "after " << stop.Scene();
+            ASSERT_EQ(*next, mine[i + 1].Scene()) << "the road skipped or repeated a level";
             continue;
         }
-        if (i == 1) afterFirst = levels_test::CountsNow();
-        const std::string reached = PlayAndGoOn(n);
-        if (HasFatalFailure()) return;
-        if (reached.empty()) {
-            // Home: the waiting level's cell goes on.
-            road->TapHomeCell(mine[i + 1]);
-            ASSERT_TRUE(road->ArriveAt(LevelScene(mine[i + 1])));
-        } else {
-            ASSERT_EQ(reached, LevelScene(mine[i + 1])) << "the road skipped or repeated a level";
-        }
+        ASSERT_TRUE(road->ArriveHome()) << "after " << stop.Scene();
+        // Home: the waiting level's cell goes on.
+        ASSERT_FALSE(mine[i + 1].special) << "the game went home where the road takes " << mine[i + 1].Scene();
+        road->TapHomeCell(mine[i + 1]);
+        ASSERT_TRUE(road->ArriveAt(mine[i + 1].Scene()));
     }
     if (HasFatalFailure()) return;
     const float roadMinutes = (eng::Time::time() - clockStart) / 60;
 
     // Every level of the shard played once, every win so far kept.
     std::vector<std::string> expected;
-    for (int n : mine) expected.push_back(LevelScene(n));
+    for (const Stop& stop : mine) expected.push_back(stop.Scene());
     EXPECT_EQ(road->played, expected);
-    for (int n : all)
-        if (n <= mine.back()) EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(n - 1)), 2) << LevelScene(n);
+    const auto reached = std::find(all.begin(), all.end(), mine.back()) + 1;
+    for (auto it = all.begin(); it != reached; ++it) {
+        if (it->special)
+            EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyFirstWinSPC(it->number - 1)), 1) << it->Scene();
+        else
+            EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(it->number - 1)), 2) << it->Scene();
+    }
     std::printf("road shard %d: %zu levels, %.1f simulated minutes, %.1f wall seconds; on arriving at the second "
                 "level %zu objects, %zu tweens, %zu routines\n",
                 GetParam(), mine.size(), roadMinutes,
@@ -202,6 +227,48 @@ TEST_P(RoadShard, EveryLevelWonByItsScriptLeadsToTheNextAndNothingIsLeftBehind) 
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadShard, ::testing::Range(0, kShards),
                          [](const ::testing::TestParamInfo<int>& i) { return "Shard" + std::to_string(i.param); });
+
+// ---- the end of the road: the special levels the home list offers ----
+
+using RoadSpecials = RoadTrip;
+
+TEST_F(RoadSpecials, EveryOfferedSpecialLevelIsTakenByItsHomeCellAndWonByItsScript) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::vector<Stop> all = Stops();
+    EveryLevelHasAScript();
+    if (HasFatalFailure()) return;
+    // The whole road won, a later day: the game starts at home.
+    levels_test::WriteRoadRecord(all, std::nullopt, Module::NowUtcText());
+    eng::Clock::Advance(eng::TimeSpan::FromDays(1));
+    Launch();
+    ASSERT_TRUE(road->ArriveHome(20)) << "a later day starts at home";
+
+    const std::vector<int> offered = road->OfferedSpecials();
+    std::vector<std::string> expected;
+    for (int k : offered) {
+        const Stop stop{true, k};
+        if (std::find(all.begin(), all.end(), stop) != all.end()) continue;  // won on the way
+        expected.push_back(stop.Scene());
+        road->TapHomeCell(stop);
+        ASSERT_TRUE(road->ArriveAt(stop.Scene())) << "its home cell";
+        road->WinSpecial(k);
+        if (HasFatalFailure()) return;
+        road->LeaveByNext();
+        ASSERT_TRUE(road->ArriveHome()) << "after " << stop.Scene();
+    }
+    EXPECT_EQ(road->played, expected);
+    // With every numbered level won, every registered special level is
+    // offered; each is won, on the way or now, and the numbered wins stay.
+    for (int k : levels_test::SpecialNumbers()) {
+        EXPECT_NE(std::find(offered.begin(), offered.end(), k), offered.end())
+            << levels_test::SpecialScene(k) << " is not offered at the end of the road";
+        EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyFirstWinSPC(k - 1)), 1) << levels_test::SpecialScene(k);
+        EXPECT_GE(PlayerPrefs::GetInt(LevelManager::KeyStarSPC(k - 1)), 1) << levels_test::SpecialScene(k);
+    }
+    for (int n : Numbers()) EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(n - 1)), 2) << LevelScene(n);
+    std::printf("road specials: %zu levels by their home cells, %.1f wall seconds\n", expected.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+}
 
 // ---- the restart table ----
 

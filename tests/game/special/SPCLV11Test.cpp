@@ -75,7 +75,24 @@ protected:
         for (int i = 0; i < 3; ++i) Drop(kItems[i], At("Spot" + std::to_string(i + 1)));
     }
     static constexpr const char* kItems[] = {"Bow", "Collar", "Flower"};
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        WaitForScene(1.3f);  // the surfaces are prepared
+        PullTheHairs();
+        Wash(kBody);
+        PickTheBurrs();
+        Wash(kHead);
+        FinishTheLook();
+        DressUp();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV11, SPCLV11Play, WinningInput);
+
+TEST_F(SPCLV11Play, ItsPlayerScriptWins) {
+    PlayWinningInput("SPCLV11");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV11Play, FiveStagesOfGroomingThenDressingWin) {
     ASSERT_TRUE(HintPicturesLoad(2));

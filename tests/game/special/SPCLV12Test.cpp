@@ -42,7 +42,20 @@ protected:
         Tap("Switch");
         rt.StepSeconds(1.1f);
     }
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        MakeTheBed();
+        GetHerReady();
+        LightsOut();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV12, SPCLV12Play, WinningInput);
+
+TEST_F(SPCLV12Play, ItsPlayerScriptWins) {
+    PlayWinningInput("SPCLV12");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV12Play, TheBedMadeTheGirlReadyAndTheLightsOutWin) {
     ASSERT_TRUE(HintPicturesLoad(3));

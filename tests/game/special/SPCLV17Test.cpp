@@ -29,7 +29,18 @@ protected:
             rt.StepSeconds(0.3f);
         }
     }
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        PlaceEverything();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV17, SPCLV17Play, WinningInput);
+
+TEST_F(SPCLV17Play, ItsPlayerScriptWins) {
+    PlayWinningInput("SPCLV17");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV17Play, EveryItemInTurnAndOnlyTheLastPlacementWins) {
     ASSERT_TRUE(HintPicturesLoad(1));

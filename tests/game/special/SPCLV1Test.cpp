@@ -52,7 +52,20 @@ protected:
         Place("SmallHeart1", "SmallHook1");
         DragTo("SmallHeart2", At("SmallHook2"));
     }
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        FurnishTheRoom();
+        SprayTheSign();
+        DecorateTheWall();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV1, SPCLV1Play, WinningInput);
+
+TEST_F(SPCLV1Play, ItsPlayerScriptWins) {
+    PlayWinningInput("SPCLV1");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV1Play, TheRoomTheSignAndTheHeartsWinAndTheOutroPlaysOn) {
     ASSERT_TRUE(HintPicturesLoad(2));

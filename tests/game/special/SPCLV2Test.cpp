@@ -50,7 +50,20 @@ protected:
         DragTo("Jar", At("Trough"));
         DropAt("Jar", At("Hole") + Vector2{0, 1.2f});
     }
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        PlantTheSapling();
+        FillTheHole();
+        WaterTheSoil();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV2, SPCLV2Play, WinningInput);
+
+TEST_F(SPCLV2Play, ItsPlayerScriptWins) {
+    PlayWinningInput("SPCLV2");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV2Play, PlantingFillingAndWateringWin) {
     ASSERT_TRUE(HintPicturesLoad(1));

@@ -69,7 +69,24 @@ protected:
             rt.StepSeconds(0.3f);
         }
     }
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        // The intro brings phase 1 in within its first 5.7 s.
+        WaitForScene(2.0f + 2.6f + 1.1f);
+        CutAndGlue();
+        MakeTheUmbrella();
+        HangTheCrafts();
+        DressHer();
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV3, SPCLV3Play, WinningInput);
+
+TEST_F(SPCLV3Play, ItsPlayerScriptWins) {
+    StartSpecial(3);
+    PlayWinningInput("SPCLV3");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV3Play, TheIntroTheCraftsTheRopeAndTheRainCoatWin) {
     StartSpecial(3);

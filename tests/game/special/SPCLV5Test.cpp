@@ -76,7 +76,20 @@ protected:
         }
         return ::testing::AssertionFailure() << "couple " << c + 1 << " was not hit in 40 shots";
     }
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        SetOutThePark();
+        DecorateIt();
+        for (int c = 0; c < 3; ++c) ASSERT_TRUE(ShootCouple(c)) << "couple " << c + 1;
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV5, SPCLV5Play, WinningInput);
+
+TEST_F(SPCLV5Play, ItsPlayerScriptWins) {
+    PlayWinningInput("SPCLV5");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV5Play, TheParkTheDecorationsAndThreeCouplesWin) {
     ASSERT_TRUE(HintPicturesLoad(3));

@@ -33,17 +33,20 @@ protected:
     bool Shut(const std::string& side) { return rt.Get<ItemTarget_Lv133>(side + "EyeTarget")->isDone; }
 
     // ---- the winning input ----
-    void PlayWinningInput() {
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
         RubSmudge();
         ShutEye("Left");
         ShutEye("Right");
+        EXPECT_TRUE(PlayUntilWon(level()->TimeDone + 1));
     }
 };
+PLAYER_SCRIPT(SPCLV8, SPCLV8Play, WinningInput);
 
 TEST_F(SPCLV8Play, SmudgeRubbedAwayThenBothEyesShutWins) {
     ASSERT_TRUE(HintPicturesLoad(2));
     rt.StepFrames(3);
-    PlayWinningInput();
+    PlayWinningInput("SPCLV8");
     EXPECT_GE(Rubbed("Smudge"), 0.9f);
     EXPECT_FALSE(Shown("SmudgeLayer"));
     for (const char* side : {"Left", "Right"}) {
@@ -51,7 +54,7 @@ TEST_F(SPCLV8Play, SmudgeRubbedAwayThenBothEyesShutWins) {
         EXPECT_TRUE(Shown(n + "EyeShut")) << n;
         EXPECT_FALSE(Shown(n + "EyeOpen")) << n;
     }
-    ASSERT_TRUE(PlayUntilWon(2));
+    ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(level()->TimeDone + 1));
 }
 

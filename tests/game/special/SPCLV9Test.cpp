@@ -36,7 +36,10 @@ constexpr const char* kTwoPlates = "SPCLV951";
 
 class SPCLV9Play : public SpecialPlay {
 protected:
-    SPCLV9Play() {
+    // The test-only belts, registered by the tests that load them (a script
+    // played on the road borrows this fixture and must leave the scene
+    // list as it is).
+    static void RegisterTestBelts() {
         eng::SceneManager::Register(kLongRun, [](eng::Scene&) {
             BuildRestaurant({.countEat = 1000, .plates = 9, .plateSpeed = 19.0f, .copies = 1});
         });
@@ -91,7 +94,23 @@ protected:
         ToMouth(dish);
         return ::testing::AssertionSuccess();
     }
+    // The winning input from the level's first frame, as the road plays it too.
+    void WinningInput() {
+        for (int served = 1; served <= 3; ++served) {
+            ASSERT_TRUE(ServeOne()) << served;
+            ASSERT_TRUE(rt.StepUntil([&] { return !Busy(); }, 10 * 60)) << served;
+        }
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
 };
+PLAYER_SCRIPT(SPCLV9, SPCLV9Play, WinningInput);
+
+TEST_F(SPCLV9Play, ItsPlayerScriptWins) {
+    Module::SeedRandom(58);
+    StartSpecial(9);
+    PlayWinningInput("SPCLV9");
+    EXPECT_TRUE(WinPopupOpens(3));
+}
 
 TEST_F(SPCLV9Play, ThreeOrderedDishesCountUpToTheWin) {
     Module::SeedRandom(58);
@@ -182,6 +201,7 @@ TEST_F(SPCLV9Play, ADishOfferedInTheLeadInBeforeTheFirstBiteIsRefused) {
 TEST_F(SPCLV9Play, NinePlatesOnAOneMenuPoolRunLongWithoutAHangADoubleOrALostDish) {
     Module::SeedRandom(3);
     Boot();
+    RegisterTestBelts();
     LoadLevel(kLongRun);
     SPCLV9_AllPhase* r = Restaurant();
     ASSERT_EQ(r->plates.size(), 9u);
@@ -232,6 +252,7 @@ TEST_F(SPCLV9Play, NinePlatesOnAOneMenuPoolRunLongWithoutAHangADoubleOrALostDish
 TEST_F(SPCLV9Play, ABeltWithoutAnOrderedDishGetsOneAtTheNextWrap) {
     Module::SeedRandom(5);
     Boot();
+    RegisterTestBelts();
     LoadLevel(kTwoPlates);
     SPCLV9_AllPhase* r = Restaurant();
     auto orderedOnBelt = [&] {

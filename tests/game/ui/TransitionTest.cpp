@@ -169,6 +169,29 @@ TEST_F(Transition, ALevelTakenForAnOpenGapIsOpenedWithIt) {
     }
 }
 
+// The first win before a gap opens the level after the gap at once, not
+// only when the transition loads it: a special level after the row (or the
+// home screen) comes first, and the player then taps that level's cell.
+TEST_F(Transition, AWinBeforeAGapOpensTheLevelAfterIt) {
+    struct Case {
+        const char* scene;
+        int opened, beyond;  // the states of Level943 and Level944 after the win
+    };
+    for (const Case c : {Case{"Level942", 1, 1}, Case{"Level941", 0, 0}}) {
+        SCOPED_TRACE(c.scene);
+        Play(c.scene);
+        PlayerPrefs::SetInt(LevelManager::KeyLevel(941), 0);
+        PlayerPrefs::SetInt(LevelManager::KeyLevel(942), 0);
+        PlayerPrefs::SetInt(LevelManager::KeyLevel(943), 0);
+        // The task done, as the level's own item reports it.
+        for (int guard = 0; guard < 100 && !level()->itemGames.empty(); ++guard) level()->itemGames.front()->Done();
+        ASSERT_TRUE(rt.StepUntil([&] { return level()->IsWon(); }, 300));
+        rt.StepSeconds(1);
+        EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(942)), c.opened);
+        EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(943)), c.beyond);
+    }
+}
+
 TEST_F(Transition, WithNoLevelOfTheKindNothingStartsAndTheScreenStaysOpen) {
     Play("Level941");
     LevelManager::Instance->CountMaxLevelDecor = 0;
