@@ -46,12 +46,9 @@ protected:
         DragTo("Cloud", At("Sprout") + Vector2{0, 1});
     }
     bool TakesTouch(const char* name) { return rt.Get<TouchSpriteRenderer>(name)->enabled(); }
-};
-
-TEST_F(Level19Play, DigSowFillWaterAndRainWin) {
-    StartLevelWithHints("Level19");
-    ASSERT_TRUE(HintPicturesLoad(1));
-    DigPlantAndFill();
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        DigPlantAndFill();
     for (int i = 1; i <= 3; ++i) {
         EXPECT_FALSE(Shown("Soil" + std::to_string(i))) << "the filled hole shows as one";
         EXPECT_FALSE(Shown("PileSoil" + std::to_string(i)));
@@ -73,7 +70,15 @@ TEST_F(Level19Play, DigSowFillWaterAndRainWin) {
     EXPECT_TRUE(rt.Get<eng::Animator>("Plant")->enabled()) << "the plant grows after the rain";
     rt.StepSeconds(1.5f);
     EXPECT_EQ(level()->GetCountItem(), 1) << "not before the cloud has drifted off";
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
+};
+PLAYER_SCRIPT(Level19, Level19Play, WinningInput);
+
+TEST_F(Level19Play, DigSowFillWaterAndRainWin) {
+    StartLevelWithHints("Level19");
+    ASSERT_TRUE(HintPicturesLoad(1));
+    PlayWinningInput("Level19");
     EXPECT_TRUE(Shown("Flower"));
     EXPECT_TRUE(WinPopupOpens(4));
 }

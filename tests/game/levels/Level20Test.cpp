@@ -56,13 +56,10 @@ protected:
         return fired;
     }
     bool TakesTouch(const std::string& name) { return rt.Get<TouchSpriteRenderer>(name)->enabled(); }
-};
-
-TEST_F(Level20Play, WormsTwigsTapAndHoseInTurnWin) {
-    StartLevelWithHints("Level20");
-    ASSERT_TRUE(HintPicturesLoad(1));
-    rt.StepSeconds(1.1f);  // the patio is muddy
-    CleanUp();
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        WaitForScene(1.1f);  // the patio is muddy
+        CleanUp();
     EXPECT_FALSE(AngryFired()) << "nothing out of turn";
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Shown("Twig" + std::to_string(i)));
     EXPECT_TRUE(Shown("RunningWater"));
@@ -71,7 +68,15 @@ TEST_F(Level20Play, WormsTwigsTapAndHoseInTurnWin) {
     rt.StepSeconds(1);
     EXPECT_NEAR(At("Worm1").x, -20, 1e-3f);
     EXPECT_NEAR(At("Worm2").x, 20, 1e-3f);
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
+};
+PLAYER_SCRIPT(Level20, Level20Play, WinningInput);
+
+TEST_F(Level20Play, WormsTwigsTapAndHoseInTurnWin) {
+    StartLevelWithHints("Level20");
+    ASSERT_TRUE(HintPicturesLoad(1));
+    PlayWinningInput("Level20");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -45,7 +45,7 @@ protected:
         CutAtTheCentre();
         CutAtTheCentre();
         rt.StepSeconds(kSliced + kOvenComes + 0.1f);
-        DragTo("Pizza", {0.27f, 5.39f});
+        DragTo("Pizza", At("OvenGlow"));  // the lowered hood's glow: the oven's mouth
         rt.StepSeconds(0.5f + kBake + 0.1f);
         DragTo("Pizza", At("ServePlate"));
     }
@@ -57,20 +57,25 @@ protected:
         if (a) a->ResetTrigger("Angry");
         return fired;
     }
-};
-
-TEST_F(Level21Play, TwoCutsTheOvenAndTheServedPizzaWin) {
-    StartLevelWithHints("Level21");
-    ASSERT_TRUE(HintPicturesLoad(1));
-    EXPECT_FALSE(KnifeTakesTouch()) << "not before it reaches its first spot";
-    CutBakeAndServe();
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        CutBakeAndServe();
     EXPECT_TRUE(Cut(1));
     EXPECT_TRUE(Cut(2));
     EXPECT_FALSE(Shown("WholePizza"));
     EXPECT_TRUE(Shown("BakedPizza"));
     EXPECT_FALSE(Shown("RawPizza"));
     EXPECT_FALSE(rt.Get<TouchSpriteRenderer>("Pizza")->enabled()) << "served";
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
+};
+PLAYER_SCRIPT(Level21, Level21Play, WinningInput);
+
+TEST_F(Level21Play, TwoCutsTheOvenAndTheServedPizzaWin) {
+    StartLevelWithHints("Level21");
+    ASSERT_TRUE(HintPicturesLoad(1));
+    EXPECT_FALSE(KnifeTakesTouch()) << "not before it reaches its first spot";
+    PlayWinningInput("Level21");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -25,27 +25,32 @@ protected:
         DragOnto("Shirt", "ShirtHook");
         DragOnto("Scarf", "ScarfHook");
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        Tap("WindowLeft");
+        EXPECT_TRUE(Shown("Wind")) << "one window is still open";
+        EXPECT_TRUE(Shown("WindowLeftShut"));
+        EXPECT_EQ(OpenWindows(), 1);
+        Tap("WindowRight");
+        EXPECT_FALSE(Shown("Wind"));
+        EXPECT_EQ(OpenWindows(), 0);
+
+        DragOnto("Shirt", "ShirtHook");
+        EXPECT_TRUE(Shown("WardrobeOpen")) << "the scarf is still out";
+        EXPECT_FALSE(Shown("WardrobeShut"));
+        DragOnto("Scarf", "ScarfHook");
+        EXPECT_FALSE(Shown("WardrobeOpen"));
+        EXPECT_TRUE(Shown("WardrobeShut"));
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level22, Level22Play, WinningInput);
 
 TEST_F(Level22Play, TheWindStopsWithTheSecondWindowAndTheSecondClothShutsTheWardrobe) {
     StartLevelWithHints("Level22");
     ASSERT_TRUE(HintPicturesLoad(1));
     EXPECT_EQ(OpenWindows(), 2);
-    Tap("WindowLeft");
-    EXPECT_TRUE(Shown("Wind")) << "one window is still open";
-    EXPECT_TRUE(Shown("WindowLeftShut"));
-    EXPECT_EQ(OpenWindows(), 1);
-    Tap("WindowRight");
-    EXPECT_FALSE(Shown("Wind"));
-    EXPECT_EQ(OpenWindows(), 0);
-
-    DragOnto("Shirt", "ShirtHook");
-    EXPECT_TRUE(Shown("WardrobeOpen")) << "the scarf is still out";
-    EXPECT_FALSE(Shown("WardrobeShut"));
-    DragOnto("Scarf", "ScarfHook");
-    EXPECT_FALSE(Shown("WardrobeOpen"));
-    EXPECT_TRUE(Shown("WardrobeShut"));
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level22");
     KeepPicture("Level22_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }

@@ -29,18 +29,23 @@ protected:
         rt.StepSeconds(0.3f);
         for (const char* cat : kCats) DragTo(std::string(cat) + "Fish", At(std::string(cat) + "Bowl"));
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        FeedAll();
+        for (const char* cat : kCats) EXPECT_EQ(Playing(cat), "Win") << cat;
+        rt.StepSeconds(2.6f);
+        EXPECT_EQ(level()->GetCountItem(), 1);
+        rt.StepSeconds(0.2f);
+        EXPECT_EQ(level()->GetCountItem(), 0) << "2.75 s after the last feed";
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level23, Level23Play, WinningInput);
 
 TEST_F(Level23Play, EveryCatFedWins275SecondsAfterTheLastFeed) {
     StartLevelWithHints("Level23");
     ASSERT_TRUE(HintPicturesLoad(1));
-    FeedAll();
-    for (const char* cat : kCats) EXPECT_EQ(Playing(cat), "Win") << cat;
-    rt.StepSeconds(2.6f);
-    EXPECT_EQ(level()->GetCountItem(), 1);
-    rt.StepSeconds(0.2f);
-    EXPECT_EQ(level()->GetCountItem(), 0) << "2.75 s after the last feed";
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level23");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

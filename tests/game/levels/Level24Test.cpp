@@ -23,23 +23,28 @@ protected:
         PlayInput();
     }
     bool Caught(const char* butterfly) { return Object(butterfly)->transform()->parent() == Object("NetCenter")->transform(); }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        SweepBoth();
+        EXPECT_TRUE(Caught("Butterfly1"));
+        EXPECT_TRUE(Caught("Butterfly2")) << "both are caught within the one drag";
+        input.Release();
+        PlayInput();
+        rt.StepSeconds(0.15f);
+        EXPECT_EQ(level()->GetCountItem(), 1) << "not before the net is home";
+        rt.StepSeconds(0.1f);
+        EXPECT_EQ(level()->GetCountItem(), 0) << "reported 0.2 s after the release";
+        EXPECT_FALSE(Shown("Net"));
+        EXPECT_TRUE(Shown("JarFull"));
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level24, Level24Play, WinningInput);
 
 TEST_F(Level24Play, OneSweepCatchesBothAndTheNetReportsWhenItIsHome) {
     StartLevelWithHints("Level24");
     ASSERT_TRUE(HintPicturesLoad(1));
-    SweepBoth();
-    EXPECT_TRUE(Caught("Butterfly1"));
-    EXPECT_TRUE(Caught("Butterfly2")) << "both are caught within the one drag";
-    input.Release();
-    PlayInput();
-    rt.StepSeconds(0.15f);
-    EXPECT_EQ(level()->GetCountItem(), 1) << "not before the net is home";
-    rt.StepSeconds(0.1f);
-    EXPECT_EQ(level()->GetCountItem(), 0) << "reported 0.2 s after the release";
-    EXPECT_FALSE(Shown("Net"));
-    EXPECT_TRUE(Shown("JarFull"));
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level24");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -21,7 +21,16 @@ protected:
         DragOnto("Plate3", "Mat3");
     }
     void RingTheBell() { Tap("Bell"); }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        LayTheTable();
+        for (const char* plate : {"Plate1", "Plate2", "Plate3"}) EXPECT_FALSE(TouchOn(plate)) << plate;
+        EXPECT_EQ(At("Plate2"), At("Mat2"));
+        RingTheBell();
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level28, Level28Play, WinningInput);
 
 TEST_F(Level28Play, TheBellRungEarlyIsCrossThePlatesGoOnTheMatsAndTheBellWins) {
     StartLevelWithHints("Level28");
@@ -30,12 +39,7 @@ TEST_F(Level28Play, TheBellRungEarlyIsCrossThePlatesGoOnTheMatsAndTheBellWins) {
     EXPECT_TRUE(EmojiControl::Instance->IsAngry) << "no plate is down yet";
     EXPECT_TRUE(TouchOn("Bell"));
     EXPECT_EQ(level()->GetCountItem(), 4);
-
-    LayTheTable();
-    for (const char* plate : {"Plate1", "Plate2", "Plate3"}) EXPECT_FALSE(TouchOn(plate)) << plate;
-    EXPECT_EQ(At("Plate2"), At("Mat2"));
-    RingTheBell();
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level28");
     KeepPicture("Level28_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }

@@ -23,7 +23,14 @@ protected:
         for (const char* kind : kKinds)
             for (const char* n : {"1", "2"}) DragTo(std::string(kind) + n, At(std::string(kind) + "Basket"));
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        SortAll();
+        for (const char* kind : kKinds) EXPECT_TRUE(Shown(std::string(kind) + "Full")) << kind;
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level29, Level29Play, WinningInput);
 
 TEST_F(Level29Play, EveryVegetableInItsOwnBasketWins) {
     StartLevelWithHints("Level29");
@@ -37,10 +44,7 @@ TEST_F(Level29Play, EveryVegetableInItsOwnBasketWins) {
     DragTo("Carrot2", At("CarrotBasket"));
     EXPECT_TRUE(Shown("CarrotFull"));
     EXPECT_NE(rt.Get<eng::SpriteRenderer>("CarrotBasket")->sprite().get(), before) << "the full look";
-
-    SortAll();
-    for (const char* kind : kKinds) EXPECT_TRUE(Shown(std::string(kind) + "Full")) << kind;
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level29");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

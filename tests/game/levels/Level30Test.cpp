@@ -30,8 +30,10 @@ protected:
     bool Angry() const { return EmojiControl::Instance->IsAngry; }
     std::string Nail(int i) const { return "Nail" + std::to_string(i); }
 
+    // The middle of the row of nails, found from the outer two.
+    Vector2 NailRow() const { return (At("Nail1Smooth") + At("Nail4Smooth")) * 0.5f; }
     void Rub(const char* tool) {
-        DragAlong(tool, Rows(kNails, kCoatSize, 0.4f, 0.5f, {.marginY = 0.3f}), 6);
+        DragAlong(tool, Rows(NailRow(), kCoatSize, 0.4f, 0.5f, {.marginY = 0.3f}), 6);
         rt.StepSeconds(0.3f);
     }
     // The tool's working point held at `at`, then let go.
@@ -59,20 +61,26 @@ protected:
         }
     }
     void CalmFace() { rt.StepSeconds(EmojiControl::kGuardSeconds + 0.1f); }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        WaitForScene(2.6f);  // the hand is in
+        DoTheNails();
+        EXPECT_EQ(Index(), 7);
+        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown(Nail(i) + "Smooth")) << i;
+        EXPECT_FALSE(Shown("Wipe"));
+        EXPECT_FALSE(Shown("Clipper"));
+        EXPECT_FALSE(Shown("File"));
+        EXPECT_FALSE(Angry()) << "no tool out of turn";
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level30, Level30Play, WinningInput);
 
 TEST_F(Level30Play, EveryToolInItsTurnWinsTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
     ASSERT_EQ(level()->GetCountItem(), 1);
     EXPECT_NEAR(At("Hand").y, 1.33f, 1e-3f);
-    DoTheNails();
-    EXPECT_EQ(Index(), 7);
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown(Nail(i) + "Smooth")) << i;
-    EXPECT_FALSE(Shown("Wipe"));
-    EXPECT_FALSE(Shown("Clipper"));
-    EXPECT_FALSE(Shown("File"));
-    EXPECT_FALSE(Angry()) << "no tool out of turn";
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level30");
     rt.StepSeconds(4.6f);  // the show comes, waits 3 s and goes
     EXPECT_TRUE(Shown("Sparkle"));
     EXPECT_NEAR(At("Show").y, -5, 1e-3f);

@@ -17,7 +17,16 @@ protected:
         for (const char* topping : {"Cherry", "Star", "Candle"}) DragOnto(topping, std::string(topping) + "Spot");
     }
     void LightTheCandle() { Tap("Match"); }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        Decorate();
+        EXPECT_EQ(At("Star"), At("StarSpot"));
+        LightTheCandle();
+        EXPECT_TRUE(Shown("Flame"));
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level32, Level32Play, WinningInput);
 
 TEST_F(Level32Play, TheMatchWaitsForTheToppingsThenLightsTheCandleAndWins) {
     StartLevelWithHints("Level32");
@@ -25,11 +34,7 @@ TEST_F(Level32Play, TheMatchWaitsForTheToppingsThenLightsTheCandleAndWins) {
     LightTheCandle();
     EXPECT_FALSE(Shown("Flame")) << "nothing is on the cake yet";
     EXPECT_TRUE(rt.Get<TouchSpriteRenderer>("Match")->enabled());
-    Decorate();
-    EXPECT_EQ(At("Star"), At("StarSpot"));
-    LightTheCandle();
-    EXPECT_TRUE(Shown("Flame"));
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level32");
     KeepPicture("Level32_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }

@@ -29,18 +29,23 @@ protected:
         rt.StepSeconds(kHappy + 0.1f);
         DragTo("Honey", At("HoneySpot"));
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        CheerUp();
+        EXPECT_EQ(Asked(), "Happy");
+        rt.StepSeconds(kHappy + 0.05f);
+        EXPECT_EQ(Asked(), "Win");
+        rt.StepSeconds(1.8f);
+        EXPECT_EQ(level()->GetCountItem(), 1) << "2 s after the win animation starts";
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level33, Level33Play, WinningInput);
 
 TEST_F(Level33Play, EachThingCheersTheBearUpAndTheLastOneWins) {
     StartLevelWithHints("Level33");
     ASSERT_TRUE(HintPicturesLoad(1));
-    CheerUp();
-    EXPECT_EQ(Asked(), "Happy");
-    rt.StepSeconds(kHappy + 0.05f);
-    EXPECT_EQ(Asked(), "Win");
-    rt.StepSeconds(1.8f);
-    EXPECT_EQ(level()->GetCountItem(), 1) << "2 s after the win animation starts";
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level33");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

@@ -59,16 +59,21 @@ protected:
         Dip();
         PaintRegion("BlackPaint");
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        PaintThePicture();
+        EXPECT_TRUE(Control()->CheckDoneOrange);
+        EXPECT_TRUE(Control()->CheckDoneBlack);
+        EXPECT_FALSE(Angry()) << "every dip was a needed colour";
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level34, Level34Play, WinningInput);
 
 TEST_F(Level34Play, OrangeForTheSunAndBlackForTheHatWinTheLevel) {
     ASSERT_TRUE(HintPicturesLoad(1));
     ASSERT_EQ(level()->GetCountItem(), 1);
-    PaintThePicture();
-    EXPECT_TRUE(Control()->CheckDoneOrange);
-    EXPECT_TRUE(Control()->CheckDoneBlack);
-    EXPECT_FALSE(Angry()) << "every dip was a needed colour";
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level34");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

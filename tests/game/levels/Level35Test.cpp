@@ -42,17 +42,22 @@ protected:
         Tap("Blend");
     }
     bool Placed(const std::string& name) { return !rt.Get<TouchSpriteRenderer>(name)->enabled(); }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        MakeTheSmoothie();
+        EXPECT_FALSE(Shown("Phase1")) << "each finished screen is put away";
+        EXPECT_FALSE(Shown("Phase3"));
+        EXPECT_NEAR(At("Phase4").x, 0, 1e-3f);
+        EXPECT_EQ(Object("AppleDirt")->transform()->parent(), Object("Water")->transform()) << "left under the water";
+        EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level35, Level35Play, WinningInput);
 
 TEST_F(Level35Play, FourScreensToTheBlendWin) {
     StartLevelWithHints("Level35");
     ASSERT_TRUE(HintPicturesLoad(1));
-    MakeTheSmoothie();
-    EXPECT_FALSE(Shown("Phase1")) << "each finished screen is put away";
-    EXPECT_FALSE(Shown("Phase3"));
-    EXPECT_NEAR(At("Phase4").x, 0, 1e-3f);
-    EXPECT_EQ(Object("AppleDirt")->transform()->parent(), Object("Water")->transform()) << "left under the water";
-    ASSERT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
+    PlayWinningInput("Level35");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 

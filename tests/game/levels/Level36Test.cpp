@@ -18,23 +18,28 @@ protected:
         for (const char* present : {"PresentRed", "PresentGreen", "PresentBlue"}) DragOnto(present, "SackMouth");
     }
     void PutOnTheHat() { DragOnto("Hat", "HatSpot"); }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        DragOnto("PresentRed", "SackMouth");
+        EXPECT_FALSE(Shown("PresentRed"));
+        EXPECT_EQ(Playing(), "Idle_2");
+        rt.StepSeconds(0.5f);
+        DragOnto("PresentGreen", "SackMouth");  // during the cheer: it runs on, not anew
+        EXPECT_EQ(Playing(), "Idle_2");
+        rt.StepSeconds(0.9f);  // 1.5 s after the first present
+        EXPECT_EQ(Playing(), "Idle_1") << "one run of the cheer, then the idle";
+        DragOnto("PresentBlue", "SackMouth");
+        EXPECT_EQ(Playing(), "Idle_2") << "after the idle, he cheers again";
+        PutOnTheHat();
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level36, Level36Play, WinningInput);
 
 TEST_F(Level36Play, SantaCheersOnceAtATimeAndTheLastItemWins) {
     StartLevelWithHints("Level36");
     ASSERT_TRUE(HintPicturesLoad(1));
-    DragOnto("PresentRed", "SackMouth");
-    EXPECT_FALSE(Shown("PresentRed"));
-    EXPECT_EQ(Playing(), "Idle_2");
-    rt.StepSeconds(0.5f);
-    DragOnto("PresentGreen", "SackMouth");  // during the cheer: it runs on, not anew
-    EXPECT_EQ(Playing(), "Idle_2");
-    rt.StepSeconds(0.9f);  // 1.5 s after the first present
-    EXPECT_EQ(Playing(), "Idle_1") << "one run of the cheer, then the idle";
-    DragOnto("PresentBlue", "SackMouth");
-    EXPECT_EQ(Playing(), "Idle_2") << "after the idle, he cheers again";
-    PutOnTheHat();
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level36");
     KeepPicture("Level36_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }

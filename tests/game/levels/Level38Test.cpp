@@ -20,21 +20,26 @@ protected:
         DragOnto("Flower1", "Hole2");
         DragOnto("Flower2", "Hole1");
     }
+    // The winning input, played as the level's player script.
+    void WinningInput() {
+        PullTheWeeds();
+        EXPECT_FALSE(Shown("Weed2"));
+        EXPECT_EQ(level()->GetCountItem(), 2);
+        DragOnto("Flower1", "Hole2");
+        rt.StepSeconds(0.2f);
+        EXPECT_EQ(At("Flower1"), At("Hole2"));
+        DragOnto("Flower2", "Hole2");
+        EXPECT_TRUE(TouchOn("Flower2")) << "that hole is taken";
+        PlantTheFlowers();
+        EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+    }
 };
+PLAYER_SCRIPT(Level38, Level38Play, WinningInput);
 
 TEST_F(Level38Play, TheWeedsGoWithATapAndEachFlowerTakesAFreeHole) {
     StartLevelWithHints("Level38");
     ASSERT_TRUE(HintPicturesLoad(1));
-    PullTheWeeds();
-    EXPECT_FALSE(Shown("Weed2"));
-    EXPECT_EQ(level()->GetCountItem(), 2);
-    DragOnto("Flower1", "Hole2");
-    rt.StepSeconds(0.2f);
-    EXPECT_EQ(At("Flower1"), At("Hole2"));
-    DragOnto("Flower2", "Hole2");
-    EXPECT_TRUE(TouchOn("Flower2")) << "that hole is taken";
-    PlantTheFlowers();
-    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
+    PlayWinningInput("Level38");
     KeepPicture("Level38_final");
     EXPECT_TRUE(WinPopupOpens(4));
 }

@@ -48,14 +48,15 @@ const Kind kKinds[] = {
 constexpr int kPerKind = 2;
 constexpr Vector2 kBasketSize{3.0f, 2.2f};
 constexpr Vector2 kVegSize{1.2f, 1.2f};
-// Where each vegetable lies, by kind, mixed over the ground in four columns.
+// Where each vegetable lies, by kind, mixed over the ground in four columns;
+// the lowest row stays above the corner buttons.
 constexpr std::array<std::array<Vector2, kPerKind>, 6> kStarts{{
-    {{{-3.9f, -1.4f}, {1.3f, -5.4f}}},
-    {{{1.3f, -1.4f}, {-3.9f, -5.4f}}},
-    {{{-1.3f, -3.4f}, {3.9f, -1.4f}}},
-    {{{3.9f, -3.4f}, {-1.3f, -5.4f}}},
-    {{{-3.9f, -3.4f}, {3.9f, -5.4f}}},
-    {{{-1.3f, -1.4f}, {1.3f, -3.4f}}},
+    {{{-3.9f, -1.4f}, {1.3f, -4.6f}}},
+    {{{1.3f, -1.4f}, {-3.9f, -4.6f}}},
+    {{{-1.3f, -3.0f}, {3.9f, -1.4f}}},
+    {{{3.9f, -3.0f}, {-1.3f, -4.6f}}},
+    {{{-3.9f, -3.0f}, {3.9f, -4.6f}}},
+    {{{-1.3f, -1.4f}, {1.3f, -3.0f}}},
 }};
 constexpr float kSlotX[kPerKind] = {-0.7f, 0.7f};  // the places in a basket
 constexpr int kHeldOrder = 10, kPlacedOrder = 3;

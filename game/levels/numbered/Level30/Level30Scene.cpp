@@ -48,9 +48,9 @@ const ToolSpot kWipe{"Wipe", "Wipe", {-3.6f, -2.4f}, Color::FromBytes(200, 230, 
 const ToolSpot kClipper{"Clipper", "Clip", {-1.2f, -2.4f}, Color::FromBytes(170, 175, 185), 0};
 const ToolSpot kFile{"File", "File", {1.2f, -2.4f}, Color::FromBytes(225, 160, 120), 0};
 const ToolSpot kBuff{"Buff", "Buff", {3.6f, -2.4f}, Color::FromBytes(250, 250, 250), 0};
-const ToolSpot kHardener{"Hardener", "Base", {-2.4f, -5.0f}, Color::FromBytes(235, 220, 250), 20};
-const ToolSpot kPolish{"Polish", "Polish", {0, -5.0f}, Color::FromBytes(230, 60, 110), 340};
-const ToolSpot kGlossy{"Glossy", "Gloss", {2.4f, -5.0f}, Color::FromBytes(255, 240, 160), 15};
+const ToolSpot kHardener{"Hardener", "Base", {-2.4f, -4.6f}, Color::FromBytes(235, 220, 250), 20};
+const ToolSpot kPolish{"Polish", "Polish", {0, -4.6f}, Color::FromBytes(230, 60, 110), 340};
+const ToolSpot kGlossy{"Glossy", "Gloss", {2.4f, -4.6f}, Color::FromBytes(255, 240, 160), 15};
 
 template <class T>
 T* MakeTool(eng::Transform* parent, const ToolSpot& s) {

@@ -29,9 +29,9 @@ struct Topping {
     Color color;
 };
 const Topping kToppings[] = {
-    {"Cherry", {-3.4f, -5.0f}, {-1.8f, 0.2f}, {1.6f, 1.6f}, PlaceholderShape::Circle, Color::FromBytes(210, 30, 50)},
-    {"Star", {0, -5.0f}, {1.8f, 0.2f}, {1.6f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 200, 40)},
-    {"Candle", {3.4f, -5.0f}, {0, 1.1f}, {1.4f, 2.2f}, PlaceholderShape::Rectangle, Color::FromBytes(120, 170, 240)},
+    {"Cherry", {-3.4f, -4.6f}, {-1.8f, 0.2f}, {1.6f, 1.6f}, PlaceholderShape::Circle, Color::FromBytes(210, 30, 50)},
+    {"Star", {0, -4.6f}, {1.8f, 0.2f}, {1.6f, 1.6f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 200, 40)},
+    {"Candle", {3.4f, -4.6f}, {0, 1.1f}, {1.4f, 2.2f}, PlaceholderShape::Rectangle, Color::FromBytes(120, 170, 240)},
 };
 
 void BuildLevel32(eng::Scene&) {

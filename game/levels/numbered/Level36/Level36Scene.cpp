@@ -35,9 +35,9 @@ struct Present {
     Color color;
 };
 const Present kPresents[] = {
-    {"PresentRed", {-3.4f, -5.2f}, Color::FromBytes(220, 60, 60)},
-    {"PresentGreen", {-0.6f, -5.2f}, Color::FromBytes(60, 170, 90)},
-    {"PresentBlue", {2.0f, -5.2f}, Color::FromBytes(70, 120, 220)},
+    {"PresentRed", {-3.4f, -4.8f}, Color::FromBytes(220, 60, 60)},
+    {"PresentGreen", {-0.6f, -4.8f}, Color::FromBytes(60, 170, 90)},
+    {"PresentBlue", {2.0f, -4.8f}, Color::FromBytes(70, 120, 220)},
 };
 
 void BuildLevel36(eng::Scene&) {
