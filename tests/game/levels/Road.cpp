@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -85,6 +86,29 @@ size_t ObjectsUnder(const eng::Transform* t) {
     for (const eng::Transform* c : t->children()) n += ObjectsUnder(c);
     return n;
 }
+
+// Every object and component under `t`: what a tween of the level scene
+// targets (transform kinds target their Transform, others a component or
+// the object).
+void TargetsUnder(const eng::Transform* t, std::unordered_set<const void*>& out) {
+    out.insert(t->gameObject());
+    for (const eng::Component* c : t->gameObject()->components()) out.insert(c);
+    for (const eng::Transform* c : t->children()) TargetsUnder(c, out);
+}
+
+// The running top-level tweens whose target is not in `level`: a level's
+// own tweens (its intro, a slide) go with its scene.
+size_t TweensOutside(const std::unordered_set<const void*>& level) {
+    const eng::detail::TweenPool& pool = eng::detail::TweenPool::Get();
+    size_t n = 0;
+    for (uint32_t i = 0; i < pool.SlotCount(); ++i) {
+        const eng::detail::TweenSlot& s = pool.At(i);
+        if (s.state == eng::detail::TweenSlot::State::Active && s.parent == eng::detail::kNoSlot &&
+            !level.count(s.target))
+            ++n;
+    }
+    return n;
+}
 }  // namespace
 
 EngineCounts CountsNow() {
@@ -93,9 +117,13 @@ EngineCounts CountsNow() {
     // behind is everything else.
     EngineCounts counts;
     size_t level = 0, popups = 0;
+    std::unordered_set<const void*> levelTargets;
     eng::Scene* scene = eng::SceneManager::GetActiveScene();
     if (scene)
-        for (eng::GameObject* root : scene->GetRootGameObjects()) level += ObjectsUnder(root->transform());
+        for (eng::GameObject* root : scene->GetRootGameObjects()) {
+            level += ObjectsUnder(root->transform());
+            TargetsUnder(root->transform(), levelTargets);
+        }
     if (DialogManager::Instance)
         for (const auto& d : DialogManager::Instance->dialogOnActive)
             if (d) {
@@ -108,7 +136,7 @@ EngineCounts CountsNow() {
     if (UIMainMenu::Instance) home = ObjectsUnder(UIMainMenu::Instance->transform());
     counts.objects = eng::LiveObjectCount() - level - popups - home;
     counts.routines = eng::LiveRoutineCount(scene);
-    counts.tweens = static_cast<size_t>(eng::detail::TweenPool::Get().ActiveCount());
+    counts.tweens = TweensOutside(levelTargets);
     return counts;
 }
 
