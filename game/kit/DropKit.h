@@ -20,7 +20,7 @@
 namespace kit {
 
 // The silhouette colour of the item a slot takes: the item's own, faint.
-inline eng::Color Faint(eng::Color c) { return eng::Color(c.r, c.g, c.b, 0.35f); }
+inline eng::Color Faint(eng::Color c, float alpha = 0.35f) { return eng::Color(c.r, c.g, c.b, alpha); }
 
 // The line that tells the player what to do, just under the HUD.
 template <class Parent>

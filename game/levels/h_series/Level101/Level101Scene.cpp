@@ -6,6 +6,7 @@
 #include "Level101_DragDropItem_H.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 
 namespace {
@@ -49,7 +50,7 @@ void BuildLevel101(eng::Scene&) {
     for (const Toy& t : kToys) {
         const std::string name = t.name;
         auto place = Make(name + "Place", level).At(t.place)
-                         .Look(Flat(t.size, Color(t.color.r, t.color.g, t.color.b, 0.35f), -8, t.shape));
+                         .Look(Flat(t.size, Faint(t.color), -8, t.shape));
         auto object = Make(name, toys).At(t.start).Look(Flat(t.size, t.color, kStartOrder, t.shape)).Box();
         auto* toy = object.Add<Level101_DragDropItem_H>();
         level->itemGames.emplace_back(toy);

@@ -6,6 +6,7 @@
 
 #include "Level106_DragDropItem_H.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 
 namespace {
@@ -53,7 +54,7 @@ void BuildLevel106(eng::Scene&) {
     for (const Piece& p : kPieces) {
         const std::string name = p.name;
         auto place = Make(name + "Place", level).At(p.place)
-                         .Look(Flat({2.15f, 2.15f}, Color(p.color.r, p.color.g, p.color.b, 0.35f), -8));
+                         .Look(Flat({2.15f, 2.15f}, Faint(p.color), -8));
         auto object = Make(name, pieces).At(p.start).Rotate(p.angle)
                           .Look(Flat(kPieceSize, p.color, kStartOrder, PlaceholderShape::RoundedRectangle))
                           .Box();

@@ -6,6 +6,7 @@
 
 #include "Level126_DragDropObject_H.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 
 namespace {
@@ -49,7 +50,7 @@ void BuildLevel126(eng::Scene&) {
         const std::string name = b.name;
         // The gap takes the drop a little above where the book then stands.
         auto gap = Make(name + "Gap", level).At(b.x, kShelfY + 0.1f)
-                       .Look(Flat(kBookSize, Color(b.color.r, b.color.g, b.color.b, 0.35f), -8));
+                       .Look(Flat(kBookSize, Faint(b.color), -8));
         auto rest = Make(name + "Rest", level).At(b.x, kShelfY - 0.05f);
         auto object = Make(name, books).At(b.start).Rotate(b.angle)
                           .Look(Flat(kBookSize, b.color, kStartOrder)).Box(Vector2{1.4f, 2.0f});

@@ -8,6 +8,7 @@
 #include "Level136_Outro_H.h"
 #include "engine/render/Material.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 
 namespace {
@@ -64,7 +65,7 @@ void BuildLevel136(eng::Scene&) {
     for (const Pane& p : kPanes) {
         const std::string name = p.name;
         auto place = Make(name + "Place", level).At(p.place)
-                         .Look(Flat({2.05f, 2.05f}, Color(p.color.r, p.color.g, p.color.b, 0.35f), -8));
+                         .Look(Flat({2.05f, 2.05f}, Faint(p.color), -8));
         auto object = Make(name, panes).At(p.start).Rotate(p.angle).Look(Flat(kPaneSize, p.color, kStartOrder)).Box();
         auto* pane = Task<Level136_DragDropItem_H>(level, object);
         pane->SceneValues(object.sprite(), kDropOrder, kDragOrder, {0.6f, 0.6f});

@@ -17,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/h_series/framework/ItemPhase.h"
 #include "game/levels/h_series/framework/PhaseLevelManager_H.h"
@@ -38,7 +39,6 @@ const Color kPeach = Color::FromBytes(250, 170, 110), kPeeled = Color::FromBytes
             kWood = Color::FromBytes(190, 140, 90), kDark = Color::FromBytes(60, 60, 70);
 constexpr float kTransition = 1.0f;  // seconds from a finished screen to its slide
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.3f); }
 
 struct Row {
     PhaseLevelManager_H* manager;
@@ -75,7 +75,7 @@ T* Listed(Phase_H* phase, T* item) {
 
 // A drop place shown as a faint outline of what it takes.
 TransformTargetDrop* Place(const std::string& name, eng::Transform* parent, Vector2 at, Look look) {
-    look.color = Faint(look.color.value_or(Color::white()));
+    look.color = Faint(look.color.value_or(Color::white()), 0.3f);
     look.label = "";
     return Make(name, parent).At(at).Look(look).Add<TransformTargetDrop>();
 }
@@ -261,7 +261,7 @@ void BlendScreen(Row& row, LevelControl* level) {
     auto pureePour = Make("PureePour", jarObject).At(-0.5f, 0).Hidden().Look(Flat({0.8f, 2.2f}, kJam, 3, kRect));
     auto* jarTouch = jarObject.Add<TouchSpriteRenderer>();
     auto* jar = Listed(phase, jarObject.Add<BlenderCup_H>());
-    Make("LidBefore", root).At(lidClosed).Look(Flat({2.0f, 0.5f}, Faint(kDark), 0, kRound));
+    Make("LidBefore", root).At(lidClosed).Look(Flat({2.0f, 0.5f}, Faint(kDark, 0.3f), 0, kRound));
 
     auto baseObject = Make("BlenderBase", root).At(kJarAt.x, 1.8f)
                           .Look({.size = {2.6f, 1.2f}, .shape = kRound, .color = kDark, .label = "", .order = 1})
@@ -277,7 +277,7 @@ void BlendScreen(Row& row, LevelControl* level) {
     lidObject.go()->GetComponent<eng::Collider2D>()->SetOffset({0, -0.25f});
     auto* lidTouch = lidObject.Add<TouchSpriteRenderer>();
     auto* lid = lidObject.Add<LidPhase4_H>();
-    auto lidAfter = Make("LidAfter", root).At(4.2f, 3.9f).Look(Flat({2.0f, 0.55f}, Faint(kDark), 0, kRound));
+    auto lidAfter = Make("LidAfter", root).At(4.2f, 3.9f).Look(Flat({2.0f, 0.55f}, Faint(kDark, 0.3f), 0, kRound));
 
     // The pot the purée goes into.
     auto pot = Make("PotPhase4", root).At(-3.0f, -0.2f)
@@ -314,7 +314,7 @@ void BlendScreen(Row& row, LevelControl* level) {
     // The plug and its socket.
     Make("Wall4", root).At(4.3f, 0.2f).Look(Flat({1.4f, 1.8f}, Color::FromBytes(235, 235, 235), -6, kRect));
     auto socket = Make("SocketPhase4", root).At(4.3f, 0.2f)
-                      .Look({.size = {0.9f, 1.1f}, .shape = kRound, .color = Faint(kDark), .label = "", .order = -5});
+                      .Look({.size = {0.9f, 1.1f}, .shape = kRound, .color = Faint(kDark, 0.3f), .label = "", .order = -5});
     auto* socketTarget = socket.Add<TransformTargetDrop>();
     auto plugged = Make("PluggedIn4", root).At(4.3f, 0.2f).Look(Flat({0.8f, 0.8f}, kDark, -4, kRound));
     auto plugObject = Make("BlenderPlug", root).At(3.2f, -3.6f)
@@ -369,7 +369,7 @@ void CookScreen(Row& row, LevelControl* level) {
     eng::Transform* root = phase->transform();
 
     Make("Stove", root).At(1.2f, -0.4f).Look(Flat({4.2f, 1.6f}, kDark, -6, kRound));
-    auto plate = Make("StovePlate", root).At(1.2f, 0.5f).Look(Flat({2.8f, 0.5f}, Faint(kSteel), -5, kEllipse));
+    auto plate = Make("StovePlate", root).At(1.2f, 0.5f).Look(Flat({2.8f, 0.5f}, Faint(kSteel, 0.3f), -5, kEllipse));
     auto glow = Make("HeatGlow", plate).Look(Flat({2.8f, 0.5f}, Color(1.0f, 0.3f, 0.1f, 0), -4, kEllipse));
     auto smoke = Make("Smoke", root).At(1.2f, 3.0f).Hidden().Look(Flat({1.6f, 1.0f}, Color(1, 1, 1, 0.7f), 8, kEllipse));
     auto bubble = Make("Bubble", root).At(1.6f, 2.0f).Hidden().Look(Flat({0.4f, 0.4f}, kJam, 8, kCircle));
@@ -396,7 +396,7 @@ void CookScreen(Row& row, LevelControl* level) {
 
     Make("Wall5", root).At(4.3f, 3.6f).Look(Flat({1.4f, 1.8f}, Color::FromBytes(235, 235, 235), -6, kRect));
     auto socket = Make("SocketPhase5", root).At(4.3f, 3.6f)
-                      .Look({.size = {0.9f, 1.1f}, .shape = kRound, .color = Faint(kDark), .label = "", .order = -5});
+                      .Look({.size = {0.9f, 1.1f}, .shape = kRound, .color = Faint(kDark, 0.3f), .label = "", .order = -5});
     auto* socketTarget = socket.Add<TransformTargetDrop>();
     auto plugObject = Make("StovePlug", root).At(-3.2f, 2.6f)
                           .Look({.size = {0.9f, 0.9f}, .shape = kRound, .color = kDark, .label = "", .order = 3})

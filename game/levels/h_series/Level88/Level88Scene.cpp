@@ -10,6 +10,7 @@
 #include "Level88_TargetDrop_H.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 
 namespace {
@@ -55,7 +56,7 @@ void BuildLevel88(eng::Scene&) {
         const std::string name = "Peg" + std::to_string(i + 1);
         auto peg = Make(name, level).At(-2.4f + 1.6f * i, kLineY)
                        .Look(Flat({1.3f, 1.9f}, Color(1, 1, 1, 0.6f), -8, PlaceholderShape::RoundedRectangle));
-        Make(name + "Outline", peg).Look(Flat(kSockSize, Color(s.color.r, s.color.g, s.color.b, 0.35f), -7));
+        Make(name + "Outline", peg).Look(Flat(kSockSize, Faint(s.color), -7));
         Make(name + "Clip", peg).At(0, 0.95f).Look(Flat({0.3f, 0.3f}, Color::FromBytes(120, 90, 60), -6));
         auto* slot = peg.Add<Level88_TargetDrop_H>();
         slots[kPegOf[i]] = slot;

@@ -9,6 +9,7 @@
 #include "Level29_Vegetable.h"
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 
 namespace {
@@ -61,7 +62,6 @@ constexpr std::array<std::array<Vector2, kPerKind>, 6> kStarts{{
 constexpr float kSlotX[kPerKind] = {-0.7f, 0.7f};  // the places in a basket
 constexpr int kHeldOrder = 10, kPlacedOrder = 3;
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
 
 void BuildLevel29(eng::Scene&) {
     eng::Camera* cam = GameCamera();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 
 namespace {
@@ -34,7 +35,6 @@ const Balloon kBalloons[] = {
     {"Yellow", TypeBallonColor::Yellow, Color::FromBytes(250, 210, 60), {2.7f, -0.1f}},
 };
 
-Color Faint(Color c, float alpha) { return Color(c.r, c.g, c.b, alpha); }
 
 void BuildLevel73(eng::Scene&) {
     eng::Camera* cam = GameCamera();

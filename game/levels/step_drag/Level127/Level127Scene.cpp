@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/Level127/ItemDrag_Mold_Lvl127.h"
 #include "game/toolkit/ItemStep.h"
@@ -38,7 +39,6 @@ const Cutter kCutters[] = {
     {"Star", PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 190, 40), {2.2f, -4.6f}, {1.8f, 1.2f}},
 };
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.35f); }
 
 void BuildLevel127(eng::Scene&) {
     eng::Camera* cam = GameCamera();

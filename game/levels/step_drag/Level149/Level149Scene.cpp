@@ -11,6 +11,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SceneRegistry.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
 #include "game/levels/step_drag/Level149/ItemDrag_Draw_Lvl149.h"
@@ -46,7 +47,6 @@ const Picture kPictures[] = {
     {"Fish", {0, 0.4f}, PlaceholderShape::Ellipse, Color::FromBytes(60, 140, 230)},
 };
 
-Color Faint(Color c) { return Color(c.r, c.g, c.b, 0.3f); }
 
 void BuildLevel149(eng::Scene&) {
     eng::Camera* cam = GameCamera();
@@ -82,7 +82,7 @@ void BuildLevel149(eng::Scene&) {
         const std::string n = p.name;
         auto place = Make(n, level).At(p.at).Scale(kPictureScale);
         Make(n + "Outline", place)
-            .Look({.size = kPictureSize, .shape = p.shape, .color = Faint(p.color), .label = n, .order = 1});
+            .Look({.size = kPictureSize, .shape = p.shape, .color = Faint(p.color, 0.3f), .label = n, .order = 1});
         Scratch card = ScratchSurface(place, cam, {.name = n + "Card", .size = kPictureSize, .color = p.color,
                                                    .shape = p.shape, .order = 2, .brushWorld = kBrushWidth,
                                                    .startsWiped = true});
