@@ -40,7 +40,7 @@ cmake --build build/gallery -j 4 --target game_levels_tests >/dev/null
 # Every play-through that plays a player script keeps its winning frame; the
 # road's own runs would only repeat them.
 VELTRA_WIN_SHOT_DIR="$PWD/$out/won" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    build/gallery/tests/game_levels_tests --gtest_brief=1 "--gtest_filter=-Road/*:Restart/*" >/dev/null ||
+    build/gallery/tests/game_levels_tests --gtest_brief=1 "--gtest_filter=-Road/*:RoadSpecials.*:Restart/*:AfterTheRoad/*" >/dev/null ||
     echo "gallery: some level play-throughs failed; their scenes may be missing from the won sheet" >&2
 for scene in $scenes; do
     [ -f "$out/won/$scene.png" ] || echo "gallery: $scene has no winning picture (no player script?)" >&2

@@ -365,8 +365,12 @@ void BuildHome() {
         row->rectLV2 = NumberedCell(rowRect, "rectLV2", {245, 0});
         home->taskMainMenus.emplace_back(row);
     }
-    UIButton* moveTop = GameButton(center, "rectMoveTop", {.pos = {-150, 150}, .size = {240, 120}, .anchor = {1, 0}},
-                                   kBlue, "Newest level", 34);
+    // The home canvas has twice the level canvas's units: the button rests
+    // just above the banner's band, where a finger can reach it.
+    constexpr float kMoveTopY = 2 * ScreenBands::kBannerBand + 20 + 60;
+    UIButton* moveTop = GameButton(center, "rectMoveTop",
+                                   {.pos = {-150, kMoveTopY}, .size = {240, 120}, .anchor = {1, 0}}, kBlue,
+                                   "Newest level", 34);
     moveTop->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.4f, 1.2f});
     moveTop->SetUpEvent([home] { home->OnMoveTop(); });
     home->rectMoveTop = RectOf(moveTop);

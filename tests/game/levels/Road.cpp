@@ -355,8 +355,15 @@ std::vector<int> Road::OfferedSpecials() const {
 }
 
 void Road::TapHomeCell(const Stop& stop) {
+    const LevelCell* cell = FindHomeCell(stop);
+    if (!cell) return;
+    TapUi(cell->btnOnClick.get());
+}
+
+const LevelCell* Road::FindHomeCell(const Stop& stop) {
     UIMainMenu* home = UIMainMenu::Instance.get();
-    ASSERT_NE(home, nullptr);
+    EXPECT_NE(home, nullptr);
+    if (!home) return nullptr;
     // A special row is placed by the numbered level of the row after it.
     int place = stop.number - 1;
     if (stop.special) {
@@ -372,30 +379,43 @@ void Road::TapHomeCell(const Stop& stop) {
                 break;
             }
     }
-    // The list binds only the rows in view: it is dragged towards the cell
-    // until the cell is among them.
+    // The list binds only the rows near the view: it is dragged towards the
+    // cell until the cell is bound, then by as much as brings it into view.
     const LevelCell* cell = nullptr;
     for (int stroke = 0; stroke < 60 && !cell; ++stroke) {
+        const LevelCell* bound = nullptr;
         int lowest = 1 << 30, highest = -1;
         for (const auto& row : home->taskMainMenus) {
             if (!row || !row->gameObject()->activeInHierarchy()) continue;
             if (stop.special && row->rectSPC && row->rectSPC->gameObject()->activeInHierarchy() &&
-                row->rectSPC->IndexLevel == stop.number - 1 && InView(row->rectSPC.get()))
-                cell = row->rectSPC.get();
+                row->rectSPC->IndexLevel == stop.number - 1)
+                bound = row->rectSPC.get();
             for (const TaskLevel* c : {row->rectLV1.get(), row->rectLV2.get()}) {
                 if (!c || !c->gameObject()->activeInHierarchy()) continue;
                 lowest = std::min(lowest, c->IndexLevel);
                 highest = std::max(highest, c->IndexLevel);
-                if (!stop.special && c->IndexLevel == place && InView(c)) cell = c;
+                if (!stop.special && c->IndexLevel == place) bound = c;
             }
         }
-        if (cell) break;
-        // Later levels lie further down the list: the finger pushes it up.
-        const bool down = highest < place || (lowest <= place && highest >= place && stroke % 2 == 0);
-        const eng::Vector2 from{12, down ? 300.0f : 660.0f}, to{12, down ? 660.0f : 300.0f};
+        if (bound && InView(bound)) {
+            cell = bound;
+            break;
+        }
+        // Screen y grows upwards; a finger moving up pushes the list up and
+        // shows what lies further down it.
+        float push = 0;
+        if (bound) {
+            push = std::clamp(480 - ScreenCentre(bound).y, -300.0f, 300.0f);
+        } else {
+            const bool down = highest < place || (lowest <= place && highest >= place && stroke % 2 == 0);
+            push = down ? 360.0f : -360.0f;
+        }
+        const eng::Vector2 from{12, push > 0 ? 300.0f : 660.0f}, to{12, from.y + push};
         input.PressScreen(from);
         for (int k = 1; k <= 12; ++k) input.MoveToScreen(from + (to - from) * (static_cast<float>(k) / 12));
-        input.Wait(2).Release();
+        // A short stroke is held still before the release, so the list
+        // stops where the finger left it.
+        input.Wait(bound ? 12 : 2).Release();
         PlayInput();
         rt.StepSeconds(0.6f);
     }
@@ -405,20 +425,23 @@ void Road::TapHomeCell(const Stop& stop) {
             if (row && row->gameObject()->activeInHierarchy())
                 for (const TaskLevel* c : {row->rectLV1.get(), row->rectLV2.get()})
                     if (c && c->gameObject()->activeInHierarchy()) shown += " " + std::to_string(c->IndexLevel + 1);
-        FAIL() << "the home list shows no cell of " << stop.Scene() << " (it shows levels" << shown
-               << "; its content at " << home->rectContent->anchoredPosition().y << " of "
-               << home->rectContent->sizeDelta().y << ")";
+        ADD_FAILURE() << "the home list shows no cell of " << stop.Scene() << " (it shows levels" << shown
+                      << "; its content at " << home->rectContent->anchoredPosition().y << " of "
+                      << home->rectContent->sizeDelta().y << ")";
     }
-    TapUi(cell->btnOnClick.get());
+    return cell;
+}
+
+eng::Vector2 Road::ScreenCentre(const eng::Component* element) {
+    eng::RectTransform* rect = eng::kit::RectOf(element);
+    if (!rect) return {-1, -1};
+    eng::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return eng::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
 }
 
 bool Road::InView(const eng::Component* element) const {
-    eng::RectTransform* rect = eng::kit::RectOf(element);
-    if (!rect) return false;
-    eng::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    const eng::Vector2 p = eng::RectTransformUtility::WorldToScreenPoint(*rect, centre);
+    const eng::Vector2 p = ScreenCentre(element);
     return p.y > 120 && p.y < 840 && p.x > 0 && p.x < 540;
 }
 

@@ -13,6 +13,8 @@
 #include "engine/core/Component.h"
 #include "support/Player.h"
 
+class LevelCell;
+
 namespace levels_test {
 
 // Every level scene on the "Level" numbers (numbered, H-series and
@@ -89,6 +91,10 @@ public:
     // At home: taps the home list's cell of numbered level `number`.
     void TapHomeCell(int number) { TapHomeCell(Stop{false, number}); }
     void TapHomeCell(const Stop& stop);
+    // At home: drags the home list until the cell of `stop` shows in view
+    // and returns it; none, with a failure naming what the list shows, when
+    // it never does.
+    const LevelCell* FindHomeCell(const Stop& stop);
     // The special levels the live home list offers now (shown and open).
     std::vector<int> OfferedSpecials() const;
     // Where the game goes after level `number` is won and left by Next,
@@ -98,6 +104,8 @@ public:
 
     // The element's centre lies on the screen, clear of its top and bottom bands.
     bool InView(const eng::Component* element) const;
+    // The element's centre on the screen (y up), (-1, -1) without a rectangle.
+    static eng::Vector2 ScreenCentre(const eng::Component* element);
     // New console errors since the last look, one a line.
     std::string NewErrors();
 

@@ -27,6 +27,7 @@
 #include "Road.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "game/boot/BootScene.h"
 #include "game/core/DialogManager.h"
 #include "game/core/LevelManager.h"
@@ -35,6 +36,9 @@
 #include "game/levels/RegisterAllScenes.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_Win.h"
+#include "game/ui/TaskLevel.h"
+#include "game/ui/TaskMainMenu.h"
+#include "game/ui/UIMainMenu.h"
 #include "sdk/analytics/VeltraAnalyticTracker.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "services/analytics/Analytics.h"
@@ -269,6 +273,97 @@ TEST_F(RoadSpecials, EveryOfferedSpecialLevelIsTakenByItsHomeCellAndWonByItsScri
     std::printf("road specials: %zu levels by their home cells, %.1f wall seconds\n", expected.size(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
 }
+
+// ---- the home list after the road ----
+
+struct HomeListCase {
+    const char* name;
+    bool wholeRoad;  // else the first half of the road is won
+};
+
+class RoadHomeList : public RoadTrip, public ::testing::WithParamInterface<HomeListCase> {
+protected:
+    // What a cell shows: open or locked, and with the lit stars, or the
+    // empty marker (-1).
+    struct Shown {
+        bool open = false;
+        int stars = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown Read(const LevelCell& cell) {
+        Shown s{cell.rectUnlock && cell.rectUnlock->gameObject()->activeSelf(), -1};
+        if (cell.rectStar && cell.rectStar->gameObject()->activeSelf()) {
+            s.stars = 0;
+            for (const auto& star : cell.rectStars)
+                if (star && star->gameObject()->activeSelf()) ++s.stars;
+        }
+        return s;
+    }
+    // The cell of numbered level `number` is bound and in view.
+    bool BoundInView(int number) const {
+        for (const auto& row : UIMainMenu::Instance->taskMainMenus) {
+            if (!row || !row->gameObject()->activeInHierarchy()) continue;
+            for (const TaskLevel* c : {row->rectLV1.get(), row->rectLV2.get()})
+                if (c && c->gameObject()->activeInHierarchy() && c->IndexLevel == number - 1 && road->InView(c))
+                    return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(RoadHomeList, ShowsEveryLevelsCellInItsStateAndAWonCellReplaysItsLevel) {
+    const HomeListCase& c = GetParam();
+    const std::vector<Stop> all = Stops();
+    size_t wonCount = c.wholeRoad ? all.size() : ShardStart(all, kShards / 2);
+    const std::vector<Stop> won(all.begin(), all.begin() + static_cast<long>(wonCount));
+    const std::optional<int> waiting = c.wholeRoad ? std::nullopt : std::optional<int>(all[wonCount].number);
+    levels_test::WriteRoadRecord(won, waiting, Module::NowUtcText());
+    eng::Clock::Advance(eng::TimeSpan::FromDays(1));
+    Launch();
+    ASSERT_TRUE(road->ArriveHome(20)) << "a later day starts at home";
+    // The list opens at the waiting level: its cell shows without a drag.
+    if (waiting) EXPECT_TRUE(BoundInView(*waiting)) << "the list opened away from " << LevelScene(*waiting);
+
+    const int stars = 3 * static_cast<int>(won.size());
+    std::vector<Stop> everyLevel = all;
+    for (int k : levels_test::SpecialNumbers())
+        if (std::find(all.begin(), all.end(), Stop{true, k}) == all.end()) everyLevel.push_back({true, k});
+    // Down the list in its order, specials by the row they sit in.
+    for (const Stop& stop : all) {
+        const LevelCell* cell = road->FindHomeCell(stop);
+        if (!cell) return;
+        const bool isWon = std::find(won.begin(), won.end(), stop) != won.end();
+        Shown expected;
+        if (isWon)
+            expected = {true, 3};
+        else if (stop.special)
+            expected = {stars >= levels_test::SpecialStarsNeeded(stop.number), -1};
+        else
+            expected = {waiting && stop.number == *waiting, -1};
+        // An open special level not won yet shows its empty star row.
+        if (stop.special && expected.open && !isWon) expected.stars = 0;
+        EXPECT_EQ(Read(*cell), expected) << stop.Scene() << (isWon ? " (won)" : " (not won)");
+    }
+    // The specials the road did not take (their stars not reached on the
+    // way) are listed too, each open once the wins reach its threshold.
+    for (const Stop& stop : everyLevel) {
+        if (std::find(all.begin(), all.end(), stop) != all.end()) continue;
+        const LevelCell* cell = road->FindHomeCell(stop);
+        if (!cell) return;
+        EXPECT_EQ(Read(*cell).open, stars >= levels_test::SpecialStarsNeeded(stop.number)) << stop.Scene();
+    }
+
+    // The last won numbered level lies furthest down: its cell replays it.
+    const auto last = std::find_if(won.rbegin(), won.rend(), [](const Stop& s) { return !s.special; });
+    ASSERT_NE(last, won.rend());
+    road->TapHomeCell(*last);
+    ASSERT_TRUE(road->ArriveAt(last->Scene())) << "its won home cell";
+    EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(last->number - 1)), 2) << "a replay keeps the win";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheRoad, RoadHomeList,
+                         ::testing::Values(HomeListCase{"TheWholeRoadWon", true}, HomeListCase{"HalfTheRoadWon", false}),
+                         [](const ::testing::TestParamInfo<HomeListCase>& i) { return std::string(i.param.name); });
 
 // ---- the restart table ----
 

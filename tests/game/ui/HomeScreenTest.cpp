@@ -6,15 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/ScreenBands.h"
+
+#include "engine/platform/Screen.h"
+
+#include "engine/ui/RectTransformUtility.h"
+
 #include "MenusFixture.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Placeholder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/ContentRecord.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/ScreenBands.h"
 #include "game/core/UIButton.h"
 #include "game/core/UIScrollRect.h"
 #include "game/ui/Popup_LoadScene.h"
@@ -297,6 +306,15 @@ TEST_F(Home, TheMoveButtonShowsAfterADragEndingAtNineHundred) {
     home().OnScrollEndDrag();
     rt.StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(button.localScale().x, 1);
+    // Shown, it lies clear of the banner's band, where a finger can take it.
+    {
+        auto* rect = home().rectMoveTop.get();
+        eng::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const float bottom = eng::RectTransformUtility::WorldToScreenPoint(*rect, corners[0]).y;
+        EXPECT_GE(bottom, ScreenBands::kBannerBand * static_cast<float>(eng::Screen::Height()) / ScreenBands::kCanvasHeight)
+            << "the button's lower edge lies in the banner's band";
+    }
     // It scrolls to the newest level and hides itself.
     PlayerPrefs::SetInt("NewLevel", 19);
     home().OnMoveTop();
