@@ -41,6 +41,26 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 }  // namespace
 
+std::string Spaced(std::string_view caption) {
+    std::string out;
+    out.reserve(caption.size() + 4);
+    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    for (size_t i = 0; i < caption.size(); ++i) {
+        const char c = caption[i];
+        // A capital after a small letter starts a word; followed by a small
+        // letter it is an ordinary word's and is written small.
+        if (i > 0 && upper(c) && lower(caption[i - 1])) {
+            out += ' ';
+            const bool word = i + 1 < caption.size() && lower(caption[i + 1]);
+            out += word ? static_cast<char>(c - 'A' + 'a') : c;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 float EstimatedWidth(std::string_view text, int pixels) {
     float ems = 0;
     for (char c : text) {
@@ -84,9 +104,18 @@ Fit FitIn(std::string_view caption, float width, float height, int maxPixels, in
     return {};
 }
 
+Fit FitUprightOrTurned(std::string_view caption, float width, float height, int maxPixels, int minPixels,
+                       const Measure& measure) {
+    Fit fit = FitIn(caption, width, height, maxPixels, minPixels, measure);
+    if (fit.pixels != 0 || !(height > width)) return fit;
+    fit = FitIn(caption, height, width, maxPixels, minPixels, measure);
+    fit.turned = fit.pixels != 0;
+    return fit;
+}
+
 Fit FitOnScreen(std::string_view caption, float widthUnits, float heightUnits) {
     // The desktop leaves a small margin inside the shape.
-    return FitIn(caption, std::abs(widthUnits) * kPixelsPerUnit * 0.92f, std::abs(heightUnits) * kPixelsPerUnit * 0.95f);
+    return FitUprightOrTurned(Spaced(caption), std::abs(widthUnits) * kPixelsPerUnit * 0.92f, std::abs(heightUnits) * kPixelsPerUnit * 0.95f);
 }
 
 }  // namespace eng::CaptionFit

@@ -18,17 +18,28 @@ inline constexpr int kMaxPixels = 28;
 inline constexpr float kPixelsPerUnit = 50;
 inline constexpr float kLineHeight = 1.17f;  // of the pixel size
 
+// A caption as it is drawn: a name run together from words ("CottonPad",
+// "SockLeft") reads as its words ("Cotton pad", "Sock left"), so it can break
+// between them. Anything else is left as it is.
+std::string Spaced(std::string_view caption);
+
 // The width in pixels of a text (no line breaks) at a pixel size.
 using Measure = std::function<float(std::string_view text, int pixels)>;
 float EstimatedWidth(std::string_view text, int pixels);
 
 struct Fit {
-    int pixels = 0;     // 0: no size from max to min fits
-    std::string lines;  // the caption broken between words ("\n")
+    int pixels = 0;      // 0: no size from max to min fits
+    std::string lines;   // the caption broken between words ("\n")
+    bool turned = false; // drawn a quarter turn round, along the box's height
 };
 // The fit in a box of width x height pixels.
 Fit FitIn(std::string_view caption, float width, float height, int maxPixels = kMaxPixels,
           int minPixels = kMinPixels, const Measure& measure = EstimatedWidth);
+
+// The fit upright, or else, in a box taller than it is wide (a pen, a
+// swab), the fit along its height, drawn turned.
+Fit FitUprightOrTurned(std::string_view caption, float width, float height, int maxPixels = kMaxPixels,
+                       int minPixels = kMinPixels, const Measure& measure = EstimatedWidth);
 
 // The room a shape of `size` world units leaves its caption on the
 // 540 x 960 screen, and the fit there by the estimate.

@@ -535,6 +535,35 @@ TEST_F(DesktopDraw, PlaceholderIsLabelledInAContrastingColour) {
     EXPECT_EQ(host_->drawnTexts(), 1);
 }
 
+TEST_F(DesktopDraw, ACaptionTooLongForANarrowTallPlaceholderIsTurnedAlongIt) {
+    MakeCamera(Color(0.2f, 0.4f, 0.9f));  // blue, so dark ink is told from it
+    auto tex = Texture2D::Create(15, 80);
+    tex->Fill(Color(0.95f, 0.95f, 0.9f, 1));
+    tex->Apply();
+    auto sprite = Sprite::Create(tex, Rect(0, 0, 15, 80), {0.5f, 0.5f}, 10);  // 1.5 x 8 units: 30 x 160 px
+    sprite->isPlaceholder = true;
+    sprite->label = "Tweezers";
+    GameObject::Create("P")->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+    ImageData img = Frame();
+    // Dark ink only inside the shape's 30 px, spread along its height.
+    int inside = 0, outside = 0, top = kSize, bottom = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const auto px = Px(img, x, y);
+            if (px.r >= 100 || px.g >= 100 || px.b >= 100) continue;
+            if (x >= 85 && x < 115) {
+                ++inside;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            } else {
+                ++outside;
+            }
+        }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(bottom - top, 60) << "the word runs along the shape";
+}
+
 TEST_F(DesktopUi, WorldTextIsDrawnAtItsObject) {
     MakeCamera(Color::black());
     GameObject* go = GameObject::Create("Counter");

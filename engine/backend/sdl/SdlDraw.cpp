@@ -1055,7 +1055,7 @@ CaptionFit::Fit LabelFit(FontSet& fonts, const TextRequest& label, float targetS
     };
     const int most = std::max(1, static_cast<int>(std::lround(CaptionFit::kMaxPixels * targetScale)));
     const int least = std::max(1, static_cast<int>(std::lround(CaptionFit::kMinPixels * targetScale)));
-    CaptionFit::Fit fit = CaptionFit::FitIn(label.text, label.maxWidth, label.maxHeight, most, least, measure);
+    CaptionFit::Fit fit = CaptionFit::FitUprightOrTurned(label.text, label.maxWidth, label.maxHeight, most, least, measure);
     if (fit.pixels == 0) fit = CaptionFit::FitIn(label.text, 1e9f, 1e9f, least, least, measure);
     // Words one to a line where even a line of one word is wider than the shape.
     if (fit.pixels == 0) fit = {least, label.text};
@@ -1081,7 +1081,7 @@ void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
     const Color ink = (luminance > 0.55f ? Color(0.08f, 0.08f, 0.1f) : Color::white()).WithAlpha(item.color.a);
 
     TextRequest req;
-    req.text = *item.text;
+    req.text = CaptionFit::Spaced(*item.text);
     req.pixelSize = std::clamp(static_cast<int>(std::lround(hpx * 0.2f)), 9, 28);
     req.maxWidth = wpx * 0.92f;
     req.maxHeight = hpx * 0.95f;
@@ -1096,11 +1096,24 @@ void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
         req.text = fit.lines;
         req.maxWidth = 0;  // broken between words above, never inside one
         req.maxHeight = 0;
+        if (fit.turned)
+            turnedLabels_.insert(key);
+        else
+            turnedLabels_.erase(key);
     }
     int w = 0, h = 0;
     SDL_Texture* tex = TextTexture(key, req, w, h);
     if (!tex) return;
-    DrawTextImage(tex, p, PlaceText(r, TextAnchor::MiddleCenter, w / sx, h / sy), ink);
+    if (!turnedLabels_.count(key)) {
+        DrawTextImage(tex, p, PlaceText(r, TextAnchor::MiddleCenter, w / sx, h / sy), ink);
+        return;
+    }
+    // A quarter turn about the shape's centre, reading upwards along its
+    // height.
+    const Vector2 c = r.center();
+    const Affine2D turn{0, 1, -1, 0, c.x + c.y, c.y - c.x};
+    const Rect along(c.x - r.height / 2, c.y - r.width / 2, r.height, r.width);
+    DrawTextImage(tex, Compose(p, turn), PlaceText(along, TextAnchor::MiddleCenter, w / sy, h / sx), ink);
 }
 
 void SdlDrawer::Evict() {
@@ -1117,6 +1130,9 @@ void SdlDrawer::Evict() {
     sweep(textures_);
     sweep(baked_);
     sweep(texts_);
+    // Turned captions are few; sizes that a scaling tween passed through go
+    // with the rest now and then.
+    if (turnedLabels_.size() > 1024) turnedLabels_.clear();
     // A picture stretched to a size the item has left (a scaling tween)
     // goes soon: such sizes come one a frame.
     sweep(stretched_, kKeepStretched);

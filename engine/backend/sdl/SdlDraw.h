@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend/sdl/DrawOps.h"
@@ -141,6 +142,7 @@ private:
     std::unordered_map<uint64_t, Cached> baked_;     // by item; version: the hash of what was baked
     std::unordered_map<const void*, int> bakedSeen_;  // baked items per source this frame
     std::unordered_map<std::string, Cached> texts_;  // by text and settings
+    std::unordered_set<std::string> turnedLabels_;   // caption keys drawn turned
     std::unordered_map<uint64_t, Cached> stretched_;  // pictures at their size on the screen
     std::unordered_map<SDL_Texture*, uint64_t> contents_;
     uint64_t lastContent_ = 0;

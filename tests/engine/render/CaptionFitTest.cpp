@@ -52,6 +52,37 @@ TEST(CaptionFit, TheScreenEstimateKeepsAWordOnOneLineOrSaysItDoesNotFit) {
     EXPECT_EQ(brush.lines, "Tooth\nbrush");
 }
 
+TEST(CaptionFit, ANameRunTogetherFromWordsReadsAsItsWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CottonPad", "Cotton pad"}, {"SockLeft", "Sock left"}, {"MyTV", "My TV"},
+        {"TV", "TV"},                {"Level12", "Level12"},    {"Tooth brush", "Tooth brush"},
+    };
+    for (const auto& [name, caption] : cases) EXPECT_EQ(eng::CaptionFit::Spaced(name), caption) << name;
+    // Spaced, it breaks between its words where the run-together name cannot.
+    EXPECT_EQ(FitOnScreen("ToyMouse", 1.6f, 1.0f).lines, "Toy\nmouse");
+}
+
+TEST(CaptionFit, AWordTooLongForANarrowTallShapeIsTurnedAlongItsHeight) {
+    struct Case {
+        const char* caption;
+        float width, height;
+        bool fits, turned;
+    };
+    const Case cases[] = {
+        {"Swab", 0.5f, 2.2f, true, true},         // a thin tool: along its length
+        {"Tweezers", 0.6f, 2.8f, true, true},
+        {"Soap", 1.2f, 0.8f, true, false},        // fits upright: stays upright
+        {"Bottle", 1.2f, 1.6f, true, false},      // upright first, even in a tall shape
+        {"Scissors", 1.4f, 0.6f, false, false},   // wide and low: never turned
+        {"Starfish", 0.98f, 0.98f, false, false}, // square: turning gives no room
+    };
+    for (const Case& c : cases) {
+        const auto fit = FitOnScreen(c.caption, c.width, c.height);
+        EXPECT_EQ(fit.pixels != 0, c.fits) << c.caption;
+        EXPECT_EQ(fit.turned, c.turned) << c.caption;
+    }
+}
+
 TEST(CaptionFit, AShapeTooSmallForItsCaptionIsAConsoleLineWhenTheSceneIsBuilt) {
     eng::test::TestRuntime rt;
     eng::test::ConsoleCapture console;
@@ -60,10 +91,12 @@ TEST(CaptionFit, AShapeTooSmallForItsCaptionIsAConsoleLineWhenTheSceneIsBuilt) {
         Make("Toothbrush").Look({.size = {0.8f, 1.9f}});
         Make("Soap").Look({.size = {1.2f, 0.8f}});
         Make("Handle").Look({.size = {0.9f, 0.25f}, .label = ""});
+        Make("Swab").Look({.size = {0.5f, 2.2f}});
     });
     EXPECT_TRUE(eng::Log::Contains("The caption \"Toothbrush\" of Toothbrush does not fit its 0.80 x 1.90 shape at 16 px"));
     EXPECT_FALSE(eng::Log::Contains("of Soap"));
     EXPECT_FALSE(eng::Log::Contains("of Handle"));
+    EXPECT_FALSE(eng::Log::Contains("of Swab")) << "turned along its length it fits";
 }
 
 }  // namespace
