@@ -12,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/gallery/sheets}"
 mkdir -p "$out/scenes" "$out/won"
+out="$(cd "$out" && pwd)"  # the play-throughs run from another folder
 rm -f "$out"/scenes/*.png "$out"/won/*.png
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF >/dev/null
@@ -39,7 +40,7 @@ cmake -S . -B build/gallery -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRA_SANITIZ
 cmake --build build/gallery -j 4 --target game_levels_tests >/dev/null
 # Every play-through that plays a player script keeps its winning frame; the
 # road's own runs would only repeat them.
-VELTRA_WIN_SHOT_DIR="$PWD/$out/won" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+VELTRA_WIN_SHOT_DIR="$out/won" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     build/gallery/tests/game_levels_tests --gtest_brief=1 "--gtest_filter=-Road/*:RoadSpecials.*:Restart/*:AfterTheRoad/*" >/dev/null ||
     echo "gallery: some level play-throughs failed; their scenes may be missing from the won sheet" >&2
 for scene in $scenes; do
