@@ -202,11 +202,17 @@ InputScript& InputScript::PressOn(ObjectFn object, int finger) {
 InputScript& InputScript::DragFrom(ObjectFn object, Vector2 to, int frames, int finger) {
     frames = std::max(1, frames);
     auto start = std::make_shared<Vector2>();
-    Down(NewFrame(), finger,
-         [this, object = std::move(object), start] { return *start = ScreenPointOn(object, pressCheck_); });
+    auto carried = std::make_shared<std::string>();
+    Down(NewFrame(), finger, [this, object = std::move(object), start, carried] {
+        if (const eng::GameObject* o = object()) *carried = o->name;
+        return *start = ScreenPointOn(object, pressCheck_);
+    });
     for (int i = 1; i <= frames; ++i) {
         float t = float(i) / float(frames);
-        Move(NewFrame(), finger, [start, to, t] { return Vector2::LerpUnclamped(*start, ToScreen(to), t); });
+        Move(NewFrame(), finger, [this, start, carried, to, t, last = i == frames] {
+            if (last && dropCheck_ && !carried->empty()) dropCheck_(ToScreen(to), *carried);
+            return Vector2::LerpUnclamped(*start, ToScreen(to), t);
+        });
     }
     return Release(finger);
 }

@@ -97,6 +97,12 @@ public:
     using PressCheck = std::function<void(eng::Vector2 screen, const eng::GameObject& meant)>;
     void SetPressCheck(PressCheck check) { pressCheck_ = std::move(check); }
     const PressCheck& pressCheck() const { return pressCheck_; }
+    // Called with the screen point where a drag of an object ends, when it
+    // is played (the level fixture fails one that drops the object on the
+    // HUD or the banner's band: a drop spot a player cannot reach).
+    using DropCheck = std::function<void(eng::Vector2 screen, const std::string& carried)>;
+    void SetDropCheck(DropCheck check) { dropCheck_ = std::move(check); }
+    const DropCheck& dropCheck() const { return dropCheck_; }
 
 private:
     using Action = std::function<void()>;
@@ -114,6 +120,7 @@ private:
     std::map<int, eng::Vector2> last_;  // finger -> last screen point played
     std::map<int, bool> down_;          // fingers this script holds down
     PressCheck pressCheck_;
+    DropCheck dropCheck_;
 };
 
 }  // namespace eng::test

@@ -63,20 +63,33 @@ LevelFixture::LevelFixture() : Player(*rig_, *rigInput_), borrowed_(ownedRuntime
     RegisterAllScenes();
     RegisterTestScenes();
     input.SetPressCheck([this](Vector2 screen, const GameObject& meant) { CheckPress(screen, meant); });
+    input.SetDropCheck([this](Vector2 screen, const std::string& carried) { CheckDrop(screen, carried); });
 }
 
-void LevelFixture::CheckPress(Vector2 screen, const GameObject& meant) const {
+
+std::optional<LevelFixture::InputZone> LevelFixture::ZoneOfInput(Vector2 screen) const {
     // Only while a game level plays under the HUD: a test of the HUD itself,
     // of a bare scene or of a test scene of the toolkit presses where it
     // likes.
-    if (!LevelControl::Instance && !FindFirstObjectByType<LevelControl>()) return;
-    if (SceneRegistry::KindOf(SceneManager::ActiveSceneName()) == SceneKind::TestFixture && !checkTestScenePresses) return;
-    if (std::optional<ScreenZone> zone = ZoneAt(screen)) {
-        const Vector2 world(PointerView::ScreenToWorld(Vector3(screen)));
-        char at[64];
-        std::snprintf(at, sizeof at, "(%.2f, %.2f)", world.x, world.y);
-        ADD_FAILURE() << "a press meant for " << meant.name << " at " << at << " lands on " << zone->name;
-    }
+    if (!LevelControl::Instance && !FindFirstObjectByType<LevelControl>()) return std::nullopt;
+    if (SceneRegistry::KindOf(SceneManager::ActiveSceneName()) == SceneKind::TestFixture && !checkTestScenePresses)
+        return std::nullopt;
+    std::optional<ScreenZone> zone = ZoneAt(screen);
+    if (!zone) return std::nullopt;
+    const Vector2 world(PointerView::ScreenToWorld(Vector3(screen)));
+    char at[64];
+    std::snprintf(at, sizeof at, "(%.2f, %.2f)", world.x, world.y);
+    return InputZone{at, zone->name};
+}
+
+void LevelFixture::CheckPress(Vector2 screen, const GameObject& meant) const {
+    if (std::optional<InputZone> where = ZoneOfInput(screen))
+        ADD_FAILURE() << "a press meant for " << meant.name << " at " << where->at << " lands on " << where->zone;
+}
+
+void LevelFixture::CheckDrop(Vector2 screen, const std::string& carried) const {
+    if (std::optional<InputZone> where = ZoneOfInput(screen))
+        ADD_FAILURE() << "a drag of " << carried << " ends at " << where->at << " on " << where->zone;
 }
 
 LevelFixture::~LevelFixture() {

@@ -95,6 +95,15 @@ protected:
     // Every press on an object goes through CheckPress: one that lands on a
     // HUD control or the banner's band instead of the object fails the test.
     void CheckPress(Vector2 screen, const GameObject& meant) const;
+    // And every drag of an object ends through CheckDrop: one that lets the
+    // object go on the HUD or the band fails the test.
+    void CheckDrop(Vector2 screen, const std::string& carried) const;
+    // Where a press or a drop lands when it lands on the HUD or the band
+    // of a level playing: the world point and the zone; none elsewhere.
+    struct InputZone {
+        std::string at, zone;
+    };
+    std::optional<InputZone> ZoneOfInput(Vector2 screen) const;
     bool checkTestScenePresses = false;  // the game's levels are checked; test scenes when asked
 
 private:

@@ -60,6 +60,7 @@ void Player::DragAlong(std::string_view object, const std::vector<Vector2>& path
     std::vector<Vector2> points{InputScript::PointOn(*go)};
     if (const auto& check = input.pressCheck()) check(InputScript::ToScreen(points.front()), *go);
     points.insert(points.end(), path.begin(), path.end());
+    if (const auto& check = input.dropCheck()) check(InputScript::ToScreen(points.back()), go->name);
     input.DragPath(points, framesPerLeg);
     PlayInput();
 }

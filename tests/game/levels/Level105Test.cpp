@@ -197,7 +197,7 @@ TEST_F(Level105Play, BusyPliersAndFileCannotBePickedUp) {
     rt.StepSeconds(0.1f);
     EXPECT_FALSE(BoxOn("Pliers")) << "snipping";
     const Vector2 snipping = At("Pliers");
-    DragTo("Pliers", {-3, -8});
+    DragTo("Pliers", {-3, -4});  // pulled away from the bit
     EXPECT_GT(At("Pliers").y, -2.0f) << "the pliers stay at the bit, not at the finger";
     EXPECT_NE(At("Pliers").x, snipping.x) << "they go on snipping";
     rt.StepSeconds(1.5f);
@@ -215,7 +215,7 @@ TEST_F(Level105Play, BusyPliersAndFileCannotBePickedUp) {
     DragTo("NailFile", {kFingerX[1], kNailY});
     EXPECT_FALSE(BoxOn("NailFile")) << "filing";
     EXPECT_TRUE(Shown("FiledNail2"));
-    DragTo("NailFile", {-3, -8});
+    DragTo("NailFile", {-3, -4});  // pulled away from the nail
     EXPECT_NEAR(At("NailFile").x, kFingerX[1], 1e-3f) << "the file stays on the nail while filing";
     EXPECT_NEAR(At("NailFile").y, kNailY, 1e-3f);
     rt.StepSeconds(1.6f);

@@ -65,7 +65,7 @@ protected:
     }
     void TakeOutInsides() {
         for (int i = 1; i <= 3; ++i) {
-            DragTo("Insides" + std::to_string(i), {-3.5f, -6});
+            DragTo("Insides" + std::to_string(i), {-3.5f, -4});  // any release takes it out
             rt.StepSeconds(0.1f);
         }
         rt.StepSeconds(1.1f);

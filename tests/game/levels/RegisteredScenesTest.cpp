@@ -92,6 +92,18 @@ TEST_F(LayoutCheckFaults, NameTheItemUnderACornerButtonOrComingUnderOne) {
     EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("a press meant for Shoe at (-3.60, -6.40) lands on btnHint"),
               std::string::npos)
         << failures.GetTestPartResult(0).message();
+    // So does a drag that lets an item go there: a drop spot under the
+    // button is one a player cannot reach.
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        DragTo("Clear", {-3.6f, -6.4f});
+        DragTo("Clear", {0, 0});
+    }
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_NE(std::string(failures.GetTestPartResult(1).message()).find("a drag of Clear ends at (-3.60, -6.40) on btnHint"),
+              std::string::npos)
+        << failures.GetTestPartResult(1).message();
 
     LoadLevel("Level1902");
     faults = eng::test::LayoutFaults();
