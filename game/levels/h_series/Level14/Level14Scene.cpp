@@ -45,9 +45,14 @@ void BuildLevel14(eng::Scene&) {
 
     Make("Board", level).At(Sticks::kShownX, Sticks::kStickY - 4.1f)
         .Look(Flat({2.6f, 0.5f}, Color::FromBytes(160, 120, 80), -10, PlaceholderShape::RoundedRectangle));
-    Make("CountPlaque", level).At(2.8f, 6.4f)
-        .Look({.size = {2.6f, 1.0f}, .color = Color(1, 1, 1, 0.5f), .label = "", .order = 0});
-    auto count = Make("Count", level).At(2.8f, 6.4f);
+    // The counter of skewers still to fill, with a small skewer beside it,
+    // over the fruits: a full skewer reaches up to the right-hand corner.
+    constexpr Vector2 kCounterAt{-2.4f, 6.3f};
+    Make("CountPlaque", level).At(kCounterAt)
+        .Look(Flat({2.2f, 1.0f}, Color(1, 1, 1, 0.5f), 0));
+    Make("CountSkewer", level).At(kCounterAt.x - 0.6f, kCounterAt.y)
+        .Look(Flat({0.12f, 0.8f}, Color::FromBytes(190, 150, 100), 1));
+    auto count = Make("Count", level).At(kCounterAt.x + 0.3f, kCounterAt.y);
     auto* text = count.Add<eng::TextMesh>();
     text->text = "5";
     text->fontSize = 8;

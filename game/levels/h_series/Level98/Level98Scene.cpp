@@ -54,6 +54,10 @@ void BuildLevel98(eng::Scene&) {
         const float x = (i - (kCount - 1) / 2.0f) * kStep;
         auto object = Make("Flower" + std::to_string(i + 1), flowers).At(x, kBasketY).Rotate(i % 2 ? 12.0f : -12.0f)
                           .Look(FlowerLook(kFlowerOrder)).Box();
+        // The stem stays with the flower; once planted, the hole's own
+        // picture shows the bloom over it.
+        Make(object.go()->name + "Stem", object).At(0, -0.75f)
+            .Look(Flat({0.14f, 0.8f}, Color::FromBytes(70, 150, 70), kFlowerOrder - 1));
         auto* flower = Task<Level98_Flower_H>(level, object);
         flower->UpdateReference();
         flower->dropTargets = places;
