@@ -1,10 +1,9 @@
 #include "Level105_SticksController_H.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/SoundManager.h"
+#include "game/levels/h_series/framework/CountText_H.h"
 #include "game/levels/h_series/framework/Delays_H.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 #include "game/toolkit/DragFollow.h"
@@ -117,10 +116,7 @@ void ShowAt(Level105_Stick_H* stick, float x) {
 }  // namespace
 
 void Level105_SticksController_H::Start() {
-    if (txtCount) {
-        txtCount->SetSortingOrder(2);
-        txtCount->SetSortingLayerName(DragH::kHeldLayer);
-    }
+    CountH::OverItems(txtCount.get());
     currentStickCount = 0;
     Count = kSticks;
     currentStick = sticks.empty() ? nullptr : sticks[0];
@@ -134,11 +130,7 @@ void Level105_SticksController_H::Start() {
 
 void Level105_SticksController_H::SetTextCount() {
     Count -= 1;
-    if (!txtCount) return;
-    eng::Transform& t = *txtCount->transform();
-    t.SetLocalScale({1.5f, 1.5f, 1.5f});
-    txtCount->SetText(std::to_string(Count));
-    eng::Tween::ScaleTo(t, 1.0f, 0.25f);
+    CountH::Show(txtCount.get(), Count);
 }
 
 void Level105_SticksController_H::NextStick(int index) {

@@ -1,13 +1,11 @@
 #include "Level96_Nail_H.h"
 
-#include <memory>
-#include <string>
-
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/core/Time.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/levels/h_series/framework/CountText_H.h"
 #include "game/levels/h_series/framework/Delays_H.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 
@@ -17,10 +15,7 @@ void Level96_Nail_H::Start() {
     const eng::Vector3 p = transform()->localPosition();
     beginPos = {p.x, p.y};
     if (pointB) target = pointB->localPosition();
-    if (txtCount) {
-        txtCount->SetSortingOrder(2);
-        txtCount->SetSortingLayerName(DragH::kHeldLayer);
-    }
+    CountH::OverItems(txtCount.get());
     Count = 5;
 }
 
@@ -68,12 +63,7 @@ void Level96_Nail_H::MoveDownNail() {
 
 void Level96_Nail_H::TrackTrue() {
     Count -= 1;
-    if (txtCount) {
-        eng::Transform& t = *txtCount->transform();
-        t.SetLocalScale({1.5f, 1.5f, 1.5f});
-        txtCount->SetText(std::to_string(Count));
-        eng::Tween::ScaleTo(t, 1.0f, 0.25f);
-    }
+    CountH::Show(txtCount.get(), Count);
     if (Count == 0) {
         truePos = true;
         Done();
