@@ -119,6 +119,17 @@ TEST_F(Level14Play, AFruitPutOnWhileTheOneBelowStillSlidesRestsAboveWhereThatOne
     EXPECT_LE(rest, std::max(before, after) + 1.8f + 1e-3f);
 }
 
+TEST_F(Level14Play, AFruitLetGoAwayFromTheSkewerGoesBackAsItWas) {
+    const Vector2 start = At("Kiwi2");
+    const int order = rt.Get<eng::SpriteRenderer>("Kiwi2")->sortingOrder();
+    DragTo("Kiwi2", {0.8f, -4.0f});
+    rt.StepSeconds(0.25f);
+    EXPECT_LT(Vector2::Distance(At("Kiwi2"), start), 1e-3f);
+    EXPECT_NEAR(Object("Kiwi2")->transform()->localScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(rt.Get<eng::SpriteRenderer>("Kiwi2")->sortingOrder(), order);
+    EXPECT_EQ(OnTheTable().size(), 22u);
+}
+
 TEST_F(Level14Play, AfterTheFifthSkewerEveryFruitSlidesBack) {
     // A task of the fixture's own holds the level open past the skewers.
     auto* open = eng::GameObject::Create("HeldOpen", level()->transform())->AddComponent<ItemGame>();
