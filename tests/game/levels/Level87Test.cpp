@@ -74,10 +74,27 @@ protected:
         DragAlong("Scraper", {path.begin(), path.begin() + 4}, 12);
         EXPECT_TRUE(Shown(food + "Skin")) << "two rows do not clean 40 % of the skin";
         KeepPicture("Level87_" + food + "HalfScraped");
+        ExpectSkinShowsWhereUnscraped(food, skin);
         const Vector2 rest = At("ScraperRest") - kRaised;
         path.insert(path.end(), {rest, rest});
         DragAlong("Scraper", path, 12);
         rt.StepSeconds(0.3f);
+    }
+    // The colour of an object's own picture, at its middle.
+    eng::Color32 Middle(const std::string& name) const {
+        const eng::Texture& t = *rt.Get<eng::SpriteRenderer>(name)->sprite()->texture();
+        return t.Texel(t.width() / 2, t.height() / 2);
+    }
+    // In the window: the clean filling where the rows scraped, the skin
+    // where its mask is still black.
+    void ExpectSkinShowsWhereUnscraped(const std::string& food, const Box& skin) {
+        const WindowPicture window = Picture();
+        ASSERT_TRUE(window.image) << "the window can be read";
+        const eng::Color32 clean = Middle(food), peel = Middle(food + "Skin");
+        const Vector2 low{skin.centre.x - 0.3f, skin.centre.y - skin.size.y * 0.35f};
+        const Vector2 high{skin.centre.x - 0.3f, skin.centre.y + skin.size.y * 0.35f};
+        EXPECT_TRUE(Near(window.At(low), clean, 30)) << "scraped: the " << food << " itself shows";
+        EXPECT_TRUE(Near(window.At(high), peel, 30)) << "unscraped: its skin shows";
     }
     void Prepare(int plate, const std::string& food, bool skinned, bool toThePlate = true) {
         Drop(food.c_str(), At("Board"));
@@ -168,15 +185,28 @@ protected:
         Swipe(mat, mat - Vector2{0, 3});
         Swipe(mat, mat + Vector2{3, 0});
         EXPECT_EQ(Mat()->scrollAmount, 0) << "down and sideways do not roll";
+        const Box matBox = SpriteBox("Mat");
+        const Vector2 low = matBox.centre + Vector2{-matBox.size.x * 0.45f, -matBox.size.y * 0.4f};
+        const Vector2 high = matBox.centre + Vector2{-matBox.size.x * 0.45f, matBox.size.y * 0.4f};
+        const eng::Color32 bamboo = Middle("Mat");
         input.Press(mat);
         Vector2 at = mat;
         int steps = 0;
+        bool looked = false;
         while (Mat()->scrollAmount < Level87_Roll_H::kRolled && steps++ < 60) {
             at += Vector2{0, 0.2f};
             input.MoveTo(at);
             PlayInput();
+            if (looked || Mat()->scrollAmount < 0.5f) continue;
+            // In the window the mat rolls up from the bottom.
+            const WindowPicture window = Picture();
+            ASSERT_TRUE(window.image) << "the window can be read";
+            EXPECT_FALSE(Near(window.At(low), bamboo, 20)) << "the mat's bottom has rolled up";
+            EXPECT_TRUE(Near(window.At(high), bamboo, 20)) << "its top still lies flat";
+            looked = true;
         }
         ASSERT_GE(Mat()->scrollAmount, Level87_Roll_H::kRolled);
+        EXPECT_TRUE(looked) << "the mat was looked at half rolled";
         EXPECT_FALSE(Shown("Roll1")) << "reaching three quarters is not yet the roll";
         input.MoveTo(at);  // standing still rolls nothing
         PlayInput();
@@ -215,12 +245,14 @@ protected:
         EXPECT_EQ(PhaseIndex(), 1) << "the lid's second release reports nothing";
         KeepPicture("Level87_Phase2");
         EXPECT_EQ(eng::test::LayoutFaults(), "") << "the rolling screen";
+        EXPECT_EQ(level()->Phase, 1) << "the hint moves on with the screen";
         rt.StepSeconds(1.1f);  // the spoon readies the rice layer a second in
         MakeRoll(1);
         MakeRoll(2);
         ASSERT_TRUE(WaitFor([&] { return Shown("Phase3") && !Shown("Phase2"); }, 3)) << "the serving screen comes in";
         KeepPicture("Level87_Phase3");
         EXPECT_EQ(eng::test::LayoutFaults(), "") << "the serving screen";
+        EXPECT_EQ(level()->Phase, 2);
         SliceAndServe("KimbapA");
         SliceAndServe("KimbapB");
         DropRaised("SauceBowl", At("SauceBowlPlace"));
