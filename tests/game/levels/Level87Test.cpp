@@ -231,8 +231,12 @@ protected:
     void PlayRiceScreen() {
         FillThePot();
         StartCooking();
-        PrepareFillings();
-        rt.StepSeconds(0.3f);
+        PrepareFillings(false);
+        auto* cooker = rt.Get<Level87_ElectricCooker_H>("RiceCooker");
+        EXPECT_FALSE(cooker->cookDone) << "the cooker waits for its last task";
+        Drop("EggCut", At("Plate4"));
+        EXPECT_TRUE(cooker->cookDone) << "the last cut filling's report finishes the cooking";
+        EXPECT_TRUE(Shown("CookerSteam"));
         KeepPicture("Level87_Cooked");
         ServeTheRice();
     }

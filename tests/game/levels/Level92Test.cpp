@@ -6,6 +6,7 @@
 // tops that fall off into the bin and the bin shut. Also: the blunt knife
 // cuts nothing, the knife takes the carrot first when another vegetable
 // is in reach too, and lifting the plug from a full sink drains it.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,11 @@ protected:
         KeepPicture("Level92_" + v + "Pieces");
         Drop(v + "Pieces", At(v + "Place"));
     }
+    bool BinListed() const {
+        const auto& tasks = level()->itemGames;
+        const auto* bin = rt.Get<Level92_Trash_H>("Bin");
+        return std::any_of(tasks.begin(), tasks.end(), [bin](const auto& t) { return t.get() == bin; });
+    }
     void Clear() {
         for (const char* top : {"CarrotTop", "RadishTop"}) Drop(top, At("Bin") - kRaised);
         Tap("Bin");
@@ -97,6 +103,12 @@ protected:
         Sharpen();
         for (const char* v : kVegetables) Cut(v);
         rt.StepSeconds(0.5f);  // the tops show
+        // Shut with the tops still outside, the bin reports nothing.
+        Tap("Bin");
+        rt.StepSeconds(0.6f);
+        EXPECT_TRUE(BinListed()) << "the tops are not in yet";
+        Tap("Bin");
+        rt.StepSeconds(0.6f);
         Clear();
         EXPECT_TRUE(PlayUntilWon(2));
     }
