@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/levels/h_series/framework/ScreenRow_H.h"
 
 class ItemPhase;
 class PhaseLevelManager_H;
@@ -35,16 +36,16 @@ public:
     // Applies the reports kept while play was held, when it plays again
     // (the manager calls it every frame); drops them once the level is over.
     void ApplyHeldReports();
-    int HeldReportCount() const { return static_cast<int>(held_.size()); }
+    int HeldReportCount() const { return held_.Count(); }
 
     // Play runs: playing and not held.
-    static bool Playing();
+    static bool Playing() { return RowH::Playing(); }
     // The level is over for good: won, or no longer the level being played.
-    static bool LevelOver();
+    static bool LevelOver() { return RowH::LevelOver(); }
 
 private:
     void IEDelayNextPhase();
     void Apply(eng::ObjectId item);
 
-    std::vector<eng::ObjectId> held_;
+    RowH::HeldReports held_;
 };

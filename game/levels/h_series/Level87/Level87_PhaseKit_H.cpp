@@ -1,0 +1,55 @@
+#include "Level87_PhaseKit_H.h"
+
+#include <algorithm>
+
+#include "game/core/EmojiControl.h"
+#include "game/core/LevelControl.h"
+#include "game/core/LevelManager.h"
+
+void Level87_ItemPhase_H::Done() {
+    if (phase_H) phase_H->DoneItemGamePhase(this);
+}
+
+void Level87_Phase_H::RegisterMethods(eng::MethodTable& m) {
+    m.Add("IEDelayNextPhase", &Level87_Phase_H::IEDelayNextPhase);
+}
+
+void Level87_Phase_H::DoneItemGamePhase(Level87_ItemPhase_H* itemGame) {
+    const eng::ObjectId item = itemGame ? itemGame->id() : eng::ObjectId{};
+    if (!RowH::Playing()) {
+        held_.Keep(item);
+        return;
+    }
+    Apply(item);
+}
+
+void Level87_Phase_H::ApplyHeldReports() {
+    held_.Replay([this](eng::ObjectId item) { Apply(item); });
+}
+
+void Level87_Phase_H::Apply(eng::ObjectId item) {
+    auto it = std::find_if(itemGames.begin(), itemGames.end(),
+                           [item](const eng::Ref<Level87_ItemPhase_H>& r) { return item && r.id() == item; });
+    if (it != itemGames.end()) itemGames.erase(it);
+    if (!itemGames.empty()) return;
+    if (phaseLevelManager_H && phaseLevelManager_H->phaseIndex <= kAdvanceCap) {
+        ++phaseLevelManager_H->phaseIndex;
+        Invoke("IEDelayNextPhase", timeTransitionPhases);
+    }
+    if (emoji) emoji->OnLove();
+}
+
+void Level87_Phase_H::IEDelayNextPhase() {
+    if (phaseLevelManager_H) phaseLevelManager_H->ActiveNextPhase(phaseLevelManager_H->phaseIndex);
+    if (LevelManager* lm = LevelManager::Instance.get())
+        if (LevelControl* level = lm->currentLevel.get()) level->UpdatePhase();
+}
+
+void Level87_PhaseLevelManager_H::Update() {
+    for (const eng::Ref<Level87_Phase_H>& phase : phases)
+        if (phase) phase->ApplyHeldReports();
+}
+
+void Level87_PhaseLevelManager_H::ActiveNextPhase(int i) {
+    RowH::ShowScreen(phases, i, "Level87_PhaseLevelManager_H", currentPhase, nextPhase);
+}

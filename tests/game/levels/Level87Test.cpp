@@ -1,0 +1,333 @@
+// "Level87", kimbap, played with the pointer and the clock. The rice: the
+// pot into the sink, the tap fills it (its clip calls OnWashRice), the pot
+// into the cooker, the lid on, the cooker's button. While it cooks: the
+// carrot and the cucumber scraped until their peels come off, the peels
+// into the bin (a tap opens it), four cuts, each cut filling onto its
+// plate, and with the first two plates full the other two slide in. The
+// cooker finishes at its last task; the lid comes off and back, the pot
+// goes home. Two rolls: sheet, rice spread until at most a tenth is bare,
+// four strips, the upward swipe (downward and sideways swipes do nothing),
+// the roll onto the plate. Then the rolls sliced and served with the sauce
+// and the chopsticks. Also: a second release of the lid after the cooking,
+// and a late report to the cooker after its two-second finish, report
+// nothing (both used to skip the rolling screen).
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "HudTaps.h"
+#include "LevelPlay.h"
+#include "game/core/DialogManager.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/UIControl.h"
+#include "support/LayoutCheck.h"
+#include "game/levels/h_series/Level87/Level87_Cooking_H.h"
+#include "game/levels/h_series/Level87/Level87_Fillings_H.h"
+#include "game/levels/h_series/Level87/Level87_PhaseKit_H.h"
+#include "game/levels/h_series/Level87/Level87_Rolling_H.h"
+
+namespace {
+
+using eng::Vector2;
+using levels_test::LevelPlay;
+
+constexpr Vector2 kRaised{0, 1};  // items held a unit above the finger
+const char* const kKinds[] = {"Cucumber", "Carrot", "Sausage", "Egg"};
+
+class Level87Play : public LevelPlay {
+protected:
+    void SetUp() override { StartLevelWithHints("Level87"); }
+
+    int PhaseIndex() const { return rt.Get<Level87_PhaseLevelManager_H>("PhaseLevelManager_H")->phaseIndex; }
+    int PhaseOneLeft() const { return static_cast<int>(rt.Get<Level87_Phase_H>("Phase1")->itemGames.size()); }
+    void Drop(const char* item, Vector2 at) {
+        DragTo(item, at);
+        rt.StepSeconds(0.3f);
+    }
+    void DropRaised(const char* item, Vector2 at) { Drop(item, at - kRaised); }
+    bool WaitFor(const std::function<bool()>& pred, float seconds) {
+        return rt.StepUntil(pred, static_cast<int>(seconds / eng::test::kFrameDt) + 1);
+    }
+
+    // ---- the rice ----
+    void FillThePot() {
+        Drop("RicePot", At("SinkPlace"));
+        Tap("TapButton");
+        EXPECT_TRUE(Shown("TapWater")) << "the tap runs once the pot stands in the sink";
+        ASSERT_TRUE(WaitFor([&] { return rt.Get<Level87_Rice_H>("RicePot")->isWater; }, 3))
+            << "the filling clip fills the pot";
+    }
+    void StartCooking() {
+        Drop("RicePot", At("CookerPlace"));
+        EXPECT_FALSE(Shown("TapWater")) << "picking the full pot up turns the tap off";
+        Drop("CookerLid", At("LidPlace"));
+        Tap("CookerButton");
+        EXPECT_TRUE(Shown("CookerSteam")) << "the cooker cooks";
+    }
+
+    // ---- the fillings ----
+    void Scrape(const std::string& food) {
+        const Box skin = SpriteBox(food + "Skin");
+        std::vector<Vector2> path = eng::test::Rows(skin.centre, skin.size, 0.16f, 0.2f, {.tip = kRaised});
+        // Two strokes: two rows first, a look at the half-scraped skin, then
+        // every row and back to the knife's rest.
+        DragAlong("Scraper", {path.begin(), path.begin() + 4}, 12);
+        EXPECT_TRUE(Shown(food + "Skin")) << "two rows do not clean 40 % of the skin";
+        KeepPicture("Level87_" + food + "HalfScraped");
+        ExpectSkinShowsWhereUnscraped(food, skin);
+        const Vector2 rest = At("ScraperRest") - kRaised;
+        path.insert(path.end(), {rest, rest});
+        DragAlong("Scraper", path, 12);
+        rt.StepSeconds(0.3f);
+    }
+    // The colour of an object's own picture, at its middle.
+    eng::Color32 Middle(const std::string& name) const {
+        const eng::Texture& t = *rt.Get<eng::SpriteRenderer>(name)->sprite()->texture();
+        return t.Texel(t.width() / 2, t.height() / 2);
+    }
+    // In the window: the clean filling where the rows scraped, the skin
+    // where its mask is still black.
+    void ExpectSkinShowsWhereUnscraped(const std::string& food, const Box& skin) {
+        const WindowPicture window = Picture();
+        ASSERT_TRUE(window.image) << "the window can be read";
+        const eng::Color32 clean = Middle(food), peel = Middle(food + "Skin");
+        const Vector2 low{skin.centre.x - 0.3f, skin.centre.y - skin.size.y * 0.35f};
+        const Vector2 high{skin.centre.x - 0.3f, skin.centre.y + skin.size.y * 0.35f};
+        EXPECT_TRUE(Near(window.At(low), clean, 30)) << "scraped: the " << food << " itself shows";
+        EXPECT_TRUE(Near(window.At(high), peel, 30)) << "unscraped: its skin shows";
+    }
+    void Prepare(int plate, const std::string& food, bool skinned, bool toThePlate = true) {
+        Drop(food.c_str(), At("Board"));
+        if (skinned) {
+            Scrape(food);
+            ASSERT_TRUE(Shown(food + "Peel")) << "40 % scraped, the " << food << "'s peel comes off";
+            KeepPicture("Level87_" + food + "Scraped");
+            if (!rt.Get<Level87_Trash_H>("Bin")->isOpened) {
+                Tap("Bin");
+                rt.StepSeconds(0.6f);
+            }
+            DropRaised((food + "Peel").c_str(), At("Bin"));
+        }
+        const std::string cut = food + "Cut";
+        Drop("Knife", At(food));
+        ASSERT_TRUE(Shown(cut)) << "the knife shows the " << food << "'s cutting clip";
+        EXPECT_FALSE(Shown(food)) << "the whole " << food << " goes";
+        KeepPicture("Level87_" + food + "Cutting");
+        rt.StepSeconds(1.0f);  // the clip plays to its "End"
+        if (!toThePlate) return;
+        Drop(cut.c_str(), At("Plate" + std::to_string(plate)));
+        rt.StepSeconds(0.1f);
+    }
+    // The fillings; the egg's cut left on the board unless `plateTheEgg`.
+    void PrepareFillings(bool plateTheEgg = true) {
+        Prepare(1, "Carrot", true);
+        Prepare(2, "Cucumber", true);
+        rt.StepSeconds(1.3f);  // the first plates leave, the other two come in
+        EXPECT_NEAR(At("Sausage").x, Level87_DiskPhase1_H::kRightX, 1e-3f);
+        EXPECT_NEAR(At("Egg").x, Level87_DiskPhase1_H::kLeftX, 1e-3f);
+        Prepare(3, "Sausage", false);
+        Prepare(4, "Egg", false, plateTheEgg);
+    }
+    Popup_Pause* PausePopup() const {
+        auto* popup = DialogManager::Instance ? DialogManager::Instance->GetDialog<Popup_Pause>() : nullptr;
+        return popup && popup->gameObject()->activeSelf() ? popup : nullptr;
+    }
+    void ServeTheRice() {
+        ASSERT_TRUE(rt.Get<Level87_ElectricCooker_H>("RiceCooker")->cookDone);
+        DragAlong("CookerLid", {At("CookerLid") - Vector2{0, 2}, At("CookerLid") - Vector2{0, 2}}, 6);
+        rt.StepSeconds(0.3f);
+        EXPECT_TRUE(Shown("RiceSteam")) << "the lid off uncovers the steaming rice";
+        Drop("RicePot", At("RicePlace"));
+    }
+
+    // ---- rolling ----
+    void Spread() {
+        const float bare = 0.1f;
+        for (int pass = 0; pass < 4 && rt.Get<Level87_Spoon_H>("Spoon")->progress > bare; ++pass) {
+            const Box rice = SpriteBox("RiceOutline");
+            DragAlong("Spoon", eng::test::Rows(rice.centre, rice.size, 0.45f, 0.4f, {.tip = Reach("Rice")}), 8);
+            rt.StepSeconds(0.3f);
+        }
+        ASSERT_LE(rt.Get<Level87_Spoon_H>("Spoon")->progress, bare) << "the rice is spread";
+    }
+    void LayStrips(int set) {
+        for (const char* kind : kKinds)
+            DropRaised((std::string(kind) + "Strip" + std::to_string(set)).c_str(), At(std::string(kind) + "Slot"));
+        EXPECT_TRUE(Shown("FilledSheet")) << "with the fourth strip the filled sheet is ready to roll";
+    }
+    Level87_Roll_H* Mat() const { return rt.Get<Level87_Roll_H>("Mat"); }
+    void Swipe(Vector2 from, Vector2 to) {
+        input.DragPath({from, to}, 10);
+        PlayInput();
+    }
+    void RollUp() {
+        const Vector2 mat = At("Mat");
+        Swipe(mat, mat + Vector2{0, 6.5f});
+        rt.StepSeconds(0.1f);
+    }
+    void MakeRoll(int i) {
+        const std::string n = std::to_string(i);
+        Drop(("Seaweed" + n).c_str(), At("SheetPlace"));
+        ASSERT_TRUE(rt.Get<Level87_SeaWeed_H>("Seaweed" + n)->outside) << "pulled off the stack, it turns upright";
+        Spread();
+        LayStrips(i);
+        KeepPicture("Level87_Filled" + n);
+        if (i == 1) ExpectOnlyUpwardSwipesRoll();
+        else RollUp();
+        ASSERT_TRUE(Shown("Roll" + n)) << "the rolled mat shows roll " << n;
+        EXPECT_EQ(Mat()->scrollAmount, 0) << "the mat is reset";
+        Drop(("Roll" + n).c_str(), At("RollPlate"));
+    }
+    // Downward and sideways swipes do not roll; the roll completes on the
+    // first upward step at or past three quarters.
+    void ExpectOnlyUpwardSwipesRoll() {
+        const Vector2 mat = At("Mat");
+        Swipe(mat, mat - Vector2{0, 3});
+        Swipe(mat, mat + Vector2{3, 0});
+        EXPECT_EQ(Mat()->scrollAmount, 0) << "down and sideways do not roll";
+        const Box matBox = SpriteBox("Mat");
+        const Vector2 low = matBox.centre + Vector2{-matBox.size.x * 0.45f, -matBox.size.y * 0.4f};
+        const Vector2 high = matBox.centre + Vector2{-matBox.size.x * 0.45f, matBox.size.y * 0.4f};
+        const eng::Color32 bamboo = Middle("Mat");
+        input.Press(mat);
+        Vector2 at = mat;
+        int steps = 0;
+        bool looked = false;
+        while (Mat()->scrollAmount < Level87_Roll_H::kRolled && steps++ < 60) {
+            at += Vector2{0, 0.2f};
+            input.MoveTo(at);
+            PlayInput();
+            if (looked || Mat()->scrollAmount < 0.5f) continue;
+            // In the window the mat rolls up from the bottom.
+            const WindowPicture window = Picture();
+            ASSERT_TRUE(window.image) << "the window can be read";
+            EXPECT_FALSE(Near(window.At(low), bamboo, 20)) << "the mat's bottom has rolled up";
+            EXPECT_TRUE(Near(window.At(high), bamboo, 20)) << "its top still lies flat";
+            looked = true;
+        }
+        ASSERT_GE(Mat()->scrollAmount, Level87_Roll_H::kRolled);
+        EXPECT_TRUE(looked) << "the mat was looked at half rolled";
+        EXPECT_FALSE(Shown("Roll1")) << "reaching three quarters is not yet the roll";
+        input.MoveTo(at);  // standing still rolls nothing
+        PlayInput();
+        EXPECT_FALSE(Shown("Roll1"));
+        input.MoveTo(at + Vector2{0, 0.2f});
+        PlayInput();
+        EXPECT_TRUE(Shown("Roll1")) << "the next upward step rolls it";
+        input.Release();
+        PlayInput();
+    }
+
+    // ---- slicing and serving ----
+    void SliceAndServe(const char* kimbap) {
+        Drop(kimbap, At("CuttingBoard"));
+        DropRaised("SliceKnife", At("CutSpot"));
+        ASSERT_TRUE(Shown("SliceClip")) << "the knife's slicing clip plays";
+        EXPECT_FALSE(Shown(kimbap) && rt.Get<eng::SpriteRenderer>(kimbap)->enabled()) << "the roll hides while cut";
+        ASSERT_TRUE(WaitFor([&] { return !Shown("SliceClip"); }, 2)) << "the clip ends";
+        Drop(kimbap, At("ServingPlate"));
+    }
+
+    void PlayRiceScreen() {
+        FillThePot();
+        StartCooking();
+        PrepareFillings(false);
+        auto* cooker = rt.Get<Level87_ElectricCooker_H>("RiceCooker");
+        EXPECT_FALSE(cooker->cookDone) << "the cooker waits for its last task";
+        Drop("EggCut", At("Plate4"));
+        EXPECT_TRUE(cooker->cookDone) << "the last cut filling's report finishes the cooking";
+        EXPECT_TRUE(Shown("CookerSteam"));
+        KeepPicture("Level87_Cooked");
+        ServeTheRice();
+    }
+    void WinningInput() {
+        PlayRiceScreen();
+        EXPECT_EQ(PhaseIndex(), 1) << "the first screen is finished";
+        // A second release of the lid while the screen waits for its slide.
+        Tap("CookerLid");
+        ASSERT_TRUE(WaitFor([&] { return Shown("Phase2") && !Shown("Phase1"); }, 3)) << "the rolling screen comes in";
+        EXPECT_EQ(PhaseIndex(), 1) << "the lid's second release reports nothing";
+        KeepPicture("Level87_Phase2");
+        EXPECT_EQ(eng::test::LayoutFaults(), "") << "the rolling screen";
+        EXPECT_EQ(level()->Phase, 1) << "the hint moves on with the screen";
+        rt.StepSeconds(1.1f);  // the spoon readies the rice layer a second in
+        MakeRoll(1);
+        MakeRoll(2);
+        ASSERT_TRUE(WaitFor([&] { return Shown("Phase3") && !Shown("Phase2"); }, 3)) << "the serving screen comes in";
+        KeepPicture("Level87_Phase3");
+        EXPECT_EQ(eng::test::LayoutFaults(), "") << "the serving screen";
+        EXPECT_EQ(level()->Phase, 2);
+        SliceAndServe("KimbapA");
+        SliceAndServe("KimbapB");
+        DropRaised("SauceBowl", At("SauceBowlPlace"));
+        DropRaised("Chopsticks", At("ChopsticksPlace"));
+        EXPECT_TRUE(PlayUntilWon(2));
+    }
+};
+
+PLAYER_SCRIPT(Level87, Level87Play, WinningInput);
+
+TEST_F(Level87Play, RiceRollsSlicesAndServingWinTheLevel) {
+    ASSERT_TRUE(HintPicturesLoad(3));
+    PlayWinningInput("Level87");
+    ASSERT_TRUE(level()->IsWon());
+    EXPECT_EQ(PhaseIndex(), 2);
+    EXPECT_TRUE(WinPopupOpens(3));
+}
+
+// With every task reported before its press, the cooker finishes two
+// seconds after it; a report after that finish reports the cooker again no
+// more (it used to empty the finished first screen again and slide past
+// the rolling screen).
+TEST_F(Level87Play, ALateReportAfterTheCookersTwoSecondFinishReportsNothing) {
+    FillThePot();
+    Drop("RicePot", At("CookerPlace"));
+    Drop("CookerLid", At("LidPlace"));
+    PrepareFillings();
+    rt.StepSeconds(0.3f);
+    auto* cooker = rt.Get<Level87_ElectricCooker_H>("RiceCooker");
+    ASSERT_TRUE(cooker->listTask.empty());
+    Tap("CookerButton");
+    rt.StepSeconds(1.8f);
+    EXPECT_FALSE(cooker->cookDone) << "not before two seconds";
+    rt.StepSeconds(0.4f);
+    ASSERT_TRUE(cooker->cookDone) << "two seconds after the press";
+    ServeTheRice();
+    ASSERT_EQ(PhaseOneLeft(), 0);
+    ASSERT_EQ(PhaseIndex(), 1);
+    cooker->CookDone(rt.Find("CarrotCut"));
+    ASSERT_TRUE(WaitFor([&] { return Shown("Phase2") && !Shown("Phase1"); }, 3));
+    rt.StepSeconds(1.0f);
+    EXPECT_EQ(PhaseIndex(), 1) << "the rolling screen stays";
+    EXPECT_TRUE(Shown("Phase2"));
+}
+
+// The cut fillings take the pointer also under a popup: the egg's, put on
+// its plate under the pause popup, reports itself, and with it the cooker
+// its finish, once the popup is closed; then the screen empties as usual.
+TEST_F(Level87Play, ReportsMadeUnderThePausePopupCountOnceItCloses) {
+    FillThePot();
+    StartCooking();
+    PrepareFillings(false);
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+    PlayInput();
+    rt.StepSeconds(0.6f);
+    ASSERT_NE(PausePopup(), nullptr);
+    const int left = PhaseOneLeft();
+    Drop("EggCut", At("Plate4"));
+    rt.StepSeconds(0.3f);
+    auto* phase = rt.Get<Level87_Phase_H>("Phase1");
+    EXPECT_EQ(phase->HeldReportCount(), 2) << "the egg's cut and the cooker's finish wait";
+    EXPECT_EQ(PhaseOneLeft(), left);
+    input.PressScreen(levels_test::UiCentre(PausePopup()->btnClose.get())).Release();
+    PlayInput();
+    rt.StepSeconds(0.6f);
+    ASSERT_EQ(PausePopup(), nullptr);
+    EXPECT_EQ(phase->HeldReportCount(), 0);
+    EXPECT_EQ(PhaseOneLeft(), left - 2) << "both count once play resumes";
+    ServeTheRice();
+    EXPECT_EQ(PhaseIndex(), 1);
+    EXPECT_TRUE(WaitFor([&] { return Shown("Phase2"); }, 3));
+}
+
+}  // namespace
