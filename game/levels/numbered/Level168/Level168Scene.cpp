@@ -4,13 +4,12 @@
 // boils in the pan, the noodles go in, and three toppings after them. Last
 // the noodles wait in the serving bowl for three garnishes. Each step's
 // animation shows what the next tool waits for.
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "Level168_AllPhase.h"
 #include "Level168_Tools.h"
-#include "engine/animation/Animator.h"
+#include "game/levels/numbered/common/StepAnimation.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 
@@ -32,21 +31,10 @@ const Color kPanColor = Color::FromBytes(60, 60, 70), kEgg = Color::FromBytes(25
             kPink = Color::FromBytes(235, 140, 150), kWhite = Color::FromBytes(245, 240, 225),
             kOil = Color::FromBytes(240, 200, 60);
 
-using Objects = std::initializer_list<eng::GameObject*>;
-
 // A step's animation: hidden until its tool succeeds, then it plays for
-// kAnimTime, shows and hides the objects it leaves behind and hides itself.
-eng::Transform* Animation(ObjectBuilder object, Objects shows, Objects hides = {}) {
-    object.Hidden();
-    std::vector<eng::Ref<eng::GameObject>> on(shows.begin(), shows.end()), off(hides.begin(), hides.end());
-    eng::Ref<eng::GameObject> self(object.go());
-    object.Add<eng::Animator>()->AddState("Play", kAnimTime).AddEvent(kAnimTime, [on, off, self] {
-        for (const auto& o : on)
-            if (o) o->SetActive(true);
-        for (const auto& o : off)
-            if (o) o->SetActive(false);
-        if (self) self->SetActive(false);
-    });
+// kAnimTime and leaves behind what the next tool waits for.
+eng::Transform* Animation(ObjectBuilder object, StepAnimation::Objects shows, StepAnimation::Objects hides = {}) {
+    StepAnimation::Make(object.go(), kAnimTime, shows, hides);
     return object.transform();
 }
 
