@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/levels/numbered/Level168/Level168_AllPhase.h"
 
 namespace {
 
@@ -139,6 +140,13 @@ TEST_F(Level168Play, TheOilCannotBeTakenBackDuringItsPour) {
     rt.StepSeconds(0.25f);
     EXPECT_FALSE(Shown("Oil")) << "hidden once tilted";
     EXPECT_TRUE(Shown("OilPour"));
+}
+
+TEST_F(Level168Play, ThePanControllerLeavesWithItsScene) {
+    StartLevel("Level168");
+    ASSERT_NE(Level168_AllPhase::Instance.get(), nullptr);
+    LoadLevel("Level37");
+    EXPECT_EQ(Level168_AllPhase::Instance.get(), nullptr) << "no dangling controller for the next level's tools";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "LevelPlay.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/levels/numbered/Level37/Level170_AllPhase.h"
 
 namespace {
 
@@ -101,6 +102,13 @@ TEST_F(Level37Play, AWrongPartnerFlashesOneCrossAndStaysToBeTried) {
     EXPECT_NEAR(At("Page2").x, 0, 1e-3f) << "still choosing";
     Choose("airplane");
     EXPECT_TRUE(Spent("airplane"));
+}
+
+TEST_F(Level37Play, TheQuizControllerLeavesWithItsScene) {
+    StartLevel("Level37");
+    ASSERT_NE(Level170_AllPhase::Instance.get(), nullptr);
+    LoadLevel("Level168");
+    EXPECT_EQ(Level170_AllPhase::Instance.get(), nullptr) << "no dangling controller for the next level's cards";
 }
 
 }  // namespace
