@@ -70,6 +70,10 @@ protected:
             if (n == 8) KeepPicture("Level170_course");
         }
         EXPECT_EQ(Duck()->savePoint.x, At("CheckPoint2").x) << "both flags passed";
+        // The bar reads the course from x -2 (empty) to 57 (full).
+        const float p = (At("Duck").x + 2) / 59;
+        EXPECT_NEAR(rt.Get<eng::SpriteRenderer>("ProgressFill")->size().x, 6.4f * p, 1e-3f);
+        EXPECT_NEAR(Local("ProgressIcon").x, 6 * p - 3, 1e-3f);
         Hop(At("Hold").x - At("Duck").x);
         ASSERT_TRUE(PlayUntilWon(2)) << OpenItems();
     }
