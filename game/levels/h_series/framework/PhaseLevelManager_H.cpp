@@ -11,26 +11,35 @@ void PhaseLevelManager_H::Update() {
 }
 
 void PhaseLevelManager_H::ActiveNextPhase(int i) {
-    const int count = static_cast<int>(phases.size());
+    PhaseH::ShowScreen(phases, i, currentPhase, nextPhase, "PhaseLevelManager_H");
+}
+
+namespace PhaseH {
+
+void ShowScreen(const std::vector<eng::Component*>& screens, int i, eng::Ref<eng::GameObject>& outgoingScreen,
+                eng::Ref<eng::GameObject>& incomingScreen, const char* owner) {
+    const int count = static_cast<int>(screens.size());
     if (i < 0 || i >= count) {
-        eng::Log::Warning("PhaseLevelManager_H: no screen " + std::to_string(i) + " in a row of " +
+        eng::Log::Warning(std::string(owner) + ": no screen " + std::to_string(i) + " in a row of " +
                           std::to_string(count));
         return;
     }
     for (int k = 0; k < count; ++k) {
-        Phase_H* phase = phases[k].get();
-        if (!phase) continue;
-        phase->transform()->SetLocalPosition({0, 0, 0});
-        if (!(i > 0 && k == i - 1)) phase->gameObject()->SetActive(false);
+        eng::Component* screen = screens[k];
+        if (!screen) continue;
+        screen->transform()->SetLocalPosition({0, 0, 0});
+        if (!(i > 0 && k == i - 1)) screen->gameObject()->SetActive(false);
     }
-    Phase_H* incoming = phases[i].get();
+    eng::Component* incoming = screens[i];
     if (i == 0) {
         if (incoming) incoming->gameObject()->SetActive(true);
         return;
     }
-    Phase_H* outgoing = phases[i - 1].get();
-    currentPhase = outgoing ? outgoing->gameObject() : nullptr;
-    nextPhase = incoming ? incoming->gameObject() : nullptr;
+    eng::Component* outgoing = screens[i - 1];
+    outgoingScreen = outgoing ? outgoing->gameObject() : nullptr;
+    incomingScreen = incoming ? incoming->gameObject() : nullptr;
     LevelScript::Slide(outgoing ? outgoing->transform() : nullptr, incoming ? incoming->transform() : nullptr,
                        LevelScript::kSlideInFromLeft);
 }
+
+}  // namespace PhaseH

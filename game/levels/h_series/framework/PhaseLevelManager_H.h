@@ -14,6 +14,24 @@
 
 class Phase_H;
 
+namespace PhaseH {
+// The slide of a row of screens, shared by the rows of their own kind:
+// every screen put at local (0, 0, 0) and hidden but the outgoing one
+// (i - 1); screen 0 shown in place, or screen i sliding in over i - 1.
+// An index outside the row is a console line from `owner` and changes
+// nothing.
+void ShowScreen(const std::vector<eng::Component*>& screens, int i, eng::Ref<eng::GameObject>& outgoing,
+                eng::Ref<eng::GameObject>& incoming, const char* owner);
+template <class P>
+void ShowScreen(const std::vector<eng::Ref<P>>& screens, int i, eng::Ref<eng::GameObject>& outgoing,
+                eng::Ref<eng::GameObject>& incoming, const char* owner) {
+    std::vector<eng::Component*> plain;
+    plain.reserve(screens.size());
+    for (const eng::Ref<P>& s : screens) plain.push_back(s.get());
+    ShowScreen(plain, i, outgoing, incoming, owner);
+}
+}  // namespace PhaseH
+
 class PhaseLevelManager_H : public eng::Component {
 public:
     static constexpr float kInFromX = -14;

@@ -6,11 +6,11 @@
 // slide was asked for or not. A report that finds the list already empty
 // counts as the screen emptying again.
 //
-// Reports made while play is held (a popup or an ad is up, the time ran
-// out) are kept by the screen, in their order, and applied on the first
-// frame play resumes, as the level keeps its task reports; once the level
-// is won or left they are dropped, and later reports change nothing.
+// Reports made while play is held are kept by the screen and applied when
+// play resumes (HeldReports_H.h).
 #include <vector>
+
+#include "HeldReports_H.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -35,16 +35,11 @@ public:
     // Applies the reports kept while play was held, when it plays again
     // (the manager calls it every frame); drops them once the level is over.
     void ApplyHeldReports();
-    int HeldReportCount() const { return static_cast<int>(held_.size()); }
-
-    // Play runs: playing and not held.
-    static bool Playing();
-    // The level is over for good: won, or no longer the level being played.
-    static bool LevelOver();
+    int HeldReportCount() const { return held_.Count(); }
 
 private:
     void IEDelayNextPhase();
     void Apply(eng::ObjectId item);
 
-    std::vector<eng::ObjectId> held_;
+    PhaseH::HeldReports held_;
 };
