@@ -43,9 +43,12 @@ protected:
     }
 
     // ---- the winning input ----
-    void EmptyTheBagAndCut() {
+    void TapAndCut() {
         for (int i = 0; i < 3; ++i) Tap("Bag");
         for (const char* piece : {"Piece3", "Piece1", "Piece2"}) Cut(piece);
+    }
+    void EmptyTheBagAndCut() {
+        TapAndCut();
         rt.StepSeconds(kScreenChange);
     }
     void BuildTheChassis() {
@@ -141,6 +144,7 @@ TEST_F(Level159Play, TheGuideBookOpensAndClosesWithItsButton) {
     Tap("GuideBook");
     rt.StepFrames(2);
     EXPECT_TRUE(Shown("GuidePage"));
+    KeepPicture("Level159_book");
     EXPECT_TRUE(rt.Get<Level159_GuideBook_H>("GuideBook")->_isOpen);
     EXPECT_FALSE(rt.Get<eng::BoxCollider2D>("GuideBook")->enabled()) << "the open book takes no tap";
     Tap("CloseBook");
@@ -154,9 +158,13 @@ TEST_F(Level159Play, TheGuideBookOpensAndClosesWithItsButton) {
 }
 
 TEST_F(Level159Play, TheChassisGoesOnInItsOrderAndStaysAsTheWheelsComeIn) {
-    EmptyTheBagAndCut();
+    ASSERT_TRUE(HintPicturesLoad(4));
+    TapAndCut();
     ASSERT_EQ(Index(), 1);
-    EXPECT_EQ(level()->Phase, 1) << "the hint moved on as the screen slid in";
+    EXPECT_EQ(level()->Phase, 0) << "the hint waits for the slide";
+    rt.StepSeconds(kScreenChange);
+    EXPECT_EQ(level()->Phase, 1) << "and moves on as the screen slides in";
+    KeepPicture("Level159_chassis");
     // Each refused part is put back into the tray, out of the way.
     const Vector2 floorTray = At("Floor"), seatTray = At("Seat");
     Put("Floor", "FloorPlace");
@@ -167,6 +175,7 @@ TEST_F(Level159Play, TheChassisGoesOnInItsOrderAndStaysAsTheWheelsComeIn) {
     DragTo("Seat", seatTray - Vector2{0, 1});
     BuildTheChassis();
     ASSERT_EQ(Index(), 2);
+    KeepPicture("Level159_wheels");
     EXPECT_TRUE(Shown("Chassis"));
     EXPECT_TRUE(rt.Get<eng::SpriteRenderer>("FloorPlace")->enabled()) << "the car stays as the wheels come in";
     const Vector2 tyreTray = At("Tyre1");
@@ -175,6 +184,10 @@ TEST_F(Level159Play, TheChassisGoesOnInItsOrderAndStaysAsTheWheelsComeIn) {
     DragTo("Tyre1", tyreTray - Vector2{0, 1});
     FitTheWheels();
     EXPECT_EQ(Index(), 3);
+    KeepPicture("Level159_body");
+    FinishTheBody();
+    ASSERT_TRUE(PlayUntilWon(2));
+    KeepPicture("Level159_done");
 }
 
 }  // namespace

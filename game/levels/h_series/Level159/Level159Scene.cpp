@@ -118,7 +118,7 @@ void Line(eng::Transform* screen, const char* text) {
 void BagScreen(Row& row) {
     Level159_Phase_H* phase = row.Add("Phase1");
     eng::Transform* root = phase->transform();
-    Make("Table", root).At(0, 1.5f).Look(Flat({10.8f, 10.0f}, Color::FromBytes(230, 220, 200), -30));
+    Make("Table", root).At(0, -0.2f).Look(Flat({10.8f, 13.4f}, Color::FromBytes(230, 220, 200), -30));
 
     auto bagObject = Make("Bag", root).At(-2.6f, 3.2f)
                          .Look({.size = {2.6f, 2.6f}, .shape = kRound, .color = Color::FromBytes(170, 120, 80),
