@@ -179,6 +179,21 @@ TEST_F(SPCLV15Play, TheTowelStaysOffAfterItsLastCard) {
     EXPECT_NEAR(Local("PieceStep").x, 0, 1e-3f);
 }
 
+// A second tap on the power button while the first power-up runs used to
+// start it over: the case view would still be on its way out after the
+// first one's end.
+TEST_F(SPCLV15Play, ThePowerButtonStartsTheComputerOnce) {
+    rt.StepSeconds(1.2f);
+    const float start = rt.SceneSeconds();
+    Tap("Power1");
+    rt.StepSeconds(0.2f);
+    Tap("Power1");
+    // The first power-up ends 2.5 s after its tap; allow for the tap's own frames.
+    rt.StepSeconds(2.6f - (rt.SceneSeconds() - start));
+    EXPECT_NEAR(Local("CaseView").x, SPCLevel6_AllPhase::kOutX, 1e-3f);
+    EXPECT_NEAR(Local("CleanView").x, 0, 1e-3f);
+}
+
 // The controller itself, called as the scene's power button would be: a
 // power-up asked for before the last phase is over used to win a computer
 // still dirty.
