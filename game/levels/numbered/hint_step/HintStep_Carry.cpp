@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "HintStep_Music.h"
+#include "HintStep_Shared.h"
 #include "HintStep_Slots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,15 +22,6 @@
 namespace HintStep {
 
 namespace {
-bool Pending() { return LevelCtrl::Instance && LevelCtrl::Instance->PendingAction(); }
-eng::Camera* LevelCamera() { return LevelCtrl::Instance ? LevelCtrl::Instance->cam.get() : nullptr; }
-StateHint Current() {
-    StateManager* s = StateManager::Instance();
-    return s ? s->CurrentHint() : StateHint::Hint1;
-}
-void Play(TypeMusic type) {
-    if (MusicManager* m = MusicManager::Instance()) m->PlayAudio(type);
-}
 void HintAdvance() {
     if (LevelCtrl::Instance) LevelCtrl::Instance->UpdatePhaseHint();
 }

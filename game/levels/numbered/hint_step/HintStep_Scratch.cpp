@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "HintStep_Music.h"
+#include "HintStep_Shared.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -26,17 +26,6 @@
 namespace HintStep {
 
 namespace {
-bool Pending() { return LevelCtrl::Instance && LevelCtrl::Instance->PendingAction(); }
-StateHint Current() {
-    StateManager* s = StateManager::Instance();
-    return s ? s->CurrentHint() : StateHint::Hint1;
-}
-void Play(TypeMusic type) {
-    if (MusicManager* m = MusicManager::Instance()) m->PlayAudio(type);
-}
-void PlayContinuous(TypeMusic type) {
-    if (MusicManager* m = MusicManager::Instance()) m->PlayAudioContinuous(type);
-}
 bool Approximately(float a, float b) {
     const float tolerance =
         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());

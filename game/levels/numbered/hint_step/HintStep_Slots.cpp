@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "HintStep_Music.h"
+#include "HintStep_Shared.h"
 #include "HintStep_Scratch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,10 +20,6 @@
 namespace HintStep {
 
 namespace {
-eng::Camera* LevelCamera() { return LevelCtrl::Instance ? LevelCtrl::Instance->cam.get() : nullptr; }
-void Play(TypeMusic type) {
-    if (MusicManager* m = MusicManager::Instance()) m->PlayAudio(type);
-}
 // The world point of a screen point at a depth, through the level camera.
 eng::Vector3 WorldAt(float sx, float sy, float depth) {
     eng::Camera* cam = LevelCamera();

@@ -1,11 +1,27 @@
 #include "HintStep_State.h"
 
+#include "HintStep_Shared.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EmojiControl.h"
+#include "game/core/LevelCtrl.h"
 
 namespace HintStep {
+
+bool Pending() { return LevelCtrl::Instance && LevelCtrl::Instance->PendingAction(); }
+StateHint Current() {
+    StateManager* s = StateManager::Instance();
+    return s ? s->CurrentHint() : StateHint::Hint1;
+}
+eng::Camera* LevelCamera() { return LevelCtrl::Instance ? LevelCtrl::Instance->cam.get() : nullptr; }
+void Play(TypeMusic type) {
+    if (MusicManager* m = MusicManager::Instance()) m->PlayAudio(type);
+}
+void PlayContinuous(TypeMusic type) {
+    if (MusicManager* m = MusicManager::Instance()) m->PlayAudioContinuous(type);
+}
 
 const char* NameOf(StateHint hint) {
     static const char* const names[] = {"Hint1",  "Hint2",  "Hint3",  "Hint4",  "Hint5",     "Hint6",
