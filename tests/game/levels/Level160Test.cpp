@@ -153,6 +153,12 @@ TEST_F(Level160Play, TheWholeCakeFromFlourToCandleWinsTheLevel) {
     EXPECT_TRUE(level()->itemGames.empty()) << "the level has no task of its own";
     PlayWinningInput("Level160");
     ASSERT_TRUE(level()->IsWon());
+    // The characters come up and their balloons show as the win goes on.
+    rt.StepSeconds(1.0f);
+    EXPECT_NEAR(At("Character1").y, Level160::Components::Frame3::DoneGame::kCharacterY, 1e-3f);
+    EXPECT_TRUE(Shown("Balloon1"));
+    EXPECT_TRUE(Shown("Balloon2"));
+    KeepPicture("Level160_party");
     EXPECT_TRUE(WinPopupOpens(4));
 }
 
