@@ -1,4 +1,4 @@
-// The cake level's parts on their own: the step table, the throttled sound
+// The cake level's mechanics one at a time: the step table, the throttled sound
 // player, the reach of a drop, the slides, the griller's timing, the beater
 // under its gates, the broken egg past its last stage, an item with no
 // configuration, and the topping counts on a restart.
@@ -37,7 +37,7 @@ using Level160::LevelState;
 using Level160::Audio::TypeMusic;
 using levels_test::LevelPlay;
 
-class Level160Parts : public LevelPlay {
+class Level160Mechanics : public LevelPlay {
 protected:
     void SetUp() override { StartLevel("Level160"); }
     static Level160::LevelStateManager* Steps() { return Level160::LevelStateManager::Instance(); }
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(Level160Parts, TheStepTableGoesFromRibbonsStraightToCompleteAndStopsThere) {
+TEST_F(Level160Mechanics, TheStepTableGoesFromRibbonsStraightToCompleteAndStopsThere) {
     struct Case {
         LevelState from, to;
     };
@@ -80,7 +80,7 @@ TEST_F(Level160Parts, TheStepTableGoesFromRibbonsStraightToCompleteAndStopsThere
     }
 }
 
-TEST_F(Level160Parts, ThrottledSoundsPlayOncePerIntervalWhateverTheirKind) {
+TEST_F(Level160Mechanics, ThrottledSoundsPlayOncePerIntervalWhateverTheirKind) {
     auto* audio = Level160::Audio::Sounds();
     ASSERT_NE(audio, nullptr);
     // Every frame for 2 s: at the first call, then at the first calls at
@@ -131,7 +131,7 @@ TEST_F(Level160Parts, ThrottledSoundsPlayOncePerIntervalWhateverTheirKind) {
     GameConfig::Data.VolumeSound = true;
 }
 
-TEST_F(Level160Parts, AReleaseExactlyAtTheReachMissesAndJustInsideHits) {
+TEST_F(Level160Mechanics, AReleaseExactlyAtTheReachMissesAndJustInsideHits) {
     auto* flour = Part<Level160::Flour>("Flour");
     const float reach = flour->Config()->DistanceThreshold;
     const Vector3 target = flour->targetPosition->position();
@@ -150,7 +150,7 @@ TEST_F(Level160Parts, AReleaseExactlyAtTheReachMissesAndJustInsideHits) {
     }
 }
 
-TEST_F(Level160Parts, SlidesTakeTheirDefaultsAndANonPositiveSpeedTakesOneSecond) {
+TEST_F(Level160Mechanics, SlidesTakeTheirDefaultsAndANonPositiveSpeedTakesOneSecond) {
     auto mover = kit::Make("Slider", level()).At(0, 0);
     auto* manager = mover.Add<Level160::MoveOutManager>();
     manager->MoveOut({1, 0, 0}, 0, 0, 0);  // 500 units at 10 units a second
@@ -173,7 +173,7 @@ TEST_F(Level160Parts, SlidesTakeTheirDefaultsAndANonPositiveSpeedTakesOneSecond)
     EXPECT_NEAR(At("Slider").y, 20, 1e-3f);
 }
 
-TEST_F(Level160Parts, TheGrillerBakesHalfwayLightsUpInTurnAndOpensAtTheEnd) {
+TEST_F(Level160Mechanics, TheGrillerBakesHalfwayLightsUpInTurnAndOpensAtTheEnd) {
     auto* back = Part<Level160::GrillerBack>("GrillerControls");
     auto* mold = Part<Level160::BakingMold>("BakingMold");
     auto* start = Part<Level160::StartCooking>("StartButton");
@@ -213,11 +213,11 @@ TEST_F(Level160Parts, TheGrillerBakesHalfwayLightsUpInTurnAndOpensAtTheEnd) {
     }
 }
 
-class Level160Beater : public Level160Parts {
+class Level160Beater : public Level160Mechanics {
 protected:
     Level160::EggBeater* beater = nullptr;
     void SetUp() override {
-        Level160Parts::SetUp();
+        Level160Mechanics::SetUp();
         beater = Part<Level160::EggBeater>("EggBeater");
         Steps()->currentState = LevelState::EggBeater;
         beater->transform()->SetPosition(beater->positionToAnimation->position());
@@ -274,7 +274,7 @@ TEST_F(Level160Beater, HeldStillWhenItMustBeDraggedItStopsAfterItsGraceAndGoesOn
     PlayInput();
 }
 
-TEST_F(Level160Parts, AnEggPastTheLastStageSaysSoAndChangesNothing) {
+TEST_F(Level160Mechanics, AnEggPastTheLastStageSaysSoAndChangesNothing) {
     auto* spawn = Part<Level160::EggSpawn>("EggBreak");
     spawn->Count = static_cast<int>(spawn->eggSprites.size());
     spawn->isDone = false;
@@ -288,7 +288,7 @@ TEST_F(Level160Parts, AnEggPastTheLastStageSaysSoAndChangesNothing) {
     EXPECT_EQ(spawn->Count, static_cast<int>(spawn->eggSprites.size()));
 }
 
-TEST_F(Level160Parts, ARestartNeedsEveryStrawberryAndRibbonAgain) {
+TEST_F(Level160Mechanics, ARestartNeedsEveryStrawberryAndRibbonAgain) {
     Level160::Strawberry::totalStrawberriesPlaced = 5;
     Level160::Ribbon::totalRibbonsPlaced = 2;
     StartLevel("Level160");
