@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <unordered_set>
 
 #include "engine/core/Object.h"
@@ -90,22 +91,28 @@ size_t ObjectsUnder(const eng::Transform* t) {
 // Every object and component under `t`: what a tween of the level scene
 // targets (transform kinds target their Transform, others a component or
 // the object).
-void TargetsUnder(const eng::Transform* t, std::unordered_set<const void*>& out) {
-    out.insert(t->gameObject());
-    for (const eng::Component* c : t->gameObject()->components()) out.insert(c);
-    for (const eng::Transform* c : t->children()) TargetsUnder(c, out);
+void TargetsUnder(const eng::Transform* t, std::unordered_set<const void*>& out, std::set<uint64_t>& ids) {
+    auto keep = [&](const eng::Object* o) {
+        out.insert(o);
+        ids.insert((uint64_t{o->id().slot} << 32) | o->id().generation);
+    };
+    keep(t->gameObject());
+    for (const eng::Component* c : t->gameObject()->components()) keep(c);
+    for (const eng::Transform* c : t->children()) TargetsUnder(c, out, ids);
 }
 
-// The running top-level tweens whose target is not in `level`: a level's
-// own tweens (its intro, a slide) go with its scene.
-size_t TweensOutside(const std::unordered_set<const void*>& level) {
+// The running top-level tweens neither aimed at nor linked to an object of
+// the level scene: a level's own tweens (its intro, a slide, a delayed call
+// it linked to itself) go with its scene.
+size_t TweensOutside(const std::unordered_set<const void*>& level, const std::set<uint64_t>& levelIds) {
     const eng::detail::TweenPool& pool = eng::detail::TweenPool::Get();
     size_t n = 0;
     for (uint32_t i = 0; i < pool.SlotCount(); ++i) {
         const eng::detail::TweenSlot& s = pool.At(i);
-        if (s.state == eng::detail::TweenSlot::State::Active && s.parent == eng::detail::kNoSlot &&
-            !level.count(s.target))
-            ++n;
+        if (s.state != eng::detail::TweenSlot::State::Active || s.parent != eng::detail::kNoSlot) continue;
+        if (level.count(s.target)) continue;
+        if (s.link && levelIds.count((uint64_t{s.link.slot} << 32) | s.link.generation)) continue;
+        ++n;
     }
     return n;
 }
@@ -118,11 +125,12 @@ EngineCounts CountsNow() {
     EngineCounts counts;
     size_t level = 0, popups = 0;
     std::unordered_set<const void*> levelTargets;
+    std::set<uint64_t> levelIds;
     eng::Scene* scene = eng::SceneManager::GetActiveScene();
     if (scene)
         for (eng::GameObject* root : scene->GetRootGameObjects()) {
             level += ObjectsUnder(root->transform());
-            TargetsUnder(root->transform(), levelTargets);
+            TargetsUnder(root->transform(), levelTargets, levelIds);
         }
     if (DialogManager::Instance)
         for (const auto& d : DialogManager::Instance->dialogOnActive)
@@ -136,7 +144,7 @@ EngineCounts CountsNow() {
     if (UIMainMenu::Instance) home = ObjectsUnder(UIMainMenu::Instance->transform());
     counts.objects = eng::LiveObjectCount() - level - popups - home;
     counts.routines = eng::LiveRoutineCount(scene);
-    counts.tweens = TweensOutside(levelTargets);
+    counts.tweens = TweensOutside(levelTargets, levelIds);
     return counts;
 }
 
