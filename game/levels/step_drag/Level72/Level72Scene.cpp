@@ -64,6 +64,7 @@ void BuildLevel72(eng::Scene&) {
     jug->radius = 1.0f;
     jug->isReturnPoint = true;
     jug->itemTargetBoxes = {potBox};
+    ShowsWhatItTakes(potBox->transform(), *jugObject.go());
     auto puddle = Make("Puddle", level).At(kPuddleAt).Hidden()
                       .Look(Flat({8.0f, 2.6f}, Color(kWater.r, kWater.g, kWater.b, 0.8f), 2, PlaceholderShape::Circle));
     puddle.Add<Level72_loangnuoc>();
