@@ -18,6 +18,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/Level121/Bubbles_Lv121.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
+#include "game/levels/step_drag/common/StepSceneKit.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 
@@ -45,27 +46,15 @@ std::shared_ptr<eng::SkeletonData> FrogSkeleton() {
     return data;
 }
 
-ItemStep* AddStep(StepManager* steps, LevelControl* level, const std::string& name) {
-    auto* step = Make(name, level).Add<ItemStep>();
-    steps->itemSteps.emplace_back(step);
-    level->itemGames.emplace_back(step);
-    return step;
-}
-
 void BuildLevel121(eng::Scene&) {
-    eng::Camera* cam = GameCamera();
-    cam->backgroundColor = Color::FromBytes(190, 225, 240);
-    Face();
-    LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* steps = Make("Steps", level).Add<StepManager>();
-    steps->isActiveEmoji = true;
-    steps->isActiveEmojiDone = true;
+    const step_kit::StepScene s = step_kit::MakeStepScene(Color::FromBytes(190, 225, 240), 90);
+    LevelControl* level = s.level;
 
     Make("Caption", level).At(0, 6.4f)
         .Look({.size = {8.4f, 1.2f}, .color = Color(1, 1, 1, 0.6f), .label = "Soap in the tub, then pop the bubbles", .order = -5});
 
     // Step 1: the soap into the tub.
-    ItemStep* soapStep = AddStep(steps, level, "StepSoap");
+    ItemStep* soapStep = step_kit::AddStep(s, "StepSoap");
     auto tub = Make("Tub", level).At(kTubAt)
                    .Look({.size = {3.4f, 1.6f}, .color = Color::FromBytes(120, 150, 200), .label = "Tub", .order = 1});
     auto* tubTop = Make("TubTop", tub).At(0, 1.0f).Add<ItemTargetBox>();
@@ -85,7 +74,7 @@ void BuildLevel121(eng::Scene&) {
     soapStep->itemDrag_Veks.emplace_back(soap);
 
     // Step 2, the last: the bubbles, counted by the manager.
-    ItemStep* bubbleStep = AddStep(steps, level, "StepBubbles");
+    ItemStep* bubbleStep = step_kit::AddStep(s, "StepBubbles");
     auto* manager = Make("Bubbles", level).Add<Bubble_Manager_Lv121>();
     manager->itemStep = bubbleStep;
     manager->total = kTotal;

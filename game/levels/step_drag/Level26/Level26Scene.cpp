@@ -23,6 +23,7 @@
 #include "game/levels/step_drag/Level26/Lv120Drags.h"
 #include "game/levels/step_drag/Level26/Lv120Effects.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
+#include "game/levels/step_drag/common/StepSceneKit.h"
 #include "game/levels/step_drag/common/ScrollReveals.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
@@ -58,13 +59,6 @@ const Gap kGaps[] = {{"Left", {-1.5f, 2.2f}}, {"Right", {1.5f, 2.2f}}};
 const Vector2 kGrit[] = {{-0.5f, -0.1f}, {0.6f, 0.3f}};
 const Vector2 kNewPipesRest[] = {{-1.5f, -5.4f}, {1.5f, -5.4f}};
 
-ItemStep* AddStep(StepManager* steps, LevelControl* level, const std::string& name) {
-    auto* step = Make(name, level).Add<ItemStep>();
-    steps->itemSteps.emplace_back(step);
-    level->itemGames.emplace_back(step);
-    return step;
-}
-
 // The mat, unrolled by pulling its handle up from its lower edge.
 void BuildMat(ItemStep* step, LevelControl* level) {
     auto mat = Make("Mat", level).At(kMatAt);
@@ -83,13 +77,8 @@ void BuildMat(ItemStep* step, LevelControl* level) {
 }
 
 void BuildLevel26(eng::Scene&) {
-    eng::Camera* cam = GameCamera();
-    cam->backgroundColor = Color::FromBytes(235, 225, 205);
-    Face();
-    LevelControl* level = LevelRoot({.TimePlay = 120, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* steps = Make("Steps", level).Add<StepManager>();
-    steps->isActiveEmoji = true;
-    steps->isActiveEmojiDone = true;
+    const step_kit::StepScene s = step_kit::MakeStepScene(Color::FromBytes(235, 225, 205), 120);
+    LevelControl* level = s.level;
 
     Make("Caption", level).At(0, 6.2f)
         .Look({.size = {7.6f, 1.2f}, .color = Color(1, 1, 1, 0.6f), .label = "Mend the pipes under the sink", .order = -5});
@@ -112,11 +101,11 @@ void BuildLevel26(eng::Scene&) {
     flow->On = {water.sprite()};
 
     // Step 1: the mat.
-    ItemStep* matStep = AddStep(steps, level, "StepMat");
+    ItemStep* matStep = step_kit::AddStep(s, "StepMat");
     BuildMat(matStep, level);
 
     // Step 2: both old pipes swiped off. They take swipes once the mat is out.
-    ItemStep* oldStep = AddStep(steps, level, "StepOldPipes");
+    ItemStep* oldStep = step_kit::AddStep(s, "StepOldPipes");
     auto* check = Make("OldPipesCheck", level).Add<CheckDoneStepSwipe>();
     check->EventDones.emplace_back().AddCall(*oldStep, &ItemStep::IsDoneDrag);
     auto colliders = Make("OldPipesAwake", level).Hidden();
@@ -151,7 +140,7 @@ void BuildLevel26(eng::Scene&) {
     }
 
     // Step 3: the grit out of the trap and into the bin.
-    ItemStep* gritStep = AddStep(steps, level, "StepGrit");
+    ItemStep* gritStep = step_kit::AddStep(s, "StepGrit");
     auto* bin = Make("Bin", level).At(-3.9f, 0.8f)
                     .Look({.size = {1.8f, 1.8f}, .color = Color::FromBytes(110, 130, 110), .label = "Bin", .order = 1})
                     .Add<ItemTargetBox>();
@@ -173,7 +162,7 @@ void BuildLevel26(eng::Scene&) {
     gritStep->itemDrag_Veks.emplace_back(tweezers);
 
     // Step 4: the gasket onto the drain.
-    ItemStep* gasketStep = AddStep(steps, level, "StepGasket");
+    ItemStep* gasketStep = step_kit::AddStep(s, "StepGasket");
     auto gasketOn = Make("GasketOn", level).At(kGasketOn).Hidden()
                         .Look(Flat({1.2f, 0.5f}, kGasket, 6, PlaceholderShape::Circle));
     auto ring = Make("GasketRing", level).At(kGasketOn);
@@ -191,7 +180,7 @@ void BuildLevel26(eng::Scene&) {
     gasketStep->itemDrag_Veks.emplace_back(gasket);
 
     // Step 5: the new pipes into the gaps, either into either.
-    ItemStep* pipeStep = AddStep(steps, level, "StepNewPipes");
+    ItemStep* pipeStep = step_kit::AddStep(s, "StepNewPipes");
     for (size_t i = 0; i < std::size(kNewPipesRest); ++i) {
         const std::string n = std::string("Pipe") + (i == 0 ? "A" : "B");
         auto pipeObject = Make(n, level).At(kNewPipesRest[i])

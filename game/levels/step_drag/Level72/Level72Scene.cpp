@@ -13,6 +13,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/Level72/Level72_loangnuoc.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
+#include "game/levels/step_drag/common/StepSceneKit.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 
@@ -30,21 +31,9 @@ const Vector2 kWet[] = {{-2.6f, -1.4f}, {0, -0.8f}, {2.6f, -1.4f}};  // mopped l
 constexpr Vector2 kPatch{2.0f, 1.4f};
 constexpr float kMopHead = 1.2f;  // the head below the mop's middle
 
-ItemStep* AddStep(StepManager* steps, LevelControl* level, const std::string& name) {
-    auto* step = Make(name, level).Add<ItemStep>();
-    steps->itemSteps.emplace_back(step);
-    level->itemGames.emplace_back(step);
-    return step;
-}
-
 void BuildLevel72(eng::Scene&) {
-    eng::Camera* cam = GameCamera();
-    cam->backgroundColor = Color::FromBytes(230, 220, 200);
-    Face();
-    LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* steps = Make("Steps", level).Add<StepManager>();
-    steps->isActiveEmoji = true;
-    steps->isActiveEmojiDone = true;
+    const step_kit::StepScene s = step_kit::MakeStepScene(Color::FromBytes(230, 220, 200), 90);
+    LevelControl* level = s.level;
 
     Make("Caption", level).At(0, 6.4f)
         .Look({.size = {7.6f, 1.0f}, .color = Color(1, 1, 1, 0.6f), .label = "Water the plant", .order = -5});
@@ -54,7 +43,7 @@ void BuildLevel72(eng::Scene&) {
     Make("Plant", pot).At(0, 2.0f).Look(Flat({1.6f, 2.0f}, Color::FromBytes(70, 160, 80), 0, PlaceholderShape::Circle));
 
     // Step 1: the jug over the pot; the puddle spreads and leaves wet patches.
-    ItemStep* water = AddStep(steps, level, "StepWater");
+    ItemStep* water = step_kit::AddStep(s, "StepWater");
     auto* potBox = Make("PotTop", pot).At(0, 1.4f).Add<ItemTargetBox>();
     auto jugObject = Make("Jug", level).At(-3.2f, -4.6f)
                          .Look({.size = {1.6f, 1.8f}, .color = kWater, .label = "Jug", .order = 8})
@@ -72,7 +61,7 @@ void BuildLevel72(eng::Scene&) {
     water->itemDrag_Veks.emplace_back(jug);
 
     // Step 2: the mop over each wet patch in turn.
-    ItemStep* mop = AddStep(steps, level, "StepMop");
+    ItemStep* mop = step_kit::AddStep(s, "StepMop");
     auto mopObject = Make("Mop", level).At(3.2f, -4.2f)
                          .Look({.size = {1.0f, 2.6f}, .color = Color::FromBytes(160, 120, 80), .label = "Mop", .order = 8})
                          .Box().Body(eng::RigidbodyType2D::Kinematic);

@@ -13,6 +13,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/Level74/ItemDrag_Level_74.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
+#include "game/levels/step_drag/common/StepSceneKit.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 
@@ -37,27 +38,15 @@ constexpr Vector2 kMagnetRest{0, -4.6f};
 constexpr float kMagnetTip = 1.0f;  // the collecting point above its middle
 constexpr Vector2 kBoxAt{0, 3.9f};
 
-ItemStep* AddStep(StepManager* steps, LevelControl* level, const std::string& name) {
-    auto* step = Make(name, level).Add<ItemStep>();
-    steps->itemSteps.emplace_back(step);
-    level->itemGames.emplace_back(step);
-    return step;
-}
-
 void BuildLevel74(eng::Scene&) {
-    eng::Camera* cam = GameCamera();
-    cam->backgroundColor = Color::FromBytes(215, 200, 180);
-    Face();
-    LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* steps = Make("Steps", level).Add<StepManager>();
-    steps->isActiveEmoji = true;
-    steps->isActiveEmojiDone = true;
+    const step_kit::StepScene s = step_kit::MakeStepScene(Color::FromBytes(215, 200, 180), 90);
+    LevelControl* level = s.level;
 
     Make("Caption", level).At(0, 6.4f)
         .Look({.size = {8.4f, 1.2f}, .color = Color(1, 1, 1, 0.6f), .label = "Pick up the nails, then shut the box", .order = -5});
 
     // Step 1: the magnet over the nails.
-    ItemStep* collect = AddStep(steps, level, "StepNails");
+    ItemStep* collect = step_kit::AddStep(s, "StepNails");
     auto magnetObject = Make("Magnet", level).At(kMagnetRest)
                             .Look({.size = {1.6f, 2.2f}, .color = Color::FromBytes(220, 60, 60), .label = "Magnet", .order = 8})
                             .Box().Body(eng::RigidbodyType2D::Kinematic);
@@ -74,7 +63,7 @@ void BuildLevel74(eng::Scene&) {
     collect->itemDrag_Veks.emplace_back(magnet);
 
     // Step 2: the lid onto the box.
-    ItemStep* close = AddStep(steps, level, "StepLid");
+    ItemStep* close = step_kit::AddStep(s, "StepLid");
     auto boxObject = Make("NailBox", level).At(kBoxAt)
                          .Look({.size = {3.0f, 1.4f}, .color = Color::FromBytes(150, 110, 60), .label = "Nails", .order = 1});
     auto* box = Make("NailBoxTop", boxObject).At(0, 0.9f).Add<ItemTargetBox>();

@@ -17,6 +17,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/Level75/Rope.h"
 #include "game/levels/step_drag/Level75/RopeDrag.h"
+#include "game/levels/step_drag/common/StepSceneKit.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 
@@ -47,16 +48,9 @@ eng::LineRenderer* Cord(eng::GameObject* object, Color color, int order) {
 }
 
 void BuildLevel75(eng::Scene&) {
-    eng::Camera* cam = GameCamera();
-    cam->backgroundColor = Color::FromBytes(200, 225, 235);
-    Face();
-    LevelControl* level = LevelRoot({.TimePlay = 90, .TimeDone = 1, .IsReduceLive = false}, cam);
-    auto* steps = Make("Steps", level).Add<StepManager>();
-    steps->isActiveEmoji = true;
-    steps->isActiveEmojiDone = true;
-    auto* step = Make("StepLace", level).Add<ItemStep>();
-    steps->itemSteps.emplace_back(step);
-    level->itemGames.emplace_back(step);
+    const step_kit::StepScene s = step_kit::MakeStepScene(Color::FromBytes(200, 225, 235), 90);
+    LevelControl* level = s.level;
+    ItemStep* step = step_kit::AddStep(s, "StepLace");
 
     Make("Caption", level).At(0, 5.6f)
         .Look({.size = {7.6f, 1.6f}, .color = Color(1, 1, 1, 0.6f), .label = "Hold the lace tip on each eyelet in turn", .order = -5});
