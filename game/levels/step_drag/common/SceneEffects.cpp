@@ -64,13 +64,16 @@ void Audio_Vek::Start() {
 
 void BoneUpdater::Start() { bones_ = skeletonAnimation && skeletonAnimation->valid(); }
 
+void FollowBones(eng::SkeletonAnimation* skeleton, const std::vector<eng::Ref<eng::GameObject>>& objects) {
+    if (!skeleton || !skeleton->valid()) return;
+    const auto& bones = skeleton->skeleton().bones();
+    eng::Transform* frame = skeleton->transform();
+    for (size_t i = 0; i < bones.size() && i < objects.size(); ++i)
+        if (objects[i]) objects[i]->transform()->SetPosition(frame->TransformPoint({bones[i].worldX(), bones[i].worldY(), 0}));
+}
+
 void BoneUpdater::LateUpdate() {
-    if (!bones_ || !skeletonAnimation || !skeletonAnimation->valid()) return;
-    const auto& bones = skeletonAnimation->skeleton().bones();
-    eng::Transform* frame = skeletonAnimation->transform();
-    // Fewer objects than bones: the bones past the last object have none.
-    for (size_t i = 0; i < bones.size() && i < boneObjects.size(); ++i)
-        if (boneObjects[i]) boneObjects[i]->transform()->SetPosition(frame->TransformPoint({bones[i].worldX(), bones[i].worldY(), 0}));
+    if (bones_) FollowBones(skeletonAnimation.get(), boneObjects);
 }
 
 // ---- Fur_line_Vek ----

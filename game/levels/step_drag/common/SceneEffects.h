@@ -69,6 +69,10 @@ public:
     void Start() override;
 };
 
+// Puts each object on its bone (in the skeleton's order), positions only;
+// bones past the last object have none.
+void FollowBones(eng::SkeletonAnimation* skeleton, const std::vector<eng::Ref<eng::GameObject>>& objects);
+
 class BoneUpdater : public eng::Component {
 public:
     eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
