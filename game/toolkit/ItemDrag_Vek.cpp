@@ -10,6 +10,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
 #include "game/toolkit/ItemDrop_Vek.h"
+#include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 #include "game/toolkit/TouchList.h"
 
@@ -82,6 +83,15 @@ void ItemDrag_Vek::FollowPointer() {
 }
 
 void ItemDrag_Vek::MoveHome(float seconds) { eng::Tween::LocalMoveTo(*transform(), point, seconds); }
+
+void ItemDrag_Vek::ReportDone(ItemStep* step) {
+    PlayFx(_clipDone);
+    OnCipDone();
+    isDone = true;
+    SetColliderEnabled(false);
+    if (step) step->IsDoneDrag();
+    DoneEvent();
+}
 
 void ItemDrag_Vek::CountMove() {
     if (LevelManager* manager = LevelManager::Instance.get()) manager->UpdateMoveCount();

@@ -26,6 +26,7 @@ class Collider2D;
 }  // namespace eng
 
 class ItemDrop_Vek;
+class ItemStep;
 
 class ItemDrag_Vek : public eng::Component, public eng::IPointerHandler, public eng::ITriggerHandler {
 public:
@@ -88,6 +89,9 @@ protected:
     // The item's world x and y at the pointer, z one unit in front of the camera.
     void FollowPointer();
     void MoveHome(float seconds = 0.2f);
+    // A finished item's report, in this order: its done sound, the hook,
+    // done, collider off, the step's drag test, the done lists.
+    void ReportDone(ItemStep* step);
     void CountMove();
     static void PlayFx(const eng::AudioClipPtr& clip);
 };

@@ -144,12 +144,7 @@ void ItemDrag_Clear_SP5::OnDrop() {
         const eng::Vector3 t = ObjTarget->transform()->position();
         if (std::abs(at.x - t.x) <= radius && std::abs(at.y - t.y) <= radius && itemTarget && !itemTarget->isDone) {
             itemTarget->isDone = true;
-            PlayFx(_clipDone);
-            OnCipDone();
-            isDone = true;
-            SetColliderEnabled(false);
-            if (itemStep) itemStep->IsDoneDrag();
-            DoneEvent();
+            ReportDone(itemStep.get());
             return;
         }
     }

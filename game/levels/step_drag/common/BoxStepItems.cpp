@@ -29,12 +29,7 @@ void StepBoxItem::Settle() {
 void StepBoxItem::Succeed() {
     TouchList::SetActive(ObjHides, false);
     TouchList::SetActive(ObjShows, true);
-    PlayFx(_clipDone);
-    OnCipDone();
-    isDone = true;
-    SetColliderEnabled(false);
-    if (itemStep) itemStep->IsDoneDrag();
-    DoneEvent();
+    ReportDone(itemStep.get());
 }
 
 void StepBoxItem::Fail() {
