@@ -73,7 +73,8 @@ protected:
         Do(kTowel);
         Arrive();
     }
-    void Mask() {
+    // Steps 6 to 8: the slices on, both masks.
+    void SlicesAndMasks() {
         for (int i = 0; i < 2; ++i) {
             DragTo("Slice" + std::to_string(i + 1), kEyes[i]);
             rt.StepSeconds(0.1f);
@@ -82,6 +83,9 @@ protected:
         Do(kClay1);
         Arrive();
         Do(kClay2);
+    }
+    void Mask() {
+        SlicesAndMasks();
         for (const char* s : {"EyeSlice1", "EyeSlice2"}) Release(s);
         Arrive();
         Do(kShower2);
@@ -223,14 +227,7 @@ TEST_F(Level163Play, ASecondReleaseOrASecondPressMovesNothingOn) {
     rt.StepSeconds(1.0f);
     EXPECT_NEAR(WorldX("Phase2"), 0, 1e-3f) << "not started over";
     Wash();
-    for (int i = 0; i < 2; ++i) {
-        DragTo("Slice" + std::to_string(i + 1), kEyes[i]);
-        rt.StepSeconds(0.1f);
-    }
-    Arrive();
-    Do(kClay1);
-    Arrive();
-    Do(kClay2);
+    SlicesAndMasks();
     for (const char* s : {"EyeSlice1", "EyeSlice2"}) Release(s);
     ASSERT_LT(WorldX("EyeSlice2"), 4) << "still on the screen";
     Release("EyeSlice2");  // caught again on its way out
