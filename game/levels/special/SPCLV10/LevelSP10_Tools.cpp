@@ -119,30 +119,10 @@ void LevelSP10_Lipstick::Ending() {
 
 // ---- plain tools ----
 
-void LevelSP10_Tool::Start() {
-    touch = GetComponent<TouchSpriteRenderer>();
-    if (!render) render = GetComponent<eng::SpriteRenderer>();
-    posBegin = transform()->localPosition();
-    if (!touch) return;
-    touch->eventOnMouseDown.Subscribe(*this, [this] { OnDown(); });
-    touch->eventOnMouseDrag.Subscribe(*this, [this] { OnDrag(); });
-    touch->eventOnMouseUp.Subscribe(*this, [this] { OnUp(); });
-}
-
 void LevelSP10_Tool::OnDown() {
     Order(2);
     LevelScript::PickSound();
 }
-
-void LevelSP10_Tool::OnDrag() { LevelScript::Follow(*transform()); }
-
-void LevelSP10_Tool::Order(int order) {
-    if (render) render->SetSortingOrder(order);
-}
-
-eng::TweenHandle LevelSP10_Tool::Back() { return eng::Tween::LocalMoveTo(*transform(), posBegin, kStep); }
-
-eng::TweenHandle LevelSP10_Tool::Out() { return OutX(*transform()); }
 
 void LevelSP10_OnHead::OnUp() {
     LevelScript::PutSound();

@@ -24,6 +24,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/levels/special/common/DragTool.h"
 #include "game/toolkit/HeldScratchTool.h"
 #include "game/toolkit/TouchList.h"
 
@@ -106,20 +107,10 @@ protected:
 };
 
 // ---- drop tools and the rest ----
-class LevelSP10_Tool : public eng::Component {
-public:
-    eng::Ref<TouchSpriteRenderer> touch;   // found on the first frame
-    eng::Ref<eng::SpriteRenderer> render;  // found on the first frame
-    eng::Vector3 posBegin{0, 0, 0};
-    void Start() override;
-
+// The drop tools' press: drawn at order 2, the pick sound.
+class LevelSP10_Tool : public special::DragTool {
 protected:
-    virtual void OnDown();
-    virtual void OnDrag();
-    virtual void OnUp() {}
-    void Order(int order);
-    eng::TweenHandle Back();
-    eng::TweenHandle Out();
+    void OnDown() override;
 };
 
 // Headband and mask pack: onto the head.

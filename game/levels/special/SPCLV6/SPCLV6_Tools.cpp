@@ -37,20 +37,6 @@ bool SPCLV6_Spot::Holds(eng::Vector3 p) const {
 
 // ---- shared steps ----
 
-void SPCLV6_Tool::Start() {
-    touch = GetComponent<TouchSpriteRenderer>();
-    if (!render) render = GetComponent<eng::SpriteRenderer>();
-    posBegin = transform()->localPosition();
-    if (!touch) return;
-    touch->eventOnMouseDown.Subscribe(*this, [this] { OnDown(); });
-    touch->eventOnMouseDrag.Subscribe(*this, [this] { OnDrag(); });
-    touch->eventOnMouseUp.Subscribe(*this, [this] { OnUp(); });
-}
-
-void SPCLV6_Tool::OnDrag() { LevelScript::Follow(*transform()); }
-
-void SPCLV6_Tool::Order(int order) { SetOrder(render, order); }
-
 void SPCLV6_Tool::Hold(std::optional<float> turn) {
     eng::Tween::ScaleTo(*transform(), 1, kStep);
     if (turn) eng::Tween::LocalRotateTo(*transform(), {0, 0, *turn}, kStep);
@@ -68,7 +54,6 @@ void SPCLV6_Tool::Succeed() {
     if (touch) touch->ActiveFalse();
 }
 
-eng::TweenHandle SPCLV6_Tool::Leave() { return LeaveX(*transform()); }
 
 // ---- rod ----
 
@@ -80,7 +65,7 @@ void SPCLV6_Rod::OnDown() {
 }
 
 void SPCLV6_Rod::OnDrag() {
-    SPCLV6_Tool::OnDrag();
+    special::DragTool::OnDrag();
     if (!Open(touchRequirment) || Enabled(renderCurrent) || !At(kPick) || trfHide.empty()) return;
     Enable(renderCurrent, true);
     Show(trfHide.front(), false);
@@ -113,7 +98,7 @@ void SPCLV6_Rod::OnUp() {
         return;
     }
     Succeed();
-    Leave();
+    Out();
     Show(chip, true);
     if (!chip) return;
     eng::Tween::LocalMoveY(*chip, kSettled, 0.5f).OnComplete([] {
@@ -194,7 +179,7 @@ void SPCLV6_Cup::OnUp() {
         eng::Tween::LocalMoveTo(*transform(), kPouring, kStep);
         eng::Tween::DelayedCall(1.75f, [self] {
             if (!self) return;
-            self->Leave();
+            self->Out();
             if (auto* w = Workshop()) w->ShowPhase3();
         }).SetLink(*this);
         return;
@@ -244,7 +229,7 @@ void SPCLV6_Final::OnUp() {
     eng::Ref<SPCLV6_Final> self(this);
     eng::Tween::LocalMoveY(*trf1, 3, 0.5f).OnComplete([self] {
         if (!self) return;
-        self->Leave();
+        self->Out();
         if (auto* w = Workshop()) w->ShowOutro();
     });
 }
@@ -333,7 +318,7 @@ void SPCLV6_Brush::Scrub(int step) {
             break;
         default:
             Order(2);
-            Leave();
+            Out();
             return;
     }
     eng::Ref<SPCLV6_Brush> self(this);
@@ -372,7 +357,7 @@ void SPCLV6_Soap::OnUp() {
             });
         }
         eng::Tween::DelayedCall(1.25f, [self] {
-            if (self) self->Leave();
+            if (self) self->Out();
         }).SetLink(*self);
     }).SetLink(*this);
 }
@@ -384,7 +369,7 @@ void SPCLV6_Spoon::OnDown() {
 }
 
 void SPCLV6_Spoon::OnDrag() {
-    SPCLV6_Tool::OnDrag();
+    special::DragTool::OnDrag();
     if (Open(touchRequirment) && !Enabled(renderCurrent) && At(kPick)) Enable(renderCurrent, true);
 }
 
@@ -393,7 +378,7 @@ void SPCLV6_Spoon::OnUp() {
     const bool open = Open(touchRequirment);
     if (open && At(kDrop) && Enabled(renderCurrent)) {
         Succeed();
-        Leave();
+        Out();
         Enable(renderCurrent, false);
         Show(trfAnim, true);
         if (trfAnim) eng::Tween::LocalMoveTo(*trfAnim, {0.59f, -0.53f, 0}, 0.5f);
@@ -414,7 +399,7 @@ void SPCLV6_Tweezer::OnDown() {
 }
 
 void SPCLV6_Tweezer::OnDrag() {
-    SPCLV6_Tool::OnDrag();
+    special::DragTool::OnDrag();
     if (Enabled(renderCurrent) || !At(kPick)) return;
     Enable(renderCurrent, true);
     Show(trfHide, false);
@@ -424,7 +409,7 @@ void SPCLV6_Tweezer::OnUp() {
     LevelScript::PutSound();
     if (At(kDrop) && Enabled(renderCurrent)) {
         Succeed();
-        Leave();
+        Out();
         Show(trfAnim, true);
         Enable(renderCurrent, false);
         if (trfAnim) eng::Tween::LocalMoveY(*trfAnim, -0.47f, 0.5f);

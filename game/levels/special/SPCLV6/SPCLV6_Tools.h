@@ -22,6 +22,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/levels/special/common/DragTool.h"
 #include "game/toolkit/HeldScratchTool.h"
 #include "game/toolkit/TouchList.h"
 
@@ -33,27 +34,15 @@ struct SPCLV6_Spot {
     bool Holds(eng::Vector3 p) const;
 };
 
-class SPCLV6_Tool : public eng::Component {
-public:
-    eng::Ref<TouchSpriteRenderer> touch;   // found on the first frame
-    eng::Ref<eng::SpriteRenderer> render;  // found on the first frame
-    eng::Vector3 posBegin{0, 0, 0};
-
-    void Start() override;
-
+class SPCLV6_Tool : public special::DragTool {
 protected:
-    virtual void OnDown() {}
-    virtual void OnDrag();
-    virtual void OnUp() {}
     bool At(const SPCLV6_Spot& spot) const { return spot.Holds(transform()->localPosition()); }
-    void Order(int order);
     // Held: scale 1 (and a turn) in 0.2 s.
     void Hold(std::optional<float> turn = std::nullopt);
     // Back to the start, at `scale` and turned to `turn`, in 0.2 s.
     void Rest(std::optional<float> scale, std::optional<float> turn);
     // The touch off with the happy face.
     void Succeed();
-    eng::TweenHandle Leave();
 };
 
 class SPCLV6_Rod : public SPCLV6_Tool {

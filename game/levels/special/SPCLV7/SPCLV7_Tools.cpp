@@ -26,23 +26,6 @@ void Loop(const eng::Ref<eng::AudioSource>& source, bool on) { LevelScript::Play
 
 }  // namespace
 
-void SPCLV7_Tool::Start() {
-    touch = GetComponent<TouchSpriteRenderer>();
-    if (!render) render = GetComponent<eng::SpriteRenderer>();
-    posBegin = transform()->localPosition();
-    if (!touch) return;
-    touch->eventOnMouseDown.Subscribe(*this, [this] { OnDown(); });
-    touch->eventOnMouseDrag.Subscribe(*this, [this] { OnDrag(); });
-    touch->eventOnMouseUp.Subscribe(*this, [this] { OnUp(); });
-}
-
-void SPCLV7_Tool::OnDrag() { LevelScript::Follow(*transform()); }
-void SPCLV7_Tool::Order(int order) {
-    if (render) render->SetSortingOrder(order);
-}
-eng::TweenHandle SPCLV7_Tool::Back() { return eng::Tween::LocalMoveTo(*transform(), posBegin, kStep); }
-eng::TweenHandle SPCLV7_Tool::Out() { return OutX(*transform()); }
-
 // ---- phase 1 ----
 
 void SPCLV7_Cooker::Start() {

@@ -33,25 +33,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/levels/special/common/DragTool.h"
 #include "game/toolkit/HeldScratchTool.h"
 
 class TouchSpriteRenderer;
 
-class SPCLV7_Tool : public eng::Component {
-public:
-    eng::Ref<TouchSpriteRenderer> touch;   // found on the first frame
-    eng::Ref<eng::SpriteRenderer> render;  // found on the first frame
-    eng::Vector3 posBegin{0, 0, 0};
-    void Start() override;
-
-protected:
-    virtual void OnDown() {}
-    virtual void OnDrag();
-    virtual void OnUp() {}
-    void Order(int order);
-    eng::TweenHandle Back();
-    eng::TweenHandle Out();
-};
+using SPCLV7_Tool = special::DragTool;
 
 class SPCLV7_Cooker : public eng::Component {
 public:
