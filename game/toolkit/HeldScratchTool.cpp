@@ -111,6 +111,7 @@ void HeldScratchTool::OnUp() {
 }
 
 void HeldScratchTool::Sound(bool held) {
+    if (held && !LoopAllowed()) return;
     if (!choices.heardWhileHeld) {
         LevelScript::PlayLoop(source.get(), held);
         return;

@@ -136,6 +136,9 @@ protected:
     virtual void Missed() { GoHome(); }
     // What shows while the tool is held (called with true on the press, false on the release).
     virtual void Effect(bool /*on*/) {}
+    // Whether the tool's own loop may start on this press (by default
+    // always); stopping it on release asks nothing.
+    virtual bool LoopAllowed() const { return true; }
     // The preparation, `armDelay` after the first frame.
     virtual void Arm();
     // Past the threshold on release: the touch off, then ClickEvent.
