@@ -33,8 +33,10 @@ protected:
         ASSERT_EQ(open, 5);
         for (const char* thing : kThings) {
             const std::string name = thing;
-            EXPECT_EQ(Object(name + "Spot")->GetComponent<eng::SpriteRenderer>()->sprite()->name, name)
-                << "the spot says what it takes";
+            // The caption may write the name as words ("Star fish").
+            std::string said = Object(name + "Spot")->GetComponent<eng::SpriteRenderer>()->sprite()->name;
+            std::erase(said, ' ');
+            EXPECT_EQ(said, name) << "the spot says what it takes";
             PlaceOnSpot(kTray, name);
             EXPECT_TRUE(Shown(name + "Placed")) << name;
             EXPECT_FALSE(Shown(name + "Spot")) << name << "'s empty spot goes";

@@ -50,7 +50,7 @@ protected:
         rt.StepSeconds(1.0f);
         for (const auto& name : kItems) {
             EXPECT_TRUE(Touchable(name)) << name;
-            EXPECT_LE(std::abs(At(name).x), 1.5f) << name;
+            EXPECT_LE(std::abs(Object(name)->transform()->localPosition().x), 1.5f) << name << " lands near its fall's centre";
             EXPECT_GE(At(name).y, kFloorY - 0.5f) << name;
             EXPECT_LE(At(name).y, kFloorY + 1.0f) << name;
         }

@@ -88,7 +88,7 @@ void BuildLevel10(eng::Scene&) {
                       .Box();
     button.Add<TouchSpriteRenderer>();
     auto* blenderSwitch = button.Add<Level10_Button>();
-    Make("Plug", level).At(4.6f, -5.5f).Look({.size = {0.5f, 0.7f}, .color = Color::FromBytes(60, 60, 60), .order = 0})
+    Make("Plug", level).At(4.6f, -5.5f).Look({.size = {0.8f, 0.7f}, .color = Color::FromBytes(60, 60, 60), .order = 0})
         .Add<Level10_Plug>();
 
     // The lid, beside the cup until it is put on.
@@ -159,7 +159,7 @@ void BuildLevel10(eng::Scene&) {
 
     auto umbrellaObject = Make("Umbrella", level).At(1.1f, 2.6f)
                               .Look({.size = {0.8f, 1.4f}, .shape = PlaceholderShape::Ellipse,
-                                     .color = Color::FromBytes(230, 80, 160)}).Box();
+                                     .color = Color::FromBytes(230, 80, 160), .label = "Parasol"}).Box();
     auto* umbrella = Task<Level10_Decor>(level, umbrellaObject);
     umbrella->trfDecor = Make("UmbrellaHeld", umbrellaObject).Hidden()
                              .Look(Flat({.size = {1.0f, 1.6f}, .shape = PlaceholderShape::Ellipse,

@@ -117,10 +117,11 @@ void BuildLevel107(eng::Scene&) {
     old->trfBroken = brokenBulb.transform();
 
     // The new bulb, lying on the shelf; its collider is large enough to
-    // grab at the shelf's scale.
+    // grab at the shelf's scale, and its picture wide enough that its
+    // caption reads there.
     auto newBulb = Make("NewBulb", room).At(Level107_LightDrag::kShelfX, Level107_LightDrag::kShelfY).Rotate(180)
                        .Scale(Level107_LightDrag::kShelfScale)
-                       .Look({.size = kBulbSize, .shape = PlaceholderShape::Ellipse,
+                       .Look({.size = {1.7f, kBulbSize.y}, .shape = PlaceholderShape::Ellipse,
                               .color = Color::FromBytes(250, 250, 235), .label = "New", .order = -3})
                        .Box(Vector2{2.4f, 2.4f});
     newBulb.Add<TouchSpriteRenderer>();

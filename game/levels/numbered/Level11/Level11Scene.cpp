@@ -167,7 +167,7 @@ void BuildLevel11(eng::Scene&) {
                           .Look({.size = {1.4f, 1.8f}, .color = Color::FromBytes(240, 150, 40), .label = "Soup", .order = 3})
                           .Box();
     auto* soupTouch = Touchable(soupObject);
-    eng::Transform* scissors1 = Make("Scissors1", table).At(-40, 2).Look({.size = {1.4f, 0.6f}, .color = Color::FromBytes(150, 150, 160), .label = "Scissors", .order = 20});
+    eng::Transform* scissors1 = Make("Scissors1", table).At(-40, 2).Look({.size = {1.4f, 0.6f}, .color = Color::FromBytes(150, 150, 160), .label = "Shears", .order = 20});
 
     auto vegSpot = Make("VegSpot", table).At(-2.2f, -5.78f);
     auto vegObject = Make("VegPack", vegSpot).At(4.8f, 10.38f)
@@ -175,7 +175,7 @@ void BuildLevel11(eng::Scene&) {
                          .Box();
     auto* vegTouch = Touchable(vegObject);
     auto vegetables = Make("Vegetables", vegObject).Look(Flat({1.4f, 0.7f}, Color::FromBytes(60, 150, 50), -50, PlaceholderShape::Ellipse));
-    eng::Transform* scissors2 = Make("Scissors2", table).At(-40, 3).Look({.size = {1.4f, 0.6f}, .color = Color::FromBytes(150, 150, 160), .label = "Scissors", .order = 20});
+    eng::Transform* scissors2 = Make("Scissors2", table).At(-40, 3).Look({.size = {1.4f, 0.6f}, .color = Color::FromBytes(150, 150, 160), .label = "Shears", .order = 20});
 
     // The boiled kettle: it pours from a point fixed in its stand's space,
     // upper left of the cup.

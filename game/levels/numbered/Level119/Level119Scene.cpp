@@ -154,7 +154,7 @@ void BuildLevel119(eng::Scene&) {
     phase->trfBoxJewel = boxJewel.transform();
     auto earringObject = Make("Earring", work).At(kSpot)
                              .Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle, .color = kGold,
-                                    .label = "Earring", .order = -2}).Box();
+                                    .label = "Ear ring", .order = -2}).Box();
     earringObject.Add<TouchSpriteRenderer>();
     auto* earring = earringObject.Add<Level119_Khuyen>();
     earring->posDrop = {0, -5.2f, 0};

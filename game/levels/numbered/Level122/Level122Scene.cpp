@@ -296,7 +296,7 @@ void BuildLevel122(eng::Scene&) {
     };
     gun->trfBrown = paintLook("HalfBrown", Color::FromBytes(120, 80, 50), "");
     gun->trfYellow = paintLook("HalfYellow", Color::FromBytes(240, 210, 60), "");
-    gun->trfRequirment = paintLook("MixedPaint", kNewColour, "mixed")->gameObject();
+    gun->trfRequirment = paintLook("MixedPaint", kNewColour, "Mix")->gameObject();
     gun->trfWater = Make("Spray", gun).At(Level122_Brush1::kSpray.tip.x / 2, Level122_Brush1::kSpray.tip.y).Hidden()
                         .Look(Flat({.size = {2.2f, 0.8f}, .shape = PlaceholderShape::Ellipse,
                                .color = Color::FromBytes(230, 170, 90), .order = 3}))

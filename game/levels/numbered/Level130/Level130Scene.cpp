@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
@@ -78,7 +79,7 @@ void BuildLevel130(eng::Scene&) {
     for (const Item& item : kItems) {
         const std::string n = item.name;
         Make(n + "Spot", room).At(item.place)
-            .Look(Flat({.size = item.size, .color = Color(0, 0, 0, 0.15f), .order = -6}));
+            .Look(Flat({.size = item.size, .color = Faint(item.color), .order = -6}));
         auto object = Make(n, room).At(item.start).Look({.size = item.size, .color = item.color}).Box();
         auto* touch = object.Add<TouchSpriteRenderer>();
         object.Add<Level130_DragDrop>()->posDrop = {item.place.x, item.place.y, 0};

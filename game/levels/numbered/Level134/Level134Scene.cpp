@@ -186,7 +186,7 @@ void BuildLevel134(eng::Scene&) {
     auto water1Holder = Holder(level, "Water1Holder");
     phase->trfWater1 = water1Holder.transform();
     auto* water1 = Tool<Level134_Water1>(water1Holder, "Water1", {0, -5, 0},
-                                         ToolLook({1.2f, 1.2f}, Color::FromBytes(90, 150, 220), "Shower"));
+                                         ToolLook({1.2f, 1.2f}, Color::FromBytes(90, 150, 220), "Water"));
     water1->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowPowder1);
     kit::Works(water1, water, "pour_water");
     Stream(water1, dog, "Water1");
@@ -218,7 +218,7 @@ void BuildLevel134(eng::Scene&) {
     auto water2Holder = Holder(level, "Water2Holder");
     phase->trfWater2 = water2Holder.transform();
     auto* water2 = Tool<Level134_Water2>(water2Holder, "Water2", {0, -5, 0},
-                                         ToolLook({1.2f, 1.2f}, Color::FromBytes(90, 150, 220), "Shower"));
+                                         ToolLook({1.2f, 1.2f}, Color::FromBytes(90, 150, 220), "Water"));
     water2->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowPowder2);
     kit::Works(water2, water, "pour_water");
     water2->rubsheetFoam = foam.sheet;

@@ -34,11 +34,12 @@ struct Food {
     int shelf;  // its category
     Vector2 start;
     PlaceholderShape shape;
+    float lookWidth = 1.6f;  // its picture; the collider is kFoodSize for every food
 };
 const Food kFoods[] = {
     {"Apple", 1, {-3.4f, -3.5f}, PlaceholderShape::Ellipse},
     {"Juice", 0, {0.0f, -3.5f}, PlaceholderShape::RoundedRectangle},
-    {"Cucumber", 2, {3.4f, -3.5f}, PlaceholderShape::Ellipse},
+    {"Cucumber", 2, {3.4f, -3.5f}, PlaceholderShape::Ellipse, 1.85f},
     {"Soda", 0, {-3.4f, -5.1f}, PlaceholderShape::RoundedRectangle},
     {"Peas", 2, {0.0f, -5.1f}, PlaceholderShape::Circle},
     {"Cherry", 1, {3.4f, -5.1f}, PlaceholderShape::Circle},
@@ -78,7 +79,8 @@ void BuildLevel138(eng::Scene&) {
 
     for (const Food& food : kFoods) {
         auto object = Make(food.name, kitchen).At(food.start)
-                          .Look({.size = kFoodSize, .shape = food.shape, .color = kShelves[food.shelf].color}).Box();
+                          .Look({.size = {food.lookWidth, kFoodSize.y}, .shape = food.shape, .color = kShelves[food.shelf].color})
+                          .Box(kFoodSize);
         Task<Level138_DragDrop>(level, object)->Index = food.shelf;
     }
 }

@@ -62,7 +62,7 @@ void BuildLevel145(eng::Scene&) {
         phases->renders.emplace_back(r);
     }
     auto scratch = Make("Scratch", room).At(1.6f, 2.8f, 0.4f).Look({.size = {1.8f, 1.4f}, .color = Color(0.4f, 0.3f, 0.25f, 0.5f),
-                                                                  .label = "scratches", .order = -6});
+                                                                  .label = "Scratch", .order = -6});
     auto carpet = Make("Carpet", room).At(0, -3.2f, 0.35f).Hidden()
                       .Look(Flat({.size = {7.0f, 1.6f}, .shape = eng::PlaceholderShape::Ellipse,
                              .color = Color::FromBytes(220, 80, 90), .order = -5}));

@@ -40,7 +40,7 @@ void BuildLevel15(eng::Scene&) {
                                              .color = Color::FromBytes(196, 160, 120), .order = -10}));
     Make("Wall", level).At(kSocketAt.x, kSocketAt.y).Look(Flat({.size = {1.4f, 1.8f}, .color = Color::FromBytes(235, 235, 235),
                                                            .order = -8}));
-    auto socket = Make("Socket", level).At(kSocketAt).Look({.size = {0.9f, 1.1f}, .color = Color::FromBytes(90, 90, 95),
+    auto socket = Make("Socket", level).At(kSocketAt).Look({.size = {1.3f, 1.1f}, .color = Color::FromBytes(90, 90, 95),
                                                             .label = "socket", .order = -7});
 
     // The blender: motor base with its switch, the jar standing on it.

@@ -24,13 +24,14 @@ struct Thing {
     Vector2 place;  // world
     Vector2 size;
     Color color;
+    std::string label = name;
 };
 const std::vector<Thing> kThings = {
     {"Castle", {-2.6f, -0.6f}, {2.0f, 2.4f}, Color::FromBytes(200, 160, 120)},
     {"Plant", {2.8f, -0.4f}, {1.4f, 2.6f}, Color::FromBytes(70, 180, 90)},
     {"Shell", {0, -1.4f}, {1.4f, 1.1f}, Color::FromBytes(250, 190, 200)},
     {"Chest", {2.8f, 3.2f}, {1.8f, 1.3f}, Color::FromBytes(170, 110, 50)},
-    {"Starfish", {-2.6f, 3.4f}, {1.4f, 1.4f}, Color::FromBytes(250, 140, 70)},
+    {"Starfish", {-2.6f, 3.4f}, {1.4f, 1.4f}, Color::FromBytes(250, 140, 70), "Star fish"},
 };
 struct Swimmer {
     Vector2 at;
@@ -75,10 +76,10 @@ void BuildLevel150(eng::Scene&) {
     for (int i = 0; i < count; ++i) {
         const Thing& th = kThings[i];
         auto spot = Make(th.name + "Spot", level).At(th.place.x, th.place.y, 0.4f)
-                        .Look({.size = th.size, .color = Color(1, 1, 1, 0.35f), .label = th.name, .order = -4});
+                        .Look({.size = th.size, .color = Color(1, 1, 1, 0.35f), .label = th.label, .order = -4});
         auto placed = Make(th.name + "Placed", level).At(th.place.x, th.place.y, 0.4f).Hidden()
-                          .Look({.size = th.size, .color = th.color, .label = th.name, .order = 0});
-        auto item = TrayKit::MakeItem(rig.tray, th.name, i, {.size = th.size, .color = th.color, .label = th.name});
+                          .Look({.size = th.size, .color = th.color, .label = th.label, .order = 0});
+        auto item = TrayKit::MakeItem(rig.tray, th.name, i, {.size = th.size, .color = th.color, .label = th.label});
         auto* drag = item.Add<Level150_DragDrop>();
         level->itemGames.emplace_back(drag);
         drag->posEnd = {th.place.x, th.place.y, 0};

@@ -41,6 +41,9 @@ Color CatchColor(const std::string& kind) {
     return Color::FromBytes(130, 120, 110);
 }
 
+// What a catch reads as: "diamond" is too long for a diamond's circle.
+std::string Caption(const std::string& kind) { return kind == "diamond" ? "gem" : kind; }
+
 std::shared_ptr<eng::SkeletonData> MinerSkeleton() {
     auto data = std::make_shared<eng::SkeletonData>();
     data->name = "Miner";
@@ -71,7 +74,7 @@ void BuildLevel153(eng::Scene&) {
         Make(c.kind, catches).At(c.at).Look({.size = {c.radius * 2, c.radius * 2},
                                               .shape = std::string(c.kind) == "stone" ? PlaceholderShape::Ellipse
                                                                                       : PlaceholderShape::Circle,
-                                              .color = CatchColor(c.kind), .label = c.kind, .order = 0})
+                                              .color = CatchColor(c.kind), .label = Caption(c.kind), .order = 0})
             .Circle(c.radius);
 
     // The rope: the pivot swings, the claw travels, the picture stretches.

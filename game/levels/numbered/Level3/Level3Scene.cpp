@@ -18,24 +18,27 @@ struct Item {
     eng::PlaceholderShape shape;
     eng::Vector2 spot;  // world place in the box
     eng::Color color;   // one of its own, which its spot shows too
+    float fallX;        // where along the floor its fall is centred
 };
 
-// The floor the items drop onto: they land within 1.5 of its middle, and
-// start 14 above it, out of sight: high enough that the tallest item waits
-// wholly above the screen's top (y 9.6), and low enough that the heap stays
-// clear of the box.
+// The floor the items drop onto: each lands within 1.5 of its own point of
+// the floor (its fall's centre), and starts 14 above it, out of sight: high
+// enough that the tallest item waits wholly above the screen's top (y 9.6),
+// and low enough that the heap stays clear of the box. The points spread the
+// heap along the floor, so that no item lies wholly under the others.
 constexpr eng::Vector2 kFloor{0, -3.0f};
 // The box: its lid closes 1.23 above the box object, where the box's body is.
 constexpr eng::Vector2 kBox{0, 1.77f};
 
-// Small enough that the heap, spread over 3 x 1.5 units, leaves a part of
-// most items in view; each spot is tinted its item's colour besides.
+// Small enough that the heap leaves a part of every item in view; each spot
+// is tinted its item's colour besides. The widest fall at either end of the
+// floor, the last (drawn on top) in the middle.
 const std::vector<Item> kItems = {
-    {"Sweater", {2.4f, 1.7f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 4.4f}, eng::Color::FromBytes(100, 220, 150)},
-    {"Book", {1.6f, 2.0f}, eng::PlaceholderShape::Rectangle, {2.2f, 4.3f}, eng::Color::FromBytes(80, 130, 230)},
-    {"Shoes", {2.0f, 1.1f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 1.5f}, eng::Color::FromBytes(230, 100, 90)},
-    {"Ball", {1.2f, 1.2f}, eng::PlaceholderShape::Circle, {0.6f, 1.6f}, eng::Color::FromBytes(250, 200, 60)},
-    {"Teddy", {1.3f, 1.7f}, eng::PlaceholderShape::Ellipse, {2.7f, 1.6f}, eng::Color::FromBytes(200, 130, 230)},
+    {"Sweater", {2.4f, 1.7f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 4.4f}, eng::Color::FromBytes(100, 220, 150), -2.6f},
+    {"Book", {1.6f, 2.0f}, eng::PlaceholderShape::Rectangle, {2.2f, 4.3f}, eng::Color::FromBytes(80, 130, 230), 2.6f},
+    {"Shoes", {2.0f, 1.1f}, eng::PlaceholderShape::RoundedRectangle, {-1.9f, 1.5f}, eng::Color::FromBytes(230, 100, 90), -1.3f},
+    {"Ball", {1.2f, 1.2f}, eng::PlaceholderShape::Circle, {0.6f, 1.6f}, eng::Color::FromBytes(250, 200, 60), 1.3f},
+    {"Teddy", {1.3f, 1.7f}, eng::PlaceholderShape::Ellipse, {2.7f, 1.6f}, eng::Color::FromBytes(200, 130, 230), 0.0f},
 };
 
 void BuildLevel3(eng::Scene&) {
@@ -66,13 +69,14 @@ void BuildLevel3(eng::Scene&) {
         auto spot = Make(name + "Spot", level).At(item.spot).Look(
             {.size = item.size, .shape = item.shape, .color = eng::Color(0.86f, 0.76f, 0.62f, 1), .label = name,
              .order = -6});
+        auto fall = Make(name + "Fall", floor).At(item.fallX, 0);
         auto* drag = Tool<Level107New_DragDrop>(
-            Make(name, floor).At(0, Level107New_AllPhase::kDropHeight).Look({.size = item.size, .shape = item.shape, .color = item.color}));
+            Make(name, fall).At(0, Level107New_AllPhase::kDropHeight).Look({.size = item.size, .shape = item.shape, .color = item.color}));
         // Its spot is tinted the item's colour, so the item is found by its
         // colour even where the heap covers its name.
         ShowsWhatItTakes(spot.transform(), *drag->gameObject(), {0, 0}, 0.45f);
         TouchSpriteRenderer* touch = TouchOf(drag);
-        drag->posDrop = {item.spot.x - kFloor.x, item.spot.y - kFloor.y, 0};
+        drag->posDrop = {item.spot.x - kFloor.x - item.fallX, item.spot.y - kFloor.y, 0};
         touch->ActiveFalse();  // switched on when it lands
         phase->touchCheckes.emplace_back(touch);
     }

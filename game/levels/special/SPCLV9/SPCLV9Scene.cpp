@@ -44,13 +44,16 @@ struct Dish {
     PlaceholderShape shape;
     Color color;
     int bites;  // sprites: the whole dish, then one per bitten state
+    // Its picture's width, wide enough for the caption the cards use; the
+    // collider is kDishSize for every dish.
+    float width = kDishSize.x;
 };
 const Dish kDishes[SPCLV9_Menu::kDishes] = {
     {"FriedChicken", PlaceholderShape::RoundedRectangle, Color::FromBytes(220, 150, 60), 3},
-    {"Dumplings", PlaceholderShape::Ellipse, Color::FromBytes(245, 235, 210), 3},
-    {"Hamburger", PlaceholderShape::Circle, Color::FromBytes(200, 120, 60), 3},
+    {"Dumplings", PlaceholderShape::Ellipse, Color::FromBytes(245, 235, 210), 3, 1.9f},
+    {"Hamburger", PlaceholderShape::Ellipse, Color::FromBytes(200, 120, 60), 3, 2.0f},
     {"FriedShrimp", PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 150, 110), 2},
-    {"Macarons", PlaceholderShape::Circle, Color::FromBytes(240, 170, 200), 3},
+    {"Macarons", PlaceholderShape::Ellipse, Color::FromBytes(240, 170, 200), 3, 1.8f},
     {"Kimbap", PlaceholderShape::Rectangle, Color::FromBytes(70, 110, 70), 3},
     {"CottonCandy", PlaceholderShape::Ellipse, Color::FromBytes(250, 190, 230), 2},
     {"PeachJuice", PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 180, 130), 1},
@@ -60,9 +63,10 @@ const Dish kDishes[SPCLV9_Menu::kDishes] = {
 SPCLV9_Food* MakeDish(const ObjectBuilder& parent, int type, int copy, eng::Transform* mouth) {
     const Dish& d = kDishes[type];
     const std::string text = SPCLV9_Menu::CardText(static_cast<Type>(type));
+    const Vector2 look{d.width, kDishSize.y};
     auto object = Make(std::string(d.name) + std::to_string(copy), parent).Hidden()
-                      .Look({.size = kDishSize, .shape = d.shape, .color = d.color, .label = text, .order = 0})
-                      .Box();
+                      .Look({.size = look, .shape = d.shape, .color = d.color, .label = text, .order = 0})
+                      .Box(kDishSize);
     auto* food = object.Add<SPCLV9_Food>();
     food->touch = object.Add<TouchSpriteRenderer>();
     food->render = object.sprite();
@@ -73,7 +77,7 @@ SPCLV9_Food* MakeDish(const ObjectBuilder& parent, int type, int copy, eng::Tran
     for (int b = 1; b < d.bites; ++b) {
         const float left = 1.0f - static_cast<float>(b) / static_cast<float>(d.bites);
         food->spr.push_back(eng::Placeholder::MakeSprite(b + 1 == d.bites ? "last bite" : "bitten",
-                                                         kDishSize * (0.5f + 0.5f * left), d.shape, d.color));
+                                                         look * (0.5f + 0.5f * left), d.shape, d.color));
     }
     return food;
 }
