@@ -219,6 +219,9 @@ void TweenPool::Compact() {
     for (std::size_t i = 0; i < active_.size(); ++i) {
         TweenSlot* s = &At(active_[i].slot);
         if (s->parent != kNoSlot) continue;  // a step of a sequence: its sequence owns it now
+        // A step freed with its sequence earlier in this pass: its record
+        // goes too, or a tween that takes the slot next would run twice.
+        if (s->state == State::Free) continue;
         if (s->state == State::Dead) {
             Recycle(*s);
             continue;

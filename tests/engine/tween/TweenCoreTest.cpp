@@ -436,6 +436,32 @@ TEST(TweenEase, KnownValues) {
     EXPECT_GT(EaseValue(Ease::OutBack, 0.8f, 3.0f), EaseValue(Ease::OutBack, 0.8f));
 }
 
+TEST_F(TweenTest, ASequenceKilledBeforeItsFirstFrameLeavesNoStepRunningTwiceInItsSlot) {
+    // The sequence is made before its steps, so its slots come first in
+    // the running list: its steps' slots are freed with it, and a tween
+    // that takes one of them later runs at its own pace.
+    Prop a, b;
+    for (int round = 0; round < 3; ++round) {
+        auto seq = Sequence::Create();
+        seq.Append(PropTo(a, 1, 1)).Append(PropTo(b, 1, 1));
+        seq.Kill();
+        clock.Step(0.1f);
+    }
+    int fired = 0;
+    float at = -1, now = 0;
+    for (int i = 0; i < 4; ++i)
+        Tween::DelayedCall(0.2f, [&] {
+            ++fired;
+            if (at < 0) at = now;
+        });
+    for (int frame = 0; frame < 30 && fired < 4; ++frame) {
+        now += 1.0f / 60;
+        clock.Step(1.0f / 60);
+    }
+    EXPECT_EQ(fired, 4);
+    EXPECT_NEAR(at, 0.2f, 1.5f / 60) << "a delayed call in a freed step's slot fired early";
+}
+
 TEST_F(TweenTest, KeyframedCurveEaseMapsAsItsKeysSay) {
     Prop p;
     // A curve that rises to 1 at half time and comes back to 0.5.

@@ -368,41 +368,37 @@ void Road::TapHomeCell(const Stop& stop) {
     TapUi(cell->btnOnClick.get());
 }
 
+namespace {
+// The row of the home list that shows `stop`; past the end when none does.
+int RowOf(const UIMainMenu& home, const Stop& stop) {
+    const std::vector<LevelRowData>& rows = home.model.Datas;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const LevelRowData& row = rows[r];
+        if (stop.special ? row.IsSPC && row.IndexLevel1 == stop.number
+                         : !row.IsSPC && (row.IndexLevel1 == stop.number || row.IndexLevel2 == stop.number))
+            return static_cast<int>(r);
+    }
+    return static_cast<int>(rows.size());
+}
+}  // namespace
+
 const LevelCell* Road::FindHomeCell(const Stop& stop) {
     UIMainMenu* home = UIMainMenu::Instance.get();
     EXPECT_NE(home, nullptr);
     if (!home) return nullptr;
-    // A special row is placed by the numbered level of the row after it.
-    int place = stop.number - 1;
-    if (stop.special) {
-        const std::vector<LevelRowData>& rows = home->model.Datas;
-        place = 0;
-        for (size_t r = 0; r < rows.size(); ++r)
-            if (rows[r].IsSPC && rows[r].IndexLevel1 == stop.number) {
-                for (size_t k = r + 1; k < rows.size(); ++k)
-                    if (!rows[k].IsSPC) {
-                        place = rows[k].IndexLevel1 - 1;
-                        break;
-                    }
-                break;
-            }
-    }
+    const int place = stop.number - 1;
     // The list binds only the rows near the view: it is dragged towards the
     // cell until the cell is bound, then by as much as brings it into view.
     const LevelCell* cell = nullptr;
     for (int stroke = 0; stroke < 60 && !cell; ++stroke) {
         const LevelCell* bound = nullptr;
-        int lowest = 1 << 30, highest = -1;
         for (const auto& row : home->taskMainMenus) {
             if (!row || !row->gameObject()->activeInHierarchy()) continue;
             if (stop.special && row->rectSPC && row->rectSPC->gameObject()->activeInHierarchy() &&
                 row->rectSPC->IndexLevel == stop.number - 1)
                 bound = row->rectSPC.get();
             for (const TaskLevel* c : {row->rectLV1.get(), row->rectLV2.get()}) {
-                if (!c || !c->gameObject()->activeInHierarchy()) continue;
-                lowest = std::min(lowest, c->IndexLevel);
-                highest = std::max(highest, c->IndexLevel);
-                if (!stop.special && c->IndexLevel == place) bound = c;
+                if (c && c->gameObject()->activeInHierarchy() && !stop.special && c->IndexLevel == place) bound = c;
             }
         }
         if (bound && InView(bound)) {
@@ -415,8 +411,10 @@ const LevelCell* Road::FindHomeCell(const Stop& stop) {
         if (bound) {
             push = std::clamp(480 - ScreenCentre(bound).y, -300.0f, 300.0f);
         } else {
-            const bool down = highest < place || (lowest <= place && highest >= place && stroke % 2 == 0);
-            push = down ? 360.0f : -360.0f;
+            // Not bound: the list's row of the cell lies above or below the
+            // rows bound from the top of the view.
+            const int first = static_cast<int>(home->ContentY() / UIMainMenu::kPitch);
+            push = RowOf(*home, stop) > first ? 360.0f : -360.0f;
         }
         const eng::Vector2 from{12, push > 0 ? 300.0f : 660.0f}, to{12, from.y + push};
         input.PressScreen(from);
