@@ -82,6 +82,14 @@ void Level196_Scoop::Dragged() {
     }
 }
 
+eng::TweenHandle Level196_Scoop::Away() {
+    if (touch) touch->ActiveFalse();
+    auto move = eng::Tween::MoveX(*transform(), Level196_AllPhase::kAway, 1).SetLink(*this);
+    Finish();
+    LevelScript::Love();
+    return move;
+}
+
 eng::TweenHandle Level196_Scoop::ToRest() {
     return eng::Tween::MoveTo(*transform(), Rest(), LevelScript::kStepTime).SetLink(*this);
 }
@@ -95,10 +103,7 @@ void Level196_Phase1_Shovel::Leave() { if (Level196::Control()) Level196::Contro
 
 void Level196_Phase1_Shovel::Released() {
     if (Done()) {
-        if (touch) touch->ActiveFalse();
-        eng::Tween::MoveX(*transform(), Level196_AllPhase::kAway, 1).SetLink(*this);
-        Finish();
-        LevelScript::Love();
+        Away();
         return;
     }
     ToRest();
@@ -132,12 +137,9 @@ void Level196_Phase1_Spoon::Released() {
         Idle();
         return;
     }
-    if (touch) touch->ActiveFalse();
-    eng::Tween::MoveX(*transform(), Level196_AllPhase::kAway, 1).SetLink(*this).OnComplete([] {
+    Away().OnComplete([] {
         if (Level196::Control()) Level196::Control()->NextPhase2();
     });
-    Finish();
-    LevelScript::Love();
 }
 
 bool Level196_Phase2_Spoon::SourceUsed() const { return !Level196::Control() || Level196::Control()->EmptyCoffeeInBowlPhase2(); }
@@ -146,10 +148,7 @@ void Level196_Phase2_Spoon::Leave() { if (Level196::Control()) Level196::Control
 
 void Level196_Phase2_Spoon::Released() {
     if (Done()) {
-        if (touch) touch->ActiveFalse();
-        eng::Tween::MoveX(*transform(), Level196_AllPhase::kAway, 1).SetLink(*this);
-        Finish();
-        LevelScript::Love();
+        Away();
         return;
     }
     ToRest().OnComplete([this] { Orders(0); });

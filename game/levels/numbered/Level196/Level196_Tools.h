@@ -78,6 +78,8 @@ protected:
         return {render.get(), renderFore.get(), renderCoffee.get()};
     }
     eng::TweenHandle ToRest();
+    // Done: its bridge off, it slides away (the move returned), switched off, a love reaction.
+    eng::TweenHandle Away();
 };
 
 class Level196_Phase1_Shovel : public Level196_Scoop {
