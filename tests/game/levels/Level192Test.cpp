@@ -103,7 +103,7 @@ TEST_F(Level192Play, TrashBesideTheBinGoesBack) {
     EXPECT_NEAR(At("Can").x, home.x, 1e-3f);
     EXPECT_NEAR(At("Can").y, home.y, 1e-3f);
     EXPECT_EQ(Order("Can"), 4);
-    DragTo("Can", kBin + Vector2{1.38f, -1.18f});
+    DragTo("Can", kBin + Vector2{1.38f, 1.18f});  // its upper corner: the lower one lies in the banner band
     rt.StepSeconds(0.1f);
     EXPECT_FALSE(Shown("Can")) << "the bin's edge counts as inside";
 }
