@@ -39,7 +39,9 @@ const Pair kPairs[Level170_AllPhase::kPairs] = {
 constexpr int kSecondOrder[Level170_AllPhase::kPairs] = {6, 11, 2, 15, 9, 0, 13, 4, 14, 7, 1, 10, 3, 12, 8, 5};
 
 constexpr Vector2 kCard{2.3f, 2.2f};
-constexpr Vector2 kIcon{2.0f, 1.5f};
+// Wide enough for "chimpanzee" on one line at the smallest caption size;
+// the card, which takes the press, stays as it is.
+constexpr Vector2 kIcon{2.2f, 1.5f};
 constexpr float kColumns[] = {-3.75f, -1.25f, 1.25f, 3.75f};
 constexpr float kRows[] = {5.5f, 3.1f, 0.7f, -1.7f};
 constexpr float kAnswerY = -4.6f;  // the two chosen pictures and the merge
