@@ -135,7 +135,7 @@ void BagScreen(Row& row) {
                            {"Nuts", {-2.6f, 0.6f}, Color::FromBytes(200, 170, 90)},
                            {"Springs", {-1.2f, 0.6f}, Color::FromBytes(120, 200, 200)}};
     for (const Loose& l : loose) {
-        auto item = Make(l.name, root).Look({.size = {1.3f, 0.9f}, .shape = kRound, .color = l.color,
+        auto item = Make(l.name, root).Look({.size = {1.4f, 0.9f}, .shape = kRound, .color = l.color,
                                              .label = l.name, .order = 4});
         auto* popped = Listed(phase, item.Add<Level159_ItemPhase1_H>());
         popped->trfBegin = bagObject.transform();
