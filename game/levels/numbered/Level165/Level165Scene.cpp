@@ -28,7 +28,8 @@ constexpr float kWait = 14.5f;  // where a screen or stage waits
 constexpr float kAnim = 0.8f;   // the pours' animations
 constexpr Vector2 kPot{0, 3.7f};
 constexpr Vector2 kSauceBowl{2.17f, 5.3f};
-constexpr Vector2 kItem{1.4f, 1.1f};
+// Room for "Noodles" and "Sesame" on one line at the smallest caption size.
+constexpr Vector2 kItem{1.5f, 1.1f};
 
 const Color kRice = Color::FromBytes(250, 245, 230), kNoodle = Color::FromBytes(240, 215, 140),
             kRed = Color::FromBytes(215, 60, 50), kGreen = Color::FromBytes(110, 180, 80),
@@ -36,8 +37,10 @@ const Color kRice = Color::FromBytes(250, 245, 230), kNoodle = Color::FromBytes(
             kDimsum = Color::FromBytes(245, 230, 200), kGrey = Color::FromBytes(110, 110, 120);
 
 ObjectBuilder Thing(const std::string& name, const ObjectBuilder& parent, Vector2 at, Vector2 size, Color color,
-                    int order = 0, PlaceholderShape shape = PlaceholderShape::RoundedRectangle) {
-    return Make(name, parent).At(at).Look({.size = size, .shape = shape, .color = color, .label = name, .order = order});
+                    int order = 0, PlaceholderShape shape = PlaceholderShape::RoundedRectangle,
+                    const std::string& caption = {}) {
+    return Make(name, parent).At(at).Look(
+        {.size = size, .shape = shape, .color = color, .label = caption.empty() ? name : caption, .order = order});
 }
 ObjectBuilder Piece(const std::string& name, const ObjectBuilder& parent, Vector2 at, Vector2 size, Color color,
                     int order, PlaceholderShape shape = PlaceholderShape::Ellipse) {
@@ -245,7 +248,7 @@ void PhaseTwo(Level165_AllPhase* c, const ObjectBuilder& phase) {
     for (int i = 0; i < 3; ++i) {
         auto* dimsum = ToolOf<Level165_DragDropPhase2>(
             Thing("Dimsum" + std::to_string(i + 1), dish, {-1.6f + 1.6f * static_cast<float>(i), 0}, {1.1f, 1.0f},
-                  kDimsum, 1, PlaceholderShape::Circle));
+                  kDimsum, 1, PlaceholderShape::Circle, "Dim sum"));
         dimsum->touchRequirment = TouchOf(items[6]);
         eng::Ref<TouchSpriteRenderer> touch(TouchOf(dimsum));
         eng::Ref<eng::GameObject> self(dimsum->gameObject());
@@ -265,7 +268,7 @@ void PhaseTwo(Level165_AllPhase* c, const ObjectBuilder& phase) {
         const std::string n = std::to_string(i + 1);
         auto* dipped = ToolOf<Level165_DimsumPhase2>(Thing("Dipped" + n, stage, {-2.6f + 2.6f * static_cast<float>(i), 1.6f},
                                                             {1.1f, 1.0f}, Color::FromBytes(200, 110, 70), 1,
-                                                            PlaceholderShape::Circle));
+                                                            PlaceholderShape::Circle, "Dim sum"));
         dipped->trfDimsumInBowl = Piece("DimsumInBowl" + n, stage, {-1.2f + 1.2f * static_cast<float>(i), -1.9f},
                                         {0.9f, 0.8f}, Color::FromBytes(200, 110, 70), -4).Hidden().transform();
         c->touchDimsumInBowlPhase2.emplace_back(Off(TouchOf(dipped)));
@@ -306,7 +309,7 @@ void PhaseThree(Level165_AllPhase* c, const ObjectBuilder& phase) {
     for (size_t i = 0; i < std::size(boxed); ++i) {
         const Vector2 slot{-1.4f + 1.4f * static_cast<float>(i), 4.6f};
         auto* piece = ToolOf<Level165_DragDropPhase3_2>(
-            Thing(boxed[i].name, stage, {-2.8f + 2.8f * static_cast<float>(i), -2.6f}, {1.3f, 1.1f}, boxed[i].color, 1));
+            Thing(boxed[i].name, stage, {-2.8f + 2.8f * static_cast<float>(i), -2.6f}, {1.4f, 1.1f}, boxed[i].color, 1));
         auto slotMark = Make(std::string(boxed[i].name) + "Slot", stage).At(slot);
         ShowsWhatItTakes(slotMark.transform(), *piece->gameObject());
         piece->trfEnd = Piece(std::string(boxed[i].name) + "InBox", stage, slot, {1.1f, 0.9f}, boxed[i].color, -3,
