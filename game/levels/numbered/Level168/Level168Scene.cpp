@@ -24,6 +24,8 @@ constexpr Vector2 kPan{0.16f, 4.5f};
 constexpr Vector2 kBowl{0.26f, 1.54f};  // the serving bowl of phase 3
 constexpr float kAnimTime = 0.6f;       // every step's animation
 constexpr Vector2 kTool{1.3f, 1.3f};
+// Room for "Noodles" and "Sesame" on one line at the smallest caption size.
+constexpr Vector2 kWideTool{1.5f, 1.3f}, kGarnish{1.5f, 1.5f};
 
 const Color kPanColor = Color::FromBytes(60, 60, 70), kEgg = Color::FromBytes(250, 210, 70),
             kNoodle = Color::FromBytes(240, 220, 150), kWater = Color::FromBytes(120, 180, 240),
@@ -113,7 +115,8 @@ void BuildLevel168(eng::Scene&) {
     water->trfEgg = omelette.transform();
     water->trfAnimation = Animation(Piece("WaterPour", phase2, {-1.0f, 5.2f}, {0.4f, 1.6f}, kWater, -5),
                                     {boiling.go()});
-    auto* noodles = Tool168<Level168_Noodle>("Noodles", phase2, {0.6f, -2.6f}, kNoodle);
+    auto* noodles = Tool168<Level168_Noodle>("Noodles", phase2, {0.6f, -2.6f}, kNoodle,
+                                                    PlaceholderShape::RoundedRectangle, kWideTool);
     noodles->trfButton = boiling.transform();
     noodles->trfAnimation = Animation(Piece("NoodlesDrop", phase2, {kPan.x, kPan.y + 0.8f}, {1.6f, 1.0f}, kNoodle, -5),
                                       {noodlesInPan.go()});
@@ -151,7 +154,7 @@ void BuildLevel168(eng::Scene&) {
                                  {"Chilli", kRed, {0, -3.4f}, {0, 0.8f}},
                                  {"Sesame", Color::FromBytes(245, 235, 200), {2.6f, -3.4f}, {1.2f, 0.3f}}};
     for (const Garnish& g : garnishes) {
-        auto* garnish = Tool168<Level168_Topping2>(g.name, phase3, g.at, g.color, PlaceholderShape::Circle);
+        auto* garnish = Tool168<Level168_Topping2>(g.name, phase3, g.at, g.color, PlaceholderShape::Circle, kGarnish);
         auto in = Piece(std::string(g.name) + "InBowl", phase3, kBowl + g.inBowl, {0.9f, 0.5f}, g.color, -5).Hidden();
         garnish->trfAnimation =
             Animation(Piece(std::string(g.name) + "Drop", phase3, kBowl + g.inBowl + Vector2{0, 1.0f}, {0.6f, 0.6f},
