@@ -59,9 +59,11 @@ const Thing kBasket[] = {
     {"Soap", {0, 0.3f}, {1.25f, 2.5f}, {1.0f, 0.75f}, Color::FromBytes(250, 180, 210), 25},
     {"Bottle", {2.0f, 0.3f}, {0, 0.35f}, {0.8f, 1.4f}, Color::FromBytes(120, 200, 120), 15},
 };
+// The books are wide enough for "Book blue" in two lines along the spine;
+// the drop's reach across stays its half-unit floor.
 const Thing kShelf[] = {
-    {"BookRed", {-2.0f, -4.0f}, {-0.6f, 2.9f}, {0.8f, 1.6f}, Color::FromBytes(210, 70, 70), -30},
-    {"BookBlue", {2.0f, -4.0f}, {0.6f, 2.9f}, {0.8f, 1.6f}, Color::FromBytes(70, 110, 210), 30},
+    {"BookRed", {-2.0f, -4.0f}, {-0.6f, 2.9f}, {0.85f, 1.6f}, Color::FromBytes(210, 70, 70), -30},
+    {"BookBlue", {2.0f, -4.0f}, {0.6f, 2.9f}, {0.85f, 1.6f}, Color::FromBytes(70, 110, 210), 30},
 };
 const Thing kDrawer[] = {
     {"Spoon", {-2.0f, -4.0f}, {-1.0f, 1.0f}, {0.6f, 2.0f}, Color::FromBytes(200, 200, 210), 40},
