@@ -47,7 +47,7 @@ struct Thing {
 const Thing kThings[] = {
     {"Laptop", {1.6f, -4.2f}, -25, {-1.4f, 3.4f}, {3.0f, 1.8f}, Color::FromBytes(90, 100, 120), -1},
     {"Cup", {-3.6f, -4.4f}, 30, {3.4f, 3.6f}, {1.1f, 1.3f}, Color::FromBytes(90, 170, 220), -1},
-    {"Pen", {-0.6f, -1.2f}, 50, {3.4f, 4.0f}, {0.4f, 1.6f}, Color::FromBytes(240, 120, 40), 1},
+    {"Pen", {-0.6f, -1.2f}, 50, {3.4f, 4.0f}, {0.45f, 1.6f}, Color::FromBytes(240, 120, 40), 1},
     {"Mouse", {3.4f, -0.6f}, -40, {1.1f, 2.9f}, {0.8f, 1.0f}, Color::FromBytes(60, 60, 70), 0},
     {"Books", {-3.4f, 0.8f}, 15, {-1.2f, 0.6f}, {2.4f, 1.2f}, Color::FromBytes(160, 90, 160), -1},
 };
