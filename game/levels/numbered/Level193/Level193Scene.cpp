@@ -54,7 +54,9 @@ const Cloth kClothes[] = {
 };
 constexpr Vector2 kClothSize{1.3f, 1.1f};
 
-constexpr Vector2 kBottle{1.5f, 1.4f};
+// As wide as "Softener" needs at the smallest caption size; the bottles
+// stand side by side, 1.6 apart.
+constexpr Vector2 kBottle{1.6f, 1.4f};
 
 template <class T>
 T* MakeBottle(LevelControl* level, const char* name, Vector2 at, Color color, Level193_Washing_Close* door,
