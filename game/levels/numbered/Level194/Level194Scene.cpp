@@ -131,7 +131,9 @@ void BuildLevel194(eng::Scene&) {
 
     // ---- the sponge ----
     auto spongeObject = Make("Sponge", level).At(Level194_Sponge::kRest.x, Level194_Sponge::kRest.y, -0.5f)
-                            .Look({.size = {1.1f, 0.8f}, .color = Color::FromBytes(250, 220, 80), .label = "Sponge",
+                            // Stood on end, its caption runs along it: no wider
+                            // sponge fits between its rest and the screen's edge.
+                            .Look({.size = {0.9f, 1.4f}, .color = Color::FromBytes(250, 220, 80), .label = "Sponge",
                                    .order = 0});
     auto* sponge = Tool<Level194_Sponge>(spongeObject);
     sponge->clip = eng::AudioClips::Get("nail_file");
@@ -169,7 +171,7 @@ void BuildLevel194(eng::Scene&) {
     control->trfBin = bin.transform();
     for (const Trash& t : kTrash) {
         auto piece = Make(t.name, level).At(t.at.x, t.at.y, -0.2f)
-                         .Look({.size = {1.3f, 0.8f}, .color = t.color, .label = t.name, .order = 0});
+                         .Look({.size = {1.4f, 0.8f}, .color = t.color, .label = t.name, .order = 0});
         auto* trash = Tool<Level194_Trash>(piece);
         trash->posEnd = {t.inBin.x, t.inBin.y, -0.2f};
         control->trashs.emplace_back(trash);
