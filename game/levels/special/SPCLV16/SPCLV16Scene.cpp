@@ -61,7 +61,8 @@ void PhaseOne(Level7_AllPhase* phases, eng::Transform* level, eng::Transform* fi
         straws.emplace_back(TouchOf(Tool<Level7_Straw>(straw)));
     }
 
-    auto* scissors = ToolAt<Level7_Scissors>(phase, "Scissors", {-3.6f, kToolRow1}, kTool);
+    auto* scissors = ToolAt<Level7_Scissors>(phase, "Scissors", {-3.6f, kToolRow1}, kTool,
+                                             {1.6f, 1.2f});  // room for its name at the smallest size
     scissors->touchRequirments = straws;
     scissors->trfCenter = Make("Blades", scissors).At(0, 0.9f).transform();
     scissors->trfOn = Dot(scissors->transform(), "BladesOpen", {0, 0.9f}, {0.8f, 0.5f}, kStripe, 1).Hidden().go();
