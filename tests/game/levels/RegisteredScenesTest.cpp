@@ -27,15 +27,33 @@ std::vector<std::string> RegisteredLevels() {
 
 class EveryLevel : public eng::test::LevelFixture, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryLevel, BuildsAndPlaysTenFramesWithoutAConsoleError) {
+// Scenes with a caption that cannot fit its shape at the smallest size
+// without changing how the level plays: the shape is the item's collider,
+// which its drop test measures, or it sets the item's drop reach, or it is
+// shrunk by the level's own scale.
+const std::vector<std::string> kCaptionsBoundByPlay = {
+    "Level119",  // the earring back shrunk into its box
+    "Level144",  // the socks and the rattle in the tray
+    "Level145",  // the toy mouse in the tray
+    "Level170",  // the bomb's trigger is its 0.7 look, which no caption of it fits
+    "Level192",  // the mouse's drop reach grows with any size that holds "Mouse"
+};
+
+TEST_P(EveryLevel, BuildsAndPlaysTenFramesWithoutAConsoleErrorOrACaptionTooBig) {
     Boot();
     ASSERT_TRUE(rt.LoadScene(GetParam()));
     rt.StepFrames(10);
     EXPECT_EQ(rt.ActiveSceneName(), GetParam());
-    std::string errors;
-    for (const auto& line : rt.LogLines())
+    std::string errors, unfit;
+    for (const auto& line : rt.LogLines()) {
         if (line.level == eng::LogLevel::Error) errors += "\n  " + line.text;
+        if (line.text.find("does not fit") != std::string::npos) unfit += "\n  " + line.text;
+    }
     EXPECT_TRUE(errors.empty()) << GetParam() << " wrote errors:" << errors;
+    const bool bound = SceneRegistry::KindOf(GetParam()) == SceneKind::TestFixture ||
+                       std::find(kCaptionsBoundByPlay.begin(), kCaptionsBoundByPlay.end(), GetParam()) !=
+                           kCaptionsBoundByPlay.end();
+    if (!bound) EXPECT_TRUE(unfit.empty()) << GetParam() << " has captions that do not fit:" << unfit;
 }
 
 // What a player can reach and read, at the first frame and with each later
