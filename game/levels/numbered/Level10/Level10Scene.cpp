@@ -96,6 +96,9 @@ void BuildLevel10(eng::Scene&) {
                          .Look({.size = {2.6f, 0.9f}, .color = Color::FromBytes(70, 90, 120)}).Box();
     lidObject.Add<TouchSpriteRenderer>();
     auto* lid = lidObject.Add<Level10_Lig>();
+    // The jug shows where its lid goes, and carries the mark along.
+    ShowsWhatItTakes(jug.transform(), *lidObject.go(),
+                     {Level10::kLidOn.x - Level10::kJugRest.x, Level10::kLidOn.y - Level10::kJugRest.y});
     blender->lig = lid;
 
     // The cup, and what ends up in and on it.

@@ -124,6 +124,8 @@ void BuildLevel11(eng::Scene&) {
     eng::Transform* socket = Make("Socket", kitchen).At(4.2f, 2.6f).Look({.size = {1.0f, 1.3f}, .color = Color::FromBytes(235, 235, 235), .order = -10});
     auto plugObject = Make("Plug", kitchen).At(4.2f, -1.8f).Look({.size = {0.9f, 0.9f}, .color = Color::FromBytes(60, 60, 60), .order = 6}).Box();
     auto* plugTouch = Touchable(plugObject);
+    // The socket shows the plug it takes.
+    ShowsWhatItTakes(socket, *plugObject.go(), {0, 0}, 0.5f);
     auto* plug = plugObject.Add<DragDropNormal>();
     plug->touch = plugTouch;
     plug->render = plugObject.sprite();
@@ -195,6 +197,9 @@ void BuildLevel11(eng::Scene&) {
     auto* eggTouch = Touchable(eggObject);
     eng::Transform* eggHalf = Make("EggHalf", eggObject).At(0, -0.4f).Look(Flat({0.5f, 0.3f}, Color::FromBytes(235, 225, 200), 4, PlaceholderShape::Ellipse));
     eng::Transform* eggSpot = Make("EggSpot", table).At(0, -0.3f);
+    // The egg's place in the cup shows the egg, under the lid until it is
+    // torn off and under the fried egg once it is in.
+    ShowsWhatItTakes(eggSpot, *eggObject.go())->SetSortingOrder(-36);
     eng::Transform* friedEgg = Make("FriedEgg", table).At(-0.4f, -0.3f).Look(Flat({1.1f, 0.6f}, Color::FromBytes(255, 250, 240), -20, PlaceholderShape::Ellipse));
     Make("Yolk", friedEgg).Look(Flat({0.4f, 0.3f}, Color::FromBytes(255, 190, 40), -19, PlaceholderShape::Circle));
 

@@ -158,6 +158,8 @@ void BuildLevel119(eng::Scene&) {
     earringObject.Add<TouchSpriteRenderer>();
     auto* earring = earringObject.Add<Level119_Khuyen>();
     earring->posDrop = {0, -5.2f, 0};
+    // The box shows the earring it takes, where it lands.
+    ShowsWhatItTakes(boxJewel.transform(), *earringObject.go(), {0, 0.2f});
 
     auto pus = Make("Pus", work).At(kSpot).Scale(0)
                    .Look(Flat({.size = {1.8f, 1.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(236, 220, 120),

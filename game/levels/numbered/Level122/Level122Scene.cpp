@@ -137,7 +137,7 @@ void BuildLevel122(eng::Scene&) {
                                .color = Color::FromBytes(196, 130, 80), .order = kFrontOrder + 2}));
         phase->trfLeathers.emplace_back(spot.transform());
     }
-    Make("Tear", front).At(kTear)
+    auto tear = Make("Tear", front).At(kTear)
         .Look(Flat({.size = {2.0f, 0.25f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(60, 30, 20),
                .order = kFrontOrder + 1}));
     auto laid = Make("TapeLaid", front).At(kTear).Hidden()
@@ -164,6 +164,8 @@ void BuildLevel122(eng::Scene&) {
     auto* tape = tapeObject.Add<Level122_Tape>();
     tape->touchRequirment = previous;
     tape->trfTape2 = laid.transform();
+    // The tear shows the tape that goes over it.
+    ShowsWhatItTakes(tear.transform(), *tapeObject.go());
 
     // ---- the close-up ----
     auto closeUp = Make("Phase2", level).At(kWaiting, 0);

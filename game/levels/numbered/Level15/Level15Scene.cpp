@@ -107,6 +107,11 @@ void BuildLevel15(eng::Scene&) {
                        .Look({.size = {0.9f, 1.1f}, .color = Color::FromBytes(40, 40, 45), .label = "plug",
                               .order = -6});
     auto* plugTouch = plugObject.Add<TouchSpriteRenderer>();
+    // Each place that takes one thing shows it: the plug on the socket, the
+    // lid over the jar, the orange inside the jar.
+    ShowsWhatItTakes(socket.transform(), *plugObject.go());
+    ShowsWhatItTakes(lidPlace.transform(), *lidObject.go());
+    ShowsWhatItTakes(jarMouth.transform(), *orangeObject.go(), {0, -0.5f - kJarSize.y / 2 + 0.2f})->SetSortingOrder(2);
     auto* plug = plugObject.Add<Level15_Plug>();
 
     Make("StrawHolder", level).At(-3.6f, 1.0f).Look({.size = {1.3f, 1.6f}, .color = Color::FromBytes(180, 200, 220),

@@ -41,7 +41,7 @@ void BuildLevel21(eng::Scene&) {
     phases->transPhases = {kitchen.transform()};
 
     Make("Table", kitchen).At(0, -1.0f, 4).Look(Flat({10.8f, 12.0f}, Color::FromBytes(205, 160, 115), -20));
-    Make("ServePlate", kitchen).At(Level21_Phase2_Pizza::kServe.x, Level21_Phase2_Pizza::kServe.y, 3)
+    auto plate = Make("ServePlate", kitchen).At(Level21_Phase2_Pizza::kServe.x, Level21_Phase2_Pizza::kServe.y, 3)
         .Look(Flat({3.8f, 3.0f}, Color(1, 1, 1, 0.85f), -10, PlaceholderShape::Ellipse));
     auto centre = Make("PizzaCenter", kitchen).At(kPizzaAt);
 
@@ -78,6 +78,8 @@ void BuildLevel21(eng::Scene&) {
     pizza->trfDone = Make("BakedPizza", pizzaObject).Hidden()
                          .Look(Flat({kPizza, kPizza}, Color::FromBytes(200, 110, 50), 1, PlaceholderShape::Circle))
                          .go();
+    // The plate shows the baked pizza it is served on.
+    ShowsWhatItTakes(plate.transform(), *pizza->trfDone.get());
     eng::Ref<Level21_Phase2_Pizza> pizzaRef(pizza);
     baking->BindEvent("OnReset", std::function<void()>([pizzaRef] {
                           if (pizzaRef) pizzaRef->OnReset();
