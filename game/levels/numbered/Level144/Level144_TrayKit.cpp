@@ -26,14 +26,16 @@ eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, cons
     scroll->minX = StartMinX(count);
     for (int i = 0; i < count; ++i) {
         const Piece& p = pieces[i];
-        Make(p.name + "Spot", screen).At(p.place.x, p.place.y, 0.1f)
-            .Look(kit::Flat({.size = p.size, .color = look.spot, .order = 1}));
+        auto spot = Make(p.name + "Spot", screen).At(p.place.x, p.place.y, 0.1f)
+                        .Look(kit::Flat({.size = p.size, .color = look.spot, .order = 1}));
         auto guide = Make(p.name + "Guide", screen).At(p.place.x, p.place.y, 0.05f).Hidden()
                          .Look(kit::Flat({.size = p.size + eng::Vector2{0.4f, 0.4f}, .shape = eng::PlaceholderShape::Ellipse,
                                 .color = look.guide, .order = 1}));
         auto placed = Make(p.name + "Placed", placedParent).Hidden();
         placed.transform()->SetPosition({p.place.x, p.place.y, 0});
         placed.Look({.size = p.size, .color = p.color, .label = p.name, .order = 3});
+        // Each spot takes one item: a faint copy of it says which.
+        kit::ShowsWhatItTakes(spot.transform(), *placed.go());
         auto item = MakeItem(rig.tray, p.name, i, {.size = p.size, .color = p.color, .label = p.name});
         Level144_DragDrop* drag = addDrag(item.go());
         drag->trfEnd = placed.transform();
