@@ -53,6 +53,7 @@ Level157_DragDropNormal* Placing(LevelControl* level, const std::string& name, V
     return item;
 }
 
+// A mixing item, shown faintly on the partner it is dragged onto.
 void Mixing(LevelControl* level, const std::string& name, const std::string& label, Vector2 at, float angle,
             Vector2 size, Color color, eng::Transform* partner, eng::Transform* result) {
     auto object = Make(name, level).At(at).Rotate(angle).Look({.size = size, .color = color, .label = label, .order = 0})
@@ -61,6 +62,7 @@ void Mixing(LevelControl* level, const std::string& name, const std::string& lab
     auto* item = object.Add<Level157_DragDropMix>();
     item->trfMix = partner;
     item->trfValue = result;
+    ShowsWhatItTakes(partner, *object.go());
 }
 
 void BuildLevel157(eng::Scene&) {
