@@ -6,6 +6,7 @@
 // dirt and the wiper wipes the foam away. The clean tray then receives the
 // two earrings, which come in once the foam is gone; placing them wins.
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -71,10 +72,12 @@ void BuildLevel158(eng::Scene&) {
                                         .order = -8}));
     auto lid = Make("Lid", box).At(0, 0).Look({.size = {7.8f, 5.6f}, .color = Color::FromBytes(176, 112, 72),
                                                .label = "Jewellery box", .order = -2});
-    Make("Lock", lid).At(0, -1.7f).Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle, .color = kGold,
-                                         .label = "lock", .order = -1});
+    auto lock = Make("Lock", lid).At(0, -1.7f).Look({.size = {1.2f, 1.2f}, .shape = PlaceholderShape::Circle,
+                                                     .color = kGold, .label = "lock", .order = -1});
     auto keyInLock = Make("KeyInLock", lid).At(0, -1.7f).Hidden()
                          .Look(Flat({.size = {1.4f, 0.5f}, .color = Color::FromBytes(120, 120, 130), .order = 0}));
+    // The lock shows the key as it will sit there.
+    ShowsWhatItTakes(lock.transform(), *keyInLock.go(), {0, 0}, 0.3f);
     auto open = Make("OpenBox", box).Hidden();
     Make("OpenLid", open).At(0, 3.2f).Look(Flat({.size = {7.8f, 1.0f}, .color = Color::FromBytes(176, 112, 72),
                                             .order = -7}));
@@ -90,10 +93,12 @@ void BuildLevel158(eng::Scene&) {
     phase->trfTray = tray.transform();
     Make("TrayPanel", tray).At(kPanel).Look(Flat({.size = {6.4f, 4.2f}, .color = Color::FromBytes(250, 236, 240),
                                              .order = -5}));
+    std::vector<eng::Transform*> slots;
     for (size_t i = 0; i < std::size(kSlots); ++i)
-        Make("Slot" + std::to_string(i + 1), tray).At(kPanel.x + kSlots[i].x, kPanel.y + kSlots[i].y)
-            .Look(Flat({.size = {1.0f, 1.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(210, 180, 200),
-                   .order = -4}));
+        slots.push_back(Make("Slot" + std::to_string(i + 1), tray).At(kPanel.x + kSlots[i].x, kPanel.y + kSlots[i].y)
+                            .Look(Flat({.size = {1.0f, 1.4f}, .shape = PlaceholderShape::Ellipse,
+                                        .color = Color::FromBytes(210, 180, 200), .order = -4}))
+                            .transform());
     auto dirt = Make("Dirt", tray).At(kPanel).Look({.size = kSurfaceSize, .color = Color(0.45f, 0.32f, 0.2f, 0.85f),
                                                     .label = "dirt", .order = 1});
     const auto panel = [&](const char* name, Color color, int order, float brush, bool startsWiped) {
@@ -163,6 +168,8 @@ void BuildLevel158(eng::Scene&) {
                                  .color = Color::FromBytes(90, 200, 230), .order = 0})).Box();
         Make("Hook", object).At(0, 0.75f).Look(Flat({.size = {0.3f, 0.3f}, .shape = PlaceholderShape::Circle, .color = kGold,
                                                  .order = 0}));
+        // Each slot takes its own earring: a faint one shows it.
+        ShowsWhatItTakes(slots[i], *object.go());
         auto* earring = Task<Level158_Earring>(level, object);
         earring->posEnd = {slot.x - cardAt.x, slot.y - cardAt.y, 0};
     }
