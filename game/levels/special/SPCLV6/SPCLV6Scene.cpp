@@ -223,6 +223,8 @@ void BuildSPCLV6(eng::Scene&) {
     auto basin = Make("Basin", soapFrame).At(SPCLV6_Soap::kSpot.at)
                      .Look({.size = {2.0f, 1.0f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(140, 200, 230),
                             .label = "", .order = -5});
+    // The basin takes the soap: a faint one shows it.
+    ShowsWhatItTakes(basin.transform(), *soap->gameObject());
     for (int i = 0; i < 3; ++i)
         soap->trfAnim.emplace_back(Make("Bubble" + std::to_string(i + 1), basin)
                                        .At(-0.6f + 0.6f * static_cast<float>(i), 0).Scale(0.2f)
