@@ -66,6 +66,10 @@ eng::Routine Knife_LvlSp5::Cut() {
     }
     if (PointEnd) eng::Tween::MoveTo(knife, PointEnd->transform()->position(), timeKnife).SetEase(eng::Ease::Linear);
     co_await eng::WaitForSeconds(timeKnife);
+    // The long cut's knife stops moving in the frame after its line was last
+    // read; reading it once more where the knife rests takes the cut through
+    // to the end.
+    if (Points.empty()) SetLine(KnifeX());
     TouchList::SetActive(ObjHides, false);
     TouchList::SetActive(ObjShows, true);
 }
