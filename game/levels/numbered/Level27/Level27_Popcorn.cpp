@@ -62,7 +62,9 @@ void Level27_Phase1::Update() {
     if (rubsheet) rubsheet->IsAction = !LevelScript::Paused();
 }
 
-void Level27_Phase1::OnDestroy() {
+void Level27_Phase1::OnDestroy() { StopListening(); }
+
+void Level27_Phase1::StopListening() {
     if (listening_ && eraseProgress) eraseProgress->OnProgress.Unsubscribe(token_);
     listening_ = false;
 }
@@ -70,7 +72,7 @@ void Level27_Phase1::OnDestroy() {
 void Level27_Phase1::OnProgress(float p) {
     if (!listening_) return;
     if (p >= kDone) {
-        OnDestroy();  // no later report is taken
+        StopListening();  // no later report is taken
         if (touch) touch->ActiveFalse();
         Done();
     }
@@ -322,8 +324,10 @@ void Level27_Phase2_Bowl::Drop() {
 
 void Level27_Phase2_Bowl::OnDisable() {
     pouring_ = false;
+    // The kernels in the air stop where they are.
     for (auto& d : drops_)
-        if (d) d->SetActive(false);
+        if (d)
+            if (auto* f = d->GetComponent<Level27_Flight>()) f->SetEnabled(false);
     drops_.clear();
 }
 

@@ -56,6 +56,7 @@ public:
 
 private:
     void OnProgress(float p);
+    void StopListening();
     void CreateCorn(eng::Vector3 at);
     eng::EventToken token_ = 0;
     bool listening_ = false;
