@@ -47,7 +47,7 @@ void BuildLevel166(eng::Scene&) {
     auto* audio = sound.Add<AudioManager>();
     audio->audioSource_Sound = sound.Add<eng::AudioSource>();
     audio->audioSettings = std::make_shared<SO_AudioSettings>(SO_AudioSettings{
-        eng::AudioClips::Get("pick_object"), eng::AudioClips::Get("put_object"), eng::AudioClips::Get("wrong")});
+        eng::AudioClips::Get("pick_object"), eng::AudioClips::Get("put_object"), eng::AudioClips::Get("put_object_soft")});
 
     // The bottle templates, one per colour, waiting hidden.
     auto templates = Make("BottleTemplates", level).Hidden();
