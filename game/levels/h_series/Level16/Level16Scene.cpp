@@ -46,8 +46,8 @@ struct Row {
 };
 
 // A screen of the row: its root with its floor.
-// The screen's task is told by the level's hint picture; the screen shows
-// the things themselves, small ones without captions.
+// The screen's task is told by the level's hint picture; the tools and
+// controls carry their names, the pieces and places only their shapes.
 Phase_H* Screen(Row& row, LevelControl* level, const std::string& name, Color floor) {
     auto root = Make(name, level);
     Make(name + "Floor", root).At(0, -0.6f).Look(Flat({.size = {10.8f, 12.6f}, .shape = kRect, .color = floor,
@@ -218,7 +218,7 @@ void CutScreen(Row& row, LevelControl* level) {
     seed->newPos = {3.8f, -1.8f, 0};
 
     auto knifeObject = Make("Knife", root).At(3.8f, -2.6f)
-                           .Look({.size = {0.8f, 2.6f}, .shape = kRound, .color = kSteel, .label = "", .order = 5})
+                           .Look({.size = {0.8f, 2.6f}, .shape = kRound, .color = kSteel, .label = "Knife", .order = 5})
                            .Box();
     auto* knife = knifeObject.Add<KnifePhase3_H>();
     auto* slice = knifeObject.Add<eng::Animator>();
@@ -264,13 +264,14 @@ void BlendScreen(Row& row, LevelControl* level) {
     Make("LidBefore", root).At(lidClosed).Look(Flat({2.0f, 0.5f}, Faint(kDark, 0.3f), 0, kRound));
 
     auto baseObject = Make("BlenderBase", root).At(kJarAt.x, 1.8f)
-                          .Look({.size = {2.6f, 1.2f}, .shape = kRound, .color = kDark, .label = "", .order = 1})
+                          .Look({.size = {2.6f, 1.2f}, .shape = kRound, .color = kDark, .label = "Blender", .order = 1})
                           .Box();
-    auto switchObject = Make("BlenderSwitch", baseObject).At(1.0f, 0).Look(Flat({0.3f, 0.7f}, Color::FromBytes(230, 80, 60), 2, kRect));
+    // The switch light sits in the base's corner, clear of its caption.
+    auto switchObject = Make("BlenderSwitch", baseObject).At(1.12f, 0.38f).Look(Flat({0.22f, 0.3f}, Color::FromBytes(230, 80, 60), 2, kRect));
     auto* engine = baseObject.Add<BlenderEngine_H>();
 
     auto lidObject = Make("BlenderLid", root).At(-1.8f, 5.2f)
-                         .Look({.size = {2.0f, 0.55f}, .shape = kRound, .color = kDark, .label = "", .order = 6})
+                         .Look({.size = {2.0f, 0.55f}, .shape = kRound, .color = kDark, .label = "Lid", .order = 6})
                          .Box();
     // The closed place sits high on the screen: the grip reaches down, not
     // up under the top bar.
@@ -318,7 +319,7 @@ void BlendScreen(Row& row, LevelControl* level) {
     auto* socketTarget = socket.Add<TransformTargetDrop>();
     auto plugged = Make("PluggedIn4", root).At(4.3f, 0.2f).Look(Flat({0.8f, 0.8f}, kDark, -4, kRound));
     auto plugObject = Make("BlenderPlug", root).At(3.2f, -3.6f)
-                          .Look({.size = {0.9f, 0.9f}, .shape = kRound, .color = kDark, .label = "", .order = 3})
+                          .Look({.size = {0.9f, 0.9f}, .shape = kRound, .color = kDark, .label = "Plug", .order = 3})
                           .Box();
     auto* plugTouch = plugObject.Add<TouchSpriteRenderer>();
     auto* plug = Listed(phase, plugObject.Add<PlugPhase4_H>());
@@ -375,7 +376,7 @@ void CookScreen(Row& row, LevelControl* level) {
     auto bubble = Make("Bubble", root).At(1.6f, 2.0f).Hidden().Look(Flat({0.4f, 0.4f}, kJam, 8, kCircle));
     auto buttonObject = Make("StoveButton", root).At(2.6f, -1.0f)
                             .Look({.size = {1.1f, 0.9f}, .shape = kRound, .color = Color::FromBytes(220, 60, 50),
-                                   .label = "", .order = -3})
+                                   .label = "On", .order = -3})
                             .Box();
     auto* buttonTouch = buttonObject.Add<TouchSpriteRenderer>();
     auto* stove = Listed(phase, buttonObject.Add<ElectricStovePhase5_H>());
@@ -399,7 +400,7 @@ void CookScreen(Row& row, LevelControl* level) {
                       .Look({.size = {0.9f, 1.1f}, .shape = kRound, .color = Faint(kDark, 0.3f), .label = "", .order = -5});
     auto* socketTarget = socket.Add<TransformTargetDrop>();
     auto plugObject = Make("StovePlug", root).At(-3.2f, 2.6f)
-                          .Look({.size = {0.9f, 0.9f}, .shape = kRound, .color = kDark, .label = "", .order = 3})
+                          .Look({.size = {0.9f, 0.9f}, .shape = kRound, .color = kDark, .label = "Plug", .order = 3})
                           .Box();
     auto* plugTouch = plugObject.Add<TouchSpriteRenderer>();
     auto* plug = Listed(phase, plugObject.Add<PluginPhase5_H>());
@@ -464,7 +465,7 @@ void LidScreen(Row& row, LevelControl* level) {
     auto* place = Place("JarLidPlace", root, {0, 0.15f}, {.size = {2.8f, 0.7f}, .shape = kRound, .color = kDark, .order = -1});
 
     auto lidObject = Make("JarLid", root).At(-2.6f, 3.6f)
-                         .Look({.size = {2.8f, 0.7f}, .shape = kRound, .color = kDark, .label = "", .order = 2})
+                         .Look({.size = {2.8f, 0.7f}, .shape = kRound, .color = kDark, .label = "Lid", .order = 2})
                          .Box();
     auto* lidTouch = lidObject.Add<TouchSpriteRenderer>();
     auto* lid = lidObject.Add<LidPhase7_H>();
