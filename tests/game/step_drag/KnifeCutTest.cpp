@@ -1,6 +1,8 @@
 // The washing level's knife making one long cut (no chop points): the cut
 // line follows the knife to its end, and the end comes about two knife
-// times after the start.
+// times after the start. The tomato's knife under frames longer than a
+// pass: every pass still runs its closing, and its end comes a second after
+// the last.
 #include <gtest/gtest.h>
 
 #include "StepDragPlay.h"
@@ -8,6 +10,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/special/SPCLV14/Knife_LvlSp5.h"
+#include "game/levels/special/SPCLV4/TomatoKnife.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 
@@ -38,16 +41,47 @@ void BuildLongCut(eng::Scene&) {
     knife->ObjShows = {Make("Done", level).Hidden().go()};
 }
 
+constexpr const char* kTomato = "Level2025";
+
+void BuildTomato(eng::Scene&) {
+    using namespace kit;
+    LevelControl* level = LevelRoot({.TimePlay = 600}, GameCamera());
+    auto cut = Make("Cut", level).Hidden();
+    auto* knife = cut.Add<TomatoKnife>();
+    knife->time = 0.5f;
+    knife->Knife = Make("Knife", cut).go();
+    knife->point_0 = knife->point_2 = Make("From", cut).At(-1, 0).go();
+    knife->point_1 = knife->point_3 = Make("To", cut).At(1, 0).go();
+    for (int i = 0; i < 4; ++i) knife->tomatos.emplace_back(Make("Slice" + std::to_string(i), cut).Hidden().go());
+    knife->Tomato_0 = Make("Whole", cut).go();
+    knife->Tomato_1 = Make("Rounds", cut).Hidden().go();
+    knife->Tomato_2 = Make("Halving", cut).Hidden().go();
+    knife->Tomato_3 = Make("Quartering", cut).Hidden().go();
+    knife->Tomato_4 = Make("Seeds", cut).Hidden().go();
+    knife->Tomato_5 = Make("Stalk", cut).go();
+    auto done = Make("Done", level).Hidden();
+    knife->EventDones.emplace_back().AddCall(*done.go(), &eng::GameObject::SetActive, true);
+}
+
 class KnifeCut : public StepDragPlay {
 protected:
     void SetUp() override {
         static bool registered = false;
-        if (!registered) SceneRegistry::Register(kLongCut, SceneKind::TestFixture, BuildLongCut);
+        if (!registered) {
+            SceneRegistry::Register(kLongCut, SceneKind::TestFixture, BuildLongCut);
+            SceneRegistry::Register(kTomato, SceneKind::TestFixture, BuildTomato);
+        }
         registered = true;
-        StartLevel(kLongCut);
+        StartLevel(Scene());
         rt.StepFrames(1);
     }
     float Line(const char* name) { return Of<eng::SpriteRenderer>(name)->material()->GetFloat("Process"); }
+    virtual const char* Scene() const { return kLongCut; }
+};
+
+class TomatoCut : public KnifeCut {
+protected:
+    const char* Scene() const override { return kTomato; }
 };
 
 TEST_F(KnifeCut, OneLongCutTheLineFollowingTheKnifeThenTheEndAfterTwoKnifeTimes) {
@@ -70,6 +104,34 @@ TEST_F(KnifeCut, OneLongCutTheLineFollowingTheKnifeThenTheEndAfterTwoKnifeTimes)
     EXPECT_TRUE(Shown("Done"));
     EXPECT_NEAR(Line("Bread"), 2, 1e-3f) << "the cut goes through to the end";
     EXPECT_FALSE(Shown("Crust"));
+}
+
+TEST_F(TomatoCut, AFrameLongerThanAPassStillRunsEveryClosingAndTheEndComesASecondLater) {
+    Object("Cut")->SetActive(true);
+    rt.StepFrame();
+    EXPECT_FALSE(Shown("Slice0")) << "the first frame places the knife at the start";
+    rt.StepFrame(2);  // past the pass's end in one frame
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Shown("Slice" + std::to_string(i)));
+    EXPECT_TRUE(Shown("Whole")) << "the closing comes with the next frame";
+    rt.StepFrame(2);
+    EXPECT_FALSE(Shown("Whole"));
+    EXPECT_TRUE(Shown("Rounds"));
+    EXPECT_TRUE(Shown("Halving"));
+    rt.StepFrame(2);
+    EXPECT_FALSE(Shown("Halving"));
+    EXPECT_TRUE(Shown("Quartering"));
+    EXPECT_TRUE(Shown("Knife"));
+    rt.StepFrame(2);
+    EXPECT_FALSE(Shown("Knife"));
+    EXPECT_FALSE(Shown("Rounds"));
+    EXPECT_FALSE(Shown("Quartering"));
+    EXPECT_FALSE(Shown("Stalk"));
+    EXPECT_TRUE(Shown("Seeds"));
+    EXPECT_FALSE(Shown("Done"));
+    rt.StepSeconds(0.9f);
+    EXPECT_FALSE(Shown("Done"));
+    rt.StepSeconds(0.15f);
+    EXPECT_TRUE(Shown("Done")) << "its lists run a second after the last pass";
 }
 
 }  // namespace

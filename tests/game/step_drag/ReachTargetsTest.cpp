@@ -6,7 +6,7 @@
 #include "StepDragPlay.h"
 #include "game/levels/special/SPCLV18/Nao_LvSp2.h"
 #include "game/levels/step_drag/Level133/ItemDrag_Items_Lvl133.h"
-#include "game/levels/step_drag/Level133/ItemDrag_Targets_Lv133.h"
+#include "game/levels/step_drag/common/ItemDrag_Targets_Lv133.h"
 #include "game/toolkit/StepManager.h"
 
 using namespace step_drag_test;

@@ -21,7 +21,7 @@
 #include "game/levels/step_drag/common/ItemTargetBox.h"
 #include "game/levels/step_drag/common/Pour.h"
 #include "game/levels/step_drag/Level133/ItemDrag_Items_Lvl133.h"
-#include "game/levels/step_drag/Level133/ItemDrag_Targets_Lv133.h"
+#include "game/levels/step_drag/common/ItemDrag_Targets_Lv133.h"
 #include "game/levels/special/SPCLV14/Join_LvlSp5.h"
 #include "game/levels/special/SPCLV18/Nao_LvSp2.h"
 #include "game/levels/step_drag/common/ScrollReveals.h"

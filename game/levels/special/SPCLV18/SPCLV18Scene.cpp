@@ -17,7 +17,7 @@
 #include "game/levels/special/SPCLV18/Nao_LvSp2.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
 #include "game/levels/step_drag/Level133/AnimSpine_Lv133.h"
-#include "game/levels/step_drag/Level133/ItemDrag_Targets_Lv133.h"
+#include "game/levels/step_drag/common/ItemDrag_Targets_Lv133.h"
 #include "game/levels/step_drag/common/FrameSequences.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
 #include "game/levels/step_drag/common/StepSceneKit.h"

@@ -17,7 +17,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/Level133/AnimSpine_Lv133.h"
 #include "game/levels/step_drag/Level133/ItemDrag_Items_Lvl133.h"
-#include "game/levels/step_drag/Level133/ItemDrag_Targets_Lv133.h"
+#include "game/levels/step_drag/common/ItemDrag_Targets_Lv133.h"
 #include "game/levels/step_drag/common/FrameSequences.h"
 #include "game/levels/step_drag/common/StepSceneKit.h"
 #include "game/toolkit/ItemStep.h"

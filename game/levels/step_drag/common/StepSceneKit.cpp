@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/step_drag/common/BoxStepItems.h"
 #include "game/toolkit/ItemStep.h"
@@ -40,7 +41,8 @@ ItemDrag_VEk_Array* DropItem(ItemStep* step, const StepScene& scene, const std::
     item->itemTargetBoxes = {box};
     item->ObjHides = {object.go()};
     if (shown) item->ObjShows = {shown};
-    ShowsWhatItTakes(box->transform(), *object.go());
+    // The silhouette goes once the item lies there.
+    if (eng::SpriteRenderer* mark = ShowsWhatItTakes(box->transform(), *object.go())) box->ObjHides.emplace_back(mark->gameObject());
     step->itemDrag_Veks.emplace_back(item);
     return item;
 }

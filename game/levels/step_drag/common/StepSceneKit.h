@@ -28,7 +28,7 @@ ItemStep* AddStep(const StepScene& scene, const std::string& name);
 // A kinematic item with its touch box and `look`, under the level at `at`:
 // dropped in its step within `radius` of `box`, it finishes and hides, and
 // `shown` (when given) shows; missed, it goes home. The box shows a faint
-// silhouette of it.
+// silhouette of it until it is dropped there.
 ItemDrag_VEk_Array* DropItem(ItemStep* step, const StepScene& scene, const std::string& name, eng::Vector2 at,
                              const eng::kit::Look& look, ItemTargetBox* box, float radius,
                              eng::GameObject* shown = nullptr);

@@ -1,4 +1,4 @@
-#include "game/levels/step_drag/Level133/ItemDrag_Targets_Lv133.h"
+#include "game/levels/step_drag/common/ItemDrag_Targets_Lv133.h"
 
 #include "engine/core/Transform.h"
 #include "game/toolkit/ItemStep.h"
