@@ -9,22 +9,16 @@ void Beef_Knife::Start() { On(); }
 
 void Beef_Knife::On() { StartCoroutine(Cut()); }
 
-void Beef_Knife::DoneEvent() {
-    TouchList::SetActive(itemHides, false);
-    TouchList::SetActive(itemShows, true);
-    for (auto& list : EventDones) list.Invoke();
-}
+void Beef_Knife::DoneEvent() { End(itemHides, itemShows, EventDones); }
 
 eng::Routine Beef_Knife::Cut() {
     TouchList::SetActive(Beef_1, true);
     TouchList::SetActive(Beef_0, false);
     Line(mar, 0);
     for (const auto* m : {&mar_0, &mar_1, &mar_2}) Line(*m, WorldX(point_2));
-    constexpr int kPasses = 3;
-    int pass = 0;
-    float t = 0;
-    while (pass < kPasses) {
-        if (t <= 1) {
+    co_await Passes(
+        3,
+        [this](int pass, float t) {
             if (pass == 0) {
                 t = Move(Knife, point_0, point_1, t, time);
                 Slices(beefs_0, t, 0.2f);
@@ -38,20 +32,18 @@ eng::Routine Beef_Knife::Cut() {
                 Line(mar_1, WorldX(Knife_0));
                 Line(mar_2, WorldX(Knife_0));
             }
-            co_await eng::NextFrame{};
-            continue;
-        }
-        if (pass == 0) {
-            TouchList::SetActive(beefs_0, true);
-            TouchList::SetActive(Knife, false);
-            TouchList::SetActive(Knife_0, true);
-        } else if (pass == 1) {
-            TouchList::SetActive(beefs_1, true);
-        } else {
-            TouchList::SetActive(Knife_0, false);
-            DoneEvent();
-        }
-        ++pass;
-        t = 0;
-    }
+            return t;
+        },
+        [this](int pass) {
+            if (pass == 0) {
+                TouchList::SetActive(beefs_0, true);
+                TouchList::SetActive(Knife, false);
+                TouchList::SetActive(Knife_0, true);
+            } else if (pass == 1) {
+                TouchList::SetActive(beefs_1, true);
+            } else {
+                TouchList::SetActive(Knife_0, false);
+                DoneEvent();
+            }
+        });
 }

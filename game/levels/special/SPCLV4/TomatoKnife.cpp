@@ -9,22 +9,16 @@ using namespace knife_pass;
 
 void TomatoKnife::Start() { StartCoroutine(Cut()); }
 
-void TomatoKnife::DoneEvent() {
-    TouchList::SetActive(itemHides, false);
-    TouchList::SetActive(itemShows, true);
-    for (auto& list : EventDones) list.Invoke();
-}
+void TomatoKnife::DoneEvent() { End(itemHides, itemShows, EventDones); }
 
 eng::Routine TomatoKnife::Cut() {
     TouchList::SetActive(tomato_0, false);
     TouchList::SetActive(tomato_1, true);
     Line(mar, 0);
     for (const auto* m : {&mar_0, &mar_1, &mar_3, &mar_4}) Line(*m, WorldX(point_2));
-    constexpr int kPasses = 3;
-    int pass = 0;
-    float t = 0;
-    while (pass < kPasses) {
-        if (t <= 1) {
+    co_await Passes(
+        3,
+        [this](int pass, float t) {
             if (pass == 0) {
                 t = Move(Knife, point_0, point_1, t, time);
                 Slices(tomatos, t, 0.2f);
@@ -34,26 +28,24 @@ eng::Routine TomatoKnife::Cut() {
                 Line(pass == 1 ? mar_0 : mar_3, WorldX(Knife));
                 Line(pass == 1 ? mar_1 : mar_4, WorldX(Knife));
             }
-            co_await eng::NextFrame{};
-            continue;
-        }
-        if (pass == 0) {
-            TouchList::SetActive(tomatos, true);
-            Line(mar, 1);
-            TouchList::SetActive(Tomato_0, false);
-            TouchList::SetActive(Tomato_1, true);
-            TouchList::SetActive(Tomato_2, true);
-        } else if (pass == 1) {
-            TouchList::SetActive(Tomato_2, false);
-            TouchList::SetActive(Tomato_3, true);
-        } else {
-            Finish();
-            co_await eng::WaitForSeconds(kFade);
-            DoneEvent();
-        }
-        ++pass;
-        t = 0;
-    }
+            return t;
+        },
+        [this](int pass) {
+            if (pass == 0) {
+                TouchList::SetActive(tomatos, true);
+                Line(mar, 1);
+                TouchList::SetActive(Tomato_0, false);
+                TouchList::SetActive(Tomato_1, true);
+                TouchList::SetActive(Tomato_2, true);
+            } else if (pass == 1) {
+                TouchList::SetActive(Tomato_2, false);
+                TouchList::SetActive(Tomato_3, true);
+            } else {
+                Finish();
+            }
+        });
+    co_await eng::WaitForSeconds(kFade);
+    DoneEvent();
 }
 
 void TomatoKnife::Finish() {
