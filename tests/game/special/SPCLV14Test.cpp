@@ -12,7 +12,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/special/SPCLV14/Join_LvlSp5.h"
-#include "game/levels/step_drag/common/Lv120Drags.h"
 #include "game/toolkit/StepManager.h"
 
 namespace {
