@@ -8,7 +8,7 @@
 #include "LevelPlay.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/levels/step_drag/Level26/Lv120Drags.h"
+#include "game/levels/step_drag/common/Lv120Drags.h"
 #include "game/levels/step_drag/Level26/Lv120Effects.h"
 #include "game/toolkit/StepManager.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/step_drag/Level26/Lv120Drags.h"
+#include "game/levels/step_drag/common/Lv120Drags.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 

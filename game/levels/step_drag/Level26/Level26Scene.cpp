@@ -20,7 +20,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
-#include "game/levels/step_drag/Level26/Lv120Drags.h"
+#include "game/levels/step_drag/common/Lv120Drags.h"
 #include "game/levels/step_drag/Level26/Lv120Effects.h"
 #include "game/levels/step_drag/common/ItemTargetBox.h"
 #include "game/levels/step_drag/common/StepSceneKit.h"

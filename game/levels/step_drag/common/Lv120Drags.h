@@ -1,6 +1,6 @@
 #pragma once
-// The drag tools of the pipe scenes, each a step-drag item reporting with
-// the step's drag test:
+// The drag tools of the pipe scenes, which the soup level borrows too, each
+// a step-drag item reporting with the step's drag test:
 //
 // IremDrag_lv120: a part carried to its place. Let go inside its box (at
 // any step) or, in its own step, within `radius` of its target, it glides

@@ -1,4 +1,4 @@
-#include "game/levels/step_drag/Level26/Lv120Drags.h"
+#include "game/levels/step_drag/common/Lv120Drags.h"
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
