@@ -17,6 +17,18 @@ using eng::InputFeed::AddFrameSource;
 using eng::Vector2;
 namespace feed = eng::InputFeed;
 
+namespace {
+InputScript::Trace& TraceSink() {
+    static InputScript::Trace sink;
+    return sink;
+}
+void Traced(const char* what, int finger, Vector2 p) {
+    if (TraceSink()) TraceSink()(what, finger, p);
+}
+}  // namespace
+
+void InputScript::SetTrace(Trace trace) { TraceSink() = std::move(trace); }
+
 InputScript::InputScript(bool useMouse) : useMouse_(useMouse) {
     source_ = AddFrameSource([this] { Play(); });
 }
@@ -44,6 +56,7 @@ void InputScript::Down(std::vector<Action>& frame, int finger, PointFn at) {
             feed::MouseDown(p);
         else
             feed::TouchDown(finger, p);
+        Traced("down", finger, p);
         last_[finger] = p;
         down_[finger] = true;
     });
@@ -56,6 +69,7 @@ void InputScript::Move(std::vector<Action>& frame, int finger, PointFn at) {
             feed::MouseMove(p);
         else
             feed::TouchMove(finger, p);
+        Traced("move", finger, p);
         last_[finger] = p;
     });
 }
@@ -67,6 +81,7 @@ void InputScript::Up(std::vector<Action>& frame, int finger) {
             feed::MouseUp(p);
         else
             feed::TouchUp(finger, p);
+        Traced("up", finger, p);
         down_[finger] = false;
     });
 }
@@ -108,6 +123,7 @@ InputScript& InputScript::Cancel(int finger) {
             feed::MouseUp(last_[finger]);
         else
             feed::TouchCancel(finger);
+        Traced("cancel", finger, last_[finger]);
         down_[finger] = false;
     });
     return *this;

@@ -104,6 +104,12 @@ public:
     void SetDropCheck(DropCheck check) { dropCheck_ = std::move(check); }
     const DropCheck& dropCheck() const { return dropCheck_; }
 
+    // Told of every pointer event any script plays, while set: "down",
+    // "move", "up" or "cancel", the finger and its screen point (the window
+    // replay writes the winning inputs down with it).
+    using Trace = std::function<void(const char* what, int finger, eng::Vector2 screen)>;
+    static void SetTrace(Trace trace);
+
 private:
     using Action = std::function<void()>;
     std::vector<Action>& NewFrame();  // appended at the end of the timeline

@@ -1,6 +1,7 @@
 #include "support/PlayerScripts.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "support/Screenshot.h"
@@ -32,7 +33,21 @@ bool Play(std::string_view scene, TestRuntime& rt, InputScript& input) {
     EXPECT_NE(script, nullptr) << "the scene " << scene
                                << " has no player script (add tests/support/players/" << scene << ".cpp)";
     if (!script) return false;
+    // With VELTRA_TRACE_DIR set, the script's pointer events are written to
+    // <scene>.trace there, each with its time since the scene loaded, for
+    // scripts/window_replay.sh to play with a mouse in the desktop window.
+    std::ofstream trace;
+    if (const char* dir = std::getenv("VELTRA_TRACE_DIR")) {
+        trace.open(std::string(dir) + "/" + std::string(scene) + ".trace");
+        InputScript::SetTrace([&trace, &rt](const char* what, int finger, eng::Vector2 p) {
+            trace << rt.SceneSeconds() << ' ' << what << ' ' << finger << ' ' << p.x << ' ' << p.y << '\n';
+        });
+    }
     (*script)(rt, input);
+    if (trace.is_open()) {
+        trace << rt.SceneSeconds() << " end\n";
+        InputScript::SetTrace(nullptr);
+    }
     // The gallery's sheet of won scenes: the window at the moment of the win.
     if (const char* dir = std::getenv("VELTRA_WIN_SHOT_DIR"))
         EXPECT_TRUE(WriteScreenshot(std::string(dir) + "/" + std::string(scene) + ".png"));
