@@ -1,10 +1,9 @@
 #include "Level87_PhaseKit_H.h"
 
-#include <algorithm>
-
 #include "game/core/EmojiControl.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
+#include "game/levels/h_series/framework/TrackList_H.h"
 
 void Level87_ItemPhase_H::Done() {
     if (phase_H) phase_H->DoneItemGamePhase(this);
@@ -15,12 +14,8 @@ void Level87_Phase_H::RegisterMethods(eng::MethodTable& m) {
 }
 
 void Level87_Phase_H::DoneItemGamePhase(Level87_ItemPhase_H* itemGame) {
-    const eng::ObjectId item = itemGame ? itemGame->id() : eng::ObjectId{};
-    if (!RowH::Playing()) {
-        held_.Keep(item);
-        return;
-    }
-    Apply(item);
+    // Held, not lost: an item finishing under a popup still counts once it closes.
+    held_.ApplyOrKeep(itemGame ? itemGame->id() : eng::ObjectId{}, [this](eng::ObjectId item) { Apply(item); });
 }
 
 void Level87_Phase_H::ApplyHeldReports() {
@@ -28,9 +23,7 @@ void Level87_Phase_H::ApplyHeldReports() {
 }
 
 void Level87_Phase_H::Apply(eng::ObjectId item) {
-    auto it = std::find_if(itemGames.begin(), itemGames.end(),
-                           [item](const eng::Ref<Level87_ItemPhase_H>& r) { return item && r.id() == item; });
-    if (it != itemGames.end()) itemGames.erase(it);
+    TrackH::TakeOff(itemGames, item);
     if (!itemGames.empty()) return;
     if (phaseLevelManager_H && phaseLevelManager_H->phaseIndex <= kAdvanceCap) {
         ++phaseLevelManager_H->phaseIndex;

@@ -38,11 +38,6 @@ public:
     void ApplyHeldReports();
     int HeldReportCount() const { return held_.Count(); }
 
-    // Play runs: playing and not held.
-    static bool Playing() { return RowH::Playing(); }
-    // The level is over for good: won, or no longer the level being played.
-    static bool LevelOver() { return RowH::LevelOver(); }
-
 private:
     void IEDelayNextPhase();
     void Apply(eng::ObjectId item);

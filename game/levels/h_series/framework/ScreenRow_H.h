@@ -26,6 +26,13 @@ public:
     void Keep(eng::ObjectId item) {
         if (!LevelOver()) held_.push_back(item);
     }
+    // A report as it comes: applied now while play runs, otherwise kept.
+    void ApplyOrKeep(eng::ObjectId item, const std::function<void(eng::ObjectId)>& apply) {
+        if (Playing())
+            apply(item);
+        else
+            Keep(item);
+    }
     // Applies the kept reports in order while play runs. A report that
     // holds play again keeps the rest, in order, ahead of anything held
     // meanwhile.

@@ -37,6 +37,19 @@ void DropAt(eng::Transform& t, const eng::Ref<eng::SpriteRenderer>& r) {
     t.SetPosition({at.x, at.y, Control() ? Control()->NextZ() : at.z});
 }
 void Follow(eng::Component& c) { LevelScript::Follow(*c.transform()); }
+// The grip the sink's tools share: picked up with its sound above the rest,
+// then `drag` on every move and `up` at the release.
+template <class T, class Drag, class Up>
+void Grip(T& tool, Drag drag, Up up) {
+    Own(&tool);
+    if (!tool.touch) return;
+    tool.touch->eventOnMouseDown.Subscribe(tool, [&tool] {
+        LevelScript::PickSound();
+        Order(tool.render, Level194::kHeldOrder);
+    });
+    tool.touch->eventOnMouseDrag.Subscribe(tool, drag);
+    tool.touch->eventOnMouseUp.Subscribe(tool, up);
+}
 }  // namespace
 
 namespace Level194 {
@@ -216,14 +229,7 @@ void Level194_KnobFaucet::ShowWater() {
 }
 
 void Level194_Plug::Start() {
-    Own(this);
-    if (!touch) return;
-    touch->eventOnMouseDown.Subscribe(*this, [this] {
-        LevelScript::PickSound();
-        Order(render, Level194::kHeldOrder);
-    });
-    touch->eventOnMouseDrag.Subscribe(*this, [this] { Follow(*this); });
-    touch->eventOnMouseUp.Subscribe(*this, &Level194_Plug::OnUp);
+    Grip(*this, [this] { Follow(*this); }, [this] { OnUp(); });
 }
 
 void Level194_Plug::ActiveNewPhase() {
@@ -257,14 +263,7 @@ void Level194_Plug::OnUp() {
 // ---- the sponge and the trash ----
 
 void Level194_Sponge::Start() {
-    Own(this);
-    if (!touch) return;
-    touch->eventOnMouseDown.Subscribe(*this, [this] {
-        LevelScript::PickSound();
-        Order(render, Level194::kHeldOrder);
-    });
-    touch->eventOnMouseDrag.Subscribe(*this, &Level194_Sponge::OnDrag);
-    touch->eventOnMouseUp.Subscribe(*this, [this] {
+    Grip(*this, [this] { OnDrag(); }, [this] {
         LevelScript::PutSound();
         eng::Tween::MoveTo(*transform(), kRest, LevelScript::kStepTime).SetLink(*this);
         Order(render, 0);
@@ -283,14 +282,7 @@ void Level194_Sponge::OnDrag() {
 }
 
 void Level194_Trash::Start() {
-    Own(this);
-    if (!touch) return;
-    touch->eventOnMouseDown.Subscribe(*this, [this] {
-        LevelScript::PickSound();
-        Order(render, Level194::kHeldOrder);
-    });
-    touch->eventOnMouseDrag.Subscribe(*this, [this] { Follow(*this); });
-    touch->eventOnMouseUp.Subscribe(*this, &Level194_Trash::OnUp);
+    Grip(*this, [this] { Follow(*this); }, [this] { OnUp(); });
 }
 
 void Level194_Trash::OnUp() {
