@@ -47,7 +47,9 @@ const Script* Find(std::string_view scene);
 std::vector<std::string> Scenes();
 // Plays the scene's script on the running level; a scene without one fails
 // the test with its name. False when no script was found. With
-// VELTRA_WIN_SHOT_DIR set, the window at the win goes there as <scene>.png.
+// VELTRA_WIN_SHOT_DIR set, the window at the win goes there as <scene>.png;
+// with VELTRA_TRACE_DIR set, the script's pointer events go to
+// <scene>.trace there (scripts/window_replay.sh replays them).
 bool Play(std::string_view scene, TestRuntime& rt, InputScript& input);
 
 }  // namespace eng::test::PlayerScripts

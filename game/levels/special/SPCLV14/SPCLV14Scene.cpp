@@ -211,7 +211,6 @@ void BuildSPCLV14(eng::Scene&) {
     rise->time = kSteamRise;
     steam.sprite()->SetEnabled(false);  // it fades in when the pot is full
     cook->EventDones.emplace_back().AddCall(*rise, &Opacity_On_LvlSp5::On);
-    cook->itemHides.emplace_back(mouth->gameObject());  // with the mark of the slices
 
     // Step 3: the tongs lift the lid onto the pot. It comes out with the
     // step, and the pot shows where it goes.
