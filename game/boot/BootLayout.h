@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
+#include "game/core/ScreenBands.h"
 #include "game/kit/LevelKit.h"
 
 namespace eng {
@@ -34,6 +35,16 @@ inline constexpr int kWipeOrder = 50;
 inline constexpr int kSplashOrder = 60;
 
 inline constexpr float kHideClip = 0.25f;  // the popups' hide animation
+
+// The smallest font that reads on the popup and HUD canvases (540 x 960
+// units): its letters stand 16 px tall on the 540 x 960 screen.
+inline constexpr int kReadable = 22;
+// The home canvas has twice those units (1080 x 1920): its smallest font,
+// and its bottom bar, which rests on the banner's band and holds the
+// settings, the music-mix shortcut and the jump to the newest level.
+inline constexpr int kHomeReadable = 2 * kReadable;
+inline constexpr float kHomeBottomBar = 180;                                        // its height
+inline constexpr float kHomeBottomBarY = 2 * ScreenBands::kBannerBand + kHomeBottomBar / 2;  // its middle
 
 inline const eng::Color kInk(0.16f, 0.13f, 0.2f);
 inline const eng::Color kPaper(0.99f, 0.96f, 0.89f);

@@ -66,26 +66,28 @@ void BuildOutOfTime(Popup_OutOfTime* popup) {
 
 void BuildLose(Popup_Lose* popup) {
     using namespace kit;
-    RectTransform* card = PopupFrame(popup, {480, 780});
-    Label(card, "Title", "You lose", {.pos = {0, 340}, .size = {420, 64}}, 46);
-    popup->img = MakeImage(card, "img", {.pos = {0, 130}, .size = {380, 300}}, Color(0.88f, 0.88f, 0.9f));
+    RectTransform* card = PopupFrame(popup, {480, 680});
+    // Between the banner's band and the HUD's top bar.
+    card->SetAnchoredPosition({0, -5});
+    Label(card, "Title", "You lose", {.pos = {0, 295}, .size = {420, 60}}, 46);
+    popup->img = MakeImage(card, "img", {.pos = {0, 145}, .size = {340, 220}}, Color(0.88f, 0.88f, 0.9f));
     popup->img->preserveAspect = true;
-    Image* streak = MakeImage(card, "rectWinStreak", {.pos = {0, -50}, .size = {380, 50}}, kRed);
-    streak->sprite = Rounded(kRed, {3.8f, 0.5f});
+    Image* streak = MakeImage(card, "rectWinStreak", {.pos = {0, -15}, .size = {380, 46}}, kRed);
+    streak->sprite = Rounded(kRed, {3.8f, 0.46f});
     streak->raycastTarget = false;
     Label(RectOf(streak), "Text", "Win streak lost", kStretch, 28, Color::white());
     popup->rectWinStreak = RectOf(streak);
 
-    popup->btnRevive = GameButton(card, "btnRevive", {.pos = {0, -150}, .size = {360, 104}}, kGreen);
+    popup->btnRevive = GameButton(card, "btnRevive", {.pos = {0, -115}, .size = {340, 96}}, kGreen);
     Image* revive = popup->btnRevive->gameObject()->GetComponent<Image>();
     popup->mat = eng::Material::Create("UI/Default");
     popup->mat->SetFloat(Popup_Lose::kShine, 0);
     revive->material = popup->mat;
     popup->txtRevive = Value(RectOf(revive), "txtRevive", kStretch, 46, Color::white());
-    popup->rectAds = AdBadge(popup->btnRevive.get(), {165, 44});
+    popup->rectAds = AdBadge(popup->btnRevive.get(), {155, 40});
 
-    popup->btnHome = GameButton(card, "btnHome", {.pos = {-100, -290}, .size = {180, 84}}, kBlue, "Home", 32);
-    popup->btnRestart = GameButton(card, "btnRestart", {.pos = {100, -290}, .size = {180, 84}}, kOrange, "Retry", 32);
+    popup->btnHome = GameButton(card, "btnHome", {.pos = {-100, -255}, .size = {180, 80}}, kBlue, "Home", 32);
+    popup->btnRestart = GameButton(card, "btnRestart", {.pos = {100, -255}, .size = {180, 80}}, kOrange, "Retry", 32);
 }
 
 void BuildSkipLevel(Popup_SkipLevel* popup) {

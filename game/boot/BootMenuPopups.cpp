@@ -57,9 +57,9 @@ void Switches(SoundSwitchPopup* popup, RectTransform* parent, const float y[3], 
 void BuildPause(Popup_Pause* pause) {
     using namespace kit;
     RectTransform* card = PopupFrame(pause, {460, 700});
-    // Clear of the bottom of the screen, where the level's own controls
-    // usually are.
-    card->SetAnchoredPosition({0, 80});
+    // High on the screen, clear of the bottom where the level's own controls
+    // usually are, yet below the HUD's top bar.
+    card->SetAnchoredPosition({0, 15});
     Label(card, "Title", "Pause", {.pos = {0, 300}, .size = {420, 70}}, 46);
     const float rows[3] = {200, 110, 20};
     Switches(pause, card, rows, 420, 32);

@@ -90,7 +90,7 @@ TaskRodizOdo* Slot(RectTransform* stage, int i, const std::shared_ptr<eng::Skele
     skeleton->loop = true;
     slot->anim = body->gameObject()->AddComponent<SpineAnim>();
     slot->anim->boneUI = skeleton;
-    slot->txtBand = Value(rect, "txtBand", {.pos = {0, -25}, .size = {110, 30}}, 18);
+    slot->txtBand = Value(rect, "txtBand", {.pos = {0, -25}, .size = {112, 30}}, kReadable);
 
     RectTransform* bar = Panel(rect, "rectControl", {.pos = {0, -68}, .size = {108, 40}});
     slot->rectControl = bar;
@@ -101,14 +101,14 @@ TaskRodizOdo* Slot(RectTransform* stage, int i, const std::shared_ptr<eng::Skele
     slot->btnMusic = GameButton(bar, "btnMusic", {.pos = {-36, 0}, .size = {34, 34}}, Color::white());
     slot->imgMusic = slot->btnMusic->gameObject()->GetComponent<Image>();
     slot->imgMusic->sprite = slot->sprOnMusic;
-    MakeText(RectOf(slot->btnMusic.get()), "Text", "M", kStretch, 18, Color::white());
+    MakeText(RectOf(slot->btnMusic.get()), "Text", "M", kStretch, kReadable, Color::white());
     slot->btnOne = GameButton(bar, "btnOne", {.pos = {0, 0}, .size = {34, 34}}, Color::white());
     slot->imgOne = slot->btnOne->gameObject()->GetComponent<Image>();
     slot->imgOne->sprite = slot->sprOffOne;
-    MakeText(RectOf(slot->btnOne.get()), "Text", "S", kStretch, 18, Color::white());
+    MakeText(RectOf(slot->btnOne.get()), "Text", "S", kStretch, kReadable, Color::white());
     slot->btnStop = GameButton(bar, "btnStop", {.pos = {36, 0}, .size = {34, 34}}, Color::white());
     slot->btnStop->gameObject()->GetComponent<Image>()->sprite = Disc(kRed, 0.34f);
-    MakeText(RectOf(slot->btnStop.get()), "Text", "X", kStretch, 18, Color::white());
+    MakeText(RectOf(slot->btnStop.get()), "Text", "X", kStretch, kReadable, Color::white());
     bar->gameObject()->SetActive(false);
     return slot;
 }
@@ -120,7 +120,7 @@ TaskBand* Chip(RectTransform* tray, int stem) {
                                 {.pos = at, .size = {90, 100}});
     auto* chip = rect->gameObject()->AddComponent<TaskBand>();
     chip->band = static_cast<TypeBand>(stem);
-    MakeText(rect, "Name", BandManager::NameOf(chip->band), {.pos = {0, -40}, .size = {96, 24}}, 16, kInk);
+    MakeText(rect, "Name", BandManager::CaptionOf(chip->band), {.pos = {0, -38}, .size = {100, 28}}, kReadable, kInk);
     // The icon is drawn last so that it passes over the other chips.
     Image* icon = MakeImage(rect, "imgIcon", {.pos = {0, 10}, .size = {72, 72}}, Color::white());
     icon->sprite = Disc(StemColor(stem), 0.72f);
@@ -134,47 +134,51 @@ void BuildScreen(Popup_RodizOdo* screen) {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     MakeImage(rect, "Dim", kStretch, kDim);
-    RectTransform* card = RectOf(MakeImage(rect, "Card", {.pos = {0, 0}, .size = {520, 900}}, kPaper));
-    Label(card, "Title", "Music mix", {.pos = {0, 405}, .size = {360, 60}}, 40);
-    screen->btnSetting = GameButton(card, "btnSetting", {.pos = {205, 405}, .size = {70, 70}}, kBlue);
+    // Clear of the banner's band along the bottom.
+    RectTransform* card = RectOf(MakeImage(rect, "Card", {.pos = {0, 50}, .size = {520, 840}}, kPaper));
+    Label(card, "Title", "Music mix", {.pos = {0, 385}, .size = {360, 60}}, 40);
+    screen->btnSetting = GameButton(card, "btnSetting", {.pos = {205, 385}, .size = {70, 70}}, kBlue);
     screen->btnSetting->gameObject()->GetComponent<Image>()->sprite = Disc(Color::white(), 0.7f);
     MakeText(RectOf(screen->btnSetting.get()), "Text", "*", kStretch, 40, Color::white());
 
-    RectTransform* stage = Panel(card, "Stage", {.pos = {0, 60}, .size = {500, 420}});
+    RectTransform* stage = Panel(card, "Stage", {.pos = {0, 40}, .size = {500, 420}});
     const auto figure = FigureData();
     for (int i = 0; i < BandManager::kSlots; ++i) screen->taskRodizOdos.emplace_back(Slot(stage, i, figure));
 
-    RectTransform* tray = Panel(card, "Tray", {.pos = {0, -235}, .size = {500, 230}});
+    RectTransform* tray = Panel(card, "Tray", {.pos = {0, -230}, .size = {500, 230}});
     MakeImage(tray, "Back", kStretch, Color(0.9f, 0.86f, 0.78f));
     for (int i = 0; i < BandManager::kStems; ++i) screen->taskBands.emplace_back(Chip(tray, i));
 
-    Image* hint = MakeImage(card, "rectTut", {.pos = {0, -95}, .size = {440, 50}}, kYellow);
+    Image* hint = MakeImage(card, "rectTut", {.pos = {0, -92}, .size = {440, 50}}, kYellow);
     hint->sprite = Rounded(kYellow, {4.4f, 0.5f});
     hint->raycastTarget = false;
     Label(RectOf(hint), "Text", "Drag a band onto a singer", kStretch, 24);
     screen->rectTut = RectOf(hint);
 
-    screen->btnClose = GameButton(card, "btnClose", {.pos = {0, -395}, .size = {220, 66}}, kOrange, "Close", 30);
+    screen->btnClose = GameButton(card, "btnClose", {.pos = {0, -382}, .size = {220, 60}}, kOrange, "Close", 30);
 }
 
-// The shortcut sits on the home screen between the top bar and the bottom,
-// on either side edge.
+// The shortcut sits in the home screen's bottom bar, between the settings
+// and the jump to the newest level, on either side of the middle: there it
+// covers no level cell, and a drag slides it along the bar only.
 void BuildShortcut() {
     using namespace kit;
     eng::GameObject* home = eng::GameObject::Find("UIMainMenu");
     if (!home) return;
     RectTransform* root = Root(home->GetComponent<eng::Canvas>());
-    RectTransform* area = Panel(root, "rectRodizOdo", {.pos = {0, -100}, .size = {1080, 1300}});
+    RectTransform* area = Panel(root, "rectRodizOdo",
+                                {.pos = {0, kHomeBottomBarY}, .size = {1080, kHomeBottomBar}, .anchor = {0.5f, 0}});
     auto marker = [area](const char* name, Vector2 at) { return Panel(area, name, {.pos = at, .size = {1, 1}}); };
-    Image* look = MakeImage(area, "UIRodizOdo", {.pos = {430, -250}, .size = {170, 170}}, Color::white());
-    look->sprite = Disc(kPink, 1.7f);
-    Label(RectOf(look), "Caption", "Mix", kStretch, 44, Color::white());
+    constexpr float kSide = 170;
+    Image* look = MakeImage(area, "UIRodizOdo", {.pos = {kSide, 0}, .size = {140, 140}}, Color::white());
+    look->sprite = Disc(kPink, 1.4f);
+    Label(RectOf(look), "Caption", "Mix", kStretch, kHomeReadable, Color::white());
     auto* shortcut = look->gameObject()->AddComponent<UIRodizOdo>();
-    shortcut->rectLeft = marker("rectLeft", {-430, 0});
-    shortcut->rectRight = marker("rectRight", {430, 0});
+    shortcut->rectLeft = marker("rectLeft", {-kSide, 0});
+    shortcut->rectRight = marker("rectRight", {kSide, 0});
     shortcut->rectCenter = marker("rectCenter", {0, 0});
-    shortcut->rectTop = marker("rectTop", {0, 500});
-    shortcut->rectBot = marker("rectBot", {0, -560});
+    shortcut->rectTop = marker("rectTop", {0, 0});
+    shortcut->rectBot = marker("rectBot", {0, 0});
 }
 
 }  // namespace

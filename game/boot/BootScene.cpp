@@ -88,7 +88,7 @@ void BuildHud() {
     hud->animHint = PulseAnimator(hud->btnHint.get());
     Image* badge = MakeImage(RectOf(hud->btnHint.get()), "imgAdsHint", {.pos = badgeAt, .size = badgeSize}, kRed);
     badge->raycastTarget = false;
-    MakeText(RectOf(badge), "Text", "AD", kStretch, 18, Color::white());
+    MakeText(RectOf(badge), "Text", "AD", kStretch, 22, Color::white());
     hud->imgAdsHint = badge;
 
     hud->btnAddTime = GameButton(root, "btnAddTime",
@@ -97,39 +97,46 @@ void BuildHud() {
     hud->animAddTime = PulseAnimator(hud->btnAddTime.get());
     Image* adBadge = MakeImage(RectOf(hud->btnAddTime.get()), "AdBadge", {.pos = badgeAt, .size = badgeSize}, kRed);
     adBadge->raycastTarget = false;
-    MakeText(RectOf(adBadge), "Text", "AD", kStretch, 18, Color::white());
+    MakeText(RectOf(adBadge), "Text", "AD", kStretch, 22, Color::white());
 
-    hud->txtDebug = Value(root, "txtDebug", {.pos = {0, 24}, .size = {200, 30}, .anchor = {0.5f, 0}}, 16, kGrey);
+    // A diagnostic line for the developer: it takes its text but is never
+    // drawn, so no stray number shows on the player's screen.
+    hud->txtDebug = Value(root, "txtDebug", {.pos = {0, 24}, .size = {200, 30}, .anchor = {0.5f, 0}}, 22, kGrey);
+    hud->txtDebug->gameObject()->SetActive(false);
 }
 
 // ---- popups ----
 void BuildWin(Popup_Win* win) {
     using namespace kit;
-    RectTransform* card = PopupFrame(win, {500, 860});
-    Label(card, "Title", "Level complete!", {.pos = {0, 380}, .size = {460, 70}}, 44);
+    RectTransform* card = PopupFrame(win, {500, 736});
+    // Between the banner's band and the HUD's top bar, with a banner shown
+    // or not.
+    card->SetAnchoredPosition({0, -6});
+    Label(card, "Title", "Level complete!", {.pos = {0, 330}, .size = {460, 56}}, 40);
 
-    Image* stickerIcon = MakeImage(card, "rectStickerTarget", {.pos = {-50, 315}, .size = {48, 48}}, kPink);
-    stickerIcon->sprite = Disc(kPink, 0.48f);
+    Image* stickerIcon = MakeImage(card, "rectStickerTarget", {.pos = {-50, 272}, .size = {44, 44}}, kPink);
+    stickerIcon->sprite = Disc(kPink, 0.44f);
     win->rectStickerTarget = RectOf(stickerIcon);
-    win->txtSticker = Value(card, "txtSticker", {.pos = {30, 315}, .size = {120, 50}}, 36);
+    win->txtSticker = Value(card, "txtSticker", {.pos = {30, 272}, .size = {120, 46}}, 34);
 
-    win->img = MakeImage(card, "img", {.pos = {0, 135}, .size = {280, 270}}, Color(0.85f, 0.85f, 0.85f));
+    win->img = MakeImage(card, "img", {.pos = {0, 130}, .size = {220, 180}}, Color(0.85f, 0.85f, 0.85f));
+    win->img->preserveAspect = true;
     win->sprOnOff = {Disc(kYellow), Disc(kGrey)};
-    const Vector2 stars[3] = {{-105, -20}, {0, -5}, {105, -20}};
+    const Vector2 stars[3] = {{-95, -14}, {0, -6}, {95, -14}};
     for (int i = 0; i < 3; ++i) {
-        Image* star = MakeImage(card, "Star" + std::to_string(i + 1), {.pos = stars[i], .size = {90, 90}});
+        Image* star = MakeImage(card, "Star" + std::to_string(i + 1), {.pos = stars[i], .size = {76, 76}});
         star->sprite = win->sprOnOff[0];
         win->imgStar.emplace_back(star);
     }
-    win->sprWinStreaks = {Disc(kOrange, 0.8f), Disc(kRed, 0.8f), Disc(kPink, 0.8f)};
-    Image* streak = MakeImage(card, "imgWinStreak", {.pos = {200, 300}, .size = {70, 70}});
+    win->sprWinStreaks = {Disc(kOrange, 0.6f), Disc(kRed, 0.6f), Disc(kPink, 0.6f)};
+    Image* streak = MakeImage(card, "imgWinStreak", {.pos = {180, 262}, .size = {60, 60}});
     streak->sprite = win->sprWinStreaks[0];
-    Label(RectOf(streak), "Text", "Win streak", {.pos = {0, -48}, .size = {120, 24}}, 18);
+    Label(RectOf(streak), "Text", "Win streak", {.pos = {0, -44}, .size = {136, 28}}, 22);
     win->imgWinStreak = streak;
 
     // The wheel: the needle sweeps the multiplier strip; the button below
     // grants what it points at for a rewarded ad.
-    RectTransform* gacha = Panel(card, "rectGacha", {.pos = {0, -150}, .size = {540, 200}});
+    RectTransform* gacha = Panel(card, "rectGacha", {.pos = {0, -140}, .size = {540, 200}});
     win->rectGacha = gacha;
     // The strip keeps the needle's own units (x from -275 to 275) and is
     // drawn smaller, so that it stays inside the card's sides.
@@ -147,21 +154,21 @@ void BuildWin(Popup_Win* win) {
     for (const Segment& s : segments) {
         Image* part = MakeImage(strip, std::string("Segment") + s.text,
                                 {.pos = {(s.from + s.to) / 2, Popup_Win::kNeedleY}, .size = {s.to - s.from, 52}}, s.color);
-        MakeText(RectOf(part), "Text", s.text, kStretch, 26, Color::white());
+        MakeText(RectOf(part), "Text", s.text, kStretch, 30, Color::white());
     }
     Image* needle = MakeImage(strip, "rectMoveGacha",
                               {.pos = {Popup_Win::kNeedleFrom, Popup_Win::kNeedleY}, .size = {12, 76}}, kInk);
     needle->raycastTarget = false;
     win->rectMoveGacha = RectOf(needle);
-    win->btnGacha = GameButton(gacha, "btnGacha", {.pos = {0, -25}, .size = {320, 86}}, kGreen);
+    win->btnGacha = GameButton(gacha, "btnGacha", {.pos = {0, -30}, .size = {320, 80}}, kGreen);
     RectTransform* gachaButton = RectOf(win->btnGacha.get());
     win->imgBtnGacha.emplace_back(gachaButton->gameObject()->GetComponent<Image>());
-    Label(gachaButton, "Caption", "Watch ad", {.pos = {0, 18}, .size = {300, 36}}, 26, Color::white());
-    win->txtGacha = Value(gachaButton, "txtGacha", {.pos = {0, -18}, .size = {300, 40}}, 34, Color::white());
+    Label(gachaButton, "Caption", "Watch ad", {.pos = {0, 17}, .size = {300, 34}}, 26, Color::white());
+    win->txtGacha = Value(gachaButton, "txtGacha", {.pos = {0, -17}, .size = {300, 40}}, 32, Color::white());
 
-    win->btnNextLevel = GameButton(card, "btnNextLevel", {.pos = {0, -300}, .size = {320, 90}}, kOrange, "Next", 40);
-    win->btnHome = GameButton(card, "btnHome", {.pos = {-120, -385}, .size = {200, 70}}, kBlue, "Home", 30);
-    win->btnRestart = GameButton(card, "btnRestart", {.pos = {120, -385}, .size = {200, 70}}, kBlue, "Replay", 30);
+    win->btnNextLevel = GameButton(card, "btnNextLevel", {.pos = {0, -252}, .size = {300, 76}}, kOrange, "Next", 40);
+    win->btnHome = GameButton(card, "btnHome", {.pos = {-110, -328}, .size = {190, 64}}, kBlue, "Home", 30);
+    win->btnRestart = GameButton(card, "btnRestart", {.pos = {110, -328}, .size = {190, 64}}, kBlue, "Replay", 30);
 
     // The flying stickers, drawn above the rest of the card.
     eng::Ref<RectTransform>* icons[3] = {&win->rectSticker1, &win->rectSticker2, &win->rectSticker3};
@@ -257,8 +264,8 @@ Cell* CellCard(RectTransform* parent, const std::string& name, const kit::Place&
     // lock (or the ad icon) on it.
     const kit::Place onPicture{.pos = {0, top - 20 - thumb.y / 2}, .size = thumb};
     cell->rectUnlock = Panel(rect, "rectUnlock", onPicture);
-    Badge(cell->rectUnlock.get(), "Play", "Play", {.pos = {thumb.x / 2 - 70, -thumb.y / 2 + 50}, .size = {110, 110}},
-          kGreen, 28, true);
+    Badge(cell->rectUnlock.get(), "Play", "Play", {.pos = {thumb.x / 2 - 75, -thumb.y / 2 + 65}, .size = {130, 130}},
+          kGreen, kHomeReadable, true);
     Image* shade = MakeImage(rect, "rectLock", onPicture, kShade);
     shade->raycastTarget = false;
     cell->rectLock = RectOf(shade);
@@ -270,10 +277,10 @@ TaskLevel* NumberedCell(RectTransform* parent, const std::string& name, Vector2 
     auto* cell = CellCard<TaskLevel>(parent, name, {.pos = pos, .size = {470, 380}}, {430, 240});
     cell->rectTransform = RectOf(cell);
     RectTransform* lock = cell->rectLock.get();
-    cell->rectIconLock = Badge(lock, "rectIconLock", "Locked", {.pos = {0, 0}, .size = {150, 150}}, kGrey, 28, true);
+    cell->rectIconLock = Badge(lock, "rectIconLock", "Locked", {.pos = {0, 0}, .size = {180, 180}}, kGrey, kHomeReadable, true);
     cell->rectIconAds = Badge(lock, "rectIconAds", "AD", {.pos = {0, 0}, .size = {150, 150}}, kRed, 48);
     cell->rectIconAds->gameObject()->SetActive(false);
-    cell->rectNoti = Badge(RectOf(cell), "rectNoti", "NEW", {.pos = {175, 150}, .size = {110, 110}}, kRed, 30);
+    cell->rectNoti = Badge(RectOf(cell), "rectNoti", "NEW", {.pos = {170, 145}, .size = {124, 124}}, kRed, kHomeReadable);
     return cell;
 }
 
@@ -281,34 +288,38 @@ TaskLevelSPC* SpecialCell(RectTransform* parent) {
     using namespace kit;
     auto* cell = CellCard<TaskLevelSPC>(parent, "rectSPC", {.pos = {0, 0}, .size = {960, 380}}, {920, 240});
     cell->rectTransform = RectOf(cell);
-    Label(RectOf(cell), "Title", "Special", {.pos = {330, -140}, .size = {240, 50}}, 34, kPink);
+    Label(RectOf(cell), "Title", "Special", {.pos = {330, -140}, .size = {240, 56}}, kHomeReadable, kPink);
     // The stars a locked special level needs.
     RectTransform* need = Panel(cell->rectLock.get(), "Needed", {.pos = {0, 0}, .size = {300, 130}});
     Image* star = MakeImage(need, "Star", {.pos = {-70, 0}, .size = {110, 110}});
     star->sprite = Disc(kYellow, 1.1f);
     star->raycastTarget = false;
     cell->txtStar = Value(need, "txtStar", {.pos = {60, 0}, .size = {160, 110}}, 64, Color::white());
-    cell->rectNoti = Badge(RectOf(cell), "rectNoti", "NEW", {.pos = {420, 150}, .size = {110, 110}}, kRed, 30);
+    cell->rectNoti = Badge(RectOf(cell), "rectNoti", "NEW", {.pos = {415, 145}, .size = {124, 124}}, kRed, kHomeReadable);
     cell->rectNoti->gameObject()->SetActive(false);
     return cell;
 }
 
-// The fixed cells of a category page, two a row, for the levels of the
-// list that have a scene.
+// The fixed cells of a category page, three a row, for the levels of the
+// list that have a scene: eight fit between the tabs and the bottom bar.
+constexpr Vector2 kCategoryCell{340, 340};
+constexpr Vector2 kCategoryPitch{355, 370};
+constexpr float kCategoryTopRow = 385;
 void CategoryPage(RectTransform* page, std::vector<eng::Ref<TaskLevelOrder>>& cells, const char* prefix,
                   const std::vector<int>& numbers, bool special, bool decor) {
     using namespace kit;
     int placed = 0;
     for (int number : numbers) {
         if (!Popup_LoadScene::HasScene(prefix, number)) continue;
-        const Vector2 pos{placed % 2 == 0 ? -245.0f : 245.0f, 560.0f - 435 * static_cast<float>(placed / 2)};
+        const Vector2 pos{kCategoryPitch.x * static_cast<float>(placed % 3 - 1),
+                          kCategoryTopRow - kCategoryPitch.y * static_cast<float>(placed / 3)};
         auto* cell = CellCard<TaskLevelOrder>(page, std::string("Cell") + std::to_string(number),
-                                              {.pos = pos, .size = {470, 380}}, {430, 240});
+                                              {.pos = pos, .size = kCategoryCell}, {300, 190});
         cell->IndexLevel = number - 1;
         cell->IsSPC = special;
         cell->IsDecor = decor;
         RectTransform* lock = cell->rectLock.get();
-        cell->rectIconLock = Badge(lock, "rectIconLock", "Locked", {.size = {150, 150}}, kGrey, 28, true);
+        cell->rectIconLock = Badge(lock, "rectIconLock", "Locked", {.size = {180, 180}}, kGrey, kHomeReadable, true);
         cell->rectIconAds = Badge(lock, "rectIconAds", "AD", {.size = {150, 150}}, kRed, 48);
         cell->rectIconAds->gameObject()->SetActive(false);
         cells.emplace_back(cell);
@@ -336,12 +347,18 @@ void BuildHome() {
     MakeImage(root, "Background", kStretch, kSky);
 
     constexpr float kTop = 250;  // the top bar's height
+    // The bottom bar rests on the banner's band (twice the level canvas's
+    // units here) and holds the settings, the music-mix shortcut and the
+    // jump to the newest level; the list and the pages end above it, so
+    // nothing of them slides under the banner or under those buttons.
+    constexpr float kBottom = 2 * ScreenBands::kBannerBand + kHomeBottomBar;
 
     // The list view.
     RectTransform* center = Panel(root, "rectCenter", kStretch);
     home->rectCenter = center;
     Image* view = MakeImage(center, "uiScroll",
-                            {.pos = {0, -kTop / 2}, .size = {0, -kTop}, .anchor = {0, 0}, .anchorMax = Vector2{1, 1}},
+                            {.pos = {0, (kBottom - kTop) / 2}, .size = {0, -kTop - kBottom}, .anchor = {0, 0},
+                             .anchorMax = Vector2{1, 1}},
                             Color(1, 1, 1, 0));
     view->gameObject()->AddComponent<eng::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<UIScrollRect>();
@@ -365,12 +382,9 @@ void BuildHome() {
         row->rectLV2 = NumberedCell(rowRect, "rectLV2", {245, 0});
         home->taskMainMenus.emplace_back(row);
     }
-    // The home canvas has twice the level canvas's units: the button rests
-    // just above the banner's band, where a finger can reach it.
-    constexpr float kMoveTopY = 2 * ScreenBands::kBannerBand + 20 + 60;
     UIButton* moveTop = GameButton(center, "rectMoveTop",
-                                   {.pos = {-150, kMoveTopY}, .size = {240, 120}, .anchor = {1, 0}}, kBlue,
-                                   "Newest level", 34);
+                                   {.pos = {-150, kHomeBottomBarY}, .size = {240, 130}, .anchor = {1, 0}}, kBlue,
+                                   "Newest level", kHomeReadable);
     moveTop->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.4f, 1.2f});
     moveTop->SetUpEvent([home] { home->OnMoveTop(); });
     home->rectMoveTop = RectOf(moveTop);
@@ -385,7 +399,9 @@ void BuildHome() {
     home->btnKitchen = TabButton(tabs, "btnKitchen", "Kitchen", -350, home->imgKitchen);
     home->btnOrganize = TabButton(tabs, "btnOrganize", "Organize", 0, home->imgOrganize);
     home->btnDecorLife = TabButton(tabs, "btnDecorLife", "Decor life", 350, home->imgDecorLife);
-    const Place pagePlace{.pos = {0, -80}, .size = {1080, 1500}};
+    // The pages fill the view from below the tabs down to the bottom bar.
+    constexpr float kView = 1920 - kTop, kTabs = 145;
+    const Place pagePlace{.pos = {0, (kBottom - kTabs) / 2}, .size = {1080, kView - kTabs - kBottom}};
     home->rectKitchen = Panel(classify, "rectKitchen", pagePlace);
     home->rectOrganize = Panel(classify, "rectOrganize", pagePlace);
     home->rectDecorLife = Panel(classify, "rectDecorLife", pagePlace);
@@ -423,29 +439,29 @@ void BuildHome() {
                                 "Spin", 44);
     spin->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {1.9f, 1.7f});
     spin->SetUpEvent([home] { home->OnSpine(); });
-    home->rectNoticeSpine = Badge(RectOf(spin), "rectNoticeSpine", "!", {.pos = {80, 70}, .size = {56, 56}}, kRed, 36);
+    home->rectNoticeSpine = Badge(RectOf(spin), "rectNoticeSpine", "!", {.pos = {80, 70}, .size = {56, 56}}, kRed, kHomeReadable);
 
     UIButton* themes = GameButton(top, "btnClassify", {.pos = {-150, -125}, .size = {230, 170}, .anchor = {1, 1}},
                                   kBlue, "Themes", 44);
     themes->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.3f, 1.7f});
     home->btnClassify = themes;
-    home->rectNoticeMode = Badge(RectOf(themes), "rectNoticeMode", "!", {.pos = {100, 70}, .size = {56, 56}}, kRed, 36);
+    home->rectNoticeMode = Badge(RectOf(themes), "rectNoticeMode", "!", {.pos = {100, 70}, .size = {56, 56}}, kRed, kHomeReadable);
     UIButton* list = GameButton(top, "btnHome", {.pos = {-150, -125}, .size = {230, 170}, .anchor = {1, 1}}, kGreen,
                                 "Levels", 44);
     list->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.3f, 1.7f});
     home->btnHome = list;
     list->gameObject()->SetActive(false);
 
-    // The day pass, between the balances and the middle of the bar, and the
-    // settings.
-    UIButton* unlock = GameButton(top, "btnUnlock", {.pos = {440, -125}, .size = {190, 170}, .anchor = {0, 1}}, kGreen,
-                                  "Unlock all", 32);
+    // The day pass, between the balances and the middle of the bar; the
+    // settings at the left of the bottom bar.
+    UIButton* unlock = GameButton(top, "btnUnlock", {.pos = {480, -125}, .size = {190, 170}, .anchor = {0, 1}}, kGreen,
+                                  "Unlock all", kHomeReadable);
     unlock->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {1.9f, 1.7f});
     unlock->SetUpEvent([home] { home->OnUnlock(); });
-    home->rectNoticeUnlock = Badge(RectOf(unlock), "rectNoticeUnlock", "!", {.pos = {70, 70}, .size = {56, 56}}, kRed, 36);
-    UIButton* settings = GameButton(root, "btnSetting", {.pos = {110, 110}, .size = {150, 150}, .anchor = {0, 0}},
-                                    kBlue, "Settings", 30);
-    settings->gameObject()->GetComponent<Image>()->sprite = Disc(Color::white(), 1.5f);
+    home->rectNoticeUnlock = Badge(RectOf(unlock), "rectNoticeUnlock", "!", {.pos = {70, 70}, .size = {56, 56}}, kRed, kHomeReadable);
+    UIButton* settings = GameButton(root, "btnSetting", {.pos = {150, kHomeBottomBarY}, .size = {240, 130}, .anchor = {0, 0}},
+                                    kBlue, "Settings", kHomeReadable);
+    settings->gameObject()->GetComponent<Image>()->sprite = Rounded(Color::white(), {2.4f, 1.3f});
     settings->SetUpEvent([home] { home->OnSetting(); });
 }
 
@@ -502,7 +518,7 @@ void BuildUnlockAllLevelOnDay(Popup_UnlockAllLevelOnDay* pass) {
     Label(card, "Description", "Watch 3 ads to open every level today", {.pos = {0, -20}, .size = {460, 80}}, 30);
     pass->txtCount = Value(card, "txtCount", {.pos = {0, -110}, .size = {200, 60}}, 44, kOrange);
     pass->btnAds = GameButton(card, "rectAds", {.pos = {173, -265}, .size = {170, 80}}, kGreen, "Watch ad", 28);
-    Badge(RectOf(pass->btnAds.get()), "AD", "AD", {.pos = {75, 36}, .size = {44, 44}}, kRed, 20);
+    Badge(RectOf(pass->btnAds.get()), "AD", "AD", {.pos = {75, 36}, .size = {44, 44}}, kRed, 22);
     pass->rectAds = RectOf(pass->btnAds.get());
     pass->btnSkip = GameButton(card, "rectSkip", {.pos = Popup_UnlockAllLevelOnDay::kSkipBeside, .size = {170, 80}},
                                kGrey, "Close", 28);
@@ -555,7 +571,7 @@ void BuildSpin(Popup_Spin* spin) {
     Image* ad = MakeImage(RectOf(spin->btnSpin.get()), "imgAds", {.pos = {135, 42}, .size = {56, 56}}, kRed);
     ad->sprite = Disc(kRed, 0.56f);
     ad->raycastTarget = false;
-    MakeText(RectOf(ad), "Text", "AD", kStretch, 22, Color::white());
+    MakeText(RectOf(ad), "Text", "AD", kStretch, 26, Color::white());
     spin->imgAds = ad;
     RectTransform* today = Panel(card, "Today", {.pos = {0, -290}, .size = {400, 44}});
     Label(today, "Caption", "Free spins today", {.pos = {-50, 0}, .size = {300, 44}}, 26, kGrey);

@@ -21,6 +21,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/BandManager.h"
+#include "game/ui/LevelHold.h"
 #include "game/ui/Popup_Splash.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIMainMenu.h"
@@ -91,6 +92,7 @@ eng::Routine LoadHintModel(const char* path, HintModel* into) {
 
 void GameManager::Start() {
     if (!bootOnStart) return;
+    LevelHold::FollowFullScreenAds();
     eng::Ref<GameManager> self(this);
     Veltra::VeltraSdkManager::Initialize([self] {
         if (GameManager* gm = self.get()) gm->CallStart();
@@ -151,6 +153,8 @@ void GameManager::CallStart() {
         RefreshHomeList();
         self->sprThumbSPCs.clear();
         co_await LoadFoundPictures("SPC/Thumbs/thumb_lv", count, &self->sprThumbSPCs);
+        // The special rows show these while no wide pictures are found.
+        RefreshHomeList();
     }(this, countSpc));
     StartCoroutine([](GameManager* self, int count) -> eng::Routine {
         self->sprThumbDecors.clear();

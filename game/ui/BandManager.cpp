@@ -16,6 +16,13 @@ const char* BandManager::NameOf(TypeBand band) {
     return i >= 0 && i <= kNone ? kNames[i] : kNames[kNone];
 }
 
+const char* BandManager::CaptionOf(TypeBand band) {
+    static const char* const kCaptions[] = {"Voice 1", "Voice 2", "Drum",    "Guitar",  "Bass", "Cymbals",
+                                            "Violin",  "Sax",     "Voice 3", "Voice 4", ""};
+    const int i = static_cast<int>(band);
+    return i >= 0 && i <= kNone ? kCaptions[i] : kCaptions[kNone];
+}
+
 std::vector<TypeBand> BandManager::ParseSlots(std::string_view saved) {
     if (saved.size() != kSlots) saved = kEmptyMix;
     std::vector<TypeBand> slots;

@@ -51,6 +51,9 @@ public:
     // The stem's name ("Mic_1" .. "Mic_4", "None"): also the skin and the
     // animation of the mix screen's figure.
     static const char* NameOf(TypeBand band);
+    // The stem as the player reads it on the mix screen ("Voice 1", "Sax");
+    // empty for None.
+    static const char* CaptionOf(TypeBand band);
     // The slots a saved text stands for (see above).
     static std::vector<TypeBand> ParseSlots(std::string_view saved);
     static std::string SlotsText(const std::vector<TypeBand>& slots);

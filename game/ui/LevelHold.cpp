@@ -5,6 +5,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/LevelManager.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
+#include "sdk/ads/VeltraAds.h"
 
 void LevelHold::Hold() {
     if (LevelManager::Instance) LevelManager::Instance->PendingGame = true;
@@ -12,7 +13,7 @@ void LevelHold::Hold() {
 
 bool LevelHold::HeldByOther(const Dialog* closing) {
     if (!GameControl::IsGamePlay()) return true;  // won, lost or left: the hold is the level's end
-    if (adsShowing > 0) return true;
+    if (adsShowing > 0 || fullScreenAd) return true;
     if (DialogManager* dm = DialogManager::Instance.get())
         for (const auto& d : dm->dialogOnActive)
             if (d && d.get() != closing && d->gameObject()->activeInHierarchy()) return true;
@@ -56,4 +57,20 @@ void LevelHold::ShowVideoAds(Action eventDone, Action eventFail, std::shared_ptr
             if (end() && eventFail) eventFail();
         },
         std::move(log), std::move(eventTrackingDone));
+}
+
+void LevelHold::FollowFullScreenAds() {
+    if (following) return;
+    following = true;
+    Veltra::AdsModule::VeltraAds::OnFullScreenAd.Subscribe([](bool show) {
+        if (show == fullScreenAd) return;
+        fullScreenAd = show;
+        if (show) {
+            // Only a level in play is held; one that has ended keeps the
+            // hold its end made.
+            if (GameControl::IsGamePlay()) Hold();
+        } else {
+            Release();
+        }
+    });
 }

@@ -40,10 +40,20 @@ public:
                              Action eventTrackingDone = {});
     static int AdsShowing() { return adsShowing; }
 
+    // Follows the ads facade's full-screen ads (app-open, interstitial,
+    // rewarded): while one covers the screen the level is held, and its end
+    // lets the level go unless something else still holds it. Once a run.
+    static void FollowFullScreenAds();
+    static bool FullScreenAdShowing() { return fullScreenAd; }
+
     static inline Requester requester;
     static inline const int requesterTeardown = eng::AtTeardown([] { requester = nullptr; });
 
 private:
     static inline int adsShowing = 0;
     static inline const int adsShowingTeardown = eng::ResetAtTeardown(adsShowing);
+    static inline bool fullScreenAd = false;
+    static inline const int fullScreenAdTeardown = eng::ResetAtTeardown(fullScreenAd);
+    static inline bool following = false;
+    static inline const int followingTeardown = eng::ResetAtTeardown(following);
 };

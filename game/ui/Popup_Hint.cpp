@@ -1,7 +1,10 @@
 #include "game/ui/Popup_Hint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/render/CaptionFit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,7 +31,42 @@ const std::vector<HintTextData>* PhaseCaptions(const LevelControl& level) {
     return &level.Hint->hints[static_cast<size_t>(level.Phase)].txtHints;
 }
 
+// How many of the caption's own units make one unit of the popup: the
+// picture and its captions are laid out larger and drawn smaller.
+float UnitsPerPopupUnit(const eng::Transform& caption, const eng::Transform& popup) {
+    const float own = std::abs(caption.lossyScale().y), whole = std::abs(popup.lossyScale().y);
+    return own > 1e-6f && whole > 1e-6f ? whole / own : 1;
+}
+
 }  // namespace
+
+void Popup_Hint::FitCaption(eng::Text& slot, const HintTextData& caption) const {
+    // At least the size that reads on the phone, whatever the record asks.
+    const float units = UnitsPerPopupUnit(*slot.transform(), *transform());
+    const int least = static_cast<int>(std::ceil(kReadablePixels * units - 0.01f));
+    const int size = std::max(caption.sizeFont, least);
+    slot.fontSize = size;
+    // Wide enough for its words and as tall as its lines, grown upward from
+    // the record's bottom edge, so that no line is cut off.
+    eng::Vector2 box = caption.size;
+    const float widest = imgBase && imgBase->rectTransform() ? imgBase->rectTransform()->rect().width - 2 * kMargin : box.x;
+    auto lines = [&](float width) {
+        const eng::CaptionFit::Fit fit = eng::CaptionFit::FitIn(slot.text(), width, 1e9f, size, size);
+        return fit.pixels == 0 ? 0 : 1 + static_cast<int>(std::count(fit.lines.begin(), fit.lines.end(), '\n'));
+    };
+    int count = lines(box.x);
+    if (count == 0 || count > 1) {
+        box.x = std::max(box.x, widest);
+        count = std::max(1, lines(box.x));
+    }
+    const float height = std::max(caption.size.y, static_cast<float>(count) * size * eng::CaptionFit::kLineHeight);
+    box.y = height;
+    slot.verticalOverflow = eng::VerticalWrapMode::Overflow;
+    if (eng::RectTransform* rect = slot.rectTransform()) {
+        rect->SetAnchoredPosition({caption.pos.x, caption.pos.y + (height - caption.size.y) / 2});
+        rect->SetSizeDelta(box);
+    }
+}
 
 void Popup_Hint::Start() {
     if (btnClose) btnClose->SetUpEvent([this] { OnHide(); });
@@ -53,12 +91,8 @@ void Popup_Hint::CallStart() {
         const HintTextData& caption = (*captions)[i];
         std::string font;
         slot->SetText(words ? words->GetTextByKey(caption.Description, font) : caption.Description);
-        if (eng::RectTransform* rect = slot->rectTransform()) {
-            rect->SetAnchoredPosition(caption.pos);
-            rect->SetSizeDelta(caption.size);
-        }
-        slot->fontSize = caption.sizeFont;
         if (words) slot->font = font;
+        FitCaption(*slot, caption);
     }
     OpenCycle();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The hint popup: the picture of the level's current hint phase with its
-// captions, each placed, sized and lettered as the level's hint record
-// says, in the player's language. It holds the level while tasks remain.
+// captions, each placed as the level's hint record says, in the player's
+// language, never smaller than reads on the phone and in a box that holds
+// all its lines. It holds the level while tasks remain.
 //
 // The pictures and the record come from content and need not agree with
 // the phase: a phase without a picture shows none, and caption slots beyond
@@ -15,6 +16,7 @@ class Image;
 class Text;
 }  // namespace eng
 class UIButton;
+struct HintTextData;
 
 class Popup_Hint : public PopupCycle {
 public:
@@ -39,4 +41,14 @@ public:
     void AutoHide();
 
     void RemapRefs(const eng::RefRemap& remap) override;
+
+    // A caption's letters on the 540 x 960 screen stand at least 16 px tall
+    // at this font size; its box keeps this margin inside the picture.
+    static constexpr float kReadablePixels = 22;
+    static constexpr float kMargin = 20;
+
+private:
+    // The record's caption in its slot, at a size that reads and in a box
+    // that holds all of its lines.
+    void FitCaption(eng::Text& slot, const HintTextData& caption) const;
 };

@@ -194,7 +194,7 @@ bool TaskRodizOdo::MuteIconOn() const { return imgMusic && imgMusic->sprite == s
 bool TaskRodizOdo::SoloIconOn() const { return imgOne && imgOne->sprite == sprOnOne; }
 
 void TaskRodizOdo::ShowFigure(TypeBand band) {
-    if (txtBand) txtBand->SetText(band == TypeBand::None ? "" : BandManager::NameOf(band));
+    if (txtBand) txtBand->SetText(BandManager::CaptionOf(band));
     if (band == TypeBand::Cymbals) currentTime = kCymbalGap;
     if (!anim) return;
     anim->SetSkinUI(SkinOf(band));

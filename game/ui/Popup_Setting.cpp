@@ -91,6 +91,10 @@ void Popup_Setting::OnShowLanguage() {
                 if (LocalizeManager* w = LocalizeManager::Instance.get())
                     w->SetLocalizeType(static_cast<LocalizeType>(language));
                 OnShowLanguage();
+                // A pick closes the list, so that it no longer covers the
+                // buttons below it.
+                if (rectLanguage) rectLanguage->SetSizeDelta(kLanguageClosed);
+                SetShown(rectLanguages.get(), false);
             });
         ++entry;
     }

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIButton.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
+#include "game/ui/LevelHold.h"
 #include "game/ui/UIControl.h"
 #include "sdk/analytics/VeltraFirebase.h"
 
@@ -70,6 +71,9 @@ void Popup_WinStreak::CallStart() {
     }
     VeltraCorvaneAdsManager::ShowMREC();
     if (GameManager::Instance) GameManager::Instance->IsShowMREC = true;
+    // The level waits under the popup: its clock starts counting once the
+    // bonus is claimed.
+    LevelHold::Hold();
 }
 
 void Popup_WinStreak::OnHide() {
@@ -85,6 +89,7 @@ int Popup_WinStreak::Bonus() const {
 
 void Popup_WinStreak::OnBackPressed() {
     const int bonus = Bonus();
+    LevelHold::Release(this);
     CloseCycle();
     if (UIControl::Instance) UIControl::Instance->OnShowClaimTime(static_cast<float>(bonus));
 }

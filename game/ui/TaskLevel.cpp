@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/CameraFit.h"
 #include "game/core/CorVeltraTracking.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameConfig.h"
@@ -53,6 +54,18 @@ void PostUnlockCurrency(const char* earnPlacement, const char* spendPlacement) {
 }
 
 eng::SpritePtr Picture(const eng::Image* image) { return image ? image->sprite : nullptr; }
+
+// The band across the middle of an upright picture that has the shape of
+// `slot`, so a wide slot shows the picture's middle rather than a squashed
+// whole.
+eng::SpritePtr MiddleBand(const eng::SpritePtr& picture, eng::Vector2 slot) {
+    if (!picture || !picture->texture() || !(slot.x > 0) || !(slot.y > 0)) return picture;
+    const eng::Rect whole = picture->rect();
+    const float height = whole.width * slot.y / slot.x;
+    if (!(height < whole.height)) return picture;
+    return eng::Sprite::Create(picture->texture(),
+                               eng::Rect(whole.x, whole.y + (whole.height - height) / 2, whole.width, height));
+}
 
 // A locked special level opens with stars alone: its offer shows how many.
 void OpenSpecialOffer(const eng::SpritePtr& picture, int i) {
@@ -204,8 +217,16 @@ void TaskLevelSPC::CallStart(int i) {
         const int needed = SpecialThreshold(i);
         if (txtStar) txtStar->SetText(needed >= 0 ? std::to_string(needed) : "?");
     }
-    if (GameManager* gm = GameManager::Instance.get(); gm && !gm->sprThumbLongSPCs.empty() && imgThumb)
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || !imgThumb) return;
+    if (!gm->sprThumbLongSPCs.empty()) {
         imgThumb->sprite = gm->sprThumbLongSPCs[static_cast<size_t>(i) % gm->sprThumbLongSPCs.size()];
+    } else if (!gm->sprThumbSPCs.empty()) {
+        // No wide pictures shipped: the level's own picture, its middle
+        // band, so that the row is never a blank card.
+        const eng::Rect slot = imgThumb->rectTransform() ? imgThumb->rectTransform()->rect() : eng::Rect{};
+        imgThumb->sprite = MiddleBand(ThumbnailForLevel(*gm, "SPCLV", i + 1), {slot.width, slot.height});
+    }
 }
 
 void TaskLevelSPC::OnClick() {

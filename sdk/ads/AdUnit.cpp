@@ -131,6 +131,9 @@ void AdUnit::BeginFullScreenShow(ShowCallback callback, bool afterLoading, std::
     onAdClosedCallback = std::move(callback);
     adState = AdState::Showing;
     if (!afterLoading) {
+        // It covers the screen as the others do, and its close says so
+        // too: the host hears both ends.
+        VeltraAds::SetFullScreenAd(true);
         OnStartShowAd();
         present(*this);
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -28,6 +33,14 @@ namespace eng::test {
 namespace {
 
 constexpr float kMinTextPixels = 16;  // on the 540 x 960 screen
+// The UI texts' letters: the font's capitals and tall lower-case letters
+// stand this share of its pixel size above the line (DejaVu Sans).
+constexpr float kLetterShare = 0.73f;
+// The boot's kept canvases of the game's own screens, and the ones whose
+// top children are popups.
+constexpr const char* kHudCanvas = "UIControl";
+constexpr const char* kHomeCanvas = "UIMainMenu";
+constexpr const char* kPopupCanvas = "PopupCanvas";
 // A screen waits this far to one side (or more) to slide in later.
 constexpr float kWaitingX = 7;
 
@@ -132,7 +145,174 @@ float ScaleY(const Transform* t) {
 
 bool InLevelScene(const GameObject& go) { return go.scene() == SceneManager::GetActiveScene(); }
 
+float BandPixels() {
+    return ScreenBands::kBannerBand * static_cast<float>(Screen::Height()) / ScreenBands::kCanvasHeight;
+}
+
+// The part of the screen left of an object by the masks above it.
+std::optional<Rect> MaskedScreen(const Transform* t) {
+    Rect clip(-1e6f, -1e6f, 2e6f, 2e6f);
+    for (t = t->parent(); t; t = t->parent()) {
+        const GameObject& go = *t->gameObject();
+        if (!go.GetComponent<RectMask2D>() && !go.GetComponent<Mask>()) continue;
+        if (const RectTransform* rect = go.GetComponent<RectTransform>()) {
+            const Rect r = ScreenRectOf(*rect);
+            const float l = std::max(clip.xMin(), r.xMin()), b = std::max(clip.yMin(), r.yMin());
+            const float rr = std::min(clip.xMax(), r.xMax()), tt = std::min(clip.yMax(), r.yMax());
+            if (rr <= l || tt <= b) return std::nullopt;
+            clip = Rect::MinMax(l, b, rr, tt);
+        }
+    }
+    return clip;
+}
+
+std::optional<Rect> Clipped(const Rect& r, const Rect& clip) {
+    const float l = std::max(r.xMin(), clip.xMin()), b = std::max(r.yMin(), clip.yMin());
+    const float rr = std::min(r.xMax(), clip.xMax()), t = std::min(r.yMax(), clip.yMax());
+    if (rr - l < 1 || t - b < 1) return std::nullopt;
+    return Rect::MinMax(l, b, rr, t);
+}
+
+// A UI control: a graphic the pointer hits on an object that takes a press,
+// a tap, a drag or a drop.
+bool TakesUiPress(const GameObject& go) {
+    const Graphic* g = go.GetComponent<Graphic>();
+    if (!g || !g->enabled() || !g->raycastTarget) return false;
+    for (Component* comp : go.components())
+        if (dynamic_cast<IPointerDownHandler*>(comp) || dynamic_cast<IPointerClickHandler*>(comp) ||
+            dynamic_cast<IDragHandler*>(comp) || dynamic_cast<IDropHandler*>(comp))
+            return true;
+    return false;
+}
+
+bool Ancestor(const Transform* a, const Transform* of) {
+    for (const Transform* t = of; t; t = t->parent())
+        if (t == a) return true;
+    return false;
+}
+
+std::string ScreenBox(const Rect& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "[%.0f..%.0f] x [%.0f..%.0f] px", r.xMin(), r.xMax(), r.yMin(), r.yMax());
+    return buf;
+}
+
+// The object's name with its screen's, as a player would look for it.
+std::string Named(const GameObject& go, const GameObject& screen) {
+    return &go == &screen ? go.name : screen.name + "/" + go.name;
+}
+
+// The HUD's top bar on the screen while the HUD shows.
+std::optional<Rect> HudBar() {
+    UIControl* hud = UIControl::Instance.get();
+    if (!hud || !hud->gameObject()->activeInHierarchy()) return std::nullopt;
+    for (RectTransform* r : hud->gameObject()->GetComponentsInChildren<RectTransform>())
+        if (r->gameObject()->name == "TopBar") return ScreenRectOf(*r);
+    return std::nullopt;
+}
+
+// One screen: a canvas, or a popup on the popup canvas.
+void CheckScreen(const GameObject& screen, bool popup, const std::function<void(const std::string&)>& fault) {
+    const Rect shown(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const float band = BandPixels();
+    const float screenArea = shown.width * shown.height;
+    struct Control {
+        const GameObject* go;
+        Rect box;
+    };
+    std::vector<Control> controls;
+    for (RectTransform* rect : screen.GetComponentsInChildren<RectTransform>()) {
+        const GameObject& go = *rect->gameObject();
+        if (!TakesUiPress(go) || CanvasGroup::AlphaAt(go) <= 0.01f) continue;
+        const std::optional<Rect> clip = MaskedScreen(rect->transform());
+        if (!clip) continue;
+        const std::optional<Rect> box = Clipped(ScreenRectOf(*rect), *clip);
+        // A backdrop or a list view takes the whole screen by design.
+        if (!box || box->width * box->height > 0.8f * screenArea) continue;
+        const std::string where = Named(go, screen) + " at " + ScreenBox(*box);
+        if (box->xMin() < -0.5f || box->yMin() < -0.5f || box->xMax() > shown.xMax() + 0.5f ||
+            box->yMax() > shown.yMax() + 0.5f)
+            fault(where + " reaches off the screen");
+        if (box->yMin() < band - 0.5f) fault(where + " lies under the banner band");
+        controls.push_back({&go, *box});
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Control &a = controls[i], &b = controls[j];
+            if (Ancestor(a.go->transform(), b.go->transform()) || Ancestor(b.go->transform(), a.go->transform()))
+                continue;
+            if (const std::optional<Rect> both = Clipped(a.box, b.box); both && both->width > 2 && both->height > 2)
+                fault(Named(*a.go, screen) + " and " + Named(*b.go, screen) + " cover each other at " +
+                      ScreenBox(*both));
+        }
+    if (popup) {
+        const std::optional<Rect> bar = HudBar();
+        for (Image* image : screen.GetComponentsInChildren<Image>()) {
+            const GameObject& go = *image->gameObject();
+            if (!image->enabled() || CanvasGroup::AlphaAt(go) <= 0.01f) continue;
+            const Rect r = ScreenRectOf(*image->rectTransform());
+            if (r.width < 1 || r.height < 1 || r.width * r.height > 0.8f * screenArea) continue;
+            const std::string where = Named(go, screen) + " at " + ScreenBox(r);
+            if (r.xMin() < -0.5f || r.yMin() < -0.5f || r.xMax() > shown.xMax() + 0.5f || r.yMax() > shown.yMax() + 0.5f)
+                fault(where + " reaches off the screen");
+            else if (bar && r.yMax() > bar->yMin() + 0.5f)
+                fault(where + " reaches over the HUD's top bar");
+        }
+    }
+    for (Text* text : screen.GetComponentsInChildren<Text>()) {
+        const GameObject& go = *text->gameObject();
+        if (!text->enabled() || text->text().empty() || CanvasGroup::AlphaAt(go) <= 0.01f) continue;
+        const std::optional<Rect> clip = MaskedScreen(text->transform());
+        if (!clip || !text->rectTransform() || !Clipped(ScreenRectOf(*text->rectTransform()), *clip)) continue;
+        const float px = LetterPixels(*text);
+        if (px < 0.5f) continue;  // shrunk away until it grows in
+        if (px + 0.01f < kMinTextPixels)
+            fault(Named(go, screen) + " shows \"" + text->text() + "\" in letters " +
+                  std::to_string(static_cast<int>(std::lround(px))) + " px tall");
+    }
+}
+
 }  // namespace
+
+float LetterPixels(const Text& text) {
+    const RectTransform* rect = text.rectTransform();
+    if (!rect) return 0;
+    const Transform* t = text.transform();
+    const Vector2 a = RectTransformUtility::WorldToScreenPoint(*rect, t->TransformPoint({0, 0, 0}));
+    const Vector2 b = RectTransformUtility::WorldToScreenPoint(*rect, t->TransformPoint({0, 1, 0}));
+    const float perUnit = (b - a).magnitude() * ScreenBands::kCanvasHeight / static_cast<float>(Screen::Height());
+    const int size = text.resizeTextForBestFit ? std::min(text.fontSize, text.resizeTextMinSize) : text.fontSize;
+    return static_cast<float>(size) * perUnit * kLetterShare;
+}
+
+std::string CanvasFaults(const Canvas& canvas, bool popups) {
+    std::string faults;
+    auto fault = [&](const std::string& line) { faults += (faults.empty() ? "" : "\n") + line; };
+    const GameObject& root = *canvas.gameObject();
+    if (!root.activeInHierarchy() || !canvas.enabled()) return faults;
+    if (!popups) {
+        CheckScreen(root, false, fault);
+        return faults;
+    }
+    for (RectTransform* rect : root.GetComponentsInChildren<RectTransform>()) {
+        const Transform* parent = rect->transform()->parent();
+        // The popups are the children of the canvas.
+        if (!parent || parent->gameObject() != &root) continue;
+        CheckScreen(*rect->gameObject(), true, fault);
+    }
+    return faults;
+}
+
+std::string ScreenFaults() {
+    std::string faults;
+    for (Canvas* canvas : FindObjectsByType<Canvas>(true)) {
+        const std::string& name = canvas->gameObject()->name;
+        if (name != kHudCanvas && name != kHomeCanvas && name != kPopupCanvas) continue;
+        const std::string more = CanvasFaults(*canvas, name == kPopupCanvas);
+        if (!more.empty()) faults += (faults.empty() ? "" : "\n") + more;
+    }
+    return faults;
+}
 
 std::vector<ScreenZone> HudAndBannerZones() {
     std::vector<ScreenZone> zones;

@@ -22,7 +22,9 @@
 #include "engine/math/Vector.h"
 
 namespace eng {
+class Canvas;
 class GameObject;
+class Text;
 }
 
 namespace eng::test {
@@ -41,5 +43,23 @@ std::optional<ScreenZone> ZoneAt(Vector2 screen);
 
 // Every fault of the current scenes' layout, one line each; empty when none.
 std::string LayoutFaults();
+
+// What a player can reach and read on the game's own screens as they show
+// now: the popups, the home screen and the HUD. Every control (anything
+// that takes a press) lies wholly on the screen, clear of the banner's band,
+// and under no other control of its screen; while the HUD shows, no part of
+// a popup reaches over its top bar; every text's letters stand at least
+// 16 px tall on the 540 x 960 screen (a font of about 22 px). Parts clipped
+// away by a mask (a scrolled list) count by what is left of them.
+//
+//   Boot(); DialogManager::Instance->OpenDialog<Popup_Win>()...;
+//   EXPECT_EQ(ScreenFaults(), "");
+std::string ScreenFaults();
+// The same over one screen-space canvas (a test's own screen); `popups`
+// says its top children are popups, each a screen of its own.
+std::string CanvasFaults(const Canvas& canvas, bool popups = false);
+// The letter height of a UI text on the 540 x 960 screen, in pixels: from
+// the line it stands on to the top of its tallest letter.
+float LetterPixels(const Text& text);
 
 }  // namespace eng::test

@@ -1,12 +1,14 @@
 // The hint popup, opened by a free hint from the HUD: the phase's picture
 // and its captions as the level's hint record places them, what it shows
 // when the record or the pictures fall short of the phase, and the hold.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "MenuPopupsFixture.h"
+#include "engine/render/CaptionFit.h"
 #include "engine/render/Placeholder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -57,12 +59,34 @@ TEST_F(Hint, ShowsThePhasesPictureAndPlacesItsCaption) {
     EXPECT_EQ(hint->imgBase->sprite, level()->SprHints[1]);
     EXPECT_EQ(Texts(*hint), (std::vector<std::string>{"Pack the suitcase", "", ""})) << "one caption, two empty slots";
     const eng::Text& slot = *hint->txtHint[0];
-    EXPECT_EQ(slot.rectTransform()->anchoredPosition(), eng::Vector2(10, -250));
-    EXPECT_EQ(slot.rectTransform()->sizeDelta(), eng::Vector2(420, 90));
-    EXPECT_EQ(slot.fontSize, 40);
+    EXPECT_EQ(slot.rectTransform()->anchoredPosition(), eng::Vector2(10, -250)) << "one line: the record's place";
+    EXPECT_EQ(slot.rectTransform()->sizeDelta().y, 90);
+    // Drawn at half size on the card, the record's 40 would stand 15 px
+    // tall: the caption takes the least size that reads.
+    EXPECT_EQ(slot.fontSize, 44);
     EXPECT_EQ(slot.font, LocalizeManager::Instance->GetFontByType());
     EXPECT_TRUE(PendingGame()) << "the level waits while the hint shows";
     EXPECT_EQ(CountEvents("show_ui", "name", "popup_hint"), 1);
+}
+
+TEST_F(Hint, ALongCaptionKeepsEveryLineInsideItsBox) {
+    // The record's box holds one line; the caption needs several.
+    const char* text = "Lead the bees into the hive, scoop the honey, then fill the jar with the syringe";
+    Popup_Hint* hint = Open({{Caption(text, {0, -300}, {400, 80}, 36)}}, 1, 0);
+    ASSERT_NE(hint, nullptr);
+    const eng::Text& slot = *hint->txtHint[0];
+    EXPECT_EQ(slot.text(), text);
+    const eng::Vector2 box = slot.rectTransform()->sizeDelta();
+    const eng::CaptionFit::Fit fit = eng::CaptionFit::FitIn(text, box.x, 1e9f, slot.fontSize, slot.fontSize);
+    ASSERT_GT(fit.pixels, 0) << "every word fits the box's width";
+    const int lines = 1 + static_cast<int>(std::count(fit.lines.begin(), fit.lines.end(), '\n'));
+    EXPECT_GE(lines, 2);
+    EXPECT_GE(box.y + 0.5f, static_cast<float>(lines) * slot.fontSize * eng::CaptionFit::kLineHeight)
+        << "the box is as tall as its lines";
+    EXPECT_LE(box.x, hint->imgBase->rectTransform()->rect().width) << "inside the picture";
+    // Grown upward from the record's bottom edge, which stays where it was.
+    EXPECT_NEAR(slot.rectTransform()->anchoredPosition().y - box.y / 2, -300 - 40, 0.01f);
+    EXPECT_EQ(slot.verticalOverflow, eng::VerticalWrapMode::Overflow) << "no line cut off by the box";
 }
 
 TEST_F(Hint, CaptionsAreShownInThePlayersLanguage) {

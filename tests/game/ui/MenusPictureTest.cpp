@@ -71,7 +71,7 @@ TEST_F(Pictures, TheHudTheWipeAndTheWinPopupAreDrawn) {
     std::optional<eng::ImageData> win = Shot("win.png");
     ASSERT_TRUE(win);
     EXPECT_TRUE(Near(At(*win, -235, 0), eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f)))) << "the card";
-    EXPECT_FALSE(Near(At(*win, 0, -300), At(*win, -235, 0))) << "the next button on the card";
+    EXPECT_FALSE(Near(At(*win, 0, -258), At(*win, -235, 0))) << "the next button on the card";
 }
 
 TEST_F(Pictures, TheHomeListTheOfferAndTheSpinAreDrawn) {
@@ -91,7 +91,7 @@ TEST_F(Pictures, TheHomeListTheOfferAndTheSpinAreDrawn) {
     rt.StepFrames(2);
     std::optional<eng::ImageData> list = Shot("home.png");
     ASSERT_TRUE(list);
-    const eng::Color32 bar = At(*list, 0, 440);
+    const eng::Color32 bar = At(*list, 0, 365);  // below its buttons
     EXPECT_TRUE(Near(bar, eng::ToColor32(eng::Color::FromBytes(255, 150, 50)))) << "the top bar";
     // Between the two cards of the first row, the background; on the card's
     // rim, the card.
@@ -139,10 +139,10 @@ TEST_F(Pictures, TheMusicMixShortcutAndScreenAreDrawn) {
     std::optional<eng::ImageData> mix = Shot("mixmusic.png");
     ASSERT_TRUE(mix);
     EXPECT_TRUE(Near(At(*mix, -255, 0), eng::ToColor32(eng::Color(0.99f, 0.96f, 0.89f)))) << "the card";
-    EXPECT_TRUE(Near(At(*mix, -228, 207), eng::ToColor32(eng::Color::FromBytes(70, 185, 95))))
+    EXPECT_TRUE(Near(At(*mix, -228, 237), eng::ToColor32(eng::Color::FromBytes(70, 185, 95))))
         << "the first slot's bar, its mute button on";
-    EXPECT_TRUE(Near(At(*mix, 100, -170), eng::ToColor32(eng::Color::FromBytes(255, 150, 50)))) << "a free chip";
-    EXPECT_FALSE(Near(At(*mix, 0, -170), eng::ToColor32(eng::Color::FromBytes(230, 70, 70)))) << "the drum chip greyed";
+    EXPECT_TRUE(Near(At(*mix, 100, -115), eng::ToColor32(eng::Color::FromBytes(255, 150, 50)))) << "a free chip";
+    EXPECT_FALSE(Near(At(*mix, 0, -115), eng::ToColor32(eng::Color::FromBytes(230, 70, 70)))) << "the drum chip greyed";
 }
 
 }  // namespace

@@ -187,7 +187,11 @@ TEST_P(LanguagePick, PickingALanguageRelocalisesThePopupAndListsTheOthersInIt) {
     // The popup's own captions follow the language.
     const eng::GameObject* title = setting->gameObject()->transform()->Find("Scaled/rectPopup/Title")->gameObject();
     EXPECT_EQ(title->GetComponent<eng::Text>()->text(), Word("Settings"));
-    EXPECT_TRUE(Visible(setting->rectLanguages.get())) << "picking leaves the list open";
+    EXPECT_FALSE(Visible(setting->rectLanguages.get())) << "a pick closes the list";
+    EXPECT_EQ(setting->rectLanguage->sizeDelta(), Popup_Setting::kLanguageClosed);
+    const size_t opened = eng::Platform::OpenedURLs().size();
+    TapUi(setting->btnRate.get());
+    EXPECT_EQ(eng::Platform::OpenedURLs().size(), opened + 1) << "the rate button it covered takes the next tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(

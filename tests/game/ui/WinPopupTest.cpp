@@ -301,10 +301,22 @@ TEST_F(WinPopup, NextLevelIsEnteredThroughTheWipeAndPlaysWithTheHudCounting) {
     EXPECT_EQ(rt.ActiveSceneName(), "Level942");
     EXPECT_TRUE(UIControl::IsShowing());
     EXPECT_EQ(UIControl::Instance->txtTimePlay->text(), "01:00");
-    rt.StepSeconds(0.2f);
+    // The win made a streak: its popup comes first, and the clock waits
+    // under it, even once a tap has started it.
+    ASSERT_TRUE(rt.StepUntil([] { return Shown<Popup_WinStreak>() != nullptr; }, 120));
+    Popup_WinStreak* streak = Shown<Popup_WinStreak>();
+    rt.StepFrame();
+    input.Tap({0, 6});
+    PlayInput();
+    rt.StepSeconds(3);
+    EXPECT_EQ(UIControl::Instance->txtTimePlay->text(), "01:00") << "held under the streak popup";
+    streak->btnClaim->OnClick();
+    rt.StepSeconds(0.3f);  // its hide animation, then the bonus
+    ASSERT_EQ(Shown<Popup_WinStreak>(), nullptr);
+    EXPECT_EQ(UIControl::Instance->txtTimePlay->text(), "01:10") << "the first stage's bonus";
     TapGround();
-    rt.StepSeconds(1.5f);  // ticks one frame after the tap, then every second
-    EXPECT_EQ(UIControl::Instance->txtTimePlay->text(), "00:58");
+    rt.StepSeconds(1.5f);  // ticks every second again
+    EXPECT_EQ(UIControl::Instance->txtTimePlay->text(), "01:09");
 }
 
 // ---- the win streak ----
