@@ -26,6 +26,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
 #include "game/core/ScreenBands.h"
+#include "game/ui/LevelHold.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/Popup_OfferUnlock.h"
 #include "game/ui/Popup_OfferUnlockSPC.h"
@@ -621,6 +622,8 @@ void BuildSplash() {
 void BuildBoot(eng::Scene&) {
     using namespace kit;
     Make("GameControl").Keep().Add<GameControl>();
+    // A full-screen ad holds the level in play while it covers the screen.
+    LevelHold::FollowFullScreenAds();
     auto* levels = Make("LevelManager").Keep().Add<LevelManager>();
     // The level road covers the levels that have a scene.
     levels->CountMaxLevel = Popup_LoadScene::HighestRegisteredNumber("Level");

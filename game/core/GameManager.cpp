@@ -21,7 +21,6 @@
 #include "game/core/SoundManager.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/BandManager.h"
-#include "game/ui/LevelHold.h"
 #include "game/ui/Popup_Splash.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIMainMenu.h"
@@ -92,7 +91,6 @@ eng::Routine LoadHintModel(const char* path, HintModel* into) {
 
 void GameManager::Start() {
     if (!bootOnStart) return;
-    LevelHold::FollowFullScreenAds();
     eng::Ref<GameManager> self(this);
     Veltra::VeltraSdkManager::Initialize([self] {
         if (GameManager* gm = self.get()) gm->CallStart();

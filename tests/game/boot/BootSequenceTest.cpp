@@ -260,7 +260,9 @@ TEST_F(BootSequence, ThumbnailsLoadOutwardFromTheChosenLevel) {
     const std::vector<int> head(order.begin(), order.begin() + 7);
     EXPECT_EQ(head, (std::vector<int>{50, 49, 51, 48, 52, 47, 53}));
     // One pass for 50, then one per pair down to 0 and up to 99.
-    EXPECT_EQ(UIMainMenu::Instance->scrollUpdates - scrollsAtBoot, 51 + 1);  // plus the special loader's refresh
+    // Plus the special loader's two refreshes: after the wide pictures and
+    // after the levels' own, which the special rows show without wide ones.
+    EXPECT_EQ(UIMainMenu::Instance->scrollUpdates - scrollsAtBoot, 51 + 2);
     EXPECT_TRUE(gm()->sprThumbs[0] && gm()->sprThumbs[99]);
     for (int n = 1; n <= kCount; ++n) eng::Resources::Unregister<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(n));
 }
@@ -362,8 +364,10 @@ TEST_F(BootSequence, AfterARelaunchTheFirstClaimAddsTheBonusAndStartsTheCountdow
     rt.StepFrames(input.PendingFrames());
     rt.StepSeconds(0.5f);
     EXPECT_FALSE(WinStreakOpen()) << "the first tap claims";
-    EXPECT_FLOAT_EQ(level->GetCurrentTimePlay(), full - 1 + streak->stage1)
-        << "the bonus on top of a countdown that the claim started";
+    EXPECT_FLOAT_EQ(level->GetCurrentTimePlay(), full + streak->stage1)
+        << "the bonus, and no second lost while the popup still showed";
+    rt.StepSeconds(1);
+    EXPECT_FLOAT_EQ(level->GetCurrentTimePlay(), full - 1 + streak->stage1) << "the claim started the countdown";
 }
 
 }  // namespace

@@ -231,6 +231,23 @@ TEST_P(FocusReturns, AfterAnAbsenceAsTheTableSays) {
 INSTANTIATE_TEST_SUITE_P(Table, FocusReturns,
                          ::testing::Values(FocusCase{5, false}, FocusCase{60, true}, FocusCase{7200, false}));
 
+TEST_F(MaxAdsTest, AnAppOpenAdTellsTheHostWhenItCoversTheScreenAndWhenItIsGone) {
+    UserData::FirstPlay.SetBoolValue(false);
+    VeltraAds::needShowAppOpenAds = false;
+    StartMax({AdType::AppOpenAd});
+    Step(8);
+    std::vector<bool> covers;
+    VeltraAds::OnFullScreenAd.Subscribe([&covers](bool show) { covers.push_back(show); });
+    ads->OnApplicationFocus(false);
+    rt->StepSeconds(60);
+    ads->OnApplicationFocus(true);
+    Step(1);
+    ASSERT_EQ(NetworkCalls("show", svc::MaxAdFormat::AppOpen), 1u);
+    EXPECT_EQ(covers, std::vector<bool>{true}) << "it covers the screen";
+    Step(30);
+    EXPECT_EQ(covers, (std::vector<bool>{true, false})) << "and then it is gone";
+}
+
 TEST_F(MaxAdsTest, TheReturnFromAFullScreenAdShowsNothingAndSetsTimeGoingAgain) {
     UserData::FirstPlay.SetBoolValue(false);
     VeltraAds::needShowAppOpenAds = false;
