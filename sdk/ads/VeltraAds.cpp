@@ -419,6 +419,12 @@ bool VeltraAds::ShowRoad(AdPlacement placement, Callback callback, VeltraLogBase
         auto unit = ShowsThroughShowRoad(type) ? GetReadyUnit(type, placement) : nullptr;
         if (unit) {
             if (!unit->lazyLoad) ProgressLazyLoading(type);
+            // One banner at a time: another unit of the format that was
+            // asked to show earlier (and would show itself once loaded) or
+            // still shows gives way to this one.
+            if (type == AdType::Banner || type == AdType::LargeBanner || type == AdType::CollapsibleBanner)
+                for (const auto& other : std::vector(Units(type)))
+                    if (other != unit) other->Hide();
             lastTimeShowAds[placement] = eng::Time::time();
             // The unit posts its result to the main thread; the guard keeps
             // the caller's answer to one.

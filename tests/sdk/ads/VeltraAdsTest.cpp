@@ -382,6 +382,19 @@ TEST_F(ShowTest, ShowBannerWhileABannerShowsAnswersTrue) {
     EXPECT_EQ(answers, Answers{true});
 }
 
+TEST_F(ShowTest, ABannerShownThroughOneUnitHidesTheOtherUnitsOfItsFormat) {
+    // One mediation's banner is still loading (asked to show, it would show
+    // itself once loaded); the other's is ready and shows.
+    auto loading = Unit(MediationType::Admob, AdType::Banner, {"a"}, 1);
+    ads->AddUnit(loading, true);
+    auto ready = Loaded(MediationType::Max, AdType::Banner, "m", 2);
+    EXPECT_TRUE(VeltraAds::ShowBanner(Record(), "home"));
+    EXPECT_EQ(ready->showCalls, 1);
+    EXPECT_EQ(loading->showCalls, 0);
+    EXPECT_EQ(loading->hideCalls, 1) << "so that two banners never lie over each other";
+    EXPECT_EQ(ready->hideCalls, 0);
+}
+
 TEST_F(ShowTest, DestroyedFormatsAreGoneForTheRun) {
     auto banner = Loaded(MediationType::Max, AdType::Banner, "b", 1);
     VeltraAds::DestroyAd(AdPlacement::Banner);
