@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Writes the home list's thumbnail of each level named on the command line
 # ("Level12", "SPCLV3", "Decor2") from a headless run of the optimised
-# program: the level's picture two seconds after it is entered, at 216 x 384.
+# program: the level's picture two seconds after it is entered, taken on the
+# 540 x 960 screen (so its captions are laid out as a player sees them) and
+# shrunk to 216 x 384.
 #   scripts/thumbs.sh Level1 Level2
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +24,8 @@ for scene in "$@"; do
     esac
     mkdir -p "$dir"
     rm -rf "${data:?}"/*
-    build/release/app/veltra --headless 2 --scene "$scene" --window 216x384 --data-dir "$data" \
-        --screenshot "$dir/thumb_lv$n.png" >/dev/null
+    build/release/app/veltra --headless 2 --scene "$scene" --window 540x960 --data-dir "$data" \
+        --screenshot "$data/shot.png" >/dev/null
+    python3 scripts/png_shrink.py "$data/shot.png" "$dir/thumb_lv$n.png" 216x384
     echo "$dir/thumb_lv$n.png"
 done
