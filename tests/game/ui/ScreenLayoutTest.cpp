@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIButton.h"
+#include "game/core/GameManager.h"
 #include "game/ui/Popup_AdBreak.h"
 #include "game/ui/Popup_Hint.h"
 #include "game/ui/Popup_Lose.h"
@@ -120,6 +121,11 @@ TEST_P(ScreenLayout, TheHomeScreenAndItsPopups) {
     Check<Popup_Setting>("settings", [](Popup_Setting& p) { p.CallStart(); });
     Check<Popup_Spin>("spin", [](Popup_Spin& p) { p.CallStart(); });
     Check<Popup_OfferUnlock>("offer", [](Popup_OfferUnlock& p) { p.CallStart(nullptr, 11); });
+    GameManager::Instance->remote_unlock_level = 1;  // its second layout
+    Check<Popup_OfferUnlock>("offer to play", [](Popup_OfferUnlock& p) {
+        p.CallStart(nullptr, 11);
+        ASSERT_TRUE(p.rectFollow1->gameObject()->activeInHierarchy());
+    });
     Check<Popup_OfferUnlockDecor>("decor offer", [](Popup_OfferUnlockDecor& p) { p.CallStart(nullptr, 2); });
     Check<Popup_OfferUnlockSPC>("special offer", [](Popup_OfferUnlockSPC& p) { p.CallStart(nullptr, 2); });
     Check<Popup_UnlockAllLevelOnDay>("day pass", [](Popup_UnlockAllLevelOnDay& p) { p.CallStart(); });
