@@ -212,7 +212,7 @@ void BuildLevel9(eng::Scene&) {
     phase->trfToolPhase4_2 = pusherB.object.transform();
 
     // ---- 5: the vinegar over the plate ----
-    auto s5 = Screen(level, "Phase5", kWaiting, Color::FromBytes(240, 236, 220), "Pour the vinegar on");
+    auto s5 = Screen(level, "Phase5", kWaiting, Color::FromBytes(240, 236, 220), "Pour vinegar on the crab");
     auto* plate = Part(s5, "Plate", {1.2f, 1.6f}, {3.6f, 1.6f}, Color::FromBytes(250, 250, 250), -4, true, "Plate");
     Part(s5, "CrabMeat", {1.2f, 1.9f}, {2.2f, 0.9f}, kMeat, -3, true, "");
     auto bottle = Make("Vinegar", s5).At(-0.18f, -5.32f)
