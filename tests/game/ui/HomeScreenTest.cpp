@@ -13,6 +13,9 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include "MenusFixture.h"
+#include "engine/content/ImageData.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Placeholder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -415,6 +418,33 @@ INSTANTIATE_TEST_SUITE_P(Keys, HomeSpecial,
                                            SpecialCase{"WonOnceOpensWhateverTheTotal", 0, 1, 0, true},
                                            SpecialCase{"DayPass", 0, 0, 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Home, WithoutWidePicturesASpecialRowShowsTheMiddleBandOfItsLevelsOwnPicture) {
+    BootHome(100, 10);
+    // An upright picture of 20 x 40 texels for the third special level.
+    eng::Resources::Register<eng::ImageData>("SPC/Thumbs/thumb_lv3", [] {
+        eng::ImageData image;
+        image.width = 20;
+        image.height = 40;
+        image.rgba.assign(20 * 40 * 4, 200);
+        return image;
+    });
+    GameManager& gm = *GameManager::Instance;
+    gm.sprThumbLongSPCs.clear();
+    gm.sprThumbSPCs = {eng::Sprite::Load("SPC/Thumbs/thumb_lv3")};
+    ASSERT_TRUE(gm.sprThumbSPCs.front());
+    TaskLevelSPC& s = *row(0).rectSPC;
+    s.CallStart(2);
+    const eng::SpritePtr shown = s.imgThumb->sprite;
+    ASSERT_NE(shown, nullptr) << "never a blank card";
+    EXPECT_EQ(shown->texture(), gm.sprThumbSPCs.front()->texture()) << "the level's own picture";
+    const eng::Rect slot = s.imgThumb->rectTransform()->rect();
+    const eng::Rect band = shown->rect();
+    EXPECT_FLOAT_EQ(band.width, 20);
+    EXPECT_NEAR(band.height / band.width, slot.height / slot.width, 1e-3f) << "the slot's shape, not squashed";
+    EXPECT_NEAR(band.y + band.height / 2, 20, 1e-3f) << "across the middle";
+    eng::Resources::Unregister<eng::ImageData>("SPC/Thumbs/thumb_lv3");
+}
 
 TEST_F(Home, ASpecialLevelWithoutAThresholdStaysLockedUntilWon) {
     BootHome(100, 10);
