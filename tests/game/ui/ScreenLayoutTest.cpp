@@ -4,7 +4,9 @@
 // HUD's top bar, and their texts read (letters at least 16 px tall on the
 // 540 x 960 screen). A screen made to break each rule once shows that the
 // check sees it.
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,6 +38,7 @@
 #include "game/ui/Popup_WinStreak.h"
 #include "game/ui/UIControl.h"
 #include "game/ui/UIMainMenu.h"
+#include "services/ads/MaxSdk.h"
 #include "support/LayoutCheck.h"
 
 namespace menus {
@@ -52,6 +55,24 @@ std::string Named(const ::testing::TestParamInfo<ScreenSize>& info) {
 
 class ScreenLayout : public LevelPopups, public ::testing::WithParamInterface<ScreenSize> {
 protected:
+    // An object's box on the screen.
+    static std::optional<eng::Rect> ScreenBoxOf(const eng::GameObject& go) {
+        const auto* rect = go.GetComponent<eng::RectTransform>();
+        if (!rect) return std::nullopt;
+        eng::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const eng::Vector2 a = eng::RectTransformUtility::WorldToScreenPoint(*rect, corners[0]);
+        const eng::Vector2 b = eng::RectTransformUtility::WorldToScreenPoint(*rect, corners[2]);
+        return eng::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    }
+    static std::optional<eng::Rect> ScreenBoxOf(const char* root, const char* child) {
+        const eng::GameObject* top = eng::GameObject::Find(root);
+        if (!top) return std::nullopt;
+        for (eng::RectTransform* r : top->GetComponentsInChildren<eng::RectTransform>())
+            if (r->gameObject()->name == child) return ScreenBoxOf(*r->gameObject());
+        return std::nullopt;
+    }
+
     ScreenLayout() { eng::Screen::SetSize(GetParam().width, GetParam().height); }
     ~ScreenLayout() override { eng::Screen::Reset(); }
 
@@ -107,6 +128,20 @@ TEST_P(ScreenLayout, TheWinPopupOfAWonLevelWithItsWheel) {
     ASSERT_NE(win, nullptr);
     ASSERT_TRUE(win->rectGacha->gameObject()->activeInHierarchy()) << "a first win offers the wheel";
     EXPECT_EQ(ScreenFaults(), "");
+
+    // With the network's banner shown along the bottom, Home and Replay lie
+    // wholly above it.
+    auto& max = svc::MaxSdkInstance();
+    max.CreateAdView(svc::MaxAdFormat::Banner, "banner", svc::MaxAdViewPosition::BottomCenter);
+    max.ShowAdView(svc::MaxAdFormat::Banner, "banner");
+    rt.StepSeconds(3);
+    const std::optional<eng::Rect> banner = ScreenBoxOf("MaxAdPanel", "Box");
+    ASSERT_TRUE(banner) << "the banner shows";
+    for (const UIButton* button : {win->btnHome.get(), win->btnRestart.get()}) {
+        const std::optional<eng::Rect> box = ScreenBoxOf(*button->gameObject());
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->yMin(), banner->yMax()) << button->gameObject()->name << " above the banner";
+    }
 }
 
 TEST_P(ScreenLayout, TheHomeScreenAndItsPopups) {
