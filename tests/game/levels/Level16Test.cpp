@@ -16,6 +16,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "game/levels/h_series/Level16/KnifePhase3_H.h"
+#include "game/levels/h_series/Level16/PeachPhase3_H.h"
 #include "game/levels/h_series/Level16/PotPhase5_H.h"
 #include "game/levels/h_series/framework/PhaseLevelManager_H.h"
 
@@ -74,9 +75,10 @@ protected:
         }
     }
     void Cut(const char* peach, const char* halfA, const char* halfB) {
-        // Onto the board, off the spot itself: a skinned peach right on the
-        // spot reads as the board being taken.
-        Drop(peach, At("Board") + Vector2{0.8f, -0.4f});
+        // Let go right on the cutting spot: the peach in the hand is no
+        // occupant of the spot it is let go on.
+        Drop(peach, At("CutSpot"));
+        ASSERT_LT(Vector2::Distance(At(peach), At("CutSpot")), 1e-3f) << peach << " takes the spot";
         for (int cut = 0; cut < 2; ++cut) {
             const Vector2 knifeHome = At("Knife");
             Drop("Knife", At("CutSpot"));
@@ -208,6 +210,24 @@ TEST_F(Level16Play, ATapOnTheLandedPotInTheTransitionSkipsNothing) {
     ExpectSlide(5);
     CloseJar();
     EXPECT_TRUE(PlayUntilWon(1));
+}
+
+// A whole peach let go on the board's centre, a tenth from the cutting
+// spot, takes the spot: the peach in the hand does not count as one lying
+// there. A second one let go there while the first lies on it jumps back.
+TEST_F(Level16Play, APeachLetGoOnTheBoardsCentreTakesTheSpot) {
+    StartLevelWithHints("Level16");
+    WashPeaches();
+    ExpectSlide(1);
+    ASSERT_LE(Vector2::Distance(At("Board"), At("CutSpot")), PeachPhase3_H::kSpotTaken + 1e-4f);
+    Drop("WholePeach1", At("Board"));
+    EXPECT_LT(Vector2::Distance(At("WholePeach1"), At("CutSpot")), 1e-3f) << "the first peach takes the spot";
+    EXPECT_TRUE(KnifePhase3_H::canCut);
+
+    const Vector2 home = At("WholePeach2");
+    Drop("WholePeach2", At("CutSpot"));
+    EXPECT_LT(Vector2::Distance(At("WholePeach2"), home), 1e-3f) << "the board is taken: the second jumps back";
+    EXPECT_LT(Vector2::Distance(At("WholePeach1"), At("CutSpot")), 1e-3f);
 }
 
 // The board's flag, shared by the class and left set by an earlier play, is
