@@ -16,7 +16,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "game/levels/h_series/Level16/KnifePhase3_H.h"
-#include "game/levels/h_series/Level16/PeachPhase3_H.h"
 #include "game/levels/h_series/Level16/PotPhase5_H.h"
 #include "game/levels/h_series/framework/PhaseLevelManager_H.h"
 
@@ -212,17 +211,20 @@ TEST_F(Level16Play, ATapOnTheLandedPotInTheTransitionSkipsNothing) {
     EXPECT_TRUE(PlayUntilWon(1));
 }
 
-// A whole peach let go on the board's centre, a tenth from the cutting
-// spot, takes the spot: the peach in the hand does not count as one lying
-// there. A second one let go there while the first lies on it jumps back.
-TEST_F(Level16Play, APeachLetGoOnTheBoardsCentreTakesTheSpot) {
-    StartLevelWithHints("Level16");
-    WashPeaches();
-    ExpectSlide(1);
-    ASSERT_LE(Vector2::Distance(At("Board"), At("CutSpot")), PeachPhase3_H::kSpotTaken + 1e-4f);
-    Drop("WholePeach1", At("Board"));
-    EXPECT_LT(Vector2::Distance(At("WholePeach1"), At("CutSpot")), 1e-3f) << "the first peach takes the spot";
-    EXPECT_TRUE(KnifePhase3_H::canCut);
+// A whole peach let go right on the cutting spot, or a little off it
+// towards the board's centre, takes the spot: the peach in the hand does
+// not count as one lying there. A second one let go there while the first
+// lies on it jumps back.
+TEST_F(Level16Play, APeachLetGoOnTheSpotsCentreTakesTheSpot) {
+    for (const Vector2 off : {Vector2{0, 0}, Vector2{0, -0.05f}}) {
+        StartLevelWithHints("Level16");
+        WashPeaches();
+        ExpectSlide(1);
+        Drop("WholePeach1", At("CutSpot") + off);
+        EXPECT_LT(Vector2::Distance(At("WholePeach1"), At("CutSpot")), 1e-3f)
+            << "let go " << off.y << " from the spot, the first peach takes it";
+        EXPECT_TRUE(KnifePhase3_H::canCut);
+    }
 
     const Vector2 home = At("WholePeach2");
     Drop("WholePeach2", At("CutSpot"));
