@@ -3,6 +3,7 @@
 // the earlier of its list is taken, a taken square is passed over, the back
 // row ends under the front row, and a miss leaves the piece where it was
 // let go at its held order.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,14 @@ TEST_F(Level100Play, EveryPieceOnTheBoardWinsTheLevel) {
 }
 
 TEST_F(Level100Play, TheFirstFreeSquareInListOrderTakesThePiece) {
+    // The level again, with the second pawn standing turned from its first
+    // frame on: the press straightens it, and a miss does not turn it back.
+    Boot();
+    ASSERT_TRUE(rt.LoadScene("Level100"));
+    rt.Find("Pawn2")->transform()->SetEulerAngles({0, 0, 30});
+    rt.StepFrame();
+    ASSERT_NEAR(rt.Find("Pawn2")->transform()->eulerAngles().z, 30, 0.5f);
+
     // Between the first two back squares, nearer the second: both in reach.
     const Vector2 between = At("BackSquare1") + Vector2{0.88f, 0};
     ASSERT_LT(Vector2::Distance(between, At("BackSquare2")), Vector2::Distance(between, At("BackSquare1")));
@@ -66,7 +75,8 @@ TEST_F(Level100Play, TheFirstFreeSquareInListOrderTakesThePiece) {
     rt.StepSeconds(0.3f);
     EXPECT_LT(Vector2::Distance(At("Pawn2"), backSquare), 0.05f);
     EXPECT_EQ(Order("Pawn2"), 10) << "still at its held order";
-    EXPECT_NEAR(rt.Find("Pawn2")->transform()->eulerAngles().z, 0.0f, 0.5f);
+    EXPECT_NEAR(std::remainder(rt.Find("Pawn2")->transform()->eulerAngles().z, 360.0f), 0.0f, 0.5f)
+        << "straightened by the press, not turned back by the miss";
     EXPECT_EQ(level()->GetCountItem(), before);
 
     // The piece on a square takes no more touches.

@@ -1,10 +1,17 @@
 // "Level121", bubbles, played with the pointer: the soap into the tub, then
 // taps on the drifting bubbles until ten are popped.
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "HudTaps.h"
 #include "LevelPlay.h"
+#include "game/core/DialogManager.h"
+#include "game/core/UIButton.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/UIControl.h"
 #include "engine/ui/Text.h"
 #include "game/levels/step_drag/Level121/Bubbles_Lv121.h"
 #include "game/toolkit/StepManager.h"
@@ -26,15 +33,22 @@ protected:
         input.PressObject("Soap").MoveTo({0, 0}).Wait(3).MoveTo(At("TubTop")).Wait(2).Release();
         PlayInput();
     }
-    // A bubble in the open, well inside the screen, or none.
-    std::string BubbleInView() {
+    // The bubbles in the open, well inside the screen (with room to drift on
+    // for a few frames).
+    std::vector<std::string> BubblesInView() {
+        std::vector<std::string> in;
         for (int i = 1; i <= kPool; ++i) {
             const std::string n = "Bubble" + std::to_string(i);
             if (!Shown(n)) continue;
             const Vector2 p = At(n);
-            if (p.x > -4.6f && p.x < 4.2f && p.y > -5 && p.y < 6.5f) return n;
+            if (p.x > -4.6f && p.x < 3.6f && p.y > -5 && p.y < 6.5f) in.push_back(n);
         }
-        return {};
+        return in;
+    }
+    // A bubble in the open, or none.
+    std::string BubbleInView() {
+        const std::vector<std::string> in = BubblesInView();
+        return in.empty() ? std::string() : in.front();
     }
     // Taps bubbles as they come until `pops` more are popped (or 15 s pass).
     void PopBubbles(int pops) {
@@ -90,6 +104,43 @@ TEST_F(Level121Play, EachBurstIsHalfItsDrawRoundedUpAndComesEveryCoupleOfSeconds
     EXPECT_LE(shown(), 7);
 }
 
+// The pause popup holds the bubbles: none is blown and those in flight hang
+// where they are while it is open; closed, they drift on.
+TEST_F(Level121Play, WhileThePausePopupIsOpenNoBubbleComesOrDrifts) {
+    rt.StepFrames(3);
+    Soap();
+    const auto shown = [&] {
+        std::map<std::string, Vector2> at;
+        for (int i = 1; i <= kPool; ++i)
+            if (const std::string n = "Bubble" + std::to_string(i); Shown(n)) at[n] = At(n);
+        return at;
+    };
+    ASSERT_TRUE(rt.StepUntil([&] { return !shown().empty(); }, 240)) << "a burst within 4 s";
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+    PlayInput();
+    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+    ASSERT_TRUE(pause && pause->gameObject()->activeSelf());
+    const auto held = shown();
+    ASSERT_FALSE(held.empty());
+    for (int second = 0; second < 6; ++second) {
+        rt.StepSeconds(1);
+        const auto now = shown();
+        ASSERT_EQ(now.size(), held.size()) << "no bubble comes or goes under the popup, " << second + 1 << " s on";
+        for (const auto& [name, at] : held) {
+            ASSERT_TRUE(now.count(name)) << name;
+            EXPECT_LT(Vector2::Distance(now.at(name), at), 1e-3f) << name << " hangs where it was";
+        }
+    }
+    input.PressScreen(levels_test::UiCentre(pause->btnClose.get())).Release();
+    PlayInput();
+    ASSERT_TRUE(rt.StepUntil([] { return !DialogManager::Instance->IsOpenDialog(); }, 60));
+    rt.StepSeconds(0.3f);
+    const auto after = shown();
+    const auto& [first, at] = *held.begin();
+    ASSERT_TRUE(after.count(first));
+    EXPECT_GT(after.at(first).x - at.x, 0.3f) << "closed, " << first << " drifts on to the right";
+}
+
 TEST_F(Level121Play, APopShowsItsEffectAtZMinusFiveAndAfterTheTotalTapsPopNothing) {
     rt.StepFrames(3);
     Soap();
@@ -100,13 +151,18 @@ TEST_F(Level121Play, APopShowsItsEffectAtZMinusFiveAndAfterTheTotalTapsPopNothin
     EXPECT_NEAR(rt.Find("Pock1")->transform()->position().z, -5, 1e-4f);
     rt.StepSeconds(0.2f);
     EXPECT_FALSE(Shown("Pock1")) << "gone after 0.17 s";
-    PopBubbles(9);
+    PopBubbles(8);
+    // The last pop with another bubble in view, which stays for the next
+    // tap: once won, play is held and the bubbles hang where they are.
+    ASSERT_TRUE(rt.StepUntil([&] { return BubblesInView().size() >= 2; }, 600));
+    const std::vector<std::string> two = BubblesInView();
+    input.TapObject(two[0]);
+    PlayInput();
     ASSERT_EQ(Manager()->count, 10);
     EXPECT_FALSE(Bubble_Manager_Lv121::isPlay);
     EXPECT_EQ(StepManager::index, 1) << "the bubbles report their step without moving the steps on";
-    rt.StepUntil([&] { return !BubbleInView().empty(); }, 300);
-    const std::string late = BubbleInView();
-    ASSERT_FALSE(late.empty());
+    const std::string late = two[1];
+    ASSERT_TRUE(Shown(late));
     input.TapObject(late);
     PlayInput();
     EXPECT_TRUE(Shown(late)) << "not popped";

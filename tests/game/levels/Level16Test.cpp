@@ -74,9 +74,10 @@ protected:
         }
     }
     void Cut(const char* peach, const char* halfA, const char* halfB) {
-        // Onto the board, off the spot itself: a skinned peach right on the
-        // spot reads as the board being taken.
-        Drop(peach, At("Board") + Vector2{0.8f, -0.4f});
+        // Let go right on the cutting spot: the peach in the hand is no
+        // occupant of the spot it is let go on.
+        Drop(peach, At("CutSpot"));
+        ASSERT_LT(Vector2::Distance(At(peach), At("CutSpot")), 1e-3f) << peach << " takes the spot";
         for (int cut = 0; cut < 2; ++cut) {
             const Vector2 knifeHome = At("Knife");
             Drop("Knife", At("CutSpot"));
@@ -208,6 +209,27 @@ TEST_F(Level16Play, ATapOnTheLandedPotInTheTransitionSkipsNothing) {
     ExpectSlide(5);
     CloseJar();
     EXPECT_TRUE(PlayUntilWon(1));
+}
+
+// A whole peach let go right on the cutting spot, or a little off it
+// towards the board's centre, takes the spot: the peach in the hand does
+// not count as one lying there. A second one let go there while the first
+// lies on it jumps back.
+TEST_F(Level16Play, APeachLetGoOnTheSpotsCentreTakesTheSpot) {
+    for (const Vector2 off : {Vector2{0, 0}, Vector2{0, -0.05f}}) {
+        StartLevelWithHints("Level16");
+        WashPeaches();
+        ExpectSlide(1);
+        Drop("WholePeach1", At("CutSpot") + off);
+        EXPECT_LT(Vector2::Distance(At("WholePeach1"), At("CutSpot")), 1e-3f)
+            << "let go " << off.y << " from the spot, the first peach takes it";
+        EXPECT_TRUE(KnifePhase3_H::canCut);
+    }
+
+    const Vector2 home = At("WholePeach2");
+    Drop("WholePeach2", At("CutSpot"));
+    EXPECT_LT(Vector2::Distance(At("WholePeach2"), home), 1e-3f) << "the board is taken: the second jumps back";
+    EXPECT_LT(Vector2::Distance(At("WholePeach1"), At("CutSpot")), 1e-3f);
 }
 
 // The board's flag, shared by the class and left set by an earlier play, is

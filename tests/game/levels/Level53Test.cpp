@@ -1,10 +1,12 @@
 // Level 53 played by pointer: the vase lifted off, the spray covers the
 // grime with cleaner (mirrored by the finger's side), then the feather
 // duster wipes it away, which wins the level.
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "game/core/EmojiControl.h"
 #include "LevelPlay.h"
 
@@ -81,6 +83,34 @@ TEST_F(Level53Play, APressBeforeItsRequirementSendsTheToolHomeWithOneWrongAction
         EXPECT_NEAR(Rubbed("Grime"), 1, 1e-4f) << "nothing painted";
         rt.StepSeconds(EmojiControl::kGuardSeconds + 0.1f);  // the face calms down
     }
+}
+
+// The duster's "Action" is on from an accepted press to its release: it
+// sways while held and stands straight again afterwards. A press its gate
+// refuses (the spray still at work) sets nothing.
+TEST_F(Level53Play, TheDusterSwaysWhileAnAcceptedPressHoldsIt) {
+    auto* sway = rt.Get<eng::Animator>("Duster");
+    Tap("Vase");
+    input.PressObject("Duster").MoveTo(At("Duster") + Vector2{0, 0.5f}).Wait(20);
+    PlayInput();
+    EXPECT_FALSE(sway->GetBool("Action")) << "refused while the spray's bridge is on";
+    input.Release();
+    PlayInput();
+    rt.StepSeconds(EmojiControl::kGuardSeconds + 0.1f);
+
+    Spray();
+    rt.StepSeconds(0.2f);
+    input.PressObject("Duster").MoveTo(At("Duster") + Vector2{0, 0.5f}).Wait(12);
+    PlayInput();
+    EXPECT_TRUE(sway->GetBool("Action"));
+    EXPECT_TRUE(sway->IsInState("Action"));
+    EXPECT_GT(std::fabs(std::remainder(Object("Duster")->transform()->eulerAngles().z, 360.0f)), 3) << "it sways";
+    input.Release();
+    PlayInput();
+    EXPECT_FALSE(sway->GetBool("Action"));
+    rt.StepSeconds(0.5f);
+    EXPECT_TRUE(sway->IsInState("Idle"));
+    EXPECT_NEAR(std::remainder(Object("Duster")->transform()->eulerAngles().z, 360.0f), 0, 0.5f) << "straight at rest";
 }
 
 TEST_F(Level53Play, TheSprayMirrorsByTheFingersSide) {

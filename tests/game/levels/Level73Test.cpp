@@ -8,9 +8,14 @@
 
 #include <string>
 
+#include "HudTaps.h"
 #include "LevelPlay.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "game/core/DialogManager.h"
+#include "game/core/UIButton.h"
 #include "game/levels/numbered/Level73/Level73_Pitton.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/UIControl.h"
 
 namespace {
 
@@ -164,6 +169,27 @@ TEST_F(Level73Play, ABalloonLetGoAwayFromItsPlaceFloatsUpWaitsAndIsTakenAgain) {
     HangOnItsPlace("Blue");
     EXPECT_EQ(level()->GetCountItem(), 2);
     EXPECT_FALSE(rt.Get<TouchSpriteRenderer>("BlueBalloon")->enabled());
+}
+
+// A balloon on its way up hangs where it is while the pause popup is open,
+// and floats on once it closes.
+TEST_F(Level73Play, ABalloonFloatingUpHangsWhileThePausePopupIsOpen) {
+    StartLevel("Level73");
+    PumpFull("BlueBalloon");
+    DragTo("BlueBalloon", At("PinkOutline"));
+    rt.StepSeconds(0.3f);
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+    PlayInput();
+    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+    ASSERT_TRUE(pause && pause->gameObject()->activeSelf());
+    const float held = At("BlueBalloon").y;
+    rt.StepSeconds(2);
+    EXPECT_FLOAT_EQ(At("BlueBalloon").y, held) << "it hangs under the popup";
+    input.PressScreen(levels_test::UiCentre(pause->btnClose.get())).Release();
+    PlayInput();
+    ASSERT_TRUE(rt.StepUntil([] { return !DialogManager::Instance->IsOpenDialog(); }, 60));
+    rt.StepSeconds(0.3f);
+    EXPECT_GT(At("BlueBalloon").y, held + 0.1f) << "closed, it floats on";
 }
 
 }  // namespace

@@ -142,6 +142,30 @@ TEST_F(Level92Play, TheKnifeCutsOnlySharpAndTakesTheCarrotFirst) {
     EXPECT_TRUE(Shown("Onion"));
 }
 
+// The wash reaches a tenth of a unit around a vegetable's sink place, a
+// distance: on a diagonal just inside it washes, just outside (though
+// within a tenth on each axis) it does not.
+TEST_F(Level92Play, TheWashReachesATenthAroundTheSinkPlaceInEveryDirection) {
+    const struct {
+        const char* vegetable;
+        Vector2 offset;
+        bool washed;
+    } cases[] = {
+        {"Carrot", {0.07f, 0.07f}, true},      // 0.099 away
+        {"Onion", {-0.069f, 0.07f}, true},
+        {"Radish", {0.075f, -0.075f}, false},  // 0.106 away, 0.075 on each axis
+        {"Tomato", {-0.09f, -0.09f}, false},
+        {"RedChilli", {0, 0.099f}, true},
+        {"GreenChilli", {0.101f, 0}, false},
+    };
+    for (const auto& c : cases) {
+        const Vector2 at = At(std::string(c.vegetable) + "InSink") + c.offset;
+        rt.Find(c.vegetable)->transform()->SetPosition({at.x, at.y, 0});
+        Vegetable(c.vegetable)->OnWash();
+        EXPECT_EQ(Vegetable(c.vegetable)->isWashed, c.washed) << c.vegetable;
+    }
+}
+
 // Lifting the plug from a full sink drains it at once; back in the drain,
 // the tap fills the sink again.
 TEST_F(Level92Play, LiftingThePlugFromAFullSinkDrainsIt) {

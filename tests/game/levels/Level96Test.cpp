@@ -13,6 +13,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextMesh.h"
 #include "game/levels/h_series/Level96/Level96_Nail_H.h"
+#include "game/core/DialogManager.h"
+#include "game/core/UIButton.h"
+#include "game/ui/Popup_Pause.h"
 #include "game/ui/UIControl.h"
 
 namespace {
@@ -89,7 +92,9 @@ TEST_F(Level96Play, AMissComesBackAndMovesOn) {
     EXPECT_GT(std::fabs(At("Nail").x - x), 0.3f) << "it moves on";
 }
 
-TEST_F(Level96Play, APressOnAnOpenPopupLeavesTheNailMoving) {
+// Back on its path while the pause popup is open, the nail stands there
+// until the popup closes; a press under the popup does not drop it.
+TEST_F(Level96Play, UnderAnOpenPopupTheNailStandsAndAPressDoesNotDropIt) {
     input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
     PlayInput();
     // The press that opened the popup dropped the nail; let it come back.
@@ -100,6 +105,17 @@ TEST_F(Level96Play, APressOnAnOpenPopupLeavesTheNailMoving) {
     rt.StepSeconds(0.1f);
     EXPECT_FALSE(Falling()) << "the press under the popup does not drop it";
     EXPECT_FALSE(rt.Get<Level96_Nail_H>("Nail")->stopped);
+    const Vector2 held = At("Nail");
+    rt.StepSeconds(1.0f);
+    EXPECT_LT(Vector2::Distance(At("Nail"), held), 1e-3f) << "it does not swing on under the popup";
+
+    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+    ASSERT_NE(pause, nullptr);
+    input.PressScreen(levels_test::UiCentre(pause->btnClose.get())).Release();
+    PlayInput();
+    ASSERT_TRUE(rt.StepUntil([] { return !DialogManager::Instance->IsOpenDialog(); }, 60));
+    rt.StepSeconds(0.3f);
+    EXPECT_GT(Vector2::Distance(At("Nail"), held), 0.3f) << "closed, it swings on";
 }
 
 TEST_F(Level96Play, EscapeBringsTheNailBackAtAnyTime) {

@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPlay.h"
+#include "game/levels/HudTaps.h"
+#include "game/core/DialogManager.h"
+#include "game/core/UIButton.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/UIControl.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/special/SPCLV5/SPCLV5_Cupid.h"
 #include "game/levels/special/SPCLV5/SPCLV5_Human.h"
@@ -135,6 +140,77 @@ TEST_F(SPCLV5Play, TheArrowHitsWithinItsReachAboveAPerson) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SPCLV5_Cupid::InReach(c.arrow, {0, 0}), c.hit) << c.arrow.x << ", " << c.arrow.y;
+}
+
+// Arrows shot by pulling the bow at a girl who stands still (hit once,
+// she stops): one that comes down within 1.25 of her stops as it enters
+// the reach 5 above her; one that comes down 1.6 beside her flies on.
+TEST_F(SPCLV5Play, AnArrowShotByAPullStopsAsItEntersThePersonsReach) {
+    SetOutThePark();
+    DecorateIt();
+    for (int tries = 0; tries < 600 && !Hit("Girl1"); ++tries) {
+        if (std::fabs(At("Girl1").x) > 0.8f || std::fabs(At("Boy1").x - At("Girl1").x) < 3) {
+            rt.StepSeconds(0.1f);
+            continue;
+        }
+        ShootAt(Lead("Girl1"));
+    }
+    ASSERT_TRUE(Hit("Girl1")) << "she stands at " << At("Girl1").x;
+    ASSERT_FALSE(Hit("Boy1"));
+    const Vector2 girl = At("Girl1");
+    auto* bow = rt.Get<SPCLV5_Cupid>("Bow");
+
+    const struct {
+        float beside;  // the arrow's offset from her as it comes 5 above her
+        bool stops;
+    } cases[] = {{1.0f, true}, {-1.0f, true}, {0.3f, true}, {1.6f, false}, {-1.6f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beside);
+        // The boy well away on the far side from where the arrow goes down.
+        const float side = c.beside > 0 ? 1.0f : -1.0f;
+        ASSERT_TRUE(rt.StepUntil([&] { return (At("Boy1").x - girl.x) * side < -3; }, 60 * 60));
+        DragAlong("Bow", {girl + Vector2{c.beside, 5}, girl + Vector2{c.beside, 5}}, 3);
+        ASSERT_TRUE(rt.StepUntil([&] { return bow->IsAttack; }, 2 * 60)) << "the arrow flies";
+        ASSERT_TRUE(rt.StepUntil([&] { return !bow->IsAttack; }, 3 * 60));
+        const Vector2 stop = At("Arrow");
+        ASSERT_FALSE(Hit("Boy1")) << "the boy was in the way";
+        if (c.stops) {
+            EXPECT_LE(std::fabs(stop.x - girl.x), 1.25f);
+            EXPECT_LE(stop.y - girl.y, 5.0f) << "not before her reach";
+            EXPECT_GE(stop.y - girl.y, 4.6f) << "on the frame it enters her reach";
+        } else {
+            EXPECT_TRUE(std::fabs(stop.x) > 14 || std::fabs(stop.y) > 19) << "it flies off the screen: " << stop.x
+                                                                            << ", " << stop.y;
+        }
+        ASSERT_TRUE(rt.StepUntil([&] { return Loaded(); }, 3 * 60));
+    }
+}
+
+// The pause popup holds the walkers where they are, their legs and leg
+// clocks alike: closed, they walk on from there at once, rather than
+// standing at a leg's end the popup let them reach.
+TEST_F(SPCLV5Play, ThePausePopupHoldsTheWalkersAndTheyWalkOnFromWhereTheyStood) {
+    SetOutThePark();
+    DecorateIt();
+    rt.StepSeconds(1);
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+    PlayInput();
+    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+    ASSERT_TRUE(pause && pause->gameObject()->activeSelf());
+    const Vector2 girl = At("Girl1"), boy = At("Boy1");
+    const float clock = Person("Girl1")->time;
+    rt.StepSeconds(10);
+    EXPECT_LT(Vector2::Distance(At("Girl1"), girl), 1e-3f) << "she stands while the popup is open";
+    EXPECT_LT(Vector2::Distance(At("Boy1"), boy), 1e-3f) << "so does he";
+    EXPECT_FLOAT_EQ(Person("Girl1")->time, clock) << "and so does her leg's clock";
+
+    input.PressScreen(levels_test::UiCentre(pause->btnClose.get())).Release();
+    PlayInput();
+    ASSERT_TRUE(rt.StepUntil([] { return !DialogManager::Instance->IsOpenDialog(); }, 60));
+    const Vector2 resumed = At("Girl1");
+    rt.StepSeconds(0.5f);
+    EXPECT_GT(Vector2::Distance(At("Girl1"), resumed), 0.1f) << "she walks on at once";
+    EXPECT_LT(Vector2::Distance(resumed, girl), 0.3f) << "from where she stood";
 }
 
 TEST_F(SPCLV5Play, ACoupleThatHasNotStartedCannotBeHitAndTheBowWaitsForItsArrow) {

@@ -1,6 +1,7 @@
 // The basin by pointer and clock: items join it in their step and are
 // washed, are stacked in depth by joining order, and once washed go onto
 // their places; an item that misses its place goes back into the basin.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,24 @@ TEST_F(BasinPlay, AnItemOutsideTheRingIsPulledInAndAWashedMissGoesBackIntoTheBas
     EXPECT_LT(Near(At("Cup"), basin + Vector2{1, 0}), 1e-3f) << "back into the basin";
     Drop("Cup", At("CupPlace"));
     EXPECT_TRUE(Item("Cup")->isDone);
+}
+
+// The ring and a place's reach are circles: on a diagonal an item just
+// inside stays or is placed, one just outside (though within the radius on
+// each axis) is pulled in or refused.
+TEST_F(BasinPlay, OnADiagonalTheRingAndThePlacesReachAreDistances) {
+    const Vector2 basin = At("Basin");
+    Drop("Cup", basin + Vector2{0.68f, 0.68f});  // 0.96 from the centre
+    EXPECT_LT(Near(At("Cup"), basin + Vector2{0.68f, 0.68f}), 1e-3f) << "inside the ring it stays";
+    Drop("Plate", basin + Vector2{-0.75f, 0.75f});  // 1.06 from the centre
+    const float edge = 1 / std::sqrt(2.0f);
+    EXPECT_LT(Near(At("Plate"), basin + Vector2{-edge, edge}), 1e-3f) << "pulled in to the ring's edge";
+    ASSERT_TRUE(Item("Cup")->isClear && Item("Plate")->isClear);
+
+    Drop("Cup", At("CupPlace") + Vector2{0.37f, 0.37f});  // 0.523 from its place, reach 0.5
+    EXPECT_FALSE(Item("Cup")->isDone) << "just outside the place's reach";
+    Drop("Cup", At("CupPlace") + Vector2{0.34f, -0.34f});  // 0.481
+    EXPECT_TRUE(Item("Cup")->isDone) << "just inside it";
 }
 
 TEST_F(BasinPlay, AnUnwashedItemOutsideTheBasinGoesHomeAndATakenPlaceRefuses) {

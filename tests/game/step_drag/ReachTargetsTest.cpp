@@ -82,7 +82,7 @@ TEST_F(ReachPlay, APieceOutOfItsStepOrAwayFromItsPlaceGoesHomeAndOnItFliesInAndH
     PlayInput();
     rt.StepSeconds(0.3f);
     EXPECT_LT(Near(At("Piece"), {3, -4}), 1e-3f) << "away from its place it goes home";
-    input.PressObject("Piece").MoveTo({0.3f, 4.2f}).Wait(2).Release();
+    input.PressObject("Piece").MoveTo({0.2f, 4.25f}).Wait(2).Release();  // 0.32 from its place
     PlayInput();
     rt.StepSeconds(0.1f);
     EXPECT_TRUE(Shown("Piece")) << "still flying";
@@ -93,11 +93,37 @@ TEST_F(ReachPlay, APieceOutOfItsStepOrAwayFromItsPlaceGoesHomeAndOnItFliesInAndH
     EXPECT_TRUE(PlayUntilWon(2));
 }
 
+// The reach is a distance: on the diagonals just inside it a target is
+// reached, just outside (though within the radius on each axis) it is not.
+TEST_F(ReachPlay, ATargetOnADiagonalIsReachedJustInsideTheRadiusAndNotJustOutside) {
+    const struct {
+        Vector2 offset;  // from "Mark0", the brush's reach 0.3
+        bool reached;
+    } cases[] = {
+        {{0.205f, -0.205f}, true},    // 0.290 away
+        {{-0.205f, -0.205f}, true},
+        {{0.22f, -0.22f}, false},     // 0.311 away, 0.22 on each axis
+        {{-0.25f, -0.25f}, false},
+        {{0, -0.29f}, true},
+    };
+    for (const auto& c : cases) {
+        StartLevel(kReach);
+        input.PressObject("Brush").MoveTo(TipAt(At("Mark0") + c.offset)).Wait(2);
+        PlayInput();
+        EXPECT_EQ(Reached("Mark0"), c.reached) << "the tip at (" << c.offset.x << ", " << c.offset.y << ")";
+        EXPECT_FALSE(Reached("Mark1"));
+        input.Release();
+        PlayInput();
+    }
+}
+
 TEST_F(ReachPlay, TheScraperClearsEverySpotStrictlyWithinReachOnOneEventAndTheyFade) {
     input.PressObject("Scraper").MoveTo(At("Scraper") + Vector2{0.05f, 0}).Wait(2);
     PlayInput();
-    const bool expected[] = {true, true, false, false};  // 0.19 in reach; exactly 0.2 is not
-    for (int i = 0; i < 4; ++i) {
+    // 0.19 in reach, exactly 0.2 not; the reach is a circle, so a spot on a
+    // diagonal 0.15 away on each axis (0.212 in all) stays.
+    const bool expected[] = {true, true, false, false, true, false};
+    for (int i = 0; i < 6; ++i) {
         const std::string n = "Spot" + std::to_string(i);
         EXPECT_EQ(!Of<ItemTarget_LvSp2>(n)->isAlive, expected[i]) << n;
         EXPECT_EQ(Shown(n), expected[i]) << n;

@@ -146,10 +146,22 @@ TEST_F(SceneEffects, TheSquashPlaysEachTimeItIsShown) {
     }
 }
 
-TEST_F(SceneEffects, ALineOfALaterStepWaitsForItsStep) {
+TEST_F(SceneEffects, ALineOfALaterStepWaitsForItsStepThenShowsAndFollowsItsTarget) {
     rt.StepFrames(5);
     EXPECT_FALSE(Shown("FurLine")) << "its target is high enough, but its step is not on";
     EXPECT_EQ(StepManager::index, 0);
+
+    ASSERT_FALSE(StepManager::Instance->Next()) << "the first step of two";
+    ASSERT_EQ(StepManager::index, 1);
+    rt.StepFrame();
+    EXPECT_TRUE(Shown("FurLine")) << "its own step, its target high enough";
+    EXPECT_LT(Near(At("FurLine"), {1, -2}), 1e-4f) << "under the target's x, its own y kept";
+
+    // Once on, it follows the target's x wherever the target goes, even low.
+    Get("FurTarget")->transform()->SetPosition({-2.5f, 0, 0});
+    rt.StepFrame();
+    EXPECT_TRUE(Shown("FurLine"));
+    EXPECT_LT(Near(At("FurLine"), {-2.5f, -2}), 1e-4f);
 }
 
 }  // namespace

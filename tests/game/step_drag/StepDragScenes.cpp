@@ -354,7 +354,7 @@ void BuildReach(eng::Scene&) {
     // lies exactly 0.2 away.
     auto scraper = Make("Scraper", s.level).At(0, 0).Look(Flat({1, 1}, Color::FromBytes(160, 160, 160), 3)).Box();
     auto* nao = scraper.Add<Nao_LvSp2>();
-    const Vector2 offsets[] = {{0.19f, 0}, {0, -0.19f}, {0.2f, 0}, {0.1f, 0.2f}};
+    const Vector2 offsets[] = {{0.19f, 0}, {0, -0.19f}, {0.2f, 0}, {0.1f, 0.2f}, {0.135f, 0.135f}, {-0.15f, 0.15f}};
     for (size_t i = 0; i < std::size(offsets); ++i) {
         auto spot = Make("Spot" + std::to_string(i), s.level).At(offsets[i]).Hidden()
                         .Look(Flat({0.2f, 0.2f}, Color::FromBytes(120, 90, 60), 4));

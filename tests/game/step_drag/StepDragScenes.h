@@ -71,7 +71,9 @@ inline constexpr eng::Vector2 kSheetSize{4, 6};
 // "StepPieces": the piece "Piece" (3, -4; reach 0.4) flies onto the hidden
 // place "Place0" (0, 4.5).
 // "Scraper" (at (0, 0), not moving) clears the hidden spots "Spot0"..
-// "Spot3" at (0.19, 0), (0, -0.19), (0.2, 0) and (0.1, 0.2) from it.
+// "Spot5" at (0.19, 0), (0, -0.19), (0.2, 0), (0.1, 0.2) and, on the
+// diagonals, (0.135, 0.135) (0.191 away) and (-0.15, 0.15) (0.212 away)
+// from it.
 inline constexpr const char* kReach = "Level968";
 
 // Washing in the basin "Basin" (box 4 x 2.4 at (0, 0.5), ring radius 1):

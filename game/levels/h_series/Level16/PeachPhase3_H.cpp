@@ -16,9 +16,10 @@ void PressPiece(eng::Transform& t, bool finish, eng::SpriteRenderer* render, int
 
 // ---- the whole peach ----
 
-bool PeachPhase3_H::SpotTaken(const std::vector<eng::Ref<eng::GameObject>>& skins, const eng::Transform& spot) {
+bool PeachPhase3_H::SpotTaken(const std::vector<eng::Ref<eng::GameObject>>& skins, const eng::Transform& spot,
+                              const eng::GameObject* released) {
     for (const auto& skin : skins)
-        if (skin && skin->activeInHierarchy() &&
+        if (skin && skin.get() != released && skin->activeInHierarchy() &&
             DragH::WithinCircle(*skin->transform(), spot, kSpotTaken, DragH::Space::World))
             return true;
     return false;
@@ -47,7 +48,7 @@ void PeachPhase3_H::OnMouseDrag() {
 void PeachPhase3_H::OnMouseUp() {
     if (!DragH::Passes(DragH::Input::Direct)) return;
     DragH::OnRelease(*transform(), {.scale = std::nullopt}, clipPut);
-    if (!trfCorrect || SpotTaken(trfPeachWithSkins, *trfCorrect)) {
+    if (!trfCorrect || SpotTaken(trfPeachWithSkins, *trfCorrect, gameObject())) {
         JumpBack();
         return;
     }

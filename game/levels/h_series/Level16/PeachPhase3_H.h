@@ -37,8 +37,10 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-    // An active skinned peach lies on the spot.
-    static bool SpotTaken(const std::vector<eng::Ref<eng::GameObject>>& skins, const eng::Transform& spot);
+    // An active skinned peach other than `released` lies on the spot: the
+    // peach being let go is never an occupant of the spot it is let go on.
+    static bool SpotTaken(const std::vector<eng::Ref<eng::GameObject>>& skins, const eng::Transform& spot,
+                          const eng::GameObject* released);
 
 private:
     void JumpBack();

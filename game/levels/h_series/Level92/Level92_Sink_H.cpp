@@ -71,7 +71,7 @@ void Level92_Vegetable_H::OnUp() {
 void Level92_Vegetable_H::OnWash() {
     if (isWashed || !_trfTrueSink) return;
     const eng::Vector3 p = transform()->position(), s = _trfTrueSink->position();
-    if (std::fabs(p.x - s.x) > kWashReach || std::fabs(p.y - s.y) > kWashReach) return;
+    if (eng::Vector2::Distance({p.x, p.y}, {s.x, s.y}) > kWashReach) return;
     isWashed = true;
     if (!renderDirty) return;
     eng::Ref<eng::SpriteRenderer> dirt = renderDirty;

@@ -23,7 +23,7 @@ enum class LV92_VegetableType : int32_t { CAROT = 0, ONION = 1, RADISH = 2, CACH
 
 class Level92_Vegetable_H : public eng::Component {
 public:
-    static constexpr float kWashReach = 0.1f;  // from its sink place, inclusive
+    static constexpr float kWashReach = 0.1f;  // distance from its sink place, inclusive
     static constexpr float kWashTime = 1.0f;
     static constexpr float kHideTime = 0.4f;
 

@@ -8,6 +8,7 @@
 #include "game/levels/h_series/framework/CountText_H.h"
 #include "game/levels/h_series/framework/Delays_H.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level96_Nail_H::Start() {
     _rig = GetComponent<eng::Rigidbody2D>();
@@ -20,7 +21,8 @@ void Level96_Nail_H::Start() {
 }
 
 void Level96_Nail_H::Update() {
-    if (!stopped) {
+    // The swing stands while play is held (a popup, the game pending).
+    if (!stopped && !LevelScript::Paused()) {
         const eng::Vector3 p =
             eng::Vector3::MoveTowards(transform()->localPosition(), target, speed * eng::Time::deltaTime());
         transform()->SetLocalPosition(p);

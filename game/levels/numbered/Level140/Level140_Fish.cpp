@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Module.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level140_Fish::Start() {
     render = GetComponent<eng::SpriteRenderer>();
@@ -11,6 +12,7 @@ void Level140_Fish::Start() {
 }
 
 void Level140_Fish::Update() {
+    if (LevelScript::Paused()) return;  // its mouth keeps its time while play is held
     time -= eng::Time::deltaTime();
     if (time < 0) {
         if (CheckRod()) {

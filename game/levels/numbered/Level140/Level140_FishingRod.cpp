@@ -32,7 +32,7 @@ void Level140_FishingRod::Start() {
 }
 
 void Level140_FishingRod::Update() {
-    if (!trfCenter) return;
+    if (!trfCenter || LevelScript::Paused()) return;  // the pond stands while play is held
     const eng::Vector3 e = trfCenter->localEulerAngles();
     trfCenter->SetLocalEulerAngles({e.x, e.y, e.z + speed * eng::Time::deltaTime()});
 }

@@ -39,6 +39,7 @@ std::function<void()> Level141_Hammer::Refill(int n) {
 }
 
 void Level141_Hammer::Update() {
+    if (LevelScript::Paused()) return;  // a mole's time up stands while play is held
     for (int n = 1; n <= 3; ++n) {
         Level141_Mole* mole = Slot(n).get();
         if (!mole || !mole->CanAttack) continue;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/core/Module.h"
+#include "game/toolkit/LevelScript.h"
 
 void Level150_Fish::Start() {
     posTarget = {kStartX, transform()->localPosition().y, 0};
@@ -13,6 +14,7 @@ void Level150_Fish::Start() {
 }
 
 void Level150_Fish::Update() {
+    if (LevelScript::Paused()) return;  // it hangs in the water while play is held
     eng::Transform& t = *transform();
     const eng::Vector3 p = t.localPosition();
     const float gapX = posTarget.x - p.x, gapY = posTarget.y - p.y;

@@ -21,7 +21,7 @@ void Level161_DragDrop::Start() {
 }
 
 void Level161_DragDrop::Update() {
-    if (StopMove) return;
+    if (StopMove || LevelScript::Paused()) return;  // the belt stands while play is held
     eng::Transform* t = transform();
     eng::Vector3 p = t->localPosition();
     p.x -= Speed * eng::Time::deltaTime();

@@ -97,9 +97,9 @@ void Conveyor::MoveToNext(eng::Transform* trans, int currentIndex) {
     const float seconds = eng::Vector3::Distance(trans->position(), pathPoints[next]) / moveSpeed;
     eng::Ref<eng::Transform> t(trans);
     eng::Ref<Conveyor> self(this);
-    eng::Tween::MoveTo(*trans, pathPoints[next], seconds).SetEase(eng::Ease::Linear).OnComplete([t, self, next] {
+    hold_.Add(eng::Tween::MoveTo(*trans, pathPoints[next], seconds).SetEase(eng::Ease::Linear).OnComplete([t, self, next] {
         if (t && self) self->MoveToNext(t.get(), next);
-    });
+    }));
 }
 
 PosMove* Conveyor::GetPosMoveFromTransform(const eng::Transform* trans) const {

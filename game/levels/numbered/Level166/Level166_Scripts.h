@@ -16,6 +16,7 @@
 #include "engine/input/IPointerHandler.h"
 #include "engine/math/Vector.h"
 #include "game/levels/numbered/common/ThrottledSoundPlayer.h"
+#include "game/toolkit/PlayHold.h"
 
 namespace eng {
 class Camera;
@@ -64,12 +65,15 @@ public:
     int activeBottleCount = 0;
 
     void Start() override;
+    // The belt stands while play is held.
+    void Update() override { hold_.Follow(); }
     void MoveToNext(eng::Transform* trans, int currentIndex);
     PosMove* GetPosMoveFromTransform(const eng::Transform* trans) const;
     void SpawnBottleAtSlot(PosMove* posMoveSlot);
 
 private:
     eng::GameObject* Create(const eng::GameObject& prefab, PosMove& slot);
+    PlayHold hold_;
 };
 
 class SlotBottle : public eng::Component {

@@ -44,6 +44,8 @@ std::vector<Level172_AllPhase::Cell> Level172_AllPhase::GetNeighbors(Cell pos) {
 
 eng::Routine Level172_AllPhase::Shuffle(int moves) {
     for (int i = 0; i < moves; ++i) {
+        // Held play holds the scramble, its slide under way included.
+        while (LevelScript::Paused()) co_await eng::NextFrame{};
         const std::vector<Cell> cells = GetNeighbors(emptyPos);
         const Cell pick = cells[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(cells.size())))];
         eng::Ref<eng::Transform> piece = pieceMatrix[pick.first][pick.second];
@@ -51,7 +53,7 @@ eng::Routine Level172_AllPhase::Shuffle(int moves) {
         pieceMatrix[pick.first][pick.second] = {};
         if (piece) {
             const eng::Vector2 to = posMatrix[emptyPos.first][emptyPos.second];
-            eng::Tween::LocalMoveTo(*piece, {to.x, to.y, 0}, timeMovePiece);
+            hold_.Add(eng::Tween::LocalMoveTo(*piece, {to.x, to.y, 0}, timeMovePiece));
         }
         emptyPos = pick;
         co_await eng::WaitForSeconds(wait);
@@ -94,6 +96,7 @@ bool Level172_AllPhase::CheckDonePieces() const {
 }
 
 void Level172_AllPhase::Update() {
+    hold_.Follow();
     if (!IsInit || !LevelMechanics::RawInputOpen()) return;
     if (eng::Input::PrimaryDown()) startTouchPos = eng::Vector2(eng::Input::PointerScreenPos());
     if (!eng::Input::PrimaryUp()) return;

@@ -7,6 +7,7 @@
 // solved test runs on every release, so a scramble that happens to end
 // solved is solved by the first release after it, even a plain tap. Solved,
 // the ninth piece flies into the gap in 0.5 s, pulses, and the level is won.
+// The scramble stands while play is held.
 //
 // A step is (row, column); row 0 is the top row, column 0 the left one.
 #include <array>
@@ -18,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "game/core/LevelInstance.h"
+#include "game/toolkit/PlayHold.h"
 
 class Level172_AllPhase : public LevelInstance<Level172_AllPhase> {
 public:
@@ -54,4 +56,5 @@ public:
 
 private:
     void Solved();
+    PlayHold hold_;  // the scramble's slides
 };

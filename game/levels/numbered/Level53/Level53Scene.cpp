@@ -5,6 +5,7 @@
 #include "Level53_Tools.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Placeholder.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
@@ -19,6 +20,7 @@ using eng::Vector2;
 
 constexpr Vector2 kGrimeSize{4.4f, 2.4f};
 constexpr int kTools = 8;
+constexpr float kSwayAngle = 12, kSwayTime = 0.25f;  // the duster's feathers at work
 
 void BuildLevel53(eng::Scene&) {
     eng::Camera* cam = GameCamera();
@@ -75,6 +77,19 @@ void BuildLevel53(eng::Scene&) {
     duster->trfEffect = Make("Sparkle", level).At(Level53_Wash::kLayerAt.x, Level53_Wash::kLayerAt.y, -0.2f)
                             .Hidden()
                             .Look(Flat({2.0f, 2.0f}, Color(1, 1, 0.8f, 0.8f), 9, PlaceholderShape::Circle)).go();
+    // At work the duster sways its feathers to and fro; at rest it stands straight.
+    eng::Transform* dusterT = dusterObject.transform();
+    auto* sway = dusterObject.Add<eng::Animator>();
+    sway->AddBool("Action");
+    sway->AddState("Idle", 1.0f, true).AddEvent(0.0f, [dusterT] {
+        eng::Tween::LocalRotateTo(*dusterT, {0, 0, 0}, kSwayTime / 2);
+    });
+    sway->AddState("Action", 2 * kSwayTime, true)
+        .AddEvent(0.0f, [dusterT] { eng::Tween::LocalRotateTo(*dusterT, {0, 0, kSwayAngle}, kSwayTime); })
+        .AddEvent(kSwayTime, [dusterT] { eng::Tween::LocalRotateTo(*dusterT, {0, 0, -kSwayAngle}, kSwayTime); });
+    sway->AddTransition("Idle", "Action").Bool("Action", true);
+    sway->AddTransition("Action", "Idle").Bool("Action", false);
+    duster->anim = sway;
     spray->wiper = duster;
     duster->Event.AddCall(*shelf, &ItemGame::Done);
 }

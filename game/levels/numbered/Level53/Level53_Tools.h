@@ -11,6 +11,7 @@
 // surface over to the duster (Erase, a 3 x 3 brush, no offset), readies it
 // and leaves. The duster wipes it away; at 98 % it leaves with its sparkle.
 // Neither is a task: each raises Event when it finishes.
+#include "engine/animation/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -64,6 +65,9 @@ protected:
 class Level53_FeatherDuster : public Level53_Tool {
 public:
     eng::Ref<eng::GameObject> trfEffect;  // optional
+    // Optional: its bool "Action" is on from a press that passed the gate
+    // to that press's release (the feathers at work).
+    eng::Ref<eng::Animator> anim;
 
     static constexpr float kClean = 0.98f;
     static constexpr float kResetDelay = 0.1f;
@@ -73,6 +77,9 @@ public:
     void OnReset();
 
 protected:
+    void Effect(bool on) override {
+        if (anim) anim->SetBool("Action", on);
+    }
     void Finish() override;
 };
 

@@ -140,7 +140,7 @@ void Level73_Ballon::OnUp() {
 }
 
 void Level73_Ballon::Update() {
-    if (!IsAction || IsTouch) return;
+    if (!IsAction || IsTouch || LevelScript::Paused()) return;  // it hangs while play is held
     const eng::Vector3 p = transform()->position();
     if (p.y < dYMax) transform()->SetPosition({p.x, p.y + speed * eng::Time::deltaTime(), p.z});
 }

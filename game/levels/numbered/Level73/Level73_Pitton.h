@@ -9,7 +9,8 @@
 // only then can it be taken. Taken, it follows the finger, and the next
 // balloon comes onto the pump; let go within 0.6 (x) and 1 (y) of a free
 // place of its colour it flies onto that place and reports, let go
-// elsewhere it floats up to its ceiling and waits to be taken again.
+// elsewhere it floats up to its ceiling and waits to be taken again. While
+// play is held a balloon on its way up hangs where it is.
 #include <array>
 #include <deque>
 #include <vector>

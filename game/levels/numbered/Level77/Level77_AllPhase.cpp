@@ -56,7 +56,7 @@ void Level77_CC::CallStart() {
 }
 
 void Level77_CC::Update() {
-    if (!IsInit || !IsAlive) return;
+    if (hold_.Follow() || !IsInit || !IsAlive) return;
     timeMove -= eng::Time::deltaTime();
     if (timeMove > 0) return;
     RandomMove();
@@ -78,11 +78,11 @@ void Level77_CC::RandomMove() {
         source->Play();
     }
     eng::Ref<Level77_CC> self(this);
-    eng::Tween::MoveTo(t, target, d * (fly ? kFlyPerUnit : kWalkPerUnit)).OnComplete([self] {
+    hold_.Add(eng::Tween::MoveTo(t, target, d * (fly ? kFlyPerUnit : kWalkPerUnit)).OnComplete([self] {
         if (!self) return;
         if (self->anim) self->anim->Play("Idle", true, 1);
         if (self->source) self->source->Stop();
-    });
+    }));
 }
 
 void Level77_CC::OnDown() {

@@ -5,13 +5,14 @@
 // the bin too, the bin slides out and the second screen slides in, where the
 // new television's parts are fitted; the last one switches the remote
 // control on. The controller reports nothing: the remote control is the
-// level's task.
+// level's task. A roach's roaming stands still while play is held.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/core/LevelInstance.h"
+#include "game/toolkit/PlayHold.h"
 
 namespace eng {
 class Animator;
@@ -54,6 +55,7 @@ public:
 private:
     void RandomMove();
     void OnDown();
+    PlayHold hold_;  // a roam stands still while play is held, and so does its clock
     void OnDrag();
     void OnUp();
 };

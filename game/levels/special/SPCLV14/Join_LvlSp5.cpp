@@ -62,7 +62,7 @@ eng::Vector3 Join_LvlSp5::RingPoint(const ItemDrag_Clear_SP5* item) const {
     const eng::Vector3 c = transform()->position();
     const eng::Vector3 p = item->transform()->position();
     const eng::Vector2 d{p.x - c.x, p.y - c.y};
-    if (std::abs(d.x) <= radius && std::abs(d.y) <= radius) return p;
+    if (d.magnitude() <= radius) return p;
     const eng::Vector2 edge = d.normalized() * radius;
     return {c.x + edge.x, c.y + edge.y, p.z};
 }
@@ -142,7 +142,8 @@ void ItemDrag_Clear_SP5::OnDrop() {
     }
     if (inStep && ObjTarget) {
         const eng::Vector3 t = ObjTarget->transform()->position();
-        if (std::abs(at.x - t.x) <= radius && std::abs(at.y - t.y) <= radius && itemTarget && !itemTarget->isDone) {
+        const bool inReach = eng::Vector2::Distance({at.x, at.y}, {t.x, t.y}) <= radius;
+        if (inReach && itemTarget && !itemTarget->isDone) {
             itemTarget->isDone = true;
             ReportDone(itemStep.get());
             return;

@@ -3,7 +3,8 @@
 // basin's box in their step join it and are washed; the basin keeps what it
 // holds stacked in depth by joining order (the last in front) and pulls an
 // item dropped outside its ring in to the ring's edge. Washed items are
-// then dragged out onto their own places, each place taking one item.
+// then dragged out onto their own places, each place taking one item. The
+// ring and a place's reach are distances in the plane: circles.
 // An item dropped into the basin in another step joins it unwashed.
 //
 // An item that joined the basin belongs to it: when it misses its place it

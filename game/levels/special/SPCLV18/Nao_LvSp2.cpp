@@ -1,7 +1,5 @@
 #include "game/levels/special/SPCLV18/Nao_LvSp2.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTweens.h"
 
@@ -14,7 +12,7 @@ void Nao_LvSp2::OnMouseDrag() {
     for (const auto& spot : itemTarget_LvSp2s) {
         if (!spot || !spot->isAlive) continue;
         const eng::Vector3 p = spot->transform()->position();
-        if (std::abs(p.x - at.x) >= kReach || std::abs(p.y - at.y) >= kReach) continue;
+        if (eng::Vector2::Distance({p.x, p.y}, {at.x, at.y}) >= kReach) continue;
         spot->isAlive = false;
         spot->On();
         spot->gameObject()->SetActive(true);

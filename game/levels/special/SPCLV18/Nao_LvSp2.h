@@ -1,7 +1,7 @@
 #pragma once
 // The scraper and its spots. The scraper does not move itself (another
 // drag component of its object does); on every drag event on its collider
-// each spot still there and closer than 0.2 in x and in y (strictly) goes:
+// each spot still there and closer than 0.2 (a distance, strictly) goes:
 // it shows and fades away over 2 s after half a second. Several spots can
 // go on one event. The scraper reports nothing; the scene decides what
 // the cleared spots finish.

@@ -8,10 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Module.h"
 #include "game/core/SpineAnim.h"
-#include "game/toolkit/LevelScript.h"
 
 void SPCLV5_Human::Update() {
-    if (!CanMove || LevelScript::Paused()) return;
+    if (hold_.Follow() || !CanMove) return;
     if (time > 0)
         time -= eng::Time::deltaTime();
     else
@@ -32,7 +31,7 @@ void SPCLV5_Human::NewLeg() {
     const float r = Module::EasyRandom(kLowY, kHighY);
     posTaget = {tx, r, r};
     time = std::sqrt((tx - at.x) * (tx - at.x) + (r - at.y) * (r - at.y)) / velocity;
-    eng::Tween::MoveTo(*transform(), posTaget, time);
+    hold_.Add(eng::Tween::MoveTo(*transform(), posTaget, time));
     // A girl faces right on her way right, a boy on his way left.
     Face(IsGirl ? tx > at.x : tx < at.x);
 }

@@ -8,13 +8,17 @@
 // hit, the boy walks to two units on the side the girl faces and both
 // smile; the couple's completion runs as he sets off.
 //
-// The leg timer waits while the game is paused.
+// While play is held (a popup, the game pending) the leg timer waits and
+// the leg under way stands still. The boy's way to the girl decides
+// nothing (the couple is complete as he sets off) and goes on, also past
+// the last couple's win.
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "game/toolkit/PlayHold.h"
 
 class SpineAnim;
 
@@ -44,4 +48,6 @@ private:
     void NewLeg();
     void Face(bool right);
     void Meet(SPCLV5_Human* girl, std::function<void()> eventDone);
+
+    PlayHold hold_;
 };

@@ -8,6 +8,7 @@
 #include "game/core/Module.h"
 #include "game/core/SoundManager.h"
 #include "game/toolkit/ItemStep.h"
+#include "game/toolkit/LevelScript.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ eng::Routine Bubble_Manager_Lv121::Burst(eng::Vector3 position) {
     const int n = Module::EasyRandom(kBurstMin, kBurstMax + 1);
     const int size = BurstSize(n);
     for (int i = 0; i < size; ++i) {
+        // Held play holds the burst between its bubbles.
+        while (LevelScript::Paused()) co_await eng::NextFrame{};
         if (!bubble_Lvls.empty()) {
             Bubble_Lvl* b = bubble_Lvls[static_cast<size_t>(_index)].get();
             _index = (_index + 1) % static_cast<int>(bubble_Lvls.size());
@@ -78,7 +81,23 @@ eng::Routine Bubble_Manager_Lv121::Burst(eng::Vector3 position) {
 // ---- Bubble_Lvl ----
 
 void Bubble_Lvl::AddForce() {
+    held_ = false;  // a fresh drift; a hold from here on keeps this one
     if (rig) rig->SetVelocity({Module::EasyRandom(kSlowest, kFastest), 0});
+}
+
+void Bubble_Lvl::Update() {
+    // A bubble in flight hangs where it is while play is held, and drifts on
+    // at its own speed afterwards.
+    if (!rig) return;
+    const bool held = LevelScript::Paused();
+    if (held == held_) return;
+    held_ = held;
+    if (held) {
+        drift_ = rig->velocity();
+        rig->SetVelocity({0, 0});
+    } else {
+        rig->SetVelocity(drift_);
+    }
 }
 
 void Bubble_Lvl::OnMouseDown() {
@@ -106,11 +125,14 @@ eng::Routine AnimSpine_Lv121::LateAction() {
     if (anim && anim->valid()) anim->state().SetAnimation(0, animAction, false);
 }
 
-void AnimSpine_Lv121::LateUpdate() { time -= eng::Time::deltaTime(); }
+void AnimSpine_Lv121::LateUpdate() {
+    if (!LevelScript::Paused()) time -= eng::Time::deltaTime();
+}
 
 void AnimSpine_Lv121::Completed() {
     if (!anim || !anim->valid()) return;
-    if (time > 0) {
+    // While play is held the creature idles and blows nothing.
+    if (time > 0 || LevelScript::Paused()) {
         anim->state().SetAnimation(0, animIdle, false);
         return;
     }

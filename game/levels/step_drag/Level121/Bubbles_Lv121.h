@@ -9,6 +9,10 @@
 // 0.1 s apart; its sound plays 0.1 s after the last. Bubbles and pop
 // effects are pools used in turn; a bubble still in flight is placed
 // again when its turn comes. Bubbles vanish at the scene's trigger edges.
+//
+// While play is held (a popup, the game pending) nothing moves on: the
+// creature's clock stands, it idles instead of blowing, a burst waits
+// between its bubbles and the bubbles in flight hang where they are.
 #include <string>
 #include <vector>
 
@@ -73,11 +77,19 @@ public:
     eng::AudioClipPtr touch;
 
     void OnEnable() override { isActive = true; }
-    void OnDisable() override { isActive = false; }
+    void OnDisable() override {
+        isActive = false;
+        held_ = false;
+    }
+    void Update() override;
     void OnMouseDown() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     // Drifts right at a speed from 2 to 5.
     void AddForce();
+
+private:
+    bool held_ = false;
+    eng::Vector2 drift_{0, 0};  // the velocity it had when play was held
 };
 
 class AnimSpine_Lv121 : public eng::Component {

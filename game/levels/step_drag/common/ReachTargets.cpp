@@ -35,7 +35,7 @@ ItemTarget_Lv133* ReachDrag_Vek::Reached(eng::Vector3 at) const {
     for (const auto& target : itemTarget_Lv133s) {
         if (!target || target->isDone) continue;
         const eng::Vector3 t = target->transform()->position();
-        if (std::abs(t.x - at.x) <= radius && std::abs(t.y - at.y) <= radius) return target.get();
+        if (eng::Vector2::Distance({t.x, t.y}, {at.x, at.y}) <= radius) return target.get();
     }
     return nullptr;
 }

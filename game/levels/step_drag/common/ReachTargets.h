@@ -3,8 +3,9 @@
 // pressed onto a spot, an eyelid drawn over an eye, a brush passed over
 // marks, pieces put onto their places. Each follows the finger exactly
 // (in every step), and in its own step tests its reach on every drag
-// event: a target counts as reached when the tool's test point is within
-// `radius` of it in x and in y (inclusive). Targets are tested in list
+// event: a target counts as reached when the tool's test point lies within
+// `radius` of it, a distance in the plane (inclusive): a circle, not a
+// square. Targets are tested in list
 // order, finished ones skipped, and the first one reached wins.
 //
 // The release hides the held look and, after a drag, sends the tool home
