@@ -222,8 +222,9 @@ void BuildLevel193(eng::Scene&) {
                           .Look({.size = kClothSize, .color = c.color, .label = name, .order = -2});
         auto* piece = Tool<Level193_DragDropPhase2>(object);
         piece->render2 = object.sprite();
-        piece->render = Make(name + "Dirt", object).At(0, 0, -0.01f)
-                            .Look(Flat({1.0f, 0.7f}, Color(0.45f, 0.35f, 0.25f, 0.8f), -1, PlaceholderShape::Ellipse))
+        // The stain low on the cloth, under its caption.
+        piece->render = Make(name + "Dirt", object).At(0.2f, -0.38f, -0.01f)
+                            .Look(Flat({0.8f, 0.34f}, Color(0.45f, 0.35f, 0.25f, 0.8f), -1, PlaceholderShape::Ellipse))
                             .sprite();
         piece->posEnd = {c.inDrum.x, c.inDrum.y, -0.2f};
         piece->posEnd2 = {c.hook.x, c.hook.y, 0};
