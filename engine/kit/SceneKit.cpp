@@ -74,13 +74,18 @@ ObjectBuilder& ObjectBuilder::Look(const kit::Look& look) {
     auto fits = [&](Vector2 size) {
         return CaptionFit::FitOnScreen(label, size.x * scale.x, size.y * scale.y).pixels != 0;
     };
+    // The least growth that does: wider, else taller, else both; a circle
+    // (drawn in its size's smaller side) only grows both ways.
     Vector2 drawn = look.size;
+    const bool round = look.shape == PlaceholderShape::Circle;
     if (!label.empty() && sized && !fits(drawn))
-        for (float grow = 1.02f; grow <= kMostCaptionGrowth + 1e-4f; grow += 0.02f)
-            if (fits(look.size * grow)) {
-                drawn = look.size * grow;
-                break;
-            }
+        for (float grow = 1.02f; grow <= kMostCaptionGrowth + 1e-4f && drawn == look.size; grow += 0.02f)
+            for (Vector2 size : {Vector2{look.size.x * grow, look.size.y}, Vector2{look.size.x, look.size.y * grow},
+                                 look.size * grow})
+                if ((!round || size == look.size * grow) && fits(size)) {
+                    drawn = size;
+                    break;
+                }
     sprite_ = Placeholder::Attach(*go_, label, drawn, look.shape, color);
     if (!label.empty()) {
         // A caption too long for its shape even grown, at the smallest size

@@ -54,8 +54,8 @@ const Cloth kClothes[] = {
 };
 constexpr Vector2 kClothSize{1.3f, 1.1f};
 
-// As wide as "Softener" needs at the smallest caption size; the bottles
-// stand side by side, 1.6 apart.
+// The bottles' size; each is drawn as wide as its caption needs, so the
+// softener stands 2.1 from the powder.
 constexpr Vector2 kBottle{1.6f, 1.4f};
 
 template <class T>
@@ -197,12 +197,12 @@ void BuildLevel193(eng::Scene&) {
     control->trfPowderPhase1 = Make("PowderOnShelf", level).At(-4.5f, 3.4f, 1)
                                    .Look({.size = kBottle, .color = Color::FromBytes(230, 230, 250),
                                           .label = "Powder", .order = -5}).transform();
-    control->trfSoftenerPhase1 = Make("SoftenerOnShelf", level).At(-2.9f, 3.4f, 1)
+    control->trfSoftenerPhase1 = Make("SoftenerOnShelf", level).At(-2.4f, 3.4f, 1)
                                      .Look({.size = kBottle, .color = Color::FromBytes(250, 190, 220),
                                             .label = "Softener", .order = -5}).transform();
     auto* powder = MakeBottle<Level193_Powder>(level, "Powder", {-4.5f, 1.4f}, Color::FromBytes(230, 230, 250),
                                                closeDoor, drum.transform());
-    auto* softener = MakeBottle<Level193_Softener>(level, "Softener", {-2.9f, 1.4f}, Color::FromBytes(250, 190, 220),
+    auto* softener = MakeBottle<Level193_Softener>(level, "Softener", {-2.4f, 1.4f}, Color::FromBytes(250, 190, 220),
                                                    closeDoor, drum.transform());
     control->trfPowderPhase2 = powder->transform();
     control->trfSoftenerPhase2 = softener->transform();
