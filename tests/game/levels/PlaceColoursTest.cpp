@@ -3,6 +3,7 @@
 // and from that ground (a colour difference of 20 or more in CIE Lab, where
 // 2 is about the least an eye notices and grey and grey-blue lie under 10).
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct Case {
     const char* ground;
     std::vector<const char*> places;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.level << " on " << c.ground; }
 
 class PlaceColours : public eng::test::LevelFixture, public ::testing::WithParamInterface<Case> {};
 
