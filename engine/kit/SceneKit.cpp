@@ -20,6 +20,11 @@
 
 namespace eng::kit {
 
+namespace {
+// How far a drawn shape grows, at the most, to hold its caption.
+constexpr float kMostCaptionGrowth = 1.4f;
+}  // namespace
+
 ObjectBuilder::ObjectBuilder(std::string name) : go_(GameObject::Create(std::move(name))) {}
 ObjectBuilder::ObjectBuilder(std::string name, Transform* parent) : go_(GameObject::Create(std::move(name), parent)) {}
 ObjectBuilder::ObjectBuilder(std::string name, GameObject* parent)
@@ -60,14 +65,34 @@ ObjectBuilder& ObjectBuilder::Hidden() {
 ObjectBuilder& ObjectBuilder::Look(const kit::Look& look) {
     const std::string& label = look.label ? *look.label : go_->name;
     const Color color = look.color ? *look.color : Placeholder::ColorFor(label.empty() ? go_->name : label);
-    sprite_ = Placeholder::Attach(*go_, label, look.size, look.shape, color);
+    // A caption that does not fit its shape at the smallest size that reads
+    // gets a drawn shape grown until it does, by two fifths at the most; the
+    // collider the builder adds (Box, Circle) keeps the asked size, so
+    // what the play measures stays as it is.
+    const Vector3 scale = go_->transform()->lossyScale();
+    const bool sized = std::abs(scale.x * scale.y) > 1e-6f;
+    auto fits = [&](Vector2 size) {
+        return CaptionFit::FitOnScreen(label, size.x * scale.x, size.y * scale.y).pixels != 0;
+    };
+    // The least growth that does: wider, else taller, else both; a circle
+    // (drawn in its size's smaller side) only grows both ways.
+    Vector2 drawn = look.size;
+    const bool round = look.shape == PlaceholderShape::Circle;
+    if (!label.empty() && sized && !fits(drawn))
+        for (float grow = 1.02f; grow <= kMostCaptionGrowth + 1e-4f && drawn == look.size; grow += 0.02f)
+            for (Vector2 size : {Vector2{look.size.x * grow, look.size.y}, Vector2{look.size.x, look.size.y * grow},
+                                 look.size * grow})
+                if ((!round || size == look.size * grow) && fits(size)) {
+                    drawn = size;
+                    break;
+                }
+    sprite_ = Placeholder::Attach(*go_, label, drawn, look.shape, color);
     if (!label.empty()) {
-        // A caption too long for its shape even at the smallest size that
-        // reads is drawn past its shape: the scene wants a bigger shape or
-        // a shorter caption.
+        // A caption too long for its shape even grown, at the smallest size
+        // that reads, is drawn past its shape: the scene wants a bigger
+        // shape or a shorter caption.
         // (A shape shrunk to nothing grows in later, at a size not known here.)
-        const Vector3 scale = go_->transform()->lossyScale();
-        if (std::abs(scale.x * scale.y) > 1e-6f && CaptionFit::FitOnScreen(label, look.size.x * scale.x, look.size.y * scale.y).pixels == 0) {
+        if (sized && !fits(drawn)) {
             char size[48];
             std::snprintf(size, sizeof size, "%.2f x %.2f", std::abs(look.size.x * scale.x), std::abs(look.size.y * scale.y));
             Log::Warning("The caption \"" + label + "\" of " + go_->name + " does not fit its " + size +

@@ -11,9 +11,17 @@
 
 namespace eng::CaptionFit {
 
-// The smallest caption that reads on the 540 x 960 screen, and the largest
-// a caption is drawn at, in pixels of that screen (50 per world unit).
-inline constexpr int kMinPixels = 16;
+// How tall the capitals and the tall small letters of the font stand over
+// the line the letters stand on, of the pixel size.
+inline constexpr float kLetterHeight = 0.73f;
+// The smallest letters that read on a phone (12 sp at its density of 2):
+// 16 px from the line to the top of a capital on the 540 x 960 screen.
+inline constexpr int kMinLetterPixels = 16;
+// The smallest caption, the size whose letters stand kMinLetterPixels
+// tall, and the largest a caption is drawn at, in pixels of that screen
+// (50 per world unit).
+inline constexpr int kMinPixels = 22;
+static_assert(kMinPixels * kLetterHeight >= kMinLetterPixels);
 inline constexpr int kMaxPixels = 28;
 inline constexpr float kPixelsPerUnit = 50;
 inline constexpr float kLineHeight = 1.17f;  // of the pixel size

@@ -14,9 +14,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CaptionFit.h"
+#include "engine/render/Material.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/Shader.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -41,6 +46,15 @@ constexpr float kLetterShare = 0.73f;
 constexpr const char* kHudCanvas = "UIControl";
 constexpr const char* kHomeCanvas = "UIMainMenu";
 constexpr const char* kPopupCanvas = "PopupCanvas";
+// Letters stand this tall at the least on the 540 x 960 screen (50 px a
+// world unit), from the line they stand on to the top of a capital.
+constexpr float kMinLetterPixels = CaptionFit::kMinLetterPixels;
+constexpr float kPixelsPerUnit = CaptionFit::kPixelsPerUnit;
+// A caption more than this share of which lies under an opaque sprite drawn
+// over it does not read.
+constexpr float kMostCovered = 0.25f;
+// A point drawn over at this alpha or more is hidden.
+constexpr float kOpaque = 0.6f;
 // A screen waits this far to one side (or more) to slide in later.
 constexpr float kWaitingX = 7;
 
@@ -269,6 +283,104 @@ void CheckScreen(const GameObject& screen, bool popup, const std::function<void(
         if (px + 0.01f < kMinTextPixels)
             fault(Named(go, screen) + " shows \"" + text->text() + "\" in letters " +
                   std::to_string(static_cast<int>(std::lround(px))) + " px tall");
+// The part of a placeholder shape its caption covers, in the shape's local
+// units, as the desktop draws it: the fit by the estimate at the shape's
+// size on the screen, centred; a caption that fits nowhere at the smallest
+// size, one word a line.
+std::optional<Rect> CaptionRect(const DrawItem& item) {
+    Rect r = item.localRect;
+    if (item.flipX) r.x = -r.xMax();
+    if (item.flipY) r.y = -r.yMax();
+    const float sx = std::hypot(item.transform.a, item.transform.b) * kPixelsPerUnit;
+    const float sy = std::hypot(item.transform.c, item.transform.d) * kPixelsPerUnit;
+    const float wpx = r.width * sx, hpx = r.height * sy;
+    if (wpx < 16 || hpx < 10) return std::nullopt;  // too small to carry a caption
+    const std::string text = CaptionFit::Spaced(*item.text);
+    CaptionFit::Fit fit = CaptionFit::FitUprightOrTurned(text, wpx * 0.92f, hpx * 0.95f);
+    if (fit.pixels == 0) fit = CaptionFit::FitIn(text, 1e9f, 1e9f, CaptionFit::kMinPixels, CaptionFit::kMinPixels);
+    float w = 0;
+    int lines = 0;
+    for (size_t start = 0; start <= fit.lines.size(); ++lines) {
+        size_t end = fit.lines.find('\n', start);
+        if (end == std::string::npos) end = fit.lines.size();
+        w = std::max(w, CaptionFit::EstimatedWidth(std::string_view(fit.lines).substr(start, end - start), fit.pixels));
+        start = end + 1;
+    }
+    // The letters, without the room the line spacing leaves over them.
+    float h = static_cast<float>(lines - 1) * CaptionFit::kLineHeight * static_cast<float>(fit.pixels) +
+              CaptionFit::kLetterHeight * static_cast<float>(fit.pixels);
+    if (fit.turned) std::swap(w, h);
+    const Vector2 c = r.center();
+    return Rect(c.x - w / sx / 2, c.y - h / sy / 2, w / sx, h / sy);
+}
+
+// How opaque the item is drawn at a world point (0 outside it).
+float AlphaAt(const DrawItem& item, Vector2 world) {
+    Affine2D inv;
+    if (!item.transform.Invert(inv)) return 0;
+    Vector2 l = inv.Apply(world);
+    if (item.flipX) l.x = -l.x;
+    if (item.flipY) l.y = -l.y;
+    const Rect& r = item.localRect;
+    if (r.width <= 0 || r.height <= 0) return 0;
+    const float s = (l.x - r.x) / r.width, t = (l.y - r.y) / r.height;
+    if (s < 0 || s >= 1 || t < 0 || t >= 1) return 0;
+    float a = item.color.a;
+    if (item.texture && item.kind != DrawKind::Tiled && item.kind != DrawKind::Sliced)
+        a *= item.texture->Sample(item.uv.x + s * item.uv.width, item.uv.y + t * item.uv.height).a;
+    return a;
+}
+
+// The captions of the current frame more than a quarter hidden under opaque
+// sprites drawn after them.
+void CoveredCaptions(const Camera& cam, const std::function<void(const std::string&)>& fault) {
+    RenderList list;
+    list.Build(&cam, false);
+    const auto& items = list.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& caption = items[i];
+        if (caption.kind != DrawKind::Shape || !caption.text || caption.text->empty() || !caption.source) continue;
+        if (caption.color.a < kOpaque) continue;  // a faint mark, not a caption drawn to be read
+        const GameObject& go = *caption.source->gameObject();
+        if (!InLevelScene(go)) continue;
+        const std::optional<Rect> rect = CaptionRect(caption);
+        if (!rect) continue;
+        // Only what the screen shows now: a screen waiting to slide in and
+        // the items waiting off it are seen later, each on its own.
+        auto onScreen = [&](Vector2 world) {
+            const Vector3 p = cam.WorldToScreenPoint({world.x, world.y, 0});
+            return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::Width()) && p.y < static_cast<float>(Screen::Height());
+        };
+        if (!onScreen(caption.transform.Apply(rect->center()))) continue;
+        constexpr int kAcross = 16, kUp = 6;
+        int hidden = 0;
+        std::string by;
+        for (int u = 0; u < kUp; ++u)
+            for (int a = 0; a < kAcross; ++a) {
+                const Vector2 local{rect->x + (static_cast<float>(a) + 0.5f) / kAcross * rect->width,
+                                    rect->y + (static_cast<float>(u) + 0.5f) / kUp * rect->height};
+                const Vector2 world = caption.transform.Apply(local);
+                if (!onScreen(world)) continue;
+                for (size_t j = i + 1; j < items.size(); ++j) {
+                    const DrawItem& over = items[j];
+                    if (over.source == caption.source || over.maskInteraction != SpriteMaskInteraction::None) continue;
+                    if (over.kind != DrawKind::Sprite && over.kind != DrawKind::Shape && over.kind != DrawKind::Sliced &&
+                        over.kind != DrawKind::Tiled)
+                        continue;
+                    // A surface drawn through a mask or an effect shows what
+                    // the player wipes, pours or scrapes in: not known opaque.
+                    if (over.material && over.material->shader().effect() != ShaderEffect::Default) continue;
+                    if (AlphaAt(over, world) < kOpaque) continue;
+                    ++hidden;
+                    if (by.empty() && over.source) by = over.source->gameObject()->name;
+                    break;
+                }
+            }
+        const float share = static_cast<float>(hidden) / (kAcross * kUp);
+        if (share > kMostCovered)
+            fault("the caption \"" + *caption.text + "\" of " + go.name + " at " +
+                  Place(Vector2(go.transform()->position())) + " lies " + std::to_string(static_cast<int>(share * 100)) +
+                  "% under " + by);
     }
 }
 
@@ -387,27 +499,28 @@ std::string LayoutFaults() {
         reach(go, Rect::MinMax(b.min().x, b.min().y, b.max().x, b.max().y), false);
     }
 
-    const float perWorld = 50;  // the 540 x 960 screen
+    // A world text's pixel size is its line's height on the screen; its
+    // letters stand a share of that.
+    auto letters = [&](const GameObject& go, const std::string& shown, float px) {
+        if (px < 0.5f) return;  // shrunk away until it grows in
+        const float tall = px * CaptionFit::kLetterHeight;
+        if (tall + 0.01f < kMinLetterPixels)
+            fault(go.name + " at " + Place(Vector2(go.transform()->position())) + " shows \"" + shown + "\" in letters " +
+                  std::to_string(static_cast<int>(tall)) + " px tall");
+    };
     for (TextMesh* text : FindObjectsByType<TextMesh>(true)) {
         const GameObject& go = *text->gameObject();
         if (!InLevelScene(go) || !Shows(go) || text->text.empty()) continue;
-        const float px = text->lineHeight() * ScaleY(text->transform()) * perWorld;
-        if (px < 0.5f) continue;  // shrunk away until it grows in
-        if (px + 0.01f < kMinTextPixels)
-            fault(go.name + " at " + Place(Vector2(text->transform()->position())) + " shows \"" + text->text +
-                  "\" " + std::to_string(static_cast<int>(px)) + " px high");
+        letters(go, text->text, text->lineHeight() * ScaleY(text->transform()) * kPixelsPerUnit);
     }
     for (Text* text : FindObjectsByType<Text>(true)) {
         const GameObject& go = *text->gameObject();
         if (!InLevelScene(go) || !Shows(go) || text->text().empty()) continue;
         Canvas* canvas = go.GetComponentInParent<Canvas>(true);
         if (!canvas || canvas->renderMode != RenderMode::WorldSpace) continue;
-        const float px = static_cast<float>(text->fontSize) * ScaleY(text->transform()) * perWorld;
-        if (px < 0.5f) continue;  // shrunk away until it grows in
-        if (px + 0.01f < kMinTextPixels)
-            fault(go.name + " at " + Place(Vector2(text->transform()->position())) + " shows \"" + text->text() +
-                  "\" " + std::to_string(static_cast<int>(px)) + " px high");
+        letters(go, text->text(), static_cast<float>(text->fontSize) * ScaleY(text->transform()) * kPixelsPerUnit);
     }
+    CoveredCaptions(*cam, fault);
     return faults;
 }
 

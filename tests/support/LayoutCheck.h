@@ -4,9 +4,10 @@
 // catches an item (a trigger: a drop spot, a pocket), and every mark of what
 // a target takes (the kit's "Takes..." silhouettes), lies on the screen and
 // clear of the HUD (its top bar, its corner buttons with their badges) and
-// of the banner's band; every world text is at least
-// 16 px high on the 540 x 960 screen and every caption fits its shape
-// breaking only between words. A screen that waits to one side to slide
+// of the banner's band; every world text's letters stand at least 16 px
+// tall on the 540 x 960 screen (a line of 22 px), and no caption of the
+// first frame lies more than a quarter under an opaque sprite drawn over
+// it. A screen that waits to one side to slide
 // in later is checked where it will stand once it has slid in (at x 0),
 // and so is everything inside it, hidden or not.
 //

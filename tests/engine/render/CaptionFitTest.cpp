@@ -1,5 +1,5 @@
 // Placeholder captions: broken between words only, at the largest size from
-// 28 px down to 16 px that fits the shape; a caption that fits at no size
+// 28 px down to 22 px that fits the shape; a caption that fits at no size
 // is said on the console when the scene builder makes the shape.
 #include <gtest/gtest.h>
 
@@ -45,10 +45,10 @@ TEST(CaptionFit, BreaksBetweenWordsAtTheLargestSizeThatFitsAndNeverInsideAWord) 
 
 TEST(CaptionFit, TheScreenEstimateKeepsAWordOnOneLineOrSaysItDoesNotFit) {
     // On the phone screen one world unit is 50 px.
-    EXPECT_GE(FitOnScreen("Prick every balloon", 3.8f, 0.7f).pixels, 16);
+    EXPECT_GE(FitOnScreen("Prick every balloon", 5.0f, 0.7f).pixels, eng::CaptionFit::kMinPixels);
     EXPECT_EQ(FitOnScreen("Toothbrush", 0.8f, 1.9f).pixels, 0);
-    const auto brush = FitOnScreen("Tooth brush", 1.1f, 1.6f);
-    EXPECT_GE(brush.pixels, 16);
+    const auto brush = FitOnScreen("Tooth brush", 1.5f, 1.6f);
+    EXPECT_GE(brush.pixels, eng::CaptionFit::kMinPixels);
     EXPECT_EQ(brush.lines, "Tooth\nbrush");
 }
 
@@ -59,7 +59,7 @@ TEST(CaptionFit, ANameRunTogetherFromWordsReadsAsItsWords) {
     };
     for (const auto& [name, caption] : cases) EXPECT_EQ(eng::CaptionFit::Spaced(name), caption) << name;
     // Spaced, it breaks between its words where the run-together name cannot.
-    EXPECT_EQ(FitOnScreen("ToyMouse", 1.6f, 1.0f).lines, "Toy\nmouse");
+    EXPECT_EQ(FitOnScreen("ToyMouse", 1.8f, 1.2f).lines, "Toy\nmouse");
 }
 
 TEST(CaptionFit, AWordTooLongForANarrowTallShapeIsTurnedAlongItsHeight) {
@@ -69,10 +69,10 @@ TEST(CaptionFit, AWordTooLongForANarrowTallShapeIsTurnedAlongItsHeight) {
         bool fits, turned;
     };
     const Case cases[] = {
-        {"Swab", 0.5f, 2.2f, true, true},         // a thin tool: along its length
+        {"Swab", 0.6f, 2.2f, true, true},         // a thin tool: along its length
         {"Tweezers", 0.6f, 2.8f, true, true},
-        {"Soap", 1.2f, 0.8f, true, false},        // fits upright: stays upright
-        {"Bottle", 1.2f, 1.6f, true, false},      // upright first, even in a tall shape
+        {"Soap", 1.4f, 0.8f, true, false},        // fits upright: stays upright
+        {"Bottle", 1.6f, 1.8f, true, false},      // upright first, even in a tall shape
         {"Scissors", 1.4f, 0.6f, false, false},   // wide and low: never turned
         {"Starfish", 0.98f, 0.98f, false, false}, // square: turning gives no room
     };
@@ -89,11 +89,11 @@ TEST(CaptionFit, AShapeTooSmallForItsCaptionIsAConsoleLineWhenTheSceneIsBuilt) {
     rt.BuildScene([](eng::Scene&) {
         using namespace eng::kit;
         Make("Toothbrush").Look({.size = {0.8f, 1.9f}});
-        Make("Soap").Look({.size = {1.2f, 0.8f}});
+        Make("Soap").Look({.size = {1.4f, 0.8f}});
         Make("Handle").Look({.size = {0.9f, 0.25f}, .label = ""});
-        Make("Swab").Look({.size = {0.5f, 2.2f}});
+        Make("Swab").Look({.size = {0.6f, 2.2f}});
     });
-    EXPECT_TRUE(eng::Log::Contains("The caption \"Toothbrush\" of Toothbrush does not fit its 0.80 x 1.90 shape at 16 px"));
+    EXPECT_TRUE(eng::Log::Contains("The caption \"Toothbrush\" of Toothbrush does not fit its 0.80 x 1.90 shape at 22 px"));
     EXPECT_FALSE(eng::Log::Contains("of Soap"));
     EXPECT_FALSE(eng::Log::Contains("of Handle"));
     EXPECT_FALSE(eng::Log::Contains("of Swab")) << "turned along its length it fits";

@@ -20,6 +20,15 @@ protected:
 
     float Scale(std::string_view name) const { return rt.Find(name)->transform()->localScale().x; }
     bool Shown(std::string_view name) const { return rt.Find(name)->activeInHierarchy(); }
+    // The faint mark of a place shows on the place, until its item lies there
+    // (one that rides in with its dish may be a little short of it still).
+    void ExpectMarkOn(const std::string& mark, const std::string& place) const {
+        ASSERT_NE(rt.Find(mark), nullptr) << mark;
+        EXPECT_TRUE(Shown(mark)) << mark;
+        const eng::Vector3 at = rt.Find(mark)->transform()->position(), want = rt.Find(place)->transform()->position();
+        EXPECT_NEAR(at.x, want.x, 0.15f) << mark;
+        EXPECT_NEAR(at.y, want.y, 1e-3f) << mark;
+    }
     bool WinPopupShown() const {
         auto* popup = DialogManager::Instance ? DialogManager::Instance->GetDialog<Popup_Win>() : nullptr;
         return popup && popup->gameObject()->activeSelf();
@@ -41,17 +50,26 @@ protected:
 
     // The winning input, played as the level's player script.
     void WinningInput() {
+        for (const char* n : {"1", "2"}) {
+            ExpectMarkOn(std::string("TakesBread") + n, std::string("Toast") + n);
+            ExpectMarkOn(std::string("TakesToast") + n, std::string("PlateToast") + n);
+        }
         ToastBothSlices();
+        rt.StepSeconds(0.3f);
+        EXPECT_FALSE(Shown("TakesBread1"));
+        EXPECT_FALSE(Shown("TakesBread2"));
         rt.StepSeconds(1.5f);  // the lever goes down and the toast pops up
         for (const char* n : {"1", "2"}) {
             DragOnto(std::string("Toast") + n, std::string("PlateToast") + n);
             rt.StepSeconds(0.25f);
             EXPECT_TRUE(Shown(std::string("PlateToast") + n));
+            EXPECT_FALSE(Shown(std::string("TakesToast") + n));
         }
         rt.StepSeconds(2.1f);  // 1 s later the board slides in
         EXPECT_NEAR(rt.Find("Phase2")->transform()->position().x, 0, 1e-3f);
 
         for (const char* n : {"Salad", "Meat", "Cheese", "Tomato", "Mayonnaise", "TopBread"}) {
+            ExpectMarkOn(std::string("Takes") + n, std::string("Stack") + n);
             DragOnto(n, std::string("Stack") + n);
             rt.StepSeconds(0.3f);
             EXPECT_TRUE(Shown(std::string("Stack") + n)) << n << " is on the sandwich";
@@ -60,10 +78,18 @@ protected:
         rt.StepSeconds(1.2f);
         EXPECT_NEAR(rt.Find("Phase3")->transform()->position().x, 0, 1e-3f);
 
+        ExpectMarkOn("TakesSandwich", "BoxSandwich");
         DragOnto("Sandwich", "BoxSandwich");
         rt.StepSeconds(1.3f);
-        for (const char* n : {"Carrot", "Broccoli", "Cucumber"}) DragOnto(n, std::string("Box") + n);
-        rt.StepSeconds(1.3f);
+        // The lunch box's vegetable side shows a place for each vegetable.
+        for (const char* n : {"Carrot", "Broccoli", "Cucumber"}) ExpectMarkOn(std::string("Takes") + n, std::string("Box") + n);
+        for (const char* n : {"Carrot", "Broccoli", "Cucumber"}) {
+            DragOnto(n, std::string("Box") + n);
+            rt.StepSeconds(0.3f);
+            EXPECT_FALSE(Shown(std::string("Takes") + n)) << n << " lies on its place";
+        }
+        rt.StepSeconds(1.0f);
+        ExpectMarkOn("TakesLid", "BoxLid");
         DragOnto("Lid", "BoxLid");
         EXPECT_FALSE(level()->IsWon()) << "the level reports only when the outro has arrived";
         ASSERT_TRUE(PlayUntilWon(3));

@@ -4,6 +4,8 @@
 // scene of one name.
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest-spi.h>
@@ -11,6 +13,7 @@
 
 #include "game/core/SceneRegistry.h"
 #include "game/levels/RegisterAllScenes.h"
+#include "engine/render/TextMesh.h"
 #include "game/kit/LevelKit.h"
 #include "support/ConsoleCapture.h"
 #include "support/LayoutCheck.h"
@@ -56,13 +59,32 @@ TEST_P(EveryLevel, BuildsAndPlaysTenFramesWithoutAConsoleErrorOrACaptionTooBig) 
     if (!bound) EXPECT_TRUE(unfit.empty()) << GetParam() << " has captions that do not fit:" << unfit;
 }
 
+// Captions that lie under a thing the player moves aside first, the play
+// being to find what is behind it: they read in turn.
+const std::vector<std::pair<std::string, std::string>> kCaptionsShownInTurn = {
+    {"Level139", "the caption \"Socket\" of Socket"},   // behind the plant, tapped aside
+    {"Level139", "the caption \"Handset\" of Cradle"},  // behind the lamp, tapped aside
+};
+
 // What a player can reach and read, at the first frame and with each later
 // screen where it stands once slid in (LayoutCheck.h).
 TEST_P(EveryLevel, KeepsItsItemsClearOfTheHudAndTheBannerAndItsTextsReadable) {
     if (SceneRegistry::KindOf(GetParam()) == SceneKind::TestFixture) GTEST_SKIP() << "a test scene";
     Boot();
     LoadLevel(GetParam());
-    EXPECT_EQ(eng::test::LayoutFaults(), "");
+    std::string faults;
+    const std::string all = eng::test::LayoutFaults();
+    for (size_t start = 0; start < all.size();) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        const std::string line = all.substr(start, end - start);
+        start = end + 1;
+        const bool inTurn = std::any_of(kCaptionsShownInTurn.begin(), kCaptionsShownInTurn.end(), [&](const auto& c) {
+            return c.first == GetParam() && line.rfind(c.second, 0) == 0;
+        });
+        if (!inTurn) faults += (faults.empty() ? "" : "\n") + line;
+    }
+    EXPECT_EQ(faults, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, EveryLevel, ::testing::ValuesIn(RegisteredLevels()),
@@ -128,6 +150,43 @@ TEST_F(LayoutCheckFaults, NameTheItemUnderACornerButtonOrComingUnderOne) {
     EXPECT_NE(faults.find("Sock at [3.10..4.10] x [-6.90..-5.90] once its screen slid in lies under btnAddTime"),
               std::string::npos)
         << faults;
+}
+
+// A scene with a text whose letters stand too small beside one that reads,
+// and a caption half under an opaque sprite drawn over it beside captions
+// under a faint mark, over a sprite drawn before them, and clear.
+void BuildSmallTextAndCoveredCaption(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    LevelControl* level = LevelRoot({}, cam);
+    // 18 px lines: letters 13 px tall, where a 22 px line's stand 16 px.
+    for (auto [name, shown, x, line] : {std::tuple{"Small", "cooking", -2.0f, 0.36f}, std::tuple{"Readable", "done", 2.0f, 0.44f}}) {
+        auto* text = Make(name, level).At(x, 5).Add<eng::TextMesh>();
+        text->text = shown;
+        text->characterSize = line;
+    }
+
+    Make("Bowl", level).At(-2, 2).Look({.size = {3, 1.2f}, .order = 0});
+    Make("Whisk", level).At(-2.6f, 2).Look({.size = {1.4f, 1.2f}, .color = eng::Color(0.3f, 0.3f, 0.3f), .label = "", .order = 1});
+    Make("Plate", level).At(2, 2).Look({.size = {3, 1.2f}, .order = 0});
+    Make("TakesToast", level).At(2, 2).Look({.size = {2, 1.2f}, .color = eng::Color(1, 1, 1, 0.3f), .label = "", .order = 1});
+    Make("Cup", level).At(-2, -1).Look({.size = {3, 1.2f}, .order = 2});
+    Make("Saucer", level).At(-2, -1).Look({.size = {3.4f, 1.6f}, .label = "", .order = 1});
+    Make("Jar", level).At(2, -1).Look({.size = {3, 1.2f}, .order = 0});
+    Make("Spoon", level).At(3.3f, -1).Look({.size = {0.8f, 1.2f}, .label = "", .order = 1});
+}
+
+TEST_F(LayoutCheckFaults, NameATextInLettersTooSmallAndACaptionHiddenUnderASpriteDrawnOverIt) {
+    SceneRegistry::Register("Level1960", SceneKind::TestFixture, BuildSmallTextAndCoveredCaption);
+    Boot();
+    LoadLevel("Level1960");
+    const std::string faults = eng::test::LayoutFaults();
+    EXPECT_NE(faults.find("Small at (-2.00, 5.00) shows \"cooking\" in letters 13 px tall"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("Readable"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("the caption \"Bowl\" of Bowl at (-2.00, 2.00) lies"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("under Whisk"), std::string::npos) << faults;
+    for (const char* clear : {"\"Plate\"", "\"Cup\"", "\"Jar\""})
+        EXPECT_EQ(faults.find(clear), std::string::npos) << clear << "\n" << faults;
 }
 
 TEST(SceneRegistry, ListsScenesByKindAndRefusesASecondSceneOfOneName) {

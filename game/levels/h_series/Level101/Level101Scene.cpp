@@ -19,6 +19,7 @@ using eng::Vector2;
 constexpr int kStartOrder = 1;
 constexpr int kDropOrder = 2;
 constexpr int kDragOrder = 10;
+constexpr float kPlaceAlpha = 0.6f;
 
 struct Toy {
     const char* name;
@@ -49,8 +50,9 @@ void BuildLevel101(eng::Scene&) {
     auto toys = Make("Toys", level);
     for (const Toy& t : kToys) {
         const std::string name = t.name;
+        // Strong enough that its colour reads on the wooden shelf.
         auto place = Make(name + "Place", level).At(t.place)
-                         .Look(Flat(t.size, Faint(t.color), -8, t.shape));
+                         .Look(Flat(t.size, Faint(t.color, kPlaceAlpha), -8, t.shape));
         auto object = Make(name, toys).At(t.start).Look(Flat(t.size, t.color, kStartOrder, t.shape)).Box();
         auto* toy = object.Add<Level101_DragDropItem_H>();
         level->itemGames.emplace_back(toy);

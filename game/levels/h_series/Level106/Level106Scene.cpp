@@ -21,6 +21,8 @@ constexpr Vector2 kPieceSize{2.2f, 2.2f};
 constexpr int kStartOrder = 1;
 constexpr int kDropOrder = 2;
 constexpr int kDragOrder = 10;
+// A quarter shows its piece's colour strongly enough to read on the frame.
+constexpr float kPlaceAlpha = 0.7f;
 
 struct Piece {
     const char* name;
@@ -33,7 +35,7 @@ const Piece kPieces[] = {
     {"PieceSky", {-1.15f, 3.45f}, {-2.8f, -2.2f}, 12, Color::FromBytes(110, 170, 230)},
     {"PieceSun", {1.15f, 3.45f}, {2.8f, -2.4f}, -10, Color::FromBytes(245, 200, 60)},
     {"PieceHill", {-1.15f, 1.15f}, {-1.2f, -5.0f}, -8, Color::FromBytes(90, 170, 90)},
-    {"PieceLake", {1.15f, 1.15f}, {1.2f, -5.0f}, 15, Color::FromBytes(60, 120, 180)},
+    {"PieceLake", {1.15f, 1.15f}, {1.2f, -5.0f}, 15, Color::FromBytes(30, 70, 150)},  // deep, by the light sky
 };
 
 void BuildLevel106(eng::Scene&) {
@@ -54,7 +56,7 @@ void BuildLevel106(eng::Scene&) {
     for (const Piece& p : kPieces) {
         const std::string name = p.name;
         auto place = Make(name + "Place", level).At(p.place)
-                         .Look(Flat({2.15f, 2.15f}, Faint(p.color), -8));
+                         .Look(Flat({2.15f, 2.15f}, Faint(p.color, kPlaceAlpha), -8));
         auto object = Make(name, pieces).At(p.start).Rotate(p.angle)
                           .Look(Flat(kPieceSize, p.color, kStartOrder, PlaceholderShape::RoundedRectangle))
                           .Box();

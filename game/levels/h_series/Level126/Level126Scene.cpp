@@ -21,6 +21,8 @@ constexpr Vector2 kBookSize{1.0f, 2.0f};
 constexpr int kStartOrder = 1;
 constexpr int kDropOrder = 2;
 constexpr int kDragOrder = 10;
+// A gap shows its book's colour strongly enough to read on the wood.
+constexpr float kGapAlpha = 0.6f;
 
 struct Book {
     const char* name;
@@ -50,7 +52,7 @@ void BuildLevel126(eng::Scene&) {
         const std::string name = b.name;
         // The gap takes the drop a little above where the book then stands.
         auto gap = Make(name + "Gap", level).At(b.x, kShelfY + 0.1f)
-                       .Look(Flat(kBookSize, Faint(b.color), -8));
+                       .Look(Flat(kBookSize, Faint(b.color, kGapAlpha), -8));
         auto rest = Make(name + "Rest", level).At(b.x, kShelfY - 0.05f);
         auto object = Make(name, books).At(b.start).Rotate(b.angle)
                           .Look(Flat(kBookSize, b.color, kStartOrder)).Box(Vector2{1.4f, 2.0f});

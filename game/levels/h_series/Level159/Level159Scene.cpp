@@ -111,7 +111,7 @@ void TwoLooks(T* part, const PartLook& look) {
 
 void Line(eng::Transform* screen, const char* text) {
     Make("Caption", screen).At(0, -1.15f)
-        .Look({.size = {9.6f, 0.7f}, .color = Color(1, 1, 1, 0.6f), .label = text, .order = -50});
+        .Look({.size = {9.6f, 0.7f}, .color = Color(1, 1, 1, 0.6f), .label = text, .order = -29});
 }
 
 // ---- screen one: the bag and the cut ----

@@ -429,10 +429,11 @@ void PourScreen(Row& row, LevelControl* level) {
     auto pourPlace = Make("PourPlaceJar", root).At(0.3f, -0.6f);
     auto stream = Make("JamStream", root).At(-1.1f, -1.4f).Hidden().Look(Flat({0.35f, 1.6f}, kJam, 3, kRect));
 
+    // The pot's caption on its front, which is drawn over the pot.
     auto potObject = Make("PotPhase6", root).At(2.4f, 3.0f)
-                         .Look({.size = {2.4f, 1.8f}, .shape = kRound, .color = kSteel, .label = "pot", .order = 1}).Box();
+                         .Look({.size = {2.4f, 1.8f}, .shape = kRound, .color = kSteel, .label = "", .order = 1}).Box();
     auto front = Make("PotPhase6Front", potObject).At(0, -0.4f)
-                     .Look(Flat({2.4f, 1.0f}, kSteel, 3, kRound));
+                     .Look({.size = {2.4f, 1.0f}, .shape = kRound, .color = kSteel, .label = "pot", .order = 3});
     auto jamInside = Make("JamInPot6", potObject).At(0, 0.5f).Look(Flat({2.0f, 0.5f}, kJam, 2, kRect));
     auto* potTouch = potObject.Add<TouchSpriteRenderer>();
     auto* pot = potObject.Add<PotPhase6_H>();

@@ -161,11 +161,13 @@ void RiceScreen(Row& row, LevelControl* level) {
     auto steam = Make("CookerSteam", root).At(2.8f, 6.6f).Hidden().Look(Flat({1.6f, 0.7f}, kSteam, 12, kEllipse));
     auto boiling = Make("BoilingSound", root).Hidden();
     LoopSound(boiling, "cook_sizzle", true);
-    const Vector2 buttonSize{1.2f, 0.8f};
+    // The button is drawn wide enough for "cooking" at a size that reads;
+    // it takes presses on its own smaller box.
+    const Vector2 buttonSize{1.2f, 0.8f}, buttonLook{2.0f, 0.8f};
     auto cookButton = Make("CookerButton", root).At(2.8f, 2.9f)
-                          .Look({.size = buttonSize, .shape = kRound, .color = Color::FromBytes(200, 70, 60),
+                          .Look({.size = buttonLook, .shape = kRound, .color = Color::FromBytes(200, 70, 60),
                                  .label = "cook", .order = -6})
-                          .Box();
+                          .Box(buttonSize);
     auto* cookTouch = cookButton.Add<TouchSpriteRenderer>();
 
     auto lidObject = Make("CookerLid", root).At(0.4f, 3.8f)
@@ -357,8 +359,8 @@ void RiceScreen(Row& row, LevelControl* level) {
     cooker->clipBoiling = boiling.go();
     cooker->touch = cookTouch;
     cooker->renderButton = cookButton.sprite();
-    cooker->_btnCooking = Picture("cooking", buttonSize, kRound, Color::FromBytes(240, 160, 60));
-    cooker->_btnDone = Picture("done", buttonSize, kRound, Color::FromBytes(90, 190, 90));
+    cooker->_btnCooking = Picture("cooking", buttonLook, kRound, Color::FromBytes(240, 160, 60));
+    cooker->_btnDone = Picture("done", buttonLook, kRound, Color::FromBytes(90, 190, 90));
     cooker->_btnOff = cookButton.sprite()->sprite();
     cooker->vfxSmoke = steam.go();
     cooker->_lid = lid;

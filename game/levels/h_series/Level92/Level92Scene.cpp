@@ -43,6 +43,7 @@ constexpr Vector2 kSinkAt{-2.5f, 4.4f};
 constexpr Vector2 kBoardAt{0, -0.2f};
 constexpr Vector2 kOnBoard{0, -0.1f};
 constexpr Vector2 kPieceSize{1.0f, 0.8f};
+constexpr float kPlaceAlpha = 0.75f, kPlaceGrowth = 1.25f;
 
 struct Vegetable {
     const char* name;
@@ -59,11 +60,11 @@ const Vegetable kVegetables[] = {
      {1.8f, 0.8f}, {-4.3f, -4.9f}, {-4.2f, 4.95f}, true, {-3.9f, -2.9f}, 0},
     {"Onion", LV92_VegetableType::ONION, Color::FromBytes(235, 200, 160), Color(), false, {1.1f, 1.1f},
      {-2.6f, -4.9f}, {-3.0f, 4.95f}, false, {1.3f, -2.9f}, 0},
-    {"Radish", LV92_VegetableType::RADISH, Color::FromBytes(245, 245, 240), Color::FromBytes(200, 80, 110), true,
+    {"Radish", LV92_VegetableType::RADISH, Color::FromBytes(230, 170, 200), Color::FromBytes(200, 80, 110), true,  // pink: it reads on the white plate
      {1.8f, 0.8f}, {-0.8f, -4.9f}, {-1.8f, 4.95f}, true, {-2.6f, -2.9f}, 0},
-    {"Tomato", LV92_VegetableType::CACHUA, Color::FromBytes(225, 60, 50), Color(), false, {1.1f, 1.1f},
+    {"Tomato", LV92_VegetableType::CACHUA, Color::FromBytes(235, 85, 40), Color(), false, {1.1f, 1.1f},
      {0.9f, -4.9f}, {-4.2f, 3.85f}, true, {-1.3f, -2.9f}, 0},
-    {"RedChilli", LV92_VegetableType::REDCHILLI, Color::FromBytes(200, 30, 30), Color(), false, {1.4f, 0.45f},
+    {"RedChilli", LV92_VegetableType::REDCHILLI, Color::FromBytes(150, 15, 30), Color(), false, {1.4f, 0.45f},  // darker than the tomato
      {2.6f, -4.9f}, {-3.0f, 3.85f}, false, {2.6f, -2.9f}, 20},
     {"GreenChilli", LV92_VegetableType::GREENCHILLE, Color::FromBytes(60, 160, 60), Color(), false, {1.4f, 0.45f},
      {4.3f, -4.9f}, {-1.8f, 3.85f}, false, {3.9f, -2.9f}, -20},
@@ -234,7 +235,11 @@ void BuildLevel92(eng::Scene&) {
         pieces->render = piecesObject.sprite();
         pieces->renderDoneDisk = eng::Placeholder::MakeSprite("", kPieceSize, kEllipse, v.clean);
         pieces->trfDrop = Make(n + "Place", level).At(v.onPlate).transform();
-        ShowsWhatItTakes(pieces->trfDrop.get(), *piecesObject.go());
+        // Each place's mark in its vegetable's colour, a little larger than
+        // the pieces, so a piece laid on another's place shows the mismatch.
+        ShowsWhatItTakes(pieces->trfDrop.get(), *piecesObject.go(), {0, 0}, kPlaceAlpha)
+            ->transform()
+            ->SetLocalScale({kPlaceGrowth, kPlaceGrowth, 1});
         pieces->_thot = board;
         if (v.movingPlate) pieces->_diskMove = movingPlate;
         else pieces->_diskNotMove = fixedPlate;

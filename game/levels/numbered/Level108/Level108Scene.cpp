@@ -44,9 +44,12 @@ void BuildLevel108(eng::Scene&) {
     Make("Floor", room).At(0, -4.8f).Look(Flat({.size = {10.8f, 9.6f}, .shape = eng::PlaceholderShape::Rectangle,
                                            .color = eng::Color::FromBytes(176, 140, 104), .order = -10}));
     auto suitcase = Make("Suitcase", room).At(0, 3.2f).Look(
-        {.size = {8.4f, 6.4f}, .color = eng::Color::FromBytes(70, 110, 160), .order = -8});
+        {.size = {8.4f, 6.4f}, .color = eng::Color::FromBytes(70, 110, 160), .label = "", .order = -8});
     Make("SuitcaseInside", suitcase).Look(
         Flat({.size = {7.9f, 5.9f}, .color = eng::Color::FromBytes(226, 232, 240), .order = -7}));
+    // The case's caption on a tag at its top edge, clear of what goes in.
+    Make("SuitcaseTag", suitcase).At(0, 2.95f).Look(
+        {.size = {2.6f, 0.62f}, .color = eng::Color::FromBytes(70, 110, 160), .label = "Suitcase", .order = -6});
 
     for (const Item& item : kItems) {
         const std::string name = item.name;

@@ -80,8 +80,9 @@ void BuildLevel168(eng::Scene&) {
                                   {oilInPan.go(), fire.go()});
 
     auto* bowl = Tool168<Level168_Bat>("EggBowl", phase1, {0, -2.8f}, kWhite, PlaceholderShape::Ellipse, {1.8f, 1.3f});
-    auto rawEgg = Piece("RawEgg", bowl->transform(), {0, 0.1f}, {0.9f, 0.6f}, Color::FromBytes(255, 240, 200), 1);
-    auto beaten = Piece("BeatenEgg", bowl->transform(), {0, 0.1f}, {1.3f, 0.7f}, kEgg, 1).Hidden();
+    // The egg at the bowl's rim, clear of the bowl's caption.
+    auto rawEgg = Piece("RawEgg", bowl->transform(), {0, 0.5f}, {0.9f, 0.45f}, Color::FromBytes(255, 240, 200), 1);
+    auto beaten = Piece("BeatenEgg", bowl->transform(), {0, 0.5f}, {1.3f, 0.45f}, kEgg, 1).Hidden();
     bowl->render2 = rawEgg.sprite();
     bowl->trfEgg = beaten.transform();
     bowl->trfButton = fire.transform();

@@ -54,8 +54,8 @@ const Cloth kClothes[] = {
 };
 constexpr Vector2 kClothSize{1.3f, 1.1f};
 
-// As wide as "Softener" needs at the smallest caption size; the bottles
-// stand side by side, 1.6 apart.
+// The bottles' size; each is drawn as wide as its caption needs, so the
+// softener stands 2.1 from the powder.
 constexpr Vector2 kBottle{1.6f, 1.4f};
 
 template <class T>
@@ -197,12 +197,12 @@ void BuildLevel193(eng::Scene&) {
     control->trfPowderPhase1 = Make("PowderOnShelf", level).At(-4.5f, 3.4f, 1)
                                    .Look({.size = kBottle, .color = Color::FromBytes(230, 230, 250),
                                           .label = "Powder", .order = -5}).transform();
-    control->trfSoftenerPhase1 = Make("SoftenerOnShelf", level).At(-2.9f, 3.4f, 1)
+    control->trfSoftenerPhase1 = Make("SoftenerOnShelf", level).At(-2.4f, 3.4f, 1)
                                      .Look({.size = kBottle, .color = Color::FromBytes(250, 190, 220),
                                             .label = "Softener", .order = -5}).transform();
     auto* powder = MakeBottle<Level193_Powder>(level, "Powder", {-4.5f, 1.4f}, Color::FromBytes(230, 230, 250),
                                                closeDoor, drum.transform());
-    auto* softener = MakeBottle<Level193_Softener>(level, "Softener", {-2.9f, 1.4f}, Color::FromBytes(250, 190, 220),
+    auto* softener = MakeBottle<Level193_Softener>(level, "Softener", {-2.4f, 1.4f}, Color::FromBytes(250, 190, 220),
                                                    closeDoor, drum.transform());
     control->trfPowderPhase2 = powder->transform();
     control->trfSoftenerPhase2 = softener->transform();
@@ -222,8 +222,9 @@ void BuildLevel193(eng::Scene&) {
                           .Look({.size = kClothSize, .color = c.color, .label = name, .order = -2});
         auto* piece = Tool<Level193_DragDropPhase2>(object);
         piece->render2 = object.sprite();
-        piece->render = Make(name + "Dirt", object).At(0, 0, -0.01f)
-                            .Look(Flat({1.0f, 0.7f}, Color(0.45f, 0.35f, 0.25f, 0.8f), -1, PlaceholderShape::Ellipse))
+        // The stain low on the cloth, under its caption.
+        piece->render = Make(name + "Dirt", object).At(0.2f, -0.38f, -0.01f)
+                            .Look(Flat({0.8f, 0.34f}, Color(0.45f, 0.35f, 0.25f, 0.8f), -1, PlaceholderShape::Ellipse))
                             .sprite();
         piece->posEnd = {c.inDrum.x, c.inDrum.y, -0.2f};
         piece->posEnd2 = {c.hook.x, c.hook.y, 0};

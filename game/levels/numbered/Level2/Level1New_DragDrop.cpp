@@ -63,6 +63,7 @@ void Level1New_DragDrop::OnUp() {
     const bool hit = trfEnd && LevelScript::HalfBoxHit(eng::Vector2(p), eng::Vector2(end), touch.get());
     if (hit) {
         if (touch) touch->ActiveFalse();
+        if (placeMark) placeMark->SetActive(false);
         eng::Tween::RotateTo(*transform(), {0, 0, trfEnd->eulerAngles().z}, 0.2f);
         eng::Tween::MoveTo(*transform(), end, 0.2f).OnComplete([this] {
             eventDone.Invoke();

@@ -2,7 +2,8 @@
 // A movable item of the sandwich level. A tutorial item shows its target
 // as a ghost while held. Dropped within half its collider of the target
 // (world) it glides onto it, runs eventDone, and the target's own look takes
-// its place; dropped elsewhere it glides back to posBegin.
+// its place; dropped elsewhere it glides back to posBegin. Its place's
+// mark, if it has one, shows until it lies there.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace eng {
+class GameObject;
 class SpriteRenderer;
 }
 class TouchSpriteRenderer;
@@ -20,6 +22,7 @@ public:
     eng::Ref<TouchSpriteRenderer> touch;  // found on the first frame
     eng::Ref<eng::SpriteRenderer> render;
     eng::Ref<eng::Transform> trfEnd;  // the target, shown once the item is placed
+    eng::Ref<eng::GameObject> placeMark;  // the faint mark of its place, hidden once it lies there
     eng::Vector3 posBegin;            // where a miss returns it (world)
     bool IsTutorial = false;
     float rotationBegin = 0;  // z degrees in [0, 360) at the first frame

@@ -22,6 +22,8 @@ using eng::Color;
 using eng::Vector2;
 
 constexpr float kWaiting = -14.5f;  // x of a screen or dish not yet shown
+constexpr float kDishY = -5.2f;     // where a dish stands in view
+constexpr Vector2 kPlateAt{2.6f, -4.6f};
 const Color kBread = Color::FromBytes(240, 208, 150);
 const Color kToast = Color::FromBytes(190, 128, 62);
 
@@ -49,6 +51,14 @@ Level1New_DragDrop* Mover(const ObjectBuilder& parent, const std::string& name, 
     return item;
 }
 
+// A faint picture of the item on its place, shown until the item lies
+// there. It rides on `carrier` (the toaster, the plate, the dish that brings
+// the item in), `at` from where the carrier stands in view, so it shows
+// with the item.
+void MarkPlace(Level1New_DragDrop* item, eng::Transform* carrier, Vector2 at) {
+    item->placeMark = ShowsWhatItTakes(carrier, *item->gameObject(), at)->gameObject();
+}
+
 ObjectBuilder Dish(const ObjectBuilder& screen, const char* name, float x, float y) {
     auto dish = Make(name, screen).At(x, y);
     Make(std::string(name) + "Plate", dish).Look(Flat({.size = {6.4f, 3.2f}, .shape = eng::PlaceholderShape::Circle,
@@ -70,7 +80,7 @@ void BuildLevel2(eng::Scene&) {
     phase->touchLever = lever.Add<TouchSpriteRenderer>();
     for (int i = 0; i < 2; ++i)
         Make("ToasterSlot" + std::to_string(i + 1), toaster).At(i == 0 ? -1.3f : 1.3f, 1.85f).Look(Flat({.size = {2.2f, 0.4f}, .color = Color::FromBytes(70, 30, 30), .order = 3}));
-    Make("Plate", kitchen).At(2.6f, -4.6f).Look({.size = {4.6f, 2.6f}, .shape = eng::PlaceholderShape::Circle,
+    auto plate = Make("Plate", kitchen).At(kPlateAt).Look({.size = {4.6f, 2.6f}, .shape = eng::PlaceholderShape::Circle,
                                                   .color = Color::FromBytes(250, 250, 250), .label = "Plate", .order = 0});
     phase->sprBreadDone = eng::Placeholder::MakeSprite("Toast", {2.0f, 2.2f}, eng::PlaceholderShape::RoundedRectangle, kToast);
     for (int i = 0; i < 2; ++i) {
@@ -80,6 +90,7 @@ void BuildLevel2(eng::Scene&) {
                                          {2.0f, 2.2f}, kToast, 4 + i, "Toast");
         // The slice inside the toaster: the bread's target, then the toast.
         auto* toast = Mover(toaster, "Toast" + n, {slot, 2.6f}, {2.0f, 2.2f}, {-0.6f + slot, 3.1f}, onPlate, 1, kBread);
+        MarkPlace(toast, plate.transform(), Vector2(onPlate->localPosition()) - kPlateAt);
         toast->IsTutorial = true;
         toast->gameObject()->SetActive(false);
         auto* toastTouch = toast->GetComponent<TouchSpriteRenderer>();
@@ -89,6 +100,7 @@ void BuildLevel2(eng::Scene&) {
         // The slices wait above the HUD's corner buttons.
         const Vector2 breadAt{-3.6f + 2.6f * static_cast<float>(i), -4.55f};
         auto* bread = Mover(kitchen, "Bread" + n, breadAt, {2.0f, 2.2f}, breadAt, toast->transform(), 5, kBread);
+        MarkPlace(bread, toaster.transform(), {slot, 2.6f});
         bread->IsTutorial = true;
         auto* breadTouch = bread->GetComponent<TouchSpriteRenderer>();
         phase->touchBreadToMachines.emplace_back(breadTouch);
@@ -121,8 +133,9 @@ void BuildLevel2(eng::Scene&) {
         const Vector2 size{4.4f, 1.0f};
         eng::Transform* onStack =
             Marker(board, "Stack" + n, {0, 1.8f + 0.6f * static_cast<float>(i)}, size, layer.color, 2 + i, n);
-        auto dish = Dish(board, ("Dish" + n).c_str(), i == 0 ? 0 : kWaiting, -5.2f);
+        auto dish = Dish(board, ("Dish" + n).c_str(), i == 0 ? 0 : kWaiting, kDishY);
         auto* item = Mover(dish, n, {0, 0.1f}, size, {0, -5.1f}, onStack, 10, layer.color);
+        MarkPlace(item, dish.transform(), Vector2(onStack->localPosition()) - Vector2{0, kDishY});
         phase->*layer.dish = dish.transform();
         item->eventDone.AddCall(*phase, layer.next);
     }
@@ -133,12 +146,13 @@ void BuildLevel2(eng::Scene&) {
     Make("SlotSandwich", box).At(-2.1f, 2.6f).Look(Flat({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .order = -9}));
     Make("SlotVegetables", box).At(2.1f, 2.6f).Look(Flat({.size = {3.8f, 5.6f}, .color = Color::FromBytes(200, 230, 250), .order = -9}));
     eng::Transform* boxSandwich = Marker(box, "BoxSandwich", {-2.1f, 2.6f}, {3.2f, 4.6f}, kToast, 1, "Sandwich");
-    auto sandwichDish = Dish(box, "DishSandwich", 0, -5.2f);
+    auto sandwichDish = Dish(box, "DishSandwich", 0, kDishY);
     auto* sandwich = Mover(sandwichDish, "Sandwich", {0, 0.4f}, {3.2f, 4.6f}, {0, -4.8f}, boxSandwich, 10, kToast);
+    MarkPlace(sandwich, sandwichDish.transform(), Vector2(boxSandwich->localPosition()) - Vector2{0, kDishY});
     sandwich->eventDone.AddCall(*phase, &Level1New_AllPhase::ShowVegeta);
     phase->trfDiskSandwick = sandwichDish.transform();
 
-    auto vegetables = Dish(box, "DishVegetables", kWaiting, -5.2f);
+    auto vegetables = Dish(box, "DishVegetables", kWaiting, kDishY);
     phase->trfDiskVegeta = vegetables.transform();
     const char* names[] = {"Carrot", "Broccoli", "Cucumber"};
     const Color colors[] = {Color::FromBytes(245, 140, 40), Color::FromBytes(60, 150, 60), Color::FromBytes(120, 190, 90)};
@@ -148,15 +162,17 @@ void BuildLevel2(eng::Scene&) {
         eng::Transform* inBox = Marker(box, "Box" + n, {2.1f, 4.4f - 1.8f * static_cast<float>(i)}, size, colors[i], 1, n);
         const float x = -2.0f + 2.0f * static_cast<float>(i);
         auto* veg = Mover(vegetables, n, {x, i == 1 ? 0.6f : -0.2f}, size, {x, i == 1 ? -4.6f : -5.4f}, inBox, 10 + i, colors[i]);
+        MarkPlace(veg, vegetables.transform(), Vector2(inBox->localPosition()) - Vector2{0, kDishY});
         auto* touch = veg->GetComponent<TouchSpriteRenderer>();
         phase->touchVegetas.emplace_back(touch);
         veg->eventDone.AddCall(*phase, &Level1New_AllPhase::ShowLib, touch);
     }
 
-    auto lidDish = Dish(box, "DishLid", kWaiting, -5.2f);
+    auto lidDish = Dish(box, "DishLid", kWaiting, kDishY);
     phase->trfLib = lidDish.transform();
     eng::Transform* lidOnBox = Marker(box, "BoxLid", {0, 2.6f}, {8.8f, 6.6f}, Color::FromBytes(40, 110, 180), 20, "Lid");
     auto* lid = Mover(lidDish, "Lid", {0, 0.3f}, {5.6f, 2.4f}, {0, -4.9f}, lidOnBox, 10, Color::FromBytes(40, 110, 180));
+    MarkPlace(lid, lidDish.transform(), Vector2(lidOnBox->localPosition()) - Vector2{0, kDishY});
     lid->eventDone.AddCall(*phase, &Level1New_AllPhase::ShowOutro);
 
     // ---- the outro ----

@@ -52,9 +52,10 @@ void BuildLevel3(eng::Scene&) {
                                             .color = eng::Color::FromBytes(150, 180, 120), .order = -10}));
     auto box = Make("Box", level).At(kBox);
     Make("BoxBody", box).At(0, Level107New_AllPhase::kLidDownY)
-        .Look({.size = {7.6f, 5.6f}, .color = eng::Color::FromBytes(176, 128, 80), .order = -8});
+        .Look({.size = {7.6f, 5.6f}, .color = eng::Color::FromBytes(176, 128, 80), .label = "", .order = -8});
+    // The open box's caption on its inside, where it reads.
     Make("BoxInside", box).At(0, Level107New_AllPhase::kLidDownY)
-        .Look(Flat({.size = {7.1f, 5.1f}, .color = eng::Color::FromBytes(222, 190, 150), .order = -7}));
+        .Look({.size = {7.1f, 5.1f}, .color = eng::Color::FromBytes(222, 190, 150), .label = "Box", .order = -7});
     auto lid = Make("BoxCover", box).At(-11, 2.6f)
                    .Look({.size = {7.8f, 5.8f}, .color = eng::Color::FromBytes(150, 104, 60), .label = "Lid", .order = 5});
 

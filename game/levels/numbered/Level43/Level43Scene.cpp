@@ -30,8 +30,9 @@ void BuildLevel43(eng::Scene&) {
 
     Make("Tiles", level).At(0, 0, 1).Look(Flat({10.8f, 19.2f}, Color::FromBytes(215, 236, 242), -10));
     auto tub = Make("Tub", level).At(kTubAt);
+    // The dirt over the tub carries the caption while it is there.
     Make("TubBody", tub).At(0, -0.2f, 0.5f).Look({.size = {6.4f, 3.4f}, .color = Color::FromBytes(250, 250, 252),
-                                                  .label = "Sparkling!", .order = -4});
+                                                  .label = "", .order = -4});
     auto dirty = Make("Dirty", tub).At(0, -0.19f, 0.4f)
                      .Look({.size = kFoamSize, .color = Color::FromBytes(150, 120, 80), .label = "Dirt", .order = -2});
     // The foam waits wiped away until the scrubber lays it over the dirt.

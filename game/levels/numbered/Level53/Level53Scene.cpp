@@ -30,7 +30,7 @@ void BuildLevel53(eng::Scene&) {
 
     // The level's one task: the clean shelf, reported when the duster is done.
     auto shelfObject = Make("Shelf", level).At(Level53_Wash::kLayerAt.x, Level53_Wash::kLayerAt.y, 0.6f)
-                           .Look({.size = {5.6f, 3.2f}, .color = Color::FromBytes(190, 140, 90), .label = "Shiny!",
+                           .Look({.size = {5.6f, 3.2f}, .color = Color::FromBytes(190, 140, 90), .label = "",
                                   .order = -4});
     auto* shelf = shelfObject.Add<ItemGame>();
     level->itemGames.emplace_back(shelf);

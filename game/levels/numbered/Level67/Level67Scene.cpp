@@ -55,7 +55,8 @@ const Clean kCleaners[] = {
 const Tidy kTidies[] = {
     {"Ball", {-3.4f, -0.4f}, {1.8f, 1.8f}, PlaceholderShape::Circle, Color::FromBytes(230, 80, 80), 0},
     {"Book", {3.4f, -0.4f}, {2.0f, 1.5f}, PlaceholderShape::Rectangle, Color::FromBytes(80, 120, 210), 0},
-    {"Curtain", {0, 3.7f}, {5.0f, 3.0f}, PlaceholderShape::Rectangle, Color::FromBytes(200, 90, 150), 1},
+    // A sheer curtain: the window and its smear read through it.
+    {"Curtain", {0, 3.7f}, {5.0f, 3.0f}, PlaceholderShape::Rectangle, Color::FromBytes(200, 90, 150, 130), 1},
 };
 
 void BuildLevel67(eng::Scene&) {

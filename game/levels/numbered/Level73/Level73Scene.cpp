@@ -62,7 +62,7 @@ void BuildLevel73(eng::Scene&) {
         const std::string name = b.name;
         // What the player sees on the board: where each colour goes.
         Make(name + "Outline", level).At(b.place.x, b.place.y, 1.5f)
-            .Look(Flat(kBalloon, Faint(b.look, 0.3f), -4, PlaceholderShape::Ellipse));
+            .Look(Flat(kBalloon, Faint(b.look, 0.6f), -4, PlaceholderShape::Ellipse));
         auto shadow = Make(name + "Shadow", level).At(b.place.x, b.place.y, 1.4f).Hidden()
                           .Look(Flat({kBalloon.x + 0.3f, kBalloon.y + 0.3f}, Faint(b.look, 0.7f), -3,
                                      PlaceholderShape::Ellipse));

@@ -55,10 +55,14 @@ void BuildLevel83(eng::Scene&) {
     row->clip = eng::AudioClips::Get("finish_sparkle");
 
     Make("Shelf", level).At(0, kRowY - 1.5f, 1).Look(Flat({10, 0.5f}, Color::FromBytes(150, 110, 80), -5));
-    for (size_t i = 0; i < std::size(kPlaces); ++i)
+    // Each place's number on a tag under the shelf, where the block standing
+    // on the place leaves it in view.
+    for (size_t i = 0; i < std::size(kPlaces); ++i) {
         Make("Place" + std::to_string(i + 1), level).At(kPlaces[i], kRowY, 0.5f)
-            .Look({.size = {kBlock.x + 0.1f, kBlock.y + 0.1f}, .color = Color(1, 1, 1, 0.35f),
-                   .label = std::to_string(i + 1), .order = -2});
+            .Look({.size = {kBlock.x + 0.1f, kBlock.y + 0.1f}, .color = Color(1, 1, 1, 0.35f), .label = "", .order = -2});
+        Make("Place" + std::to_string(i + 1) + "Number", level).At(kPlaces[i], kRowY - 2.2f, 0.5f)
+            .Look({.size = {0.9f, 0.7f}, .color = Color(1, 1, 1, 0.8f), .label = std::to_string(i + 1), .order = -2});
+    }
 
     for (int i = 0; i < static_cast<int>(std::size(kBlocks)); ++i) {
         const Block& b = kBlocks[i];

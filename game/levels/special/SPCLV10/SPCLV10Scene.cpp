@@ -187,8 +187,9 @@ void BuildSPCLV10(eng::Scene&) {
     shadowCase->boxBrush = chalk1->GetComponent<eng::BoxCollider2D>();
     chalk1->trfColor = Make("Brush1Colour", chalk1).At(0, 0.7f).Hidden()
                            .Look(Flat({.size = {0.5f, 0.4f}, .color = shadow1.color, .order = 1})).transform();
-    chalk1->trfColor3 = Make("CaseColour", caseObject).At(0, 0.1f)
-                            .Look(Flat({.size = {1.0f, 0.4f}, .color = shadow1.color, .order = 1})).transform();
+    // The colour in the case lies along its top edge, clear of its caption.
+    chalk1->trfColor3 = Make("CaseColour", caseObject).At(0, 0.38f)
+                            .Look(Flat({.size = {1.0f, 0.22f}, .color = shadow1.color, .order = 1})).transform();
     shadowCase->trfColor = chalk1->trfColor;
     auto chalk2Object = Make("Brush2", shadowFrame).At(4.57f, -2.58f)
                             .Look({.size = {0.6f, 1.6f}, .color = Color::FromBytes(120, 90, 190), .label = "",

@@ -73,9 +73,11 @@ void BuildSPCLV2(eng::Scene&) {
     // The sapling: its leaves, and its stem as the second picture.
     auto* tree = Tool<SPCLV2_Phase1_Tree>(
         Make("Sapling", garden).At(-3.2f, -3.2f).Scale(0.44f)
-            .Look({.size = {2.6f, 4.0f}, .shape = PlaceholderShape::Ellipse, .color = kLeaf, .label = "Sapling",
+            .Look({.size = {2.6f, 4.0f}, .shape = PlaceholderShape::Ellipse, .color = kLeaf, .label = "",
                    .order = 0}));
     tree->renderTree = Make("SaplingStem", tree).At(0, -1.6f).Look(Flat({0.6f, 1.6f}, kWood, 0)).sprite();
+    // The small plant's caption on a tag across its leaves, upright and whole.
+    Make("SaplingTag", tree).At(0, 0.4f).Look({.size = {3.9f, 1.4f}, .color = kLeaf, .label = "Sapling", .order = 1});
     tree->posDrop = {kHoleAt.x, kHoleAt.y, 0};
 
     auto* shovel = Tool<SPCLV2_Phase1_Shovel>(

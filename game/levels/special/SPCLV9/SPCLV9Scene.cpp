@@ -147,11 +147,11 @@ SPCLV9_AllPhase* BuildRestaurant(const RestaurantSetup& setup) {
     for (int c = 0; c < 3; ++c) {
         const std::string n = std::to_string(c + 1);
         auto* card = Panel(rect, "Card" + n, {.pos = {SPCLV9_OrderResource::kShownX, 110.0f - 110.0f * c},
-                                              .size = {250, 90}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
+                                              .size = {340, 106}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
         MakeImage(card, "CardBack" + n, kStretch, Color::FromBytes(255, 250, 240));
         SPCLV9_OrderResource order;
         order.rectOrder = card;
-        order.txtNameOrder = MakeText(card, "CardText" + n, "", kStretch, 32, Color::FromBytes(90, 60, 40));
+        order.txtNameOrder = MakeText(card, "CardText" + n, "", kStretch, 44, Color::FromBytes(90, 60, 40));
         restaurant->resources.push_back(order);
     }
 

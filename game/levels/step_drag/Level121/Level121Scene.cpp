@@ -70,7 +70,8 @@ void BuildLevel121(eng::Scene&) {
     soap->ObjHides = {soapObject.go()};
     soap->ObjShows = {Make("TubFoam", tub).At(0, 0.8f).Hidden()
                           .Look(Flat({3.0f, 0.6f}, Color(1, 1, 1, 0.9f), 2)).go()};
-    ShowsWhatItTakes(tubTop->transform(), *soapObject.go());
+    // The soap's mark stands over the tub's rim, clear of the tub's caption.
+    ShowsWhatItTakes(tubTop->transform(), *soapObject.go(), {0, 0.4f});
     soapStep->itemDrag_Veks.emplace_back(soap);
 
     // Step 2, the last: the bubbles, counted by the manager.

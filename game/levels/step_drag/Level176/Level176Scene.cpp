@@ -41,19 +41,26 @@ void BuildLevel176(eng::Scene&) {
     sw->target = lid.go();
     sw->anim = arm.go();
 
+    // Both go in at one mouth; their marks stand side by side in it, so each
+    // reads.
     const struct {
         const char* name;
         const char* label;
         Vector2 rest;
         Color color;
-    } rubbish[] = {{"Paper", "Paper", {-3.2f, -4.4f}, Color::FromBytes(245, 245, 240)},
-                   {"Peel", "Peel", {3.2f, -4.4f}, Color::FromBytes(240, 210, 80)}};
+        float markX;
+    } rubbish[] = {{"Paper", "Paper", {-3.2f, -4.4f}, Color::FromBytes(245, 245, 240), -0.65f},
+                   {"Peel", "Peel", {3.2f, -4.4f}, Color::FromBytes(240, 210, 80), 0.65f}};
     for (const auto& r : rubbish) {
         ItemStep* step = step_kit::AddStep(s, std::string("Step") + r.name);
         auto* mouth = Make(std::string(r.name) + "Mouth", bin).At(0, 0.6f).Add<ItemTargetBox>();
         step_kit::DropItem(step, s, r.name, r.rest, {.size = {1.4f, 1.4f}, .shape = PlaceholderShape::Circle, .color = r.color,
                                                       .label = r.label, .order = 8},
                            mouth, 1.0f);
+        if (eng::Transform* mark = mouth->transform()->Find(std::string("Takes") + r.name)) {
+            mark->SetLocalPosition({r.markX, 0, 0});
+            mark->SetLocalScale({0.85f, 0.85f, 1});
+        }
     }
 }
 
