@@ -94,6 +94,7 @@ protected:
 
         ToggleLid();
         CalmFace();
+        EXPECT_EQ(level()->Phase, 0) << "the hint's first picture: fill and blend";
         Tap("BlenderButton");
         EXPECT_TRUE(Shown("Drink"));
         EXPECT_FALSE(Shown("Ingredients"));
@@ -102,6 +103,7 @@ protected:
         rt.StepSeconds(0.2f);
         EXPECT_TRUE(JugTouchable());
         EXPECT_TRUE(face()->IsLove);
+        EXPECT_EQ(level()->Phase, 1) << "blended: the hint moves on to pouring and decorating";
 
         // With the lid on the jug stays put.
         EXPECT_TRUE(Angers([&] { DragTo("Blender", {0, -4.8f}); }));
