@@ -232,8 +232,8 @@ void RiceScreen(Row& row, LevelControl* level) {
     auto* bin = binObject.Add<Level87_Trash_H>();
     bin->lidTrash = binLid.go();
     // Under the closed bin, what a tap does; it goes while the lid is up.
-    bin->signClosed = Make("BinSign", binObject).At(0, -1.3f)
-                          .Look({.size = {2.0f, 0.6f}, .shape = kRound, .color = Color(1, 1, 1, 0.85f),
+    bin->signClosed = Make("BinSign", binObject).At(0, -1.5f)
+                          .Look({.size = {1.8f, 1.0f}, .shape = kRound, .color = Color(1, 1, 1, 0.85f),
                                  .label = "Tap to open", .order = -3})
                           .go();
 
