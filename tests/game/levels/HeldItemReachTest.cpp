@@ -37,7 +37,8 @@ struct HeldItem {
 const HeldItem kHeldItems[] = {
     {"the H-series drag", "Level87", "RicePot"},
     {"the H-series drag raised above the finger", "Level87", "Scraper"},
-    {"a drag item following the finger", "Level5", "Shirt"},
+    {"an item following the finger", "Level10", "Milk"},
+    {"a drag item of the toolkit", "Level32", "Star"},
     {"a body moved to the finger each physics step", "Level8", "Bee2", &kAroundTheHive},
     {"a hint-step piece put on the finger", "Level42", "Star"},
     {"a pointer-event drag with a hand offset", "Level94", "WateringCan"},
