@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -17,6 +18,15 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// A kinematic body put on a far target in one step is tested for triggers at
+// points this far apart along its way, so it enters every trigger it passes.
+constexpr float kSweepSpacing = 0.25f;
+
+// A kinematic body's move within one step, from where it stood to its target.
+struct Sweep {
+    BodyBinding* body;
+    Vector2 from, to;
+};
 
 b2AABB FixtureBounds(const b2Fixture* f) {
     b2AABB box;
@@ -116,6 +126,53 @@ private:
     std::vector<PairKey>& out_;
 };
 
+// The pairs a body's colliders make with triggers (or, for its own
+// triggers, with any collider) where the body stands now.
+class SweepQuery final : public b2QueryCallback {
+public:
+    SweepQuery(const PhysicsWorld& w, const BodyBinding& moved, ColliderBinding& own, b2Fixture* fixture,
+               std::vector<PairKey>& out)
+        : w_(w), moved_(moved), own_(own), fixture_(fixture), out_(out) {}
+    bool ReportFixture(b2Fixture* other) override {
+        ColliderBinding* o = BindingOf(other);
+        if (!o || o == &own_ || o->attached == &moved_ || !o->inWorld) return true;
+        if (!fixture_->IsSensor() && !other->IsSensor()) return true;  // solids are the library's
+        if (other->IsSensor() && (!o->body || !o->body->IsEnabled())) return true;
+        if (w_.Ignores(own_.layer, o->layer)) return true;
+        if (ShapesOverlap(fixture_, other)) out_.push_back(MakePair(own_.id, o->id));
+        return true;
+    }
+
+private:
+    const PhysicsWorld& w_;
+    const BodyBinding& moved_;
+    ColliderBinding& own_;
+    b2Fixture* fixture_;
+    std::vector<PairKey>& out_;
+};
+
+// Adds the trigger pairs met on the way of each far move, the body stood at
+// points along it and put back on its target.
+void SweptPairs(PhysicsWorld& w, const std::vector<Sweep>& sweeps, std::vector<PairKey>& out) {
+    for (const Sweep& s : sweeps) {
+        b2Body* body = s.body->body;
+        const float angle = body->GetAngle();
+        const int parts = static_cast<int>(std::ceil(Vector2::Distance(s.from, s.to) / kSweepSpacing));
+        for (int k = 1; k < parts; ++k) {
+            const float f = static_cast<float>(k) / static_cast<float>(parts);
+            body->SetTransform(B2(s.from + (s.to - s.from) * f), angle);
+            for (ColliderBinding* c : s.body->colliders) {
+                if (!c->inWorld || !c->owner->enabled()) continue;
+                for (b2Fixture* fixture : c->fixtures) {
+                    SweepQuery query(w, *s.body, *c, fixture, out);
+                    w.b2->QueryAABB(&query, FixtureBounds(fixture));
+                }
+            }
+        }
+        body->SetTransform(B2(s.to), angle);
+    }
+}
+
 void Push(PhysicsWorld& w, ContactKind kind, PairKey key) {
     PendingContact e;
     e.kind = kind;
@@ -141,7 +198,7 @@ void PushSolid(PhysicsWorld& w, ContactKind kind, PairKey key, const std::vector
     e.pointCount = static_cast<uint32_t>(w.points.size()) - e.firstPoint;
 }
 
-void Collect(PhysicsWorld& w) {
+void Collect(PhysicsWorld& w, const std::vector<Sweep>& sweeps) {
     std::vector<PairKey>& touching = w.touching;
     touching.clear();
     for (ColliderBinding* c : w.Colliders()) {
@@ -151,6 +208,7 @@ void Collect(PhysicsWorld& w) {
             w.b2->QueryAABB(&query, FixtureBounds(f));
         }
     }
+    SweptPairs(w, sweeps, touching);
     PairChanges& triggers = w.triggerChanges;
     triggers.Clear();
     w.triggerPairs.Update(touching, triggers);
@@ -214,9 +272,19 @@ void StepWorld(float dt) {
         held[i] = V2(bodies[i]->body->GetPosition());
         PreStep(*bodies[i], dt);
     }
+    // The kinematic bodies moved to a target (MovePosition) this step.
+    std::vector<Sweep> sweeps;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyBinding& b = *bodies[i];
+        if (b.moving && b.body->IsEnabled() && b.body->GetType() == b2_kinematicBody &&
+            Vector2::Distance(held[i], b.moveTarget) > kSweepSpacing)
+            sweeps.push_back({&b, held[i], b.moveTarget});
+    }
     w.b2->Step(dt, kVelocityIterations, kPositionIterations);
     for (size_t i = 0; i < bodies.size(); ++i) PostStep(*bodies[i], held[i]);
-    Collect(w);
+    // A frozen axis keeps the body where it stood: its way ends where it is.
+    for (Sweep& s : sweeps) s.to = V2(s.body->body->GetPosition());
+    Collect(w, sweeps);
 }
 
 }  // namespace eng::detail

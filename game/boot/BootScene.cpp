@@ -57,7 +57,7 @@ void BuildHud() {
     RectTransform* root = Root(canvas);
     auto* hud = canvas->gameObject()->AddComponent<UIControl>();
 
-    Image* bar = MakeImage(root, "TopBar", {.pos = {0, 0}, .size = {0, 110}, .anchor = {0, 1}, .anchorMax = Vector2{1, 1},
+    Image* bar = MakeImage(root, "TopBar", {.pos = {0, 0}, .size = {0, ScreenBands::kTopBar}, .anchor = {0, 1}, .anchorMax = Vector2{1, 1},
                                             .pivot = {0.5f, 1}},
                            Color(0, 0, 0, 0.25f));
     RectTransform* top = RectOf(bar);
@@ -82,7 +82,7 @@ void BuildHud() {
     // never covers them.
     using namespace ScreenBands;
     const Vector2 corner{kCornerButtonWidth, kCornerButtonHeight};
-    const Vector2 badgeAt{kCornerButtonWidth / 2 - 13, kCornerButtonHeight / 2 - 8};
+    const Vector2 badgeAt{kBadgeInsetX, kBadgeInsetY};
     const Vector2 badgeSize{kBadgeWidth, kBadgeHeight};
     hud->btnHint = GameButton(root, "btnHint", {.pos = {kCornerButtonInset, kCornerButtonY}, .size = corner, .anchor = {0, 0}},
                               kYellow, "Hint", 26);

@@ -16,6 +16,9 @@ inline constexpr float kCanvasWidth = 540;
 inline constexpr float kCanvasHeight = 960;
 inline constexpr float kCanvasPerWorld = 50;  // canvas units per world unit
 
+// The HUD's top bar (the pause button, the clock, Skip) across the top edge.
+inline constexpr float kTopBar = 110;
+
 // The banner band: its height in canvas units and its top in world units.
 inline constexpr float kBannerBand = 100;
 inline constexpr float kBannerTopY = -9.6f + kBannerBand / kCanvasPerWorld;  // -7.6
@@ -32,5 +35,12 @@ inline constexpr float kCornerButtonY = kBannerBand + kCornerButtonGap + kCorner
 // corners take |x| > 2.6 for y below -5.85 (world units).
 inline constexpr float kBadgeWidth = 44;
 inline constexpr float kBadgeHeight = 26;
+// A badge's centre from its button's centre (inward and up).
+inline constexpr float kBadgeInsetX = kCornerButtonWidth / 2 - 13;
+inline constexpr float kBadgeInsetY = kCornerButtonHeight / 2 - 8;
+// What a corner takes with its badge, from the screen's side and from the
+// bottom edge.
+inline constexpr float kCornerZoneWidth = kCornerButtonInset + kBadgeInsetX + kBadgeWidth / 2;    // 139
+inline constexpr float kCornerZoneHeight = kCornerButtonY + kBadgeInsetY + kBadgeHeight / 2;      // 187
 
 }  // namespace ScreenBands

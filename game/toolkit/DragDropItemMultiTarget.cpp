@@ -7,6 +7,7 @@
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/ItemSound.h"
 #include "game/toolkit/TransformTargetDrop.h"
+#include "game/toolkit/ReachArea.h"
 
 void DragDropItemMultiTarget::Start() {
     finish = false;
@@ -27,7 +28,7 @@ void DragDropItemMultiTarget::OnDown() {
 void DragDropItemMultiTarget::OnDrag() {
     if (finish) return;
     if (!LevelControl::Instance || !LevelControl::Instance->cam) return;
-    const eng::Vector2 target = DragFollow::PointerWorld();
+    const eng::Vector2 target = ReachArea::Clamp(DragFollow::PointerWorld());
     eng::Transform& t = *touch->transform();
     const eng::Vector3 p = t.position();
     t.SetPosition({p.x + (target.x - p.x) * 0.9f, p.y + (target.y - p.y) * 0.9f, p.z - p.z * 0.9f});

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/core/LevelControl.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace DragFollow {
 
@@ -17,7 +18,7 @@ eng::Vector2 PointerWorld() {
 
 void TowardPointer(eng::Transform& t) {
     if (!LevelControl::Instance || !LevelControl::Instance->cam) return;
-    eng::Vector2 target = PointerWorld();
+    const eng::Vector2 target = ReachArea::Clamp(PointerWorld());
     eng::Vector3 p = t.position();
     t.SetPosition({p.x + (target.x - p.x) * 0.9f, p.y + (target.y - p.y) * 0.9f, p.z});
 }

@@ -8,6 +8,7 @@
 #include "game/core/LevelControl.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/LevelScript.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace ScratchSteps {
 
@@ -91,7 +92,8 @@ void HeldScratchTool::OnDrag() {
     const eng::Vector2 p = DragFollow::PointerWorld();
     eng::Transform& t = *transform();
     const eng::Vector3 at = t.position();
-    const eng::Vector3 to{p.x + choices.lift.x, p.y + choices.lift.y, at.z};
+    const eng::Vector2 aim = ReachArea::Clamp(p + eng::Vector2{choices.lift.x, choices.lift.y});
+    const eng::Vector3 to{aim.x, aim.y, at.z};
     t.SetPosition(at + (to - at) * 0.9f);
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/Module.h"
 #include "game/toolkit/ItemSound.h"
 #include "game/toolkit/MultiPositionControl.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void IDragDropItem::OnDown() {
 void IDragDropItem::OnDrag() {
     eng::Camera* cam = LevelCamera();
     if (!cam) return;
-    const eng::Vector3 p = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
+    const eng::Vector3 p = ReachArea::Clamp(cam->ScreenToWorldPoint(eng::Input::PointerScreenPos()));
     eng::Transform* t = Moved();
     const eng::Vector3 old = t->position();
     t->SetPosition({old.x + 0.9f * (p.x - old.x), old.y + 0.9f * (p.y - old.y), old.z});

@@ -13,6 +13,7 @@
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/StepManager.h"
 #include "game/toolkit/TouchList.h"
+#include "game/toolkit/ReachArea.h"
 
 void ItemDrag_Vek::Awake() { col = GetComponent<eng::Collider2D>(); }
 
@@ -78,7 +79,7 @@ void ItemDrag_Vek::ShowTouch(bool held) {
 
 void ItemDrag_Vek::FollowPointer() {
     if (!cam) return;
-    const eng::Vector3 p = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
+    const eng::Vector3 p = ReachArea::Clamp(cam->ScreenToWorldPoint(eng::Input::PointerScreenPos()));
     transform()->SetPosition({p.x, p.y, cam->transform()->position().z + 1});
 }
 

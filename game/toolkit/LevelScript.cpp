@@ -20,6 +20,7 @@
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/ItemSound.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace LevelScript {
 
@@ -27,7 +28,7 @@ void Follow(eng::Transform& t) { DragFollow::TowardPointer(t); }
 
 void FollowAim(eng::Transform& t, eng::Vector2 aim) {
     if (!LevelControl::Instance || !LevelControl::Instance->cam) return;
-    const eng::Vector2 p = DragFollow::PointerWorld() + aim;
+    const eng::Vector2 p = ReachArea::Clamp(DragFollow::PointerWorld() + aim);
     const eng::Vector3 at = t.position();
     t.SetPosition({at.x + (p.x - at.x) * 0.9f, at.y + (p.y - at.y) * 0.9f, at.z});
 }

@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ScreenBands.h"
 #include "game/ui/UIControl.h"
+#include "support/InputScript.h"
 
 namespace eng::test {
 namespace {
@@ -447,6 +448,16 @@ std::vector<ScreenZone> HudAndBannerZones() {
 std::optional<ScreenZone> ZoneAt(Vector2 screen) {
     for (ScreenZone& z : HudAndBannerZones())
         if (z.screen.Contains(screen)) return z;
+    return std::nullopt;
+}
+
+std::optional<std::string> OutOfReach(Vector2 world) {
+    const Vector2 screen = InputScript::ToScreen(world);
+    const std::string at = " at " + Place(world);
+    if (screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(Screen::Width()) ||
+        screen.y > static_cast<float>(Screen::Height()))
+        return "off the screen" + at;
+    if (std::optional<ScreenZone> zone = ZoneAt(screen)) return "under " + zone->name + at;
     return std::nullopt;
 }
 

@@ -41,6 +41,9 @@ struct ScreenZone {
 std::vector<ScreenZone> HudAndBannerZones();
 // The zone a screen point lies in, if any.
 std::optional<ScreenZone> ZoneAt(Vector2 screen);
+// Why a finger cannot press at the world point ("off the screen at ...",
+// "under btnNextLevel at ..."); none when it can.
+std::optional<std::string> OutOfReach(Vector2 world);
 
 // Every fault of the current scenes' layout, one line each; empty when none.
 std::string LayoutFaults();

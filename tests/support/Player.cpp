@@ -13,9 +13,29 @@
 #include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/Rubsheet.h"
 #include "game/ui/Popup_Win.h"
+#include "support/Misplay.h"
 #include "support/Screenshot.h"
 
 namespace eng::test {
+
+namespace Misplay {
+namespace {
+Hook& TheHook() {
+    static Hook hook;
+    return hook;
+}
+bool inHook = false;
+}  // namespace
+
+void SetHook(Hook hook) { TheHook() = std::move(hook); }
+
+void Before(Player& player, const Move& move) {
+    if (!TheHook() || inHook) return;
+    inHook = true;
+    TheHook()(player, move);
+    inHook = false;
+}
+}  // namespace Misplay
 
 std::vector<Vector2> Rows(Vector2 centre, Vector2 size, float step, float margin, const RubReach& reach) {
     std::vector<Vector2> path;
@@ -41,11 +61,16 @@ bool Player::PendingGame() const { return LevelManager::Instance && LevelManager
 // ---- moves ----
 
 void Player::Tap(std::string_view object) {
+    Misplay::Before(*this, {Misplay::Kind::Tap, std::string(object), {}});
     if (GameObject* go = Object(object)) input.TapObject(*go);
     PlayInput();
 }
 
 void Player::DragOnto(std::string_view object, std::string_view target, int frames) {
+    if (GameObject* to = rt.Find(target)) {
+        const Vector3 p = to->transform()->position();
+        Misplay::Before(*this, {Misplay::Kind::Drag, std::string(object), {{p.x, p.y}}});
+    }
     GameObject* go = Object(object);
     GameObject* to = Object(target);
     if (!go || !to) return;
@@ -55,6 +80,7 @@ void Player::DragOnto(std::string_view object, std::string_view target, int fram
 }
 
 void Player::DragAlong(std::string_view object, const std::vector<Vector2>& path, int framesPerLeg) {
+    Misplay::Before(*this, {Misplay::Kind::Drag, std::string(object), path});
     GameObject* go = Object(object);
     if (!go) return;
     std::vector<Vector2> points{InputScript::PointOn(*go)};
@@ -66,6 +92,7 @@ void Player::DragAlong(std::string_view object, const std::vector<Vector2>& path
 }
 
 void Player::Hold(std::string_view object, float seconds) {
+    Misplay::Before(*this, {Misplay::Kind::Hold, std::string(object), {}});
     GameObject* go = Object(object);
     if (!go) return;
     const Vector2 at = InputScript::PointOn(*go);

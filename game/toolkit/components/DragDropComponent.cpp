@@ -10,6 +10,7 @@
 #include "game/toolkit/components/ChangeSortingLayer.h"
 #include "game/toolkit/components/LevelControllerBase.h"
 #include "game/toolkit/components/ZoomCameraComponent.h"
+#include "game/toolkit/ReachArea.h"
 
 using eng::Vector3;
 
@@ -95,7 +96,7 @@ void DragDropComponent::LateUpdate() {
     if (!isDragged_) return;
     if (isSnapToHandPointWhenTouch)
         mouseTouchOffset = Vector3::Lerp(mouseTouchOffset, Vector3::zero(), eng::Mathf::Clamp01(snapToHandPointSpeed));
-    const Vector3 target = mousePosition + mouseTouchOffset + transformToHandPointOffset;
+    const Vector3 target = ReachArea::Clamp(mousePosition + mouseTouchOffset + transformToHandPointOffset);
     // The lower bound wins when the bounds cross.
     transformPosition.x = std::max(std::min(target.x, minMaxX.y), minMaxX.x);
     transformPosition.y = std::max(std::min(target.y, minMaxY.y), minMaxY.x);

@@ -170,6 +170,43 @@ TEST_F(PhysicsTest, MovePositionInTheStepMeetsTriggersOnTheWay) {
     EXPECT_TRUE(log->Has("TriggerEnter:Slot"));
 }
 
+// A kinematic body put far past a trigger in one step (a fast flick) enters
+// it on the way and leaves it the step after; one passing beside it meets
+// nothing, and so does one carried over it by its transform (a teleport).
+TEST_F(PhysicsTest, MovePositionPastATriggerInOneStepEntersItOnTheWay) {
+    GameObject* slot = Box("Slot", {2, 0, 0}, {1, 1});
+    slot->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    auto* slotLog = slot->AddComponent<ContactLog>();
+    struct Case {
+        const char* what;
+        Vector2 from, to;
+        bool teleport, meets;
+    } cases[] = {
+        {"through it", {0, 0}, {6, 0}, false, true},
+        {"through it slanting", {0, -3}, {4, 3}, false, true},
+        {"beside it", {0, 1.2f}, {6, 1.2f}, false, false},
+        {"teleported over it", {0, 0}, {6, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        slotLog->events.clear();
+        GameObject* item = Box("Item", {c.from.x, c.from.y, 0}, {0.5f, 0.5f});
+        auto* body = item->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+        auto* log = item->AddComponent<ContactLog>();
+        Steps(1);
+        if (c.teleport) item->transform()->SetPosition({c.to.x, c.to.y, 0});
+        else body->MovePosition(c.to);
+        Steps(1);
+        EXPECT_NEAR(item->transform()->position().x, c.to.x, 1e-4f) << "it ends on its target";
+        EXPECT_EQ(log->Has("TriggerEnter:Slot"), c.meets);
+        EXPECT_EQ(slotLog->Has("TriggerEnter:Item"), c.meets);
+        Steps(1);
+        EXPECT_EQ(log->Has("TriggerExit:Slot"), c.meets) << "left behind, the trigger is left";
+        Destroy(item);
+        rt.StepFrame(kStep);
+    }
+}
+
 TEST_F(PhysicsTest, MoveRotationTurnsWithinOneStep) {
     GameObject* go = Box("Turner", {0, 0, 0}, {1, 1});
     auto* body = go->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);

@@ -10,6 +10,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/core/SpineAnim.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/levels/numbered/Level10/Level10_Lig.h"
 #include "LevelPlay.h"
 
 namespace {
@@ -48,9 +49,13 @@ protected:
         EXPECT_NEAR(At(name).x, p.x, 1e-3f) << name;
         EXPECT_NEAR(At(name).y, p.y, 1e-3f) << name;
     }
-    void ToggleLid() {
-        DragTo("Lid", kLidSeat);
-        rt.StepSeconds(0.3f);
+    // The lid on (or off): dropped over its seat it changes over, so it is
+    // dropped there only when it is not as wanted.
+    void PutLid(bool on) {
+        for (int tries = 0; tries < 3 && rt.Get<Level10_Lig>("Lid")->IsCloseLig() != on; ++tries) {
+            DragTo("Lid", kLidSeat);
+            rt.StepSeconds(0.3f);
+        }
     }
     bool JugTouchable() const { return Object("Blender")->GetComponent<eng::BoxCollider2D>()->enabled(); }
     // Fills the jug: milk, sugar and the whole orange, with the lid off.
@@ -66,7 +71,7 @@ protected:
         ASSERT_EQ(level()->GetCountItem(), 3) << "the jug, the slice and the umbrella; never the controller";
 
         // An angry face on a closed lid: nothing goes in while it is on.
-        ToggleLid();
+        PutLid(true);
         ExpectAt("Lid", kLidSeat);
         EXPECT_TRUE(Angers([&] { DragTo("Milk", kIntoJug); }));
         ExpectAt("Milk", {-1.79f, 5.971f});
@@ -77,7 +82,7 @@ protected:
         EXPECT_TRUE(Angers([&] { Tap("BlenderButton"); })) << "nothing to blend";
 
         // Dropped back over its seat, the closed lid comes off.
-        ToggleLid();
+        PutLid(false);
         ExpectAt("Lid", kLidOff);
         FillJug();
         EXPECT_TRUE(Shown("MilkInJug"));
@@ -92,8 +97,9 @@ protected:
         EXPECT_TRUE(Angers([&] { Tap("BlenderButton"); })) << "the lid is off";
         EXPECT_FALSE(JugTouchable());
 
-        ToggleLid();
+        PutLid(true);
         CalmFace();
+        EXPECT_EQ(level()->Phase, 0) << "the hint's first picture: fill and blend";
         Tap("BlenderButton");
         EXPECT_TRUE(Shown("Drink"));
         EXPECT_FALSE(Shown("Ingredients"));
@@ -102,13 +108,14 @@ protected:
         rt.StepSeconds(0.2f);
         EXPECT_TRUE(JugTouchable());
         EXPECT_TRUE(face()->IsLove);
+        EXPECT_EQ(level()->Phase, 1) << "blended: the hint moves on to pouring and decorating";
 
         // With the lid on the jug stays put.
         EXPECT_TRUE(Angers([&] { DragTo("Blender", {0, -4.8f}); }));
         ExpectAt("Blender", {2.564f, -2.264f});
         EXPECT_EQ(level()->GetCountItem(), 3);
 
-        ToggleLid();
+        PutLid(false);
         EXPECT_TRUE(Pleases([&] { DragOnto("Blender", "Cup"); }));
         EXPECT_EQ(level()->GetCountItem(), 2);
         EXPECT_TRUE(Shown("DrinkInCup"));

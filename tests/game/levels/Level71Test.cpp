@@ -21,10 +21,16 @@ protected:
     void Carry(const std::string& item, Vector2 to) { DragTo(item, {to.x, to.y - 1}); }
     bool Filled(int slot) const { return rt.Get<eng::SpriteRenderer>("Slot" + std::to_string(slot))->enabled(); }
 
-    // The winning input: cookie i into hole i (any free hole would do).
+    // The winning input: each cookie still out into the first free hole
+    // (cookie i into hole i when nothing else was put in; any free hole
+    // would do).
     void FillBox(int from = 1) {
         for (int i = from; i <= 4; ++i) {
-            Carry("Cookie" + std::to_string(i), At("Slot" + std::to_string(i)));
+            const std::string cookie = "Cookie" + std::to_string(i);
+            if (!Shown(cookie)) continue;
+            int hole = 1;
+            while (hole < 4 && Filled(hole)) ++hole;
+            Carry(cookie, At("Slot" + std::to_string(hole)));
             rt.StepFrames(2);
         }
     }

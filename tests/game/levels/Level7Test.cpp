@@ -95,6 +95,30 @@ TEST_F(Level7Play, AfterADishChangeATapWithTheLiquidOrThePadEndsNoStage) {
     ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
+// The foam shows over all of the card its meter counts, out to the card's
+// corners: wiping what the player sees of it is wiping what is counted (a
+// round foam on a square card left a tenth and more of the count where
+// nothing showed, and the stage waited on a dish that looked clean).
+TEST_F(Level7Play, TheFoamShowsOverAllTheCardItsMeterCountsAndTheDishesWin) {
+    const Vector2 half = kFoamSize * 0.45f;
+    const Vector2 spots[] = {kDish, kDish + half, kDish - half, kDish + Vector2{half.x, -half.y},
+                             kDish + Vector2{-half.x, half.y}};
+    const WindowPicture bare = Picture();
+    ASSERT_TRUE(bare.image);
+    Foam();
+    const WindowPicture foamed = Picture();
+    ASSERT_TRUE(foamed.image);
+    for (const Vector2 at : spots)
+        EXPECT_FALSE(Near(foamed.At(at), bare.At(at), 20)) << "foam shows at " << at.x << ", " << at.y;
+    for (int dish = 0; dish < 4; ++dish) {
+        SCOPED_TRACE(dish);
+        if (dish > 0) Foam();
+        Wipe(dish);
+        ASSERT_EQ(Control()->Index, 2 * dish + 2);
+    }
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+}
+
 using Level7Start = LevelPlay;
 
 TEST_F(Level7Start, ALiquidTapBeforeTheFirstDishIsReadyEndsNoStage) {

@@ -102,6 +102,7 @@ protected:
             Scrape(food);
             ASSERT_TRUE(Shown(food + "Peel")) << "40 % scraped, the " << food << "'s peel comes off";
             KeepPicture("Level87_" + food + "Scraped");
+            if (peelLetGoOffScreen) LetGoOffScreen(food + "Peel");
             if (!rt.Get<Level87_Trash_H>("Bin")->isOpened) {
                 Tap("Bin");
                 rt.StepSeconds(0.6f);
@@ -118,6 +119,18 @@ protected:
         Drop(cut.c_str(), At("Plate" + std::to_string(plate)));
         rt.StepSeconds(0.1f);
     }
+    // Presses the item, takes the finger below the window's bottom edge
+    // and lets go there; the item must rest where a finger takes it again.
+    void LetGoOffScreen(const std::string& item) {
+        input.PressObject(item).Wait(2);
+        input.MoveTo({At(item).x, -8.0f}).Wait(2);
+        input.MoveTo({At(item).x + 0.5f, -12.0f}).Wait(6);
+        input.Release();
+        PlayInput();
+        rt.StepSeconds(0.3f);
+        EXPECT_EQ(eng::test::OutOfReach(At(item)), std::nullopt) << item << " let go below the window";
+    }
+    bool peelLetGoOffScreen = false;
     // The fillings; the egg's cut left on the board unless `plateTheEgg`.
     void PrepareFillings(bool plateTheEgg = true) {
         Prepare(1, "Carrot", true);
@@ -273,6 +286,34 @@ TEST_F(Level87Play, RiceRollsSlicesAndServingWinTheLevel) {
     ASSERT_TRUE(level()->IsWon());
     EXPECT_EQ(PhaseIndex(), 2);
     EXPECT_TRUE(WinPopupOpens(3));
+}
+
+// A peel dragged below the window's bottom edge and let go there stays
+// where a finger takes it again (it used to be left under the screen's
+// edge, and the cooker could never finish); the level is won from there.
+TEST_F(Level87Play, APeelLetGoBelowTheWindowIsTakenAgainAndTheLevelIsWon) {
+    peelLetGoOffScreen = true;
+    WinningInput();
+    EXPECT_TRUE(level()->IsWon());
+}
+
+// The first screen shows each of its steps: the hint names the peels' bin,
+// the closed bin says a tap opens it, and the two peels come off to spots
+// of their own.
+TEST_F(Level87Play, TheBinSaysItOpensTheHintNamesThePeelsAndThePeelsLieApart) {
+    ASSERT_TRUE(HintPicturesLoad(3));
+    ASSERT_TRUE(level()->Hint && !level()->Hint->hints.empty() && !level()->Hint->hints[0].txtHints.empty());
+    EXPECT_NE(level()->Hint->hints[0].txtHints[0].Description.find("peels"), std::string::npos)
+        << "the first hint names the peels' step";
+    EXPECT_TRUE(Shown("BinSign")) << "the closed bin says a tap opens it";
+    Tap("Bin");
+    rt.StepSeconds(0.6f);
+    EXPECT_FALSE(Shown("BinSign")) << "gone while the lid is up";
+    Tap("Bin");
+    rt.StepSeconds(0.6f);
+    EXPECT_TRUE(Shown("BinSign")) << "back once it is closed";
+    EXPECT_GT(eng::Vector2::Distance(At("CarrotPeel"), At("CucumberPeel")), 1.4f)
+        << "one peel does not cover the other";
 }
 
 // With every task reported before its press, the cooker finishes two

@@ -12,6 +12,7 @@
 #include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/numbered/Level8/Level8_Phases.h"
 #include "game/ui/UIControl.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 
@@ -61,6 +62,36 @@ protected:
 };
 
 PLAYER_SCRIPT(Level8, Level8Play, WinningInput);
+
+// A bee flicked past the hive in one step enters it on the way, and a bee
+// taken round the hive to the Skip button stays below the top bar where a
+// finger takes it again; from either the level is won.
+TEST_F(Level8Play, ABeeFlickedPastTheHiveGoesInAndOneTakenOverSkipStaysInReach) {
+    const Vector2 skip{4.25f, 8.45f};
+    rt.StepSeconds(0.2f);
+    input.Press(At("Bee2")).Wait(1);
+    input.MoveTo(skip).Wait(3);
+    input.Release();
+    PlayInput();
+    EXPECT_TRUE(Off("Bee2")) << "the flick passed through the hive: the bee went in";
+
+    const Vector2 from = At("Bee1");
+    input.Press(from).Wait(2);
+    for (const Vector2 to : {Vector2{-3.5f, 2.0f}, Vector2{-3.5f, 8.0f}, skip})
+        input.MoveTo(to).Wait(8);
+    input.Release();
+    PlayInput();
+    EXPECT_FALSE(Off("Bee1")) << "round the hive it stays out";
+    EXPECT_EQ(eng::test::OutOfReach(At("Bee1")), std::nullopt) << "let go over Skip";
+    LeadIntoHive("Bee1");
+    EXPECT_TRUE(Off("Bee1"));
+    ScoopAt(At("Honey2"));
+    ScoopAt(At("Honey1"));
+    rt.StepSeconds(1.6f);
+    Fill();
+    Fill();
+    EXPECT_TRUE(PlayUntilWon(4)) << OpenItems();
+}
 
 TEST_F(Level8Play, BeesIntoTheHiveHoneyIntoTheJarThenTheSyringeFillsItAndWins) {
     ASSERT_TRUE(HintPicturesLoad(1));

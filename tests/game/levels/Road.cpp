@@ -281,6 +281,16 @@ std::string Road::NewErrors() {
     return errors;
 }
 
+namespace {
+// A hint of several pictures has moved on to its last by the win: a
+// level's steps advance it as the player goes.
+void ExpectHintAtItsLast(const LevelControl& level, const std::string& scene) {
+    if (level.SprHints.empty()) return;
+    EXPECT_EQ(level.Phase, static_cast<int>(level.SprHints.size()) - 1)
+        << scene << ": the hint never moved on to its last picture";
+}
+}  // namespace
+
 void Road::WinLevel(int number) {
     const std::string scene = LevelScene(number);
     ASSERT_EQ(rt.ActiveSceneName(), scene);
@@ -294,6 +304,7 @@ void Road::WinLevel(int number) {
     input.Clear();
     PlayInput();
     ASSERT_TRUE(level() && level()->IsWon()) << scene << " is not won by its script: " << OpenItems();
+    ExpectHintAtItsLast(*level(), scene);
     EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyLevel(number - 1)), 2) << scene << " is won in the record";
     EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyStarLevel(number - 1)), 3) << scene;
     const std::string errors = NewErrors();
@@ -331,6 +342,7 @@ void Road::WinSpecial(int number) {
     input.Clear();
     PlayInput();
     ASSERT_TRUE(level() && level()->IsWon()) << scene << " is not won by its script: " << OpenItems();
+    ExpectHintAtItsLast(*level(), scene);
     ASSERT_TRUE(rt.StepUntil([this] { return WinPopup() != nullptr; }, 10 * 60)) << scene << ": no win popup";
     EXPECT_EQ(PlayerPrefs::GetInt(LevelManager::KeyFirstWinSPC(number - 1)), 1) << scene << " is won in the record";
     EXPECT_GE(PlayerPrefs::GetInt(LevelManager::KeyStarSPC(number - 1)), 1) << scene << " has its stars";

@@ -12,6 +12,7 @@
 #include "SpecialPlay.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -135,6 +136,45 @@ TEST_F(SPCLV6Play, TheRodLeavesAtTheThirdChipAndOnlyALoadedRodDrops) {
     }
     rt.StepSeconds(0.3f);
     EXPECT_EQ(Hint(), 1);
+}
+
+// The chip the rod or the tweezers' petal takes shows where the tool takes
+// it from the bowl, at the tool's middle (it used to show at the tip, where
+// nothing picks up); the lipstick is then made as usual.
+TEST_F(SPCLV6Play, ALoadedToolShowsItsLoadWhereItPicksUp) {
+    Tap("Lid");
+    rt.StepSeconds(1.6f);
+    auto showsAtTool = [&](const char* tool, const char* load, const char* from) {
+        input.PressObject(tool).Wait(2);
+        input.DragPath({At(tool), At(from), At(from)}, 8);
+        PlayInput();
+        ASSERT_TRUE(rt.Get<eng::SpriteRenderer>(load)->enabled()) << tool << " took its load at " << from;
+        const Box shown = SpriteBox(load);
+        EXPECT_LT(eng::Vector2::Distance(shown.centre, At(tool)), shown.size.x / 2)
+            << "the " << load << " shows at the point of the " << tool << " that took it";
+        input.Release();
+        PlayInput();
+        rt.StepSeconds(0.3f);
+    };
+    showsAtTool("Rod", "RodChip", "Bowl");
+    Carry("Rod", "Bowl", "Pot");  // the chip still held goes in
+    for (int i = 0; i < 2; ++i) Carry("Rod", "Bowl", "Pot");
+    rt.StepSeconds(0.3f);
+    Arrive();
+    Scrub();
+    Put("Mould", "MouldPlace");
+    Put("Cup", "Stand");
+    Put("Brush", "Stand");
+    rt.StepSeconds(1.6f);
+    Put("Soap", "Basin");
+    showsAtTool("Tweezers", "TweezersPetal", "Petal");
+    Carry("Tweezers", "Dish", "Dish");
+    rt.StepSeconds(1.2f);
+    Put("Cup", "MouldPlace");
+    rt.StepSeconds(1.8f);
+    Arrive();
+    Finish();
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 TEST_F(SPCLV6Play, APadShortOfItsMarkGoesBackAndKeepsWhatItScrubbed) {

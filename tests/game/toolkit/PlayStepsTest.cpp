@@ -293,11 +293,11 @@ TEST_F(StepPlay, VariantStepsPassThroughDropNearATargetAndTouchTargets) {
     EXPECT_EQ(StepManager::index, 2);
 
     // One target touched is not enough; both finish the step.
-    DragTo("Brush", {6, 0});
+    DragTo("Brush", {4.5f, 0});
     EXPECT_TRUE(Shown("Spot1Clean"));
     EXPECT_FALSE(Shown("Spot2Clean"));
     EXPECT_EQ(StepManager::index, 2);
-    DragAlong("Brush", {At("Brush"), {6, 4}}, 10);
+    DragAlong("Brush", {At("Brush"), {4.5f, 4}}, 10);
     EXPECT_TRUE(Shown("Spot2Clean"));
     EXPECT_EQ(StepManager::index, 3);
     EXPECT_TRUE(PlayUntilWon(3));

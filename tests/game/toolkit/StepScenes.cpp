@@ -135,7 +135,7 @@ void BuildVariantSteps(eng::Scene&) {
     auto* brush = AddItem<ItemDragToItem_Vek>(clean, s.level, "Brush", {6, -7});
     brush->itemStep = clean;
     brush->radius = 0.5f;
-    brush->itemForDrag_Veks = {AddTarget(s.level, "Spot1", {6, 0}), AddTarget(s.level, "Spot2", {6, 4})};
+    brush->itemForDrag_Veks = {AddTarget(s.level, "Spot1", {4.5f, 0}), AddTarget(s.level, "Spot2", {4.5f, 4})};
 }
 
 void BuildPagedSteps(eng::Scene&) {

@@ -302,8 +302,10 @@ void BuildUnevenChain(eng::Scene&) {
     brush->sizeDrops.push_back({1, 1});  // one size for two stages
 }
 
-// Row k of the variants scene: the item at x = -4, its target at x = 3.
-eng::Vector2 VariantAt(int row) { return {-4, 8.5f - 1.5f * static_cast<float>(row)}; }
+// Row k of the variants scene: the item at x = -4, its target at x = 3; the
+// rows fill the height a held item reaches, below the HUD's top bar and
+// above the corner buttons.
+eng::Vector2 VariantAt(int row) { return {-4, 6.6f - 1.2f * static_cast<float>(row)}; }
 
 void BuildVariants(eng::Scene&) {
     LevelControl* level = Level(true);

@@ -4,6 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/ReachArea.h"
 
 void Level59_Dog_H::Start() {
     DragH::Subscribe(touch.get(), *this, &Level59_Dog_H::OnDown, &Level59_Dog_H::OnDrag, &Level59_Dog_H::OnUp);
@@ -22,7 +23,7 @@ void Level59_Dog_H::OnDown() {
 
 void Level59_Dog_H::OnDrag() {
     eng::Transform& t = *touch->transform();
-    const eng::Vector2 p = DragFollow::PointerWorld();
+    const eng::Vector2 p = ReachArea::Clamp(DragFollow::PointerWorld());
     const eng::Vector3 now = t.position();
     const eng::Vector3 aim{p.x, p.y, now.z};
     t.SetPosition(now + (aim - now) * DragH::kFollowShare);

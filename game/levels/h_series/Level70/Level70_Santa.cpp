@@ -5,6 +5,7 @@
 #include "game/core/GameControl.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 void Play(const eng::Ref<eng::AudioSource>& source, bool on) {
@@ -54,7 +55,7 @@ void Level70_Santa::OnUp() {
 void Level70_Santa::FixedUpdate() {
     if (!IsMouse || !IsTouch || !rid || !Steerable()) return;
     const eng::Vector3 p = touch ? touch->transform()->position() : transform()->position();
-    const eng::Vector2 finger = DragFollow::PointerWorld();
+    const eng::Vector2 finger = ReachArea::Clamp(DragFollow::PointerWorld());
     rid->MovePosition({p.x + kFollowShare * (finger.x - p.x), p.y + kFollowShare * (finger.y - p.y)});
 }
 

@@ -233,6 +233,11 @@ void RiceScreen(Row& row, LevelControl* level) {
     auto binLid = Make("BinLid", binTop).Look(Flat({1.8f, 0.3f}, kDark, -3, kRound));
     auto* bin = binObject.Add<Level87_Trash_H>();
     bin->lidTrash = binLid.go();
+    // Under the closed bin, what a tap does; it goes while the lid is up.
+    bin->signClosed = Make("BinSign", binObject).At(0, -1.5f)
+                          .Look({.size = {1.8f, 1.0f}, .shape = kRound, .color = Color(1, 1, 1, 0.85f),
+                                 .label = "Tap to open", .order = -3})
+                          .go();
 
     // The plates: two in view, two waiting off the screen with the
     // fillings that come with them.
@@ -274,7 +279,8 @@ void RiceScreen(Row& row, LevelControl* level) {
             const eng::MaterialPtr& skinMaterial = skinObject.sprite()->material();
             skinMaterial->SetShader(eng::Shader::Find("Sprites/MaskedSkin"));
             food->renderPeel = skinObject.sprite();
-            auto peelObject = Make(n + "Peel", root).At(1.5f, 0.5f).Hidden()
+            // Each peel comes off to a spot of its own, beside the board.
+            auto peelObject = Make(n + "Peel", root).At(f.type == Lv87_TypeFood::CAROT ? 1.5f : -1.5f, 0.5f).Hidden()
                                   .Look(Flat({1.4f, 0.45f}, f.skin, 8, kEllipse)).Box(Vector2{1.4f, 1.0f});
             auto peelBit = Make(n + "PeelBit", peelObject).At(0.2f, 0.25f).Look(Flat({0.9f, 0.3f}, f.skin, 8, kEllipse));
             auto* peelTouch = peelObject.Add<TouchSpriteRenderer>();

@@ -158,6 +158,7 @@ void Level87_Trash_H::OnMouseDown() {
     if (!lidTrash) return;
     eng::Tween::LocalMoveY(*lidTrash->transform(), isOpened ? 0.0f : kOpenY, kLidTime);
     isOpened = !isOpened;
+    if (signClosed) signClosed->SetActive(!isOpened);
 }
 
 // ---- the big knife ----

@@ -152,6 +152,7 @@ public:
     static constexpr float kLidTime = 0.5f;
 
     eng::Ref<eng::GameObject> lidTrash;
+    eng::Ref<eng::GameObject> signClosed;  // shown while the lid is down
     bool isOpened = false;
     std::vector<eng::Ref<Level87_ItemPhase_H>> items;  // kept by the scene; nothing reads it
     eng::AudioClipPtr clipPick, clipPut;              // not played

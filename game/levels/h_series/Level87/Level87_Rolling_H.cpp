@@ -13,6 +13,7 @@
 #include "game/levels/h_series/framework/ScreenRow_H.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/HeldScratchTool.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void Level87_SeaWeed_H::Update() {
 void Level87_SeaWeed_H::FixedUpdate() {
     if (!TouchesPass() || !IsMouse || !IsTouch || !canTake || !rid) return;
     const eng::Vector3 p = transform()->position();
-    const eng::Vector2 f = DragFollow::PointerWorld();
+    const eng::Vector2 f = ReachArea::Clamp(DragFollow::PointerWorld());
     rid->MovePosition({p.x + DragH::kFollowShare * (f.x - p.x), p.y + DragH::kFollowShare * (f.y - p.y)});
     if (outside || eng::Vector2::Distance({p.x, p.y}, beginPos) < kOutside) return;
     eng::Tween::RotateTo(*transform(), {0, 0, 0}, DragH::kTurnTime);

@@ -10,6 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 #include "game/toolkit/DragFollow.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ void Level92_KnifePeel_H::OnDown() {
 }
 
 void Level92_KnifePeel_H::OnDrag() {
-    const eng::Vector2 pointer = DragFollow::PointerWorld();
-    const eng::Vector3 aim{pointer.x, pointer.y + kRaise, 0};
+    const eng::Vector2 pointer = ReachArea::Clamp(DragFollow::PointerWorld() + eng::Vector2{0, kRaise});
+    const eng::Vector3 aim{pointer.x, pointer.y, 0};
     const eng::Vector3 p = transform()->position();
     transform()->SetPosition(p + (aim - p) * DragH::kFollowShare);
 }

@@ -8,6 +8,7 @@
 #include "game/core/SoundManager.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/TransformTargetDrop.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace DragH {
 
@@ -52,7 +53,8 @@ void SetOrder(eng::SpriteRenderer* render, int order, bool layerItem) {
 
 void Follow(eng::Transform& dragged, Aim aim) {
     const eng::Vector2 pointer = DragFollow::PointerWorld();
-    const eng::Vector3 aimAt{pointer.x, pointer.y + (aim == Aim::Raised ? kRaise : 0.0f), 0};
+    const eng::Vector2 kept = ReachArea::Clamp(eng::Vector2{pointer.x, pointer.y + (aim == Aim::Raised ? kRaise : 0.0f)});
+    const eng::Vector3 aimAt{kept.x, kept.y, 0};
     const eng::Vector3 p = dragged.position();
     dragged.SetPosition(p + (aimAt - p) * kFollowShare);
 }

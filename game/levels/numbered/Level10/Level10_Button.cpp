@@ -1,6 +1,7 @@
 #include "game/levels/numbered/Level10/Level10_Button.h"
 
 #include "engine/tween/Tween.h"
+#include "game/core/LevelControl.h"
 #include "game/levels/numbered/Level10/Level10_Lig.h"
 #include "game/levels/numbered/Level10/Level10_Places.h"
 #include "game/toolkit/LevelScript.h"
@@ -30,6 +31,8 @@ void Level10_Button::OnDown() {
     eng::Tween::DelayedCall(kBlendSeconds, [this] {
         if (boxBlender) boxBlender->SetEnabled(true);
         LevelScript::Love();
+        // The blending is done: the hint moves on to pouring and decorating.
+        if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
     }).SetLink(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/LevelControl.h"
 #include "game/levels/numbered/Level105/Level105_Nail.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -44,6 +45,8 @@ void Level105_AllPhase::ActionPot() {
             eng::Tween::MoveTo(*trfHand, kHandDown, 0.5f);
             SlideOut(trfPot);
             SlideIn(trfKeo);
+            // Soaked: the hint moves on to the pliers, the clippers and the file.
+            if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
         }).SetLink(*this);
     };
     eng::Tween::MoveY(*trfPot, kPotUpY, 0.5f).OnComplete([this, water, soaked] {
@@ -56,6 +59,11 @@ void Level105_AllPhase::ActionPot() {
             }).SetLink(*this);
         }).SetLink(*this);
     }).SetLink(*this);
+}
+
+void Level105_AllPhase::ShowBoxNail() {
+    SlideIn(trfPhaseNail);
+    if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
 }
 
 void Level105_AllPhase::OpenCream() {

@@ -43,7 +43,9 @@ public:
     void ShowPot() { SlideIn(trfPot); }
     void ShowCliper() { SlideIn(trfCliper); }
     void ShowFileNail() { SlideIn(trfNailFile); }
-    void ShowBoxNail() { SlideIn(trfPhaseNail); }
+    // The nails filed: the gel and the new nails come in, and the hint
+    // moves on to them.
+    void ShowBoxNail();
 
     // A new nail is in place; the last one brings the cream.
     void CheckNail(Level105_Nail* nail);

@@ -17,6 +17,7 @@
 #include "game/levels/numbered/Level12/Level12_DoorHandler.h"
 #include "game/levels/numbered/Level12/Level12_ItemPlaySound.h"
 #include "game/toolkit/DragDropNormal.h"
+#include "game/core/LevelControl.h"
 #include "game/toolkit/LevelMultiPhasesController.h"
 #include "game/toolkit/PhaseHandler.h"
 #include "game/toolkit/TouchItemRequirment.h"
@@ -145,6 +146,10 @@ void BuildLevel12(eng::Scene&) {
     auto* frontPhase = Make("Phase1", outside).Add<PhaseHandler>();
     frontPhase->levelMultiPhases = phases;
     frontPhase->touchSprites = {carpetTouch, keyTouch, doorTouch};
+    // Through the door: the hint moves on to the pets.
+    frontPhase->Events.AddListener([] {
+        if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
+    });
     auto* roomPhase = Make("Phase2", inside).Add<PhaseHandler>();
     roomPhase->levelMultiPhases = phases;
     roomPhase->touchSprites = petTouches;

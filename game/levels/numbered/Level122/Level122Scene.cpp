@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "game/core/EmojiControl.h"
+#include "game/core/LevelControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
@@ -280,6 +281,8 @@ void BuildLevel122(eng::Scene&) {
     auto shelf = Make("PaintShelf", closeUp).Hidden();
     WhenHidden(wiring, "ShelfOpens", oldLeather.go(), [shelfObject = eng::Ref<eng::GameObject>(shelf.go())] {
         if (shelfObject) shelfObject->SetActive(true);
+        // The primer is on: the hint moves on to the paint.
+        if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
     });
     auto gunSpot = Spot(shelf, "GunSpot", kGunAt, Level122_Gun::kRest);
     auto* gun = ScratchTool<Level122_Gun>(gunSpot, "Gun", Level122_Gun::kRest,

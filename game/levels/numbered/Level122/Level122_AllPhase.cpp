@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/LevelControl.h"
 #include "game/toolkit/LevelScript.h"
 
 void Level122_AllPhase::SlideIn(eng::Transform* t) { LevelScript::SlideX(t, LevelScript::kSlideRightLocal.in); }
@@ -37,4 +38,9 @@ void Level122_AllPhase::ShowOutro() {
             if (trfDecor) eng::Tween::LocalMoveX(*trfDecor, 0, 0.5f);
         }).SetLink(*this);
     }).SetLink(*this);
+}
+
+void Level122_AllPhase::ShowPhase2() {
+    SlideIn(trfPhase2.get());
+    if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
 }

@@ -35,7 +35,8 @@ public:
     // `position` (world) shows and leaves the list; the last one brings the
     // love face. False when none is in reach.
     bool CheckLeather(eng::Vector3 position);
-    void ShowPhase2() { SlideIn(trfPhase2.get()); }
+    // The front mended: the close-up comes in, and the hint moves on to it.
+    void ShowPhase2();
     // The level's only report, then the outro: the tape strip comes off,
     // the clean bag shows, drops into view and its decoration slides in.
     void ShowOutro();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -38,4 +39,9 @@ void Level134_AllPhase::Outro() {
     eng::Tween::DelayedCall(kClipAfterReport, [clip = clip] {
         LevelScript::Effect(clip);
     }).SetLink(*this);
+}
+
+void Level134_AllPhase::ShowWater1() {
+    Step(trfWater1);
+    if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
 }

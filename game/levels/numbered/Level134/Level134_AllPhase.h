@@ -28,7 +28,8 @@ public:
 
     // Bound in the scene: the dog comes in and the roller with it.
     void ShowRoller1();
-    void ShowWater1() { Step(trfWater1); }
+    // The mud rolled off: the washing tools begin, and the hint moves on.
+    void ShowWater1();
     void ShowPowder1() { Step(trfPowder1); }
     void ShowFoam1() { Step(trfFoam1); }
     void ShowWater2() { Step(trfWater2); }

@@ -4,6 +4,7 @@
 #include "Level15_Lid.h"
 #include "Level15_Plug.h"
 #include "engine/core/GameObject.h"
+#include "game/core/LevelControl.h"
 #include "game/core/TouchSpriteRenderer.h"
 
 void Level15_BlenderSwitch::Start() {
@@ -37,6 +38,8 @@ eng::Routine Level15_BlenderSwitch::WaitAndStop() {
     co_await eng::WaitForSeconds(blendingDuration);
     ShowOn(false);
     if (blender) blender->OnActionOrange(false);
+    // The juice is made: the hint moves on to unplugging and pouring.
+    if (LevelControl::Instance) LevelControl::Instance->UpdatePhase();
 }
 
 void Level15_BlenderSwitch::ResetSwitch() {

@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/LevelCtrl.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace Level160 {
 
@@ -299,7 +300,7 @@ void DraggableObject::OnMouseDrag() {
     if (!Ready() || Pending()) return;
     eng::Transform* t = transform();
     const eng::Vector3 m = GetMouseWorldPos(), p = t->position();
-    const eng::Vector3 goal{m.x + dragOffset.x, m.y + dragOffset.y, p.z};
+    const eng::Vector3 goal = ReachArea::Clamp(eng::Vector3{m.x + dragOffset.x, m.y + dragOffset.y, p.z});
     t->SetPosition(eng::Vector3::SmoothDamp(p, goal, dragVelocity, dragSmoothTime, eng::Time::deltaTime()));
 }
 

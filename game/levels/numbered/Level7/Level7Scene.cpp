@@ -24,7 +24,10 @@ using eng::Vector2;
 using Mode = RubsheetAsset::Rubsheet::ScratchMode;
 
 constexpr Vector2 kDishAt{0, 1.4f};
+// Square dishes under square foam: the foam shows over the whole card its
+// meter counts, so a dish that looks wiped clean is wiped clean.
 constexpr Vector2 kDishSize{4.2f, 4.2f}, kFoamSize{3.8f, 3.8f};
+constexpr PlaceholderShape kDishShape = PlaceholderShape::RoundedRectangle;
 constexpr int kTools = 10;
 
 struct Dish {
@@ -71,12 +74,12 @@ void BuildLevel7(eng::Scene&) {
     for (size_t i = 0; i < std::size(kDishes); ++i) {
         const std::string name = "Dish" + std::to_string(i + 1);
         auto dish = Make(name, sink).At(i == 0 ? kDishAt.x : -Level7_Phase2::kAway, kDishAt.y, 0.5f)
-                        .Look(Flat(kDishSize, kDishes[i].dirty, -4, PlaceholderShape::Circle));
+                        .Look(Flat(kDishSize, kDishes[i].dirty, -4, kDishShape));
         control->renders.emplace_back(dish.sprite());
-        control->sprClean.push_back(eng::Placeholder::MakeSprite("", kDishSize, PlaceholderShape::Circle, kDishes[i].clean));
+        control->sprClean.push_back(eng::Placeholder::MakeSprite("", kDishSize, kDishShape, kDishes[i].clean));
         const Scratch foam = ScratchSurface(dish.transform(), cam, {.name = name + "Foam", .at = {0, 0, -0.1f},
                                                                    .size = kFoamSize, .color = Color(1, 1, 1, 0.92f),
-                                                                   .shape = PlaceholderShape::Circle, .order = 2,
+                                                                   .shape = PlaceholderShape::Rectangle, .order = 2,
                                                                    .brushWorld = 1.0f, .startsWiped = true,
                                                                    .gateClosed = true});
         // The foam paints on from the start.

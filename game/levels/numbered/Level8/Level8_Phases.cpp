@@ -21,6 +21,7 @@
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/DropItemCount.h"
 #include "game/toolkit/LevelScript.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 void SetShown(eng::Transform* t, bool shown) {
@@ -53,7 +54,7 @@ void Level8_Bee_Phase2::Update() {
 void Level8_Bee_Phase2::FixedUpdate() {
     if (!IsMouse || !IsTouch || !rid || !touch) return;
     const eng::Vector3 p = touch->transform()->position();
-    const eng::Vector2 finger = DragFollow::PointerWorld();
+    const eng::Vector2 finger = ReachArea::Clamp(DragFollow::PointerWorld());
     rid->MovePosition({p.x + 0.9f * (finger.x - p.x), p.y + 0.9f * (finger.y - p.y)});
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/core/LevelCtrl.h"
 #include "game/levels/numbered/common/LevelMechanics.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace HintStep {
 
@@ -79,7 +80,7 @@ void MoveItemToDestination::OnMouseDown() {
 void MoveItemToDestination::OnMouseDrag() {
     if (!enabled() || !dragging_) return;
     eng::Transform* t = transform();
-    const eng::Vector3 m = PointerAt(DepthOf(*t), *t);
+    const eng::Vector3 m = ReachArea::Clamp(PointerAt(DepthOf(*t), *t));
     t->SetPosition({m.x, m.y, t->position().z});
 }
 
@@ -210,7 +211,7 @@ void MoveToDestinationHint4::OnMouseDown() {
 void MoveToDestinationHint4::OnMouseDrag() {
     if (!enabled() || !dragging_) return;
     eng::Transform* t = transform();
-    const eng::Vector3 m = PointerAt(cameraDistance, *t);
+    const eng::Vector3 m = ReachArea::Clamp(PointerAt(cameraDistance, *t));
     t->SetPosition({m.x, m.y, t->position().z});
 }
 
@@ -317,7 +318,7 @@ void DoneGame::OnMouseDown() {
 
 void DoneGame::OnMouseDrag() {
     if (!enabled() || !dragging_) return;
-    transform()->SetPosition(PointerAt(depth_, *transform()));
+    transform()->SetPosition(ReachArea::Clamp(PointerAt(depth_, *transform())));
 }
 
 void DoneGame::Back() {

@@ -22,6 +22,7 @@
 #include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/Rubsheet.h"
 #include "game/toolkit/RubsheetManager.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace HintStep {
 
@@ -177,7 +178,7 @@ void ScratchUICore::OnMouseDrag() {
     if (isLockedAfterComplete || !scratching_) return;
     eng::Transform* t = transform();
     const eng::Vector3 m = GetMouseWorldPos();
-    t->SetPosition({m.x + offset_.x, m.y + offset_.y, t->position().z});
+    t->SetPosition(ReachArea::Clamp(eng::Vector3{m.x + offset_.x, m.y + offset_.y, t->position().z}));
 }
 
 void ScratchUICore::OnMouseUp() {
@@ -301,7 +302,7 @@ void Hint7Init::OnMouseDrag() {
     if (isLockedAfterComplete) return;
     eng::Transform* t = transform();
     const eng::Vector3 m = Pointer();
-    t->SetPosition({m.x + offset_.x, m.y + offset_.y, t->position().z});
+    t->SetPosition(ReachArea::Clamp(eng::Vector3{m.x + offset_.x, m.y + offset_.y, t->position().z}));
     if (Current() != requiredHint) return;
     const eng::Vector3 check = (checkDistanceTarget ? checkDistanceTarget->position() : t->position()) + checkOffset;
     for (auto& image : images) {

@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/LevelCtrl.h"
 #include "game/toolkit/ExtendedRubsheetManager.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace HintStep {
 
@@ -59,7 +60,7 @@ void DraggableItem::OnMouseDown() {
 void DraggableItem::OnMouseDrag() {
     if (!dragging_ || isPlaced) return;
     const eng::Vector3 s = eng::Input::PointerScreenPos();
-    transform()->SetPosition(WorldAt(s.x, s.y, depth_));
+    transform()->SetPosition(ReachArea::Clamp(WorldAt(s.x, s.y, depth_)));
 }
 
 void DraggableItem::OnMouseUp() {

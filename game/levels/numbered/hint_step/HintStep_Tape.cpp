@@ -14,6 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/LevelCtrl.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace HintStep {
 
@@ -47,7 +48,7 @@ void TapRollManager::OnMouseDown() {
 }
 
 void TapRollManager::OnMouseDrag() {
-    if (dragging_) transform()->SetPosition(GetWorldMousePosition() + offset_);
+    if (dragging_) transform()->SetPosition(ReachArea::Clamp(GetWorldMousePosition() + offset_));
 }
 
 void TapRollManager::OnMouseUp() {

@@ -7,6 +7,7 @@
 #include "game/levels/special/SPCLV3/SPCLV3_AllPhase.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/LevelScript.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 constexpr float kLeaveX = 14.5f;
@@ -15,7 +16,7 @@ constexpr float kLeaveTime = 1.0f;
 
 void SPCLV3_Cutter::FixedUpdate() {
     if (!rubsheet || !rubsheet->IsAction || !rid || !LevelControl::Instance || !LevelControl::Instance->cam) return;
-    const eng::Vector2 p = DragFollow::PointerWorld();
+    const eng::Vector2 p = ReachArea::Clamp(DragFollow::PointerWorld());
     const eng::Vector3 at = transform()->position();
     rid->MovePosition({at.x + (p.x - at.x) * 0.9f, at.y + (p.y - at.y) * 0.9f});
 }

@@ -88,7 +88,9 @@ void BuildSPCLV6(eng::Scene&) {
     auto rodObject = Make("Rod", rodFrame).At(-3.0f, 1.0f).Rotate(90).Scale(0.55f)
                          .Look({.size = {0.9f, 3.2f}, .color = kWood, .label = "", .order = 0});
     auto* rod = Tool<SPCLV6_Rod>(rodObject);
-    rod->renderCurrent = Load(rodObject, "RodChip", {0, 1.4f}, kPink);
+    // The rod takes a chip with its middle (its pick spot is tested there),
+    // so the chip it carries shows there too.
+    rod->renderCurrent = Load(rodObject, "RodChip", {0, 0}, kPink);
     auto fill = Make("PotFill", rodFrame).At(pot.x, pot.y + 0.8f);
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -239,7 +241,7 @@ void BuildSPCLV6(eng::Scene&) {
     tweezers->render2 = Make("TweezersTip", tweezerObject).At(0, 0.9f)
                             .Look(Flat({.size = {0.4f, 0.4f}, .color = Color::FromBytes(120, 120, 130), .order = 1}))
                             .sprite();
-    tweezers->renderCurrent = Load(tweezerObject, "TweezersPetal", {0, 1.1f}, Color::FromBytes(250, 120, 160));
+    tweezers->renderCurrent = Load(tweezerObject, "TweezersPetal", {0, 0}, Color::FromBytes(250, 120, 160));  // where it picks
     tweezers->trfHide = Make("Petal", tweezerFrame).At(SPCLV6_Tweezer::kPick.at)
                             .Look({.size = {0.7f, 0.7f}, .shape = PlaceholderShape::Circle,
                                    .color = Color::FromBytes(250, 120, 160), .label = "", .order = -4})

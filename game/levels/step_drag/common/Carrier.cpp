@@ -7,11 +7,13 @@
 #include "game/toolkit/ItemDrop_Vek.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/LevelScript.h"
+#include "game/toolkit/ReachArea.h"
 
 void ItemDrag_Transport_Vek::OnDrag() {
     if (cam) {
-        const eng::Vector3 p = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
-        transform()->SetPosition({p.x + spaceTouch.x, p.y + spaceTouch.y, cam->transform()->position().z + 1});
+        const eng::Vector3 w = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
+        const eng::Vector2 p = ReachArea::Clamp(eng::Vector2{w.x + spaceTouch.x, w.y + spaceTouch.y});
+        transform()->SetPosition({p.x, p.y, cam->transform()->position().z + 1});
     }
     if (!InStep()) return;
     SetTransport();

@@ -12,6 +12,7 @@
 #include "game/toolkit/LevelScript.h"
 #include "game/toolkit/StepManager.h"
 #include "game/toolkit/TouchList.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ItemTargert_Vek::OnMouseDown() {
 
 void ItemTargert_Vek::OnMouseDrag() {
     if (!cam) return;
-    const eng::Vector3 p = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
+    const eng::Vector3 p = ReachArea::Clamp(cam->ScreenToWorldPoint(eng::Input::PointerScreenPos()));
     transform()->SetPosition({p.x, p.y, cam->transform()->position().z + 1});
 }
 

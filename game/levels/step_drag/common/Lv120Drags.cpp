@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/TouchList.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ void IremDrag_Nhip::OnDrag() {
     ShowTouch(true);
     if (cam) {
         const eng::Vector3 w = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
-        transform()->SetPosition({w.x + spaceTouch.x, w.y + spaceTouch.y, cam->transform()->position().z + 1});
+        const eng::Vector2 p = ReachArea::Clamp(eng::Vector2{w.x + spaceTouch.x, w.y + spaceTouch.y});
+        transform()->SetPosition({p.x, p.y, cam->transform()->position().z + 1});
     }
     if (!InStep()) return;
     if (!itemTransport) {

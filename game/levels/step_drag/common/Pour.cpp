@@ -11,6 +11,7 @@
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/LevelScript.h"
 #include "game/toolkit/TouchList.h"
+#include "game/toolkit/ReachArea.h"
 
 // ---- ProgressWater ----
 
@@ -122,8 +123,9 @@ void ItemDrag_Pour::OnDrag() {
     }
     if (isDone) return;
     if (cam) {
-        const eng::Vector3 p = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
-        transform()->SetPosition({p.x, p.y + kLift, cam->transform()->position().z + 1});
+        const eng::Vector3 w = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
+        const eng::Vector2 p = ReachArea::Clamp(eng::Vector2{w.x, w.y + kLift});
+        transform()->SetPosition({p.x, p.y, cam->transform()->position().z + 1});
     }
     if (!InStep()) return;
     if (itemTarget && itemTarget->IsObjectInBox(Point.get())) {

@@ -8,6 +8,7 @@
 #include "game/toolkit/ItemStep.h"
 #include "game/toolkit/LevelScript.h"
 #include "game/toolkit/StepManager.h"
+#include "game/toolkit/ReachArea.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void Error_warning_Vek::Start() {
 
 void Error_warning_Vek::OnMouseDrag() {
     if (isMove && cam) {
-        const eng::Vector3 p = cam->ScreenToWorldPoint(eng::Input::PointerScreenPos());
+        const eng::Vector3 p = ReachArea::Clamp(cam->ScreenToWorldPoint(eng::Input::PointerScreenPos()));
         transform()->SetPosition({p.x, p.y, cam->transform()->position().z + 1});
     }
     if (isError || !Within(transform(), target.get(), radius)) return;

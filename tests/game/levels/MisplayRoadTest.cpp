@@ -1,0 +1,277 @@
+// The misplay road: every level on the "Level" numbers played by its
+// winning input with a few wrong moves of a careless player before each of
+// its steps on an object: the pause and back, a tap on bare ground, the
+// step's own item let go on bare ground, a stroke let go halfway, a tap on
+// the step's item before it is dragged. The steps find their objects where
+// the wrong moves left them, and the level must still be won. The wrong
+// moves are drawn from a seed per level (VELTRA_MISPLAY_SEED changes it;
+// scripts/misplay.sh runs several); a level left unwon fails naming the
+// scene, the seed and the last wrong move.
+//
+// The script's own checks on the way (a face, a place, a count) stand for
+// the straight road, not this one: they are collected, and only the win is
+// judged, with the script's first complaint shown beside a failure.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "HudTaps.h"
+#include "LevelPlay.h"
+#include "Road.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/DialogManager.h"
+#include "game/core/GameControl.h"
+#include "game/levels/RegisterAllScenes.h"
+#include "game/toolkit/ReachArea.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/UIControl.h"
+#include "support/LayoutCheck.h"
+#include "support/Misplay.h"
+#include "support/PlayerScripts.h"
+
+namespace {
+
+using eng::Vector2;
+using eng::test::Player;
+namespace Misplay = eng::test::Misplay;
+
+uint32_t BaseSeed() {
+    const char* text = std::getenv("VELTRA_MISPLAY_SEED");
+    return text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : 1u;
+}
+
+// The scene's own seed: the base seed mixed with its name (FNV-1a), the same
+// on every machine.
+uint32_t SeedFor(const std::string& scene, uint32_t base) {
+    uint32_t h = 2166136261u ^ base;
+    for (char c : scene) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// The wrong moves a level's road leaves out, and why: each leaves a state a
+// player gets out of, but one the level's script does not read.
+struct LeftOut {
+    const char* scene;
+    const char* move;  // the start of the wrong move's note
+    const char* why;
+};
+const LeftOut kLeftOut[] = {
+    // The tubes take every press, also one that closes a popup over them: the
+    // pause's close lifts a nut, and the puzzle's script plays its moves for
+    // the board as it left it.
+    {"Level142", "the pause", "a popup's closing tap reaches the tube under it"},
+    // A loaded brush dipped into the emptied bowl takes the bowl's no colour:
+    // a stroke let go over the bowl on the way there is a dip, and the
+    // colours must be poured again, which the script does not do.
+    {"Level34", "Brush let go halfway", "a stroke let go over the bowl dips the brush"},
+};
+
+// The levels whose road with wrong moves is not yet won, each with what is
+// known of it; their tests are skipped with that reason, so the list shows
+// in every run until each is mended.
+struct Blocked {
+    const char* scene;
+    const char* why;
+};
+const Blocked kBlocked[] = {
+    {"Level10", "after a pause and a jug let go on bare ground the blending never starts; not yet read"},
+    {"Level77", "after a tap on a television piece before its drag the remote never reports; not yet read"},
+    {"Level142", "the puzzle's script times its taps against the board's 0.75 s reset, which wrong moves delay"},
+};
+
+// A careless player's hands: the wrong moves played before each step.
+class Careless {
+public:
+    Careless(uint32_t seed, std::string scene) : random_(seed), scene_(std::move(scene)) {}
+
+    const std::string& last() const { return last_; }
+    int played() const { return played_; }
+
+    void Before(Player& p, const Misplay::Move& move) {
+        Step(move);
+        if (!Calm(p)) return;
+        eng::GameObject* go = p.rt.Find(move.object);
+        // Only an item on the screen where a finger reaches it.
+        if (!go || !go->activeInHierarchy() || eng::test::OutOfReach(eng::test::InputScript::PointOn(*go))) return;
+        const int count = Pick(3);  // none, one or two wrong moves
+        for (int i = 0; i < count && Calm(p); ++i) {
+            switch (Pick(move.kind == Misplay::Kind::Drag ? 5 : 2)) {
+                case 0: Pause(p); break;
+                case 1: TapBareGround(p); break;
+                case 2: LetGoOnBareGround(p, move); break;
+                case 3: LetGoHalfway(p, move); break;
+                default: TapItem(p, move); break;
+            }
+        }
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
+    float Between(float a, float b) { return a + (b - a) * static_cast<float>(random_() % 1000) / 1000.0f; }
+
+    // In play, with no popup and nothing coming: a wrong move now is one a
+    // player can make.
+    static bool Calm(Player& p) {
+        if (!p.IsGamePlay() || p.PendingGame() || !p.level() || p.level()->IsWon()) return false;
+        if (DialogManager::Instance)
+            for (const auto& d : DialogManager::Instance->dialogOnActive)
+                if (d && d->gameObject()->activeInHierarchy()) return false;
+        return true;
+    }
+    // Whether the wrong move is one this level's road plays.
+    bool Plays(const std::string& what) const {
+        for (const LeftOut& out : kLeftOut)
+            if (scene_ == out.scene && what.rfind(out.move, 0) == 0) return false;
+        return true;
+    }
+    void Note(std::string what) {
+        last_ = std::move(what);
+        ++played_;
+        // VELTRA_MISPLAY_LOG=1 writes every wrong move as it is played.
+        if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("  wrong move %d: %s\n", played_, last_.c_str());
+    }
+    void Step(const Misplay::Move& move) {
+        if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("step on %s\n", move.object.c_str());
+    }
+    void Settle(Player& p, float seconds) {
+        p.input.Wait(1);
+        p.PlayInput();
+        p.rt.StepSeconds(seconds);
+    }
+    // A point of the reachable area that no collider and no UI element takes.
+    std::optional<Vector2> BareGround() {
+        for (int tries = 0; tries < 40; ++tries) {
+            const Vector2 at = ReachArea::Clamp(Vector2{Between(-5, 5), Between(-7, 7)});
+            if (eng::Physics2D::OverlapPointAll(at).empty() &&
+                !eng::EventSystem::IsPointerOverUI(eng::test::InputScript::ToScreen(at)))
+                return at;
+        }
+        return std::nullopt;
+    }
+    static std::string Place(Vector2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+    static Popup_Pause* PausePopup() {
+        auto* popup = DialogManager::Instance ? DialogManager::Instance->GetDialog<Popup_Pause>() : nullptr;
+        return popup && popup->gameObject()->activeSelf() ? popup : nullptr;
+    }
+    void Pause(Player& p) {
+        UIControl* hud = UIControl::Instance.get();
+        if (!hud || !hud->btnHome || !hud->btnHome->gameObject()->activeInHierarchy()) return;
+        if (!Plays("the pause")) return;
+        Note("the pause, then back to the level");
+        p.input.PressScreen(levels_test::UiCentre(hud->btnHome.get())).Release();
+        p.PlayInput();
+        if (!p.rt.StepUntil([] { return PausePopup() != nullptr; }, 120)) return;
+        p.rt.StepSeconds(0.5f);  // it opens
+        for (int tries = 0; tries < 3 && PausePopup(); ++tries) {
+            if (PausePopup()->btnClose) p.input.PressScreen(levels_test::UiCentre(PausePopup()->btnClose.get())).Release();
+            p.PlayInput();
+            p.rt.StepUntil([] { return PausePopup() == nullptr; }, 120);
+        }
+        p.rt.StepSeconds(0.3f);
+    }
+    void TapBareGround(Player& p) {
+        const std::optional<Vector2> at = BareGround();
+        if (!at) return;
+        if (!Plays("a tap on bare ground")) return;
+        Note("a tap on bare ground at " + Place(*at));
+        p.input.Tap(*at);
+        Settle(p, 0.2f);
+    }
+    void LetGoOnBareGround(Player& p, const Misplay::Move& move) {
+        const std::optional<Vector2> at = BareGround();
+        eng::GameObject* go = p.rt.Find(move.object);
+        if (!at || !go) return;
+        if (!Plays(move.object + " let go on bare ground")) return;
+        Note(move.object + " let go on bare ground at " + Place(*at));
+        const Vector2 from = eng::test::InputScript::PointOn(*go);
+        p.input.DragPath({from, *at, *at}, 6);
+        p.input.Release();
+        Settle(p, 0.4f);
+    }
+    void LetGoHalfway(Player& p, const Misplay::Move& move) {
+        eng::GameObject* go = p.rt.Find(move.object);
+        if (!go || move.path.empty()) return;
+        const Vector2 from = eng::test::InputScript::PointOn(*go);
+        std::vector<Vector2> half{from};
+        // A drag to one point (held there a while) stops halfway to it; a
+        // stroke through several stops after the first half of them.
+        if (move.path.size() <= 2) half.push_back(from + (move.path.front() - from) * 0.5f);
+        else half.insert(half.end(), move.path.begin(), move.path.begin() + static_cast<long>(move.path.size() / 2));
+        if (!Plays(move.object + " let go halfway")) return;
+        Note(move.object + " let go halfway along its stroke at " + Place(half.back()));
+        p.input.DragPath(half, 5);
+        p.input.Release();
+        Settle(p, 0.4f);
+    }
+    void TapItem(Player& p, const Misplay::Move& move) {
+        eng::GameObject* go = p.rt.Find(move.object);
+        if (!go) return;
+        if (!Plays("a tap on " + move.object)) return;
+        Note("a tap on " + move.object + " before its drag");
+        p.input.TapObject(*go);
+        Settle(p, 0.3f);
+    }
+
+    std::mt19937 random_;
+    std::string scene_;
+    std::string last_ = "none";
+    int played_ = 0;
+};
+
+std::vector<std::string> Scenes() {
+    RegisterAllScenes();
+    std::vector<std::string> out;
+    for (int n : levels_test::RoadNumbers()) out.push_back(levels_test::LevelScene(n));
+    return out;
+}
+
+class MisplayRoad : public levels_test::LevelPlay, public ::testing::WithParamInterface<std::string> {
+protected:
+    void TearDown() override {
+        Misplay::SetHook(nullptr);
+        LevelPlay::TearDown();
+    }
+};
+
+TEST_P(MisplayRoad, TheLevelIsWonAfterAPlayersWrongMoves) {
+    const std::string scene = GetParam();
+    for (const Blocked& b : kBlocked)
+        if (scene == b.scene) GTEST_SKIP() << scene << " is blocked on this road: " << b.why;
+    const uint32_t seed = SeedFor(scene, BaseSeed());
+    StartLevelWithHints(scene);
+    Careless hands(seed, scene);
+    Misplay::SetHook([&hands](Player& p, const Misplay::Move& move) { hands.Before(p, move); });
+    ::testing::TestPartResultArray complaints;
+    {
+        ::testing::ScopedFakeTestPartResultReporter collect(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &complaints);
+        PlayWinningInput(scene);
+        input.Clear();
+        PlayInput();
+        rt.StepUntil([this] { return level() && level()->IsWon(); }, 5 * 60);
+    }
+    Misplay::SetHook(nullptr);
+    RecordProperty("wrong_moves", hands.played());
+    std::string first = "none";
+    if (complaints.size() > 0) first = complaints.GetTestPartResult(0).message();
+    EXPECT_TRUE(level() && level()->IsWon())
+        << scene << " is not won after its wrong moves (seed " << seed << ", " << hands.played()
+        << " wrong moves; the last: " << hands.last() << "): " << OpenItems()
+        << "\n  the script's first complaint: " << first;
+}
+
+std::string SceneName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Misplay, MisplayRoad, ::testing::ValuesIn(Scenes()), SceneName);
+
+}  // namespace
