@@ -284,6 +284,9 @@ void CheckScreen(const GameObject& screen, bool popup, const std::function<void(
         if (px + 0.01f < kMinTextPixels)
             fault(Named(go, screen) + " shows \"" + text->text() + "\" in letters " +
                   std::to_string(static_cast<int>(std::lround(px))) + " px tall");
+    }
+}
+
 // The part of a placeholder shape its caption covers, in the shape's local
 // units, as the desktop draws it: the fit by the estimate at the shape's
 // size on the screen, centred; a caption that fits nowhere at the smallest
