@@ -10,6 +10,7 @@
 // swipe rolls it, the roll onto the plate. Last, each roll onto the board,
 // the knife slices it, the slices onto the serving plate, and the sauce and
 // the chopsticks to their places, which are the level's tasks with the rolls.
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@
 #include "game/kit/ScratchSurface.h"
 
 namespace {
+
+// A caption in the scene's lower case ("Red chilli": "red chilli").
+std::string Lower(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
 
 using namespace kit;
 using eng::Color;
@@ -98,8 +105,9 @@ std::shared_ptr<eng::SkeletonData> CuttingClip(const std::string& name, const st
     c.AddEvent("End", length * 0.95f);
     return data;
 }
-eng::SkeletonAnimation* Clip(eng::Transform* parent, const std::string& name, Vector2 at, Vector2 size, Color color,
-                             const std::shared_ptr<eng::SkeletonData>& data, const char* playsAsShown) {
+eng::SkeletonAnimation* Clip(eng::Transform* parent, const std::string& name, const std::string& caption, Vector2 at,
+                             Vector2 size, Color color, const std::shared_ptr<eng::SkeletonData>& data,
+                             const char* playsAsShown) {
     auto object = Make(name, parent).At(at).Hidden();
     auto* anim = object.Add<eng::SkeletonAnimation>(data);
     if (playsAsShown) anim->animationName = playsAsShown;
@@ -107,6 +115,7 @@ eng::SkeletonAnimation* Clip(eng::Transform* parent, const std::string& name, Ve
     look->size = size;
     look->color = color;
     look->shape = kRound;
+    look->label = caption;
     return anim;
 }
 
@@ -169,7 +178,7 @@ void RiceScreen(Row& row, LevelControl* level) {
     auto* cookTouch = cookButton.Add<TouchSpriteRenderer>();
 
     auto lidObject = Make("CookerLid", root).At(0.4f, 3.8f)
-                         .Look({.size = {2.8f, 0.6f}, .shape = kRound, .color = kSteel, .label = "", .order = 6})
+                         .Look({.size = {2.8f, 0.6f}, .shape = kRound, .color = kSteel, .label = "lid", .order = 6})
                          .Box();
     auto* lidTouch = lidObject.Add<TouchSpriteRenderer>();
     auto* lid = Listed(phase, lidObject.Add<Level87_LidCooker_H>());
@@ -207,7 +216,7 @@ void RiceScreen(Row& row, LevelControl* level) {
     eng::Transform* boardPlace = Make("BoardPlace", root).At(0, -1.2f).transform();
 
     auto scraperObject = Make("Scraper", root).At(-4.4f, 0.4f)
-                             .Look({.size = {0.5f, 1.8f}, .shape = kRound, .color = kSteelLight, .label = "", .order = 14})
+                             .Look({.size = {0.5f, 1.8f}, .shape = kRound, .color = kSteelLight, .label = "scraper", .order = 14})
                              .Box();
     auto* scraperTouch = scraperObject.Add<TouchSpriteRenderer>();
     auto* scraper = scraperObject.Add<Level87_SmallKnife_H>();
@@ -217,7 +226,7 @@ void RiceScreen(Row& row, LevelControl* level) {
 
     const Vector2 knifeSize{0.6f, 2.6f};
     auto knifeObject = Make("Knife", root).At(4.4f, -0.6f)
-                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "", .order = 14})
+                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "knife", .order = 14})
                            .Box();
     auto* knifeTouch = knifeObject.Add<TouchSpriteRenderer>();
     auto* knife = knifeObject.Add<Level87_Knife_H>();
@@ -252,7 +261,7 @@ void RiceScreen(Row& row, LevelControl* level) {
         const Filling& f = kFillings[i];
         const std::string n = f.name;
         auto foodObject = Make(n, root).At(f.waitX != 0 ? f.waitX : f.x, kPlateY + 0.1f)
-                              .Look({.size = kFillingSize, .shape = kEllipse, .color = f.clean, .label = "", .order = 2})
+                              .Look({.size = kFillingSize, .shape = kEllipse, .color = f.clean, .label = Lower(n), .order = 2})
                               .Box();
         auto* foodTouch = foodObject.Add<TouchSpriteRenderer>();
         auto* food = foodObject.Add<Level87_Food_H>();
@@ -291,7 +300,7 @@ void RiceScreen(Row& row, LevelControl* level) {
         }
 
         // The cut filling its clip leaves on the board.
-        auto* cut = Clip(root, n + "Cut", {0, -1.2f}, kCutSize, f.clean, clipData, "Cut");
+        auto* cut = Clip(root, n + "Cut", n, {0, -1.2f}, kCutSize, f.clean, clipData, "Cut");
         eng::GameObject* cutObject = cut->gameObject();
         auto* cutBox = cutObject->AddComponent<eng::BoxCollider2D>();
         cutBox->SetSize({kCutSize.x, 1.0f});
@@ -592,7 +601,7 @@ void ServeScreen(Row& row, LevelControl* level) {
                            .Box();
     auto* knifeTouch = knifeObject.Add<TouchSpriteRenderer>();
     auto* knife = knifeObject.Add<Level87_KnifePhase3_H>();
-    auto* slicing = Clip(root, "SliceClip", {0, 1.7f}, {4.0f, 1.4f}, kSteelLight,
+    auto* slicing = Clip(root, "SliceClip", "Kimbap", {0, 1.7f}, {4.0f, 1.4f}, kSteelLight,
                          CuttingClip("KimbapSlice", Level87_KnifePhase3_H::kSlice, 1.2f, 4), nullptr);
 
     for (int i = 0; i < kRolls; ++i) {

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/core/SoundManager.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 #include "game/toolkit/DragFollow.h"
@@ -95,6 +96,8 @@ void Level92_KnifePeel_H::OnDown() {
 void Level92_KnifePeel_H::OnDrag() {
     const eng::Vector2 pointer = DragFollow::PointerWorld();
     const eng::Vector3 aim{pointer.x, pointer.y + kRaise, 0};
+    ActingPointMark* mark = ActingPointMark::Add(*gameObject(), {0, 0});
+    if (!mark->Shown()) mark->Hold();
     const eng::Vector3 p = transform()->position();
     transform()->SetPosition(p + (aim - p) * DragH::kFollowShare);
 }
