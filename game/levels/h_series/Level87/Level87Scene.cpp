@@ -20,6 +20,7 @@
 #include "Level87_PhaseKit_H.h"
 #include "Level87_Rolling_H.h"
 #include "Level87_Serving_H.h"
+#include "engine/kit/WordsOf.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioClips.h"
@@ -425,7 +426,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
 
     // The mat: its picture rolls up from the bottom as it scrolls.
     auto matObject = Make("Mat", root).At(kMatAt)
-                         .Look({.size = {4.6f, 3.8f}, .shape = kRect, .color = kBamboo, .label = "", .order = -8})
+                         .Look({.size = {4.6f, 3.8f}, .shape = kRect, .color = kBamboo, .label = "mat", .order = -8})
                          .Box();
     const eng::MaterialPtr& matMaterial = matObject.sprite()->material();
     matMaterial->SetShader(eng::Shader::Find("Effects/Scroll"));
@@ -455,7 +456,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
 
     // The spoon.
     auto spoonObject = Make("Spoon", root).At(4.4f, 1.0f)
-                           .Look({.size = {0.8f, 2.2f}, .shape = kRound, .color = kWhite, .label = "", .order = 14})
+                           .Look({.size = {0.8f, 2.2f}, .shape = kRound, .color = kWhite, .label = "spoon", .order = 14})
                            .Box();
     auto* spoonTouch = spoonObject.Add<TouchSpriteRenderer>();
     auto* spoon = spoonObject.Add<Level87_Spoon_H>();
@@ -475,7 +476,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
     std::vector<Level87_SeaWeed_H*> sheets;
     for (int i = 0; i < kRolls; ++i) {
         auto sheetObject = Make("Seaweed" + std::to_string(i + 1), root).At(-2.6f, 5.4f - 0.1f * i).Rotate(12)
-                               .Look({.size = {3.2f, 2.4f}, .shape = kRect, .color = kSeaweed, .label = "",
+                               .Look({.size = {3.2f, 2.4f}, .shape = kRect, .color = kSeaweed, .label = "seaweed",
                                       .order = 3 - i})
                                .Box()
                                .Body(eng::RigidbodyType2D::Kinematic);
@@ -498,7 +499,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
             const Strip& s = kStrips[k];
             auto stripObject = Make(std::string(s.name) + "Strip" + std::to_string(set + 1), root)
                                    .At(-3.9f + 2.6f * k, -3.2f - 1.4f * set)
-                                   .Look({.size = {2.0f, 0.45f}, .shape = kRound, .color = s.color, .label = "", .order = 4})
+                                   .Look({.size = {2.0f, 0.45f}, .shape = kRound, .color = s.color, .label = Lower(s.name), .order = 4})
                                    .Box();
             auto* stripTouch = stripObject.Add<TouchSpriteRenderer>();
             auto* strip = stripObject.Add<Level87_FoodPhase2_H>();
@@ -597,7 +598,7 @@ void ServeScreen(Row& row, LevelControl* level) {
     // The knife and its slicing clip over the board.
     const Vector2 knifeSize{0.6f, 2.4f};
     auto knifeObject = Make("SliceKnife", root).At(4.3f, 1.6f)
-                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "", .order = 14})
+                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "knife", .order = 14})
                            .Box();
     auto* knifeTouch = knifeObject.Add<TouchSpriteRenderer>();
     auto* knife = knifeObject.Add<Level87_KnifePhase3_H>();
@@ -606,7 +607,7 @@ void ServeScreen(Row& row, LevelControl* level) {
 
     for (int i = 0; i < kRolls; ++i) {
         auto rollObject = Make(std::string("Kimbap") + static_cast<char>('A' + i), root).At(-2.5f + 5.0f * i, 5.0f)
-                              .Look({.size = kRollSize, .shape = kRound, .color = kSeaweed, .label = "", .order = 3})
+                              .Look({.size = kRollSize, .shape = kRound, .color = kSeaweed, .label = "kimbap", .order = 3})
                               .Box();
         auto* kimbap = Task<Level87_KimbapPhase3_H>(level, rollObject);
         kimbap->touch = TouchOf(kimbap);
@@ -620,7 +621,7 @@ void ServeScreen(Row& row, LevelControl* level) {
     }
     for (const Serving& s : kServing) {
         auto object = Make(s.name, root).At(s.at)
-                          .Look({.size = s.size, .shape = s.shape, .color = s.color, .label = "", .order = 5})
+                          .Look({.size = s.size, .shape = s.shape, .color = s.color, .label = Lower(eng::kit::WordsOf(s.name)), .order = 5})
                           .Box();
         auto* item = Task<Level87_DragDropItemPhase3_H>(level, object);
         item->touch = TouchOf(item);
