@@ -1,9 +1,11 @@
 #include "engine/kit/SceneKit.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/kit/WordsOf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/CaptionFit.h"
@@ -62,9 +64,36 @@ ObjectBuilder& ObjectBuilder::Hidden() {
     return *this;
 }
 
+std::string WordsOf(std::string_view name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(name[i]);
+        const unsigned char before = i > 0 ? static_cast<unsigned char>(name[i - 1]) : 0;
+        if (ch == '_') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        // A number run into a word tells copies apart.
+        if (std::isdigit(ch) && (std::isalpha(before) || std::isdigit(before)) && !out.empty() &&
+            !std::isdigit(static_cast<unsigned char>(out.back())))
+            continue;
+        if (std::isupper(ch) && std::islower(before)) {
+            out += ' ';
+            out += static_cast<char>(std::tolower(ch));
+            continue;
+        }
+        out += static_cast<char>(ch);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 ObjectBuilder& ObjectBuilder::Look(const kit::Look& look) {
-    const std::string& label = look.label ? *look.label : go_->name;
-    const Color color = look.color ? *look.color : Placeholder::ColorFor(label.empty() ? go_->name : label);
+    const std::string label = look.label ? *look.label : WordsOf(go_->name);
+    // The colour chosen from the label as given (or the name), so a name's
+    // colour stays whatever its caption reads.
+    const std::string& colourKey = look.label && !look.label->empty() ? *look.label : go_->name;
+    const Color color = look.color ? *look.color : Placeholder::ColorFor(colourKey);
     // A caption that does not fit its shape at the smallest size that reads
     // gets a drawn shape grown until it does, by two fifths at the most; the
     // collider the builder adds (Box, Circle) keeps the asked size, so

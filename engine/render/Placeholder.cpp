@@ -143,12 +143,31 @@ SpriteRenderer* Attach(GameObject& object, std::string_view name, Vector2 size, 
 
 }  // namespace Placeholder
 
-std::string SkeletonPlaceholder::CurrentLabel() const {
+std::string SkeletonPlaceholder::CurrentLabel() const { return label ? *label : gameObject()->name; }
+
+std::string SkeletonPlaceholder::CurrentAnimation() const {
     const auto* anim = GetComponent<SkeletonAnimation>();
     if (!anim || !anim->valid()) return {};
     TrackEntryPtr e = const_cast<SkeletonAnimation*>(anim)->state().GetCurrent(0);
     return e && e->IsValid() ? e->animationName() : std::string();
 }
+
+namespace {
+uint32_t NameHash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
+    return hash;
+}
+}  // namespace
+
+Color SkeletonPlaceholder::ShadeFor(const Color& color, std::string_view animation) {
+    if (animation.empty()) return color;
+    // One of four shades from 100% down to 70%, far enough apart to see.
+    const float k = 1.0f - 0.1f * static_cast<float>(NameHash(animation) % 4);
+    return Color(color.r * k, color.g * k, color.b * k, color.a);
+}
+
+Color SkeletonPlaceholder::MarkColorFor(std::string_view animation) { return Placeholder::ColorFor(animation); }
 
 Bounds SkeletonPlaceholder::localBounds() const { return Bounds(Vector3(), Vector3(size.x, size.y, 0)); }
 
@@ -161,16 +180,37 @@ Bounds SkeletonPlaceholder::bounds() const {
 void SkeletonPlaceholder::Collect(RenderList& list) const {
     label_ = CurrentLabel();
     if (!sprite_ || sprite_->placeholderShape != shape || sprite_->placeholderColor != color || madeFor_ != size) {
-        sprite_ = Placeholder::MakeSprite(name(), size, shape, color);
+        sprite_ = Placeholder::MakeSprite(label_, size, shape, color);
         madeFor_ = size;
     }
+    const std::string playing = CurrentAnimation();
     DrawItem item = NewItem(DrawKind::Shape);
     item.shape = shape;
     item.localRect = Rect(-size.x / 2, -size.y / 2, size.x, size.y);
     item.texture = sprite_->texture().get();
     item.textureVersion = item.texture->version();
+    item.color = item.color * ShadeFor(Color::white(), playing);
     item.text = &label_;
     list.AddWorld(item);
+    if (playing.empty()) return;
+
+    // The state mark: a small disc inside the upper right of the shape,
+    // drawn just in front of it.
+    const float d = std::max(0.12f, std::min(std::fabs(size.x), std::fabs(size.y)) * 0.22f);
+    if (!mark_ || markMadeFor_ != d) {
+        mark_ = Placeholder::MakeSprite("", {d, d}, PlaceholderShape::Circle, Color::white());
+        markMadeFor_ = d;
+    }
+    DrawItem mark = NewItem(DrawKind::Shape);
+    mark.shape = PlaceholderShape::Circle;
+    const float inset = shape == PlaceholderShape::Rectangle ? 0.5f : 0.32f;
+    mark.localRect = Rect(size.x * inset - d, size.y * inset - d, d, d);
+    mark.texture = mark_->texture().get();
+    mark.textureVersion = mark.texture->version();
+    mark.color = MarkColorFor(playing).WithAlpha(item.color.a);
+    mark.sortingOrder = item.sortingOrder;
+    mark.z = item.z - 0.0001f;
+    list.AddWorld(mark);
 }
 
 }  // namespace eng

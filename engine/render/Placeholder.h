@@ -2,9 +2,11 @@
 // Placeholder looks: pictures generated from a name, a size in world
 // units, a shape and a colour, so scenes are visible and playable without
 // their art. The sprite keeps the name as its label, which the desktop
-// draws as a small caption. The skeleton stand-in shows its current
-// animation's name the same way (SkeletonPlaceholder).
+// draws as a small caption. The skeleton stand-in is captioned with what
+// it is and shows the animation it plays by a tint and a small mark
+// (SkeletonPlaceholder).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,9 +47,13 @@ float Coverage(PlaceholderShape shape, int w, int h, int x, int y);
 
 class SkeletonAnimation;
 
-// Draws the skeleton stand-in of its object as a placeholder shape with
-// the name of the animation playing on track 0 as its label ("" while no
-// animation plays).
+// Draws the skeleton stand-in of its object as a placeholder shape
+// captioned with what the thing is (`label`, or the object's name when
+// none; an empty label shows no caption), the same whatever it plays. The animation playing on
+// track 0 shows in the drawing instead: the shape takes a shade of its
+// colour and a small mark in its upper corner takes a colour, both chosen
+// from the animation's name, so each state looks different and a change
+// of state is seen. Nothing animated shows no mark and the plain colour.
 class SkeletonPlaceholder final : public Renderer {
 public:
     SkeletonPlaceholder() = default;
@@ -56,9 +62,16 @@ public:
     Vector2 size{1, 1};
     Color color = Color(0.55f, 0.75f, 0.95f, 1);
     PlaceholderShape shape = PlaceholderShape::Ellipse;
+    std::optional<std::string> label;  // what a player calls it; none: the object's name
 
-    // The label it shows now.
+    // The caption it shows (never the animation).
     std::string CurrentLabel() const;
+    // The animation playing on track 0 ("" while none plays).
+    std::string CurrentAnimation() const;
+    // The shade of `color` the shape shows for an animation.
+    static Color ShadeFor(const Color& color, std::string_view animation);
+    // The colour of the state mark for an animation.
+    static Color MarkColorFor(std::string_view animation);
 
     Bounds localBounds() const override;
     Bounds bounds() const override;
@@ -68,6 +81,8 @@ private:
     mutable std::string label_;
     mutable SpritePtr sprite_;
     mutable Vector2 madeFor_;
+    mutable SpritePtr mark_;
+    mutable float markMadeFor_ = 0;
 };
 
 }  // namespace eng

@@ -132,6 +132,7 @@ void LevelControl::CountTime() {
             LevelManager* lm = LevelManager::Instance.get();
             lm->OnLose([lm] { lm->LoseContinuation(); });
         }
+        if (EmojiControl::Instance) EmojiControl::Instance->Show(EmojiControl::Mood::Sad);
         CancelInvoke(countDown_);
     }
     // Counted even on the tick that lost the level.
@@ -230,6 +231,7 @@ void LevelControl::Win(bool skip) {
     won_ = true;
     held_.clear();
     CancelInvoke(countDown_);
+    if (EmojiControl::Instance) EmojiControl::Instance->Show(EmojiControl::Mood::Happy);
     if (!LevelManager::Instance) return;
     LevelManager* lm = LevelManager::Instance.get();
     if (skip)
@@ -247,6 +249,7 @@ void LevelControl::OnRevive(int time) {
     if (SoundManager::Instance) SoundManager::Instance->OnMusic(GameConfig::Data.VolumeMusic);
     if (UIControl::Instance) UIControl::Instance->SetFullLive();
     Live = 5;
+    if (EmojiControl::Instance) EmojiControl::Instance->Show(EmojiControl::Mood::Neutral);
     _TimePlay += static_cast<float>(time);
     if (UIControl::Instance) UIControl::Instance->SetTime(_TimePlay);
     StartCountDown();

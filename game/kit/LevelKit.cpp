@@ -49,8 +49,9 @@ EmojiControl* Face(const std::string& name) {
 
 EmojiControl* FaceAt(eng::Vector2 at, float size) {
     EmojiControl* face = Face();
-    eng::Placeholder::Attach(*face->gameObject(), "Emoji", {size, size}, eng::PlaceholderShape::Circle,
-                             eng::Color::FromBytes(255, 214, 80));
+    auto* look = face->gameObject()->AddComponent<eng::SpriteRenderer>();
+    look->SetSprite(EmojiControl::Picture(EmojiControl::Mood::Neutral, size));
+    face->look = look;
     face->transform()->SetPosition({at.x, at.y, 0});
     return face;
 }

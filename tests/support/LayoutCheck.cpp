@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <functional>
+#include <regex>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/input/IPointerHandler.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -388,6 +393,94 @@ void CoveredCaptions(const Camera& cam, const std::function<void(const std::stri
     }
 }
 
+// ---- names ----
+
+// The caption a renderer shows now ("" for none): a placeholder's label, a
+// skeleton stand-in's caption, a world text.
+std::string CaptionOf(const Renderer& r) {
+    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&r))
+        return sprite->sprite() ? sprite->sprite()->label : std::string();
+    if (auto* skeleton = dynamic_cast<const SkeletonPlaceholder*>(&r)) return skeleton->CurrentLabel();
+    if (auto* text = dynamic_cast<const TextMesh*>(&r)) return text->text;
+    return {};
+}
+
+// Whether the renderer tells a player what its object is: a caption, or a
+// picture of its own (not a placeholder) that has a name.
+bool Names(const Renderer& r) {
+    if (!r.enabled()) return false;
+    if (!CaptionOf(r).empty()) return true;
+    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&r))
+        return sprite->sprite() && !sprite->sprite()->isPlaceholder && !sprite->sprite()->name.empty();
+    return false;
+}
+
+// Whether a player can tell what the touchable object is: it, one of the
+// objects it belongs to, or one of its parts shows a name.
+bool IsNamed(const GameObject& go) {
+    for (const Transform* t = go.transform()->parent(); t; t = t->parent())
+        for (Renderer* r : t->gameObject()->GetComponents<Renderer>())
+            if (Names(*r)) return true;
+    for (Renderer* r : go.GetComponentsInChildren<Renderer>(true))
+        if (Shows(*r->gameObject()) && Names(*r)) return true;
+    for (Text* text : go.GetComponentsInChildren<Text>(true))
+        if (Shows(*text->gameObject()) && text->enabled() && !text->text().empty()) return true;
+    return false;
+}
+
+std::string Folded(std::string_view s) {
+    std::string out;
+    for (char ch : s)
+        if (std::isalnum(static_cast<unsigned char>(ch))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+// The names of the animations the object (or one it belongs to) plays.
+std::vector<std::string> AnimationNames(const GameObject& go) {
+    std::vector<std::string> names;
+    for (const Transform* t = go.transform(); t; t = t->parent()) {
+        const GameObject& at = *t->gameObject();
+        for (SkeletonAnimation* anim : at.GetComponents<SkeletonAnimation>())
+            if (anim->skeletonData)
+                for (const SkeletonClip& clip : anim->skeletonData->animations) names.push_back(clip.name);
+        for (Animator* anim : at.GetComponents<Animator>())
+            for (const AnimatorState& state : anim->states()) {
+                names.push_back(state.name());
+                names.push_back(state.clipName());
+            }
+    }
+    return names;
+}
+
+
+
+template <class Fault>
+void NameFaults(const Fault& fault) {
+    // Every caption says what its object is: never the animation it plays,
+    // never a code name.
+    for (Renderer* r : FindObjectsByType<Renderer>(true)) {
+        const GameObject& go = *r->gameObject();
+        if (!InLevelScene(go) || !Shows(go) || !r->enabled() || dynamic_cast<TextMesh*>(r)) continue;
+        const std::string caption = CaptionOf(*r);
+        if (caption.empty()) continue;
+        const std::string where = go.name + " at " + Place(Vector2(go.transform()->position()));
+        for (const std::string& anim : AnimationNames(go))
+            if (!Folded(anim).empty() && Folded(anim) == Folded(caption)) {
+                fault(where + " is captioned \"" + caption + "\", the name of an animation it plays");
+                break;
+            }
+        if (LooksLikeCodeName(caption)) fault(where + " is captioned with the code name \"" + caption + "\"");
+    }
+    // Every object a player touches or brings an item to says what it is.
+    for (Collider2D* c : FindObjectsByType<Collider2D>(true)) {
+        const GameObject& go = *c->gameObject();
+        if (!InLevelScene(go) || !c->enabled() || !Shows(go) || !(TakesPress(*c) || c->isTrigger())) continue;
+        if (!IsNamed(go))
+            fault(go.name + " at " + Place(Vector2(go.transform()->position())) +
+                  " can be touched or takes an item but shows no name");
+    }
+}
+
 }  // namespace
 
 float LetterPixels(const Text& text) {
@@ -464,6 +557,11 @@ std::optional<std::string> OutOfReach(Vector2 world) {
     return std::nullopt;
 }
 
+bool LooksLikeCodeName(const std::string& caption) {
+    static const std::regex pattern("[A-Za-z]{2,}_?[0-9]|[a-z][A-Z]|[A-Za-z]_[A-Za-z]");
+    return std::regex_search(caption, pattern);
+}
+
 std::string LayoutFaults() {
     std::string faults;
     auto fault = [&](const std::string& line) { faults += (faults.empty() ? "" : "\n") + line; };
@@ -535,6 +633,7 @@ std::string LayoutFaults() {
         letters(go, text->text(), static_cast<float>(text->fontSize) * ScaleY(text->transform()) * kPixelsPerUnit);
     }
     CoveredCaptions(*cam, fault);
+    NameFaults(fault);
     return faults;
 }
 

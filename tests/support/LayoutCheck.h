@@ -7,7 +7,11 @@
 // of the banner's band; every world text's letters stand at least 16 px
 // tall on the 540 x 960 screen (a line of 22 px), and no caption of the
 // first frame lies more than a quarter under an opaque sprite drawn over
-// it. A screen that waits to one side to slide
+// it. Every caption says what its object is (never the name of an
+// animation the object plays, never a code name such as "Soap1"), and
+// every object a player touches or brings an item to shows a name (a
+// caption, or a named picture) on itself, its parts or what it belongs to.
+// A screen that waits to one side to slide
 // in later is checked where it will stand once it has slid in (at x 0),
 // and so is everything inside it, hidden or not.
 //
@@ -65,5 +69,9 @@ std::string CanvasFaults(const Canvas& canvas, bool popups = false);
 // The letter height of a UI text on the 540 x 960 screen, in pixels: from
 // the line it stands on to the top of its tallest letter.
 float LetterPixels(const Text& text);
+// Whether a caption reads as a code name: a word run into a number
+// ("Soap1", "Idle_1"), words run together with capitals ("RoachLive") or
+// joined by an underscore.
+bool LooksLikeCodeName(const std::string& caption);
 
 }  // namespace eng::test

@@ -1066,12 +1066,23 @@ CaptionFit::Fit LabelFit(FontSet& fonts, const TextRequest& label, float targetS
 
 void SdlDrawer::DrawLabel(const eng::DrawItem& item, const Affine2D& toTarget) {
     if (!fonts_ || !fonts_->available()) return;
-    const Affine2D p = Compose(toTarget, item.transform);
-    const float sx = std::hypot(p.a, p.b), sy = std::hypot(p.c, p.d);
     Rect r = item.localRect;
     // The label reads the right way round on a mirrored shape.
     if (item.flipX) r.x = -r.xMax();
     if (item.flipY) r.y = -r.yMax();
+    // And upright on a shape mirrored by its scale or turned past a quarter
+    // turn: the caption is set in a frame unmirrored about the shape's
+    // centre, then turned half round when its lines would run leftwards.
+    Affine2D upright = item.transform;
+    {
+        const Vector2 c = r.center();
+        const Affine2D& m = item.transform;
+        if (m.a * m.d - m.b * m.c < 0) upright = Compose(upright, Affine2D{-1, 0, 0, 1, 2 * c.x, 0});
+        const float scale = std::hypot(upright.a, upright.b);
+        if (upright.a < -1e-3f * scale) upright = Compose(upright, Affine2D{-1, 0, 0, -1, 2 * c.x, 2 * c.y});
+    }
+    const Affine2D p = Compose(toTarget, upright);
+    const float sx = std::hypot(p.a, p.b), sy = std::hypot(p.c, p.d);
     const float wpx = r.width * sx, hpx = r.height * sy;
     if (wpx < 16 || hpx < 10) return;
     // Dark letters on light shapes, light ones on dark shapes.

@@ -313,26 +313,56 @@ TEST_F(RendererTest, PlaceholderSpritesHaveSizeShapeColourAndLabel) {
     EXPECT_EQ(*item->text, "Bread");
 }
 
-TEST_F(RendererTest, SkeletonPlaceholderShowsTheCurrentAnimation) {
+TEST_F(RendererTest, SkeletonPlaceholderIsCaptionedWithWhatItIsAndShowsItsAnimationInTheDrawing) {
     auto data = std::make_shared<SkeletonData>();
     data->AddAnimation("Idle", 1.0f);
     data->AddAnimation("Action", 0.5f);
-    GameObject* go = GameObject::Create("Hero");
+    GameObject* go = GameObject::Create("HeroBones");
     auto* anim = go->AddComponent<SkeletonAnimation>(data);
     anim->animationName = "Idle";
     anim->loop = true;
     anim->Initialize();
     auto* look = go->AddComponent<SkeletonPlaceholder>();
+    look->label = "Hero";
+    // The shape, then its state mark in front of it.
+    auto itemsOf = [&](const RenderList& list) {
+        std::vector<DrawItem> out;
+        for (const DrawItem& item : list.items())
+            if (item.source == look) out.push_back(item);
+        return out;
+    };
     RenderList list;
     list.Build(nullptr);
-    const DrawItem* item = list.Find(look);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(*item->text, "Idle");
+    std::vector<DrawItem> idle = itemsOf(list);
+    ASSERT_EQ(idle.size(), 2u);
+    ASSERT_NE(idle[0].text, nullptr);
+    EXPECT_EQ(*idle[0].text, "Hero");
+    EXPECT_EQ(idle[1].text, nullptr);
+    EXPECT_EQ(look->CurrentAnimation(), "Idle");
+    EXPECT_EQ(idle[0].color, SkeletonPlaceholder::ShadeFor(Color::white(), "Idle"));
+    EXPECT_EQ(idle[1].color, SkeletonPlaceholder::MarkColorFor("Idle"));
+
     anim->state().SetAnimation(0, "Action", false);
     list.Build(nullptr);
-    EXPECT_EQ(*list.Find(look)->text, "Action");
+    std::vector<DrawItem> action = itemsOf(list);
+    ASSERT_EQ(action.size(), 2u);
+    EXPECT_EQ(*action[0].text, "Hero") << "the caption stays whatever plays";
+    EXPECT_EQ(look->CurrentAnimation(), "Action");
+    EXPECT_NE(action[1].color, idle[1].color) << "another state, another mark";
+
+    // Nothing playing leaves the plain shape without a mark.
     anim->state().ClearTracks();
-    EXPECT_EQ(look->CurrentLabel(), "");
+    list.Build(nullptr);
+    std::vector<DrawItem> still = itemsOf(list);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].color, Color::white());
+    EXPECT_EQ(look->CurrentAnimation(), "");
+    look->label.reset();
+    EXPECT_EQ(look->CurrentLabel(), "HeroBones") << "no label: the object's name";
+    look->label = "";
+    list.Build(nullptr);
+    ASSERT_NE(list.Find(look), nullptr);
+    EXPECT_EQ(*list.Find(look)->text, "") << "an empty label: no caption";
 }
 
 }  // namespace

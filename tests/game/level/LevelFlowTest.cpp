@@ -3,7 +3,10 @@
 // reports held while play is held.
 #include "LevelFixture.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/EmojiControl.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameManager.h"
@@ -363,6 +366,92 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeRowsCase{"LaterZeroKeepsEarlier", {{901, 90, 0}, {901, 0, 0}}, 90},
                       TimeRowsCase{"OtherLevelIgnored", {{902, 90, 0}}, 60}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The level's face, drawn: a picture per mood that reacts to praise and
+// anger for the guard's two seconds, then settles; happy once won, sad once
+// out of time.
+class DrawnFace : public TestLevelPlay {
+protected:
+    void SetUp() override {
+        TestLevelPlay::SetUp();
+        face = EmojiControl::Instance.get();
+        ASSERT_NE(face, nullptr);
+        look = face->gameObject()->AddComponent<eng::SpriteRenderer>();
+        look->SetSprite(EmojiControl::Picture(EmojiControl::Mood::Neutral, 1.2f));
+        face->look = look;
+        rt.SetTimeScale(0);  // the guard runs in real time
+    }
+    std::string Shows() const { return look->sprite()->name; }
+    EmojiControl* face = nullptr;
+    eng::SpriteRenderer* look = nullptr;
+};
+
+TEST_F(DrawnFace, ReactsWithLoveAndAngerThenSettlesBackToNeutral) {
+    EXPECT_EQ(Shows(), "face neutral");
+    face->OnLove();
+    EXPECT_EQ(Shows(), "face love");
+    rt.StepSeconds(1);
+    face->OnAngry();
+    EXPECT_EQ(Shows(), "face angry");
+    rt.StepSeconds(1.1f);
+    EXPECT_EQ(Shows(), "face angry") << "love's guard ended; anger's still runs";
+    rt.StepSeconds(1);
+    EXPECT_EQ(Shows(), "face neutral");
+    EXPECT_NEAR(look->sprite()->size().x, 1.2f, 1e-4f) << "the face keeps its size";
+}
+
+TEST_F(DrawnFace, IsHappyOnceWonWhateverReactsAfter) {
+    rt.SetTimeScale(1);
+    TapGround();
+    for (int i = 0; i < 3; ++i) TapTask(i);
+    ASSERT_TRUE(level()->IsWon());
+    EXPECT_EQ(Shows(), "face happy");
+    face->OnAngry();
+    EXPECT_EQ(Shows(), "face happy");
+    rt.StepSeconds(2.5f);
+    EXPECT_EQ(Shows(), "face happy");
+}
+
+TEST_F(DrawnFace, IsSadOutOfTimeAndNeutralAgainWhenRevived) {
+    rt.SetTimeScale(1);
+    RunOut();
+    EXPECT_EQ(Shows(), "face sad");
+    level()->OnRevive(30);
+    EXPECT_EQ(Shows(), "face neutral");
+}
+
+// Each mood is its own picture: no two read alike, and the marks are where
+// a face has them (eyes above the middle, a mouth below it).
+TEST(FacePictures, EachMoodDrawsItsOwnEyesAndMouth) {
+    using Mood = EmojiControl::Mood;
+    const Mood moods[] = {Mood::Neutral, Mood::Love, Mood::Happy, Mood::Sad, Mood::Angry};
+    auto texture = [](Mood m) { return std::static_pointer_cast<eng::Texture2D>(EmojiControl::Picture(m, 1)->texture()); };
+    auto differing = [&](Mood a, Mood b) {
+        auto ta = texture(a), tb = texture(b);
+        int n = 0;
+        for (int y = 0; y < ta->height(); ++y)
+            for (int x = 0; x < ta->width(); ++x) n += ta->GetPixel32(x, y).r != tb->GetPixel32(x, y).r;
+        return n;
+    };
+    for (Mood a : moods)
+        for (Mood b : moods)
+            if (a != b) EXPECT_GT(differing(a, b), 40) << EmojiControl::NameOf(a) << " and " << EmojiControl::NameOf(b);
+    // The neutral face: dark eyes at the upper left and right, a dark mouth
+    // in the lower middle, skin at the centre, clear outside the disc.
+    auto neutral = texture(Mood::Neutral);
+    const int w = neutral->width();
+    auto at = [&](float u, float v) { return neutral->GetPixel(static_cast<int>((u + 1) / 2 * w), static_cast<int>((v + 1) / 2 * w)); };
+    EXPECT_LT(at(-0.36f, 0.22f).r, 0.5f) << "left eye";
+    EXPECT_LT(at(0.36f, 0.22f).r, 0.5f) << "right eye";
+    EXPECT_LT(at(0, -0.38f).r, 0.5f) << "mouth";
+    EXPECT_GT(at(0, 0).r, 0.9f) << "skin";
+    EXPECT_EQ(at(0.98f, 0.98f).a, 0.0f) << "outside";
+    // Love's eyes are red hearts.
+    auto love = texture(Mood::Love);
+    const eng::Color heart = love->GetPixel(static_cast<int>(0.32f * w), static_cast<int>(0.61f * w));
+    EXPECT_GT(heart.r, 0.8f);
+    EXPECT_LT(heart.g, 0.3f);
+}
 
 }  // namespace
 }  // namespace level901

@@ -4,12 +4,14 @@
 #include "LevelFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/Tween.h"
 #include "game/core/DialogManager.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/LevelManager.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/PhaseHandler.h"
 #include "game/ui/Popup_Win.h"
 
@@ -172,6 +174,48 @@ TEST_F(TouchContract, ANewSceneFaceStartsClearAndNothingIsLeftPending) {
     EXPECT_FALSE(EmojiControl::Instance->IsLove);
     rt.StepSeconds(3);
     EXPECT_EQ(eng::Tween::TotalActive(), 0);
+}
+
+// A held item's acting point off the finger shows from the press on it
+// until the finger lifts, at the point that acts (here 1.5 above the
+// item, turning with it); a press elsewhere shows nothing.
+TEST_F(TouchContract, AHeldItemShowsWhereItActsUntilTheFingerLifts) {
+    const eng::Vector2 at{0, -3};
+    eng::GameObject* item = eng::GameObject::Create("Brush");
+    item->AddComponent<eng::BoxCollider2D>(eng::Vector2{1, 1});
+    item->transform()->SetPosition({at.x, at.y, 0});
+    item->transform()->SetLocalEulerAngles({0, 0, 90});
+    ActingPointMark* mark = ActingPointMark::Add(*item, {0, 1.5f});
+    rt.StepFrame();
+    ASSERT_TRUE(mark->mark);
+    EXPECT_FALSE(mark->mark->activeSelf());
+
+    input.Press(at).Wait(2);
+    PlayInput();
+    EXPECT_TRUE(mark->Shown());
+    EXPECT_TRUE(mark->mark->activeSelf());
+    const eng::Vector3 shown = mark->mark->transform()->position();
+    EXPECT_NEAR(shown.x, at.x - 1.5f, 1e-3f) << "turned a quarter left, the point 1.5 above is to the left";
+    EXPECT_NEAR(shown.y, at.y, 1e-3f);
+    input.Release().Wait(1);
+    PlayInput();
+    EXPECT_FALSE(mark->mark->activeSelf());
+
+    input.Press(eng::test::TestTaskPosition(2)).Wait(2);
+    PlayInput();
+    EXPECT_FALSE(mark->mark->activeSelf()) << "another item pressed";
+    input.Release().Wait(1);
+    PlayInput();
+
+    // The same offset from the finger, as a scratch tool's tip.
+    ActingPointMark::Add(*item, {0.5f, 1.0f}, ActingPointMark::Offset::FromFinger);
+    input.Press(at).MoveTo(at + eng::Vector2{0.4f, 0.2f}).Wait(2);
+    PlayInput();
+    const eng::Vector3 tip = mark->mark->transform()->position();
+    EXPECT_NEAR(tip.x, at.x + 0.9f, 1e-2f);
+    EXPECT_NEAR(tip.y, at.y + 1.2f, 1e-2f);
+    input.Release().Wait(1);
+    PlayInput();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // checked the moment its folder exists. And the registry refuses a second
 // scene of one name.
 #include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -11,6 +14,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/RegisterAllScenes.h"
 #include "engine/render/TextMesh.h"
@@ -66,6 +72,97 @@ const std::vector<std::pair<std::string, std::string>> kCaptionsShownInTurn = {
     {"Level139", "the caption \"Handset\" of Cradle"},  // behind the lamp, tapped aside
 };
 
+// Touchable objects that still show no name, by scene (names parted by
+// spaces): each waits for a caption or a picture of its own, and goes from
+// this list when it has one. Any other unnamed object fails.
+const std::map<std::string, std::string> kNotYetNamed = {
+    {"Level4", "Bread Knife Tomato1 Tomato2"},
+    {"Level7", "Washer"},
+    {"Level8", "Bee1 Bee2 Honey1 Honey2 Spoon Syringe"},
+    {"Level10", "Scoop"},
+    {"Level14", "Berry1 Berry2 Berry3 Berry4 Berry5 Berry6 Berry7 Berry8 Kiwi1 Kiwi2 Kiwi3 Kiwi4 Kiwi5 Kiwi6 Kiwi7 Tangerine1 Tangerine2 Tangerine3 Tangerine4 Tangerine5 Tangerine6 Tangerine7"},
+    {"Level15", "Level15_Straw"},
+    {"Level16", "Peach1 Peach2"},
+    {"Level17", "PieceBottomLeft PieceBottomRight PieceTopLeft PieceTopRight"},
+    {"Level19", "Can Cloud Shovel"},
+    {"Level20", "Nozzle Scissors"},
+    {"Level21", "Knife"},
+    {"Level23", "Cat1Fish Cat2Fish Cat3Fish"},
+    {"Level24", "Net"},
+    {"Level27", "Cob PopMachine"},
+    {"Level29", "Cabbage1 Cabbage2 Carrot1 Carrot2 Eggplant1 Eggplant2 Kohlrabi1 Kohlrabi2 Pumpkin1 Pumpkin2 Spinach1 Spinach2"},
+    {"Level33", "Balloon Honey"},
+    {"Level35", "Apple Carrot Cucumber Knife Lid"},
+    {"Level39", "Buttons Fish Hat Nose Scarf Sock"},
+    {"Level40", "Board1 Board2 Bottle"},
+    {"Level42", "Bracelet Heart Moon PipingBag Sponge Spray Star TapeRoll"},
+    {"Level52", "BlueSoap Drawer HangShirt HangSock HangTowel PinkSoap Shirt Sock Towel"},
+    {"Level58", "PotBlue PotGreen PotRed"},
+    {"Level62", "Bow EyeLeft EyeRight Nose"},
+    {"Level71", "Cookie1 Cookie2 Cookie3 Cookie4"},
+    {"Level73", "BlueBalloon Handle"},
+    {"Level77", "NutDo NutVang NutXanh NutXanhLa"},
+    {"Level89", "Pointer1 Pointer2 Pointer3"},
+    {"Level90", "Cake"},
+    {"Level95", "BowlGreen BowlPink"},
+    {"Level96", "Spot"},
+    {"Level97", "Hoop"},
+    {"Level98", "Flower1 Flower2 Flower3 Flower4 Flower5"},
+    {"Level101", "Ball Block Book Egg"},
+    {"Level105", "NewNail1 NewNail2 NewNail3 NewNail4"},
+    {"Level106", "PieceHill PieceLake PieceSky PieceSun"},
+    {"Level120", "Cup1 Cup2"},
+    {"Level121", "EdgeBottom EdgeRight EdgeTop"},
+    {"Level124", "CueBall Pocket1 Pocket2 Pocket3 Pocket4 Pocket5 Pocket6"},
+    {"Level126", "BookBlue BookGreen BookRed BookYellow"},
+    {"Level128", "Needle"},
+    {"Level136", "PaneLeaf PaneRose PaneSand PaneSea"},
+    {"Level141", "Mole1 Mole2 Mole3 Mole4 Mole5 Mole6"},
+    {"Level142", "Tube1 Tube2 Tube3 Tube4 Tube5 Tube6"},
+    {"Level146", "Egg1 Egg2 Egg3 Egg4"},
+    {"Level147", "Ring1 Ring2 Ring3"},
+    {"Level149", "Brush"},
+    {"Level151", "Clock Frame Lamp Plant"},
+    {"Level154", "Hat Nose Scarf"},
+    {"Level157", "Spoon"},
+    {"Level158", "Earring1 Earring2"},
+    {"Level159", "Nipper NipperJaws Piece1 Piece2 Piece3"},
+    {"Level160", "Candle CandyBox ChocoBag Egg1 Egg2 Egg3 EggBeater Ribbon1 Ribbon2 Ribbon3 Strawberry1 Strawberry2 Strawberry3 Strawberry4 Strawberry5 Strawberry6 Strawberry7 Strawberry8 VaniBag"},
+    {"Level163", "Cotton Slice1 Slice2"},
+    {"Level166", "BlueBottle(Clone) GreenBottle(Clone) RedBottle(Clone)"},
+    {"Level170", "CheckPoint1 CheckPoint2 Spikes"},
+    {"Level191", "DoorClose1 DoorClose2"},
+    {"Level196", "Straw"},
+    {"SPCLV7", "Engraver Tongs"},
+    {"SPCLV8", "SmudgeArea"},
+    {"SPCLV16", "Straw1 Straw2"},
+};
+
+// The layout faults less the listed unnamed objects of the scene.
+std::string FaultsNotListed(const std::string& scene, const std::string& faults) {
+    std::set<std::string> listed;
+    if (auto it = kNotYetNamed.find(scene); it != kNotYetNamed.end()) {
+        std::istringstream names(it->second);
+        for (std::string name; names >> name;) listed.insert(name);
+    }
+    std::string kept;
+    auto keep = [&](const std::string& line) { kept += (kept.empty() ? "" : "\n") + line; };
+    std::set<std::string> seen;
+    std::istringstream lines(faults);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string name = line.substr(0, line.find(" at "));
+        if (line.find(" shows no name") != std::string::npos && listed.count(name)) {
+            seen.insert(name);
+            continue;
+        }
+        keep(line);
+    }
+    // A listed object that shows a name now leaves the list.
+    for (const std::string& name : listed)
+        if (!seen.count(name)) keep(name + " is listed as showing no name but shows one (or is gone)");
+    return kept;
+}
+
 // What a player can reach and read, at the first frame and with each later
 // screen where it stands once slid in (LayoutCheck.h).
 TEST_P(EveryLevel, KeepsItsItemsClearOfTheHudAndTheBannerAndItsTextsReadable) {
@@ -73,7 +170,7 @@ TEST_P(EveryLevel, KeepsItsItemsClearOfTheHudAndTheBannerAndItsTextsReadable) {
     Boot();
     LoadLevel(GetParam());
     std::string faults;
-    const std::string all = eng::test::LayoutFaults();
+    const std::string all = FaultsNotListed(GetParam(), eng::test::LayoutFaults());
     for (size_t start = 0; start < all.size();) {
         size_t end = all.find('\n', start);
         if (end == std::string::npos) end = all.size();
@@ -107,7 +204,70 @@ void BuildItemSlidingUnderAddTime(eng::Scene&) {
     Make("Sock", later).At(3.6f, -6.4f).Look({.size = {1, 1}}).Box().Add<TouchSpriteRenderer>();
 }
 
+// A scene that breaks each naming rule once: a customer captioned with the
+// animation it plays, a soap captioned with its code name, a touchable
+// plate and a drop spot with no name; and a named towel and a named bowl
+// that break none.
+void BuildBadNames(eng::Scene&) {
+    using namespace kit;
+    eng::Camera* cam = GameCamera();
+    LevelControl* level = LevelRoot({}, cam);
+    auto data = std::make_shared<eng::SkeletonData>();
+    data->AddAnimation("Happy_1", 1.0f);
+    auto customer = Make("Customer", level).At(-2, 3);
+    auto* skeleton = customer.Add<eng::SkeletonAnimation>(data);
+    skeleton->animationName = "Happy_1";
+    skeleton->loop = true;
+    auto* look = customer.Add<eng::SkeletonPlaceholder>();
+    look->size = {2, 2};
+    look->label = "Happy 1";
+    Make("Soap", level).At(2, 3).Look({.size = {2, 1}, .label = "Soap1"});
+    Make("Plate", level).At(-2, 0).Look({.size = {2, 1}, .label = ""}).Box().Add<TouchSpriteRenderer>();
+    auto spot = Make("Spot", level).At(2, 0).Box(eng::Vector2{1, 1});
+    spot.go()->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
+    Make("Towel", level).At(-2, -3).Look({.size = {2, 1}}).Box().Add<TouchSpriteRenderer>();
+    auto bowl = Make("Bowl", level).At(2, -3).Look({.size = {2, 1}, .label = "bowl"});
+    auto bowlSpot = Make("BowlSpot", bowl.go()).Box(eng::Vector2{1, 1});
+    bowlSpot.go()->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
+}
+
 class LayoutCheckFaults : public eng::test::LevelFixture {};
+
+TEST_F(LayoutCheckFaults, NameACaptionThatIsAnAnimationOrACodeNameAndATouchableWithNoName) {
+    SceneRegistry::Register("Level1903", SceneKind::TestFixture, BuildBadNames);
+    Boot();
+    LoadLevel("Level1903");
+    const std::string faults = eng::test::LayoutFaults();
+    EXPECT_NE(faults.find("Customer at (-2.00, 3.00) is captioned \"Happy 1\", the name of an animation it plays"),
+              std::string::npos)
+        << faults;
+    EXPECT_NE(faults.find("Soap at (2.00, 3.00) is captioned with the code name \"Soap1\""), std::string::npos) << faults;
+    EXPECT_NE(faults.find("Plate at (-2.00, 0.00) can be touched or takes an item but shows no name"), std::string::npos)
+        << faults;
+    EXPECT_NE(faults.find("Spot at (2.00, 0.00) can be touched or takes an item but shows no name"), std::string::npos)
+        << faults;
+    EXPECT_EQ(faults.find("Towel"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("Bowl"), std::string::npos) << faults;
+}
+
+// Which captions read as code names, and which read as words.
+TEST(LayoutCheckCodeNames, AWordRunIntoANumberOrWordsRunTogether) {
+    struct Case {
+        const char* caption;
+        bool codeName;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"Soap1", true},
+                                                    {"Idle_1", true},
+                                                    {"RoachLive", true},
+                                                    {"boy_smile", true},
+                                                    {"Soap", false},
+                                                    {"Foam 2", false},
+                                                    {"x2", false},
+                                                    {"T-shirt", false},
+                                                    {"Fill the cup", false},
+                                                    {"3 / 5", false}})
+        EXPECT_EQ(eng::test::LooksLikeCodeName(c.caption), c.codeName) << c.caption;
+}
 
 TEST_F(LayoutCheckFaults, NameTheItemUnderACornerButtonOrComingUnderOne) {
     SceneRegistry::Register("Level1901", SceneKind::TestFixture, BuildItemUnderHint);

@@ -28,7 +28,7 @@ class SPCLV1Play : public SpecialPlay {
 protected:
     void SetUp() override { StartSpecial(1); }
     // What the girl's skeleton plays now.
-    std::string Anim() const { return rt.Get<eng::SkeletonPlaceholder>("Girl")->CurrentLabel(); }
+    std::string Anim() const { return rt.Get<eng::SkeletonPlaceholder>("Girl")->CurrentAnimation(); }
     void Place(const std::string& item, const std::string& at) {
         DragTo(item, At(at));
         rt.StepSeconds(0.3f);

@@ -57,7 +57,10 @@ void BuildLevel69(eng::Scene&) {
         places.emplace_back(place.Add<TransformTargetDrop>());
     }
     for (const auto& g : kGifts) {
-        auto object = Make(g.name, level).At(g.at).Rotate(g.angle).Look(Flat(kGift, g.color, 2)).Box();
+        // Each gift named for what it is ("GiftTeddy": "Teddy").
+        auto object = Make(g.name, level).At(g.at).Rotate(g.angle)
+                          .Look({.size = kGift, .color = g.color, .label = std::string(g.name).substr(4), .order = 2})
+                          .Box();
         auto* gift = Task<Level69_DragDropOneToMany_H>(level, object);
         gift->render = object.sprite();
         gift->touch = TouchOf(gift);

@@ -10,6 +10,7 @@
 // swipe rolls it, the roll onto the plate. Last, each roll onto the board,
 // the knife slices it, the slices onto the serving plate, and the sauce and
 // the chopsticks to their places, which are the level's tasks with the rolls.
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Level87_PhaseKit_H.h"
 #include "Level87_Rolling_H.h"
 #include "Level87_Serving_H.h"
+#include "engine/kit/WordsOf.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioClips.h"
@@ -35,6 +37,12 @@
 #include "game/kit/ScratchSurface.h"
 
 namespace {
+
+// A caption in the scene's lower case ("Red chilli": "red chilli").
+std::string Lower(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
 
 using namespace kit;
 using eng::Color;
@@ -98,8 +106,9 @@ std::shared_ptr<eng::SkeletonData> CuttingClip(const std::string& name, const st
     c.AddEvent("End", length * 0.95f);
     return data;
 }
-eng::SkeletonAnimation* Clip(eng::Transform* parent, const std::string& name, Vector2 at, Vector2 size, Color color,
-                             const std::shared_ptr<eng::SkeletonData>& data, const char* playsAsShown) {
+eng::SkeletonAnimation* Clip(eng::Transform* parent, const std::string& name, const std::string& caption, Vector2 at,
+                             Vector2 size, Color color, const std::shared_ptr<eng::SkeletonData>& data,
+                             const char* playsAsShown) {
     auto object = Make(name, parent).At(at).Hidden();
     auto* anim = object.Add<eng::SkeletonAnimation>(data);
     if (playsAsShown) anim->animationName = playsAsShown;
@@ -107,6 +116,7 @@ eng::SkeletonAnimation* Clip(eng::Transform* parent, const std::string& name, Ve
     look->size = size;
     look->color = color;
     look->shape = kRound;
+    look->label = caption;
     return anim;
 }
 
@@ -171,7 +181,7 @@ void RiceScreen(Row& row, LevelControl* level) {
     auto* cookTouch = cookButton.Add<TouchSpriteRenderer>();
 
     auto lidObject = Make("CookerLid", root).At(0.4f, 3.8f)
-                         .Look({.size = {2.8f, 0.6f}, .shape = kRound, .color = kSteel, .label = "", .order = 6})
+                         .Look({.size = {2.8f, 0.6f}, .shape = kRound, .color = kSteel, .label = "lid", .order = 6})
                          .Box();
     auto* lidTouch = lidObject.Add<TouchSpriteRenderer>();
     auto* lid = Listed(phase, lidObject.Add<Level87_LidCooker_H>());
@@ -209,7 +219,7 @@ void RiceScreen(Row& row, LevelControl* level) {
     eng::Transform* boardPlace = Make("BoardPlace", root).At(0, -1.2f).transform();
 
     auto scraperObject = Make("Scraper", root).At(-4.4f, 0.4f)
-                             .Look({.size = {0.5f, 1.8f}, .shape = kRound, .color = kSteelLight, .label = "", .order = 14})
+                             .Look({.size = {0.5f, 1.8f}, .shape = kRound, .color = kSteelLight, .label = "scraper", .order = 14})
                              .Box();
     auto* scraperTouch = scraperObject.Add<TouchSpriteRenderer>();
     auto* scraper = scraperObject.Add<Level87_SmallKnife_H>();
@@ -219,7 +229,7 @@ void RiceScreen(Row& row, LevelControl* level) {
 
     const Vector2 knifeSize{0.6f, 2.6f};
     auto knifeObject = Make("Knife", root).At(4.4f, -0.6f)
-                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "", .order = 14})
+                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "knife", .order = 14})
                            .Box();
     auto* knifeTouch = knifeObject.Add<TouchSpriteRenderer>();
     auto* knife = knifeObject.Add<Level87_Knife_H>();
@@ -259,7 +269,7 @@ void RiceScreen(Row& row, LevelControl* level) {
         const Filling& f = kFillings[i];
         const std::string n = f.name;
         auto foodObject = Make(n, root).At(f.waitX != 0 ? f.waitX : f.x, kPlateY + 0.1f)
-                              .Look({.size = kFillingSize, .shape = kEllipse, .color = f.clean, .label = "", .order = 2})
+                              .Look({.size = kFillingSize, .shape = kEllipse, .color = f.clean, .label = Lower(n), .order = 2})
                               .Box();
         auto* foodTouch = foodObject.Add<TouchSpriteRenderer>();
         auto* food = foodObject.Add<Level87_Food_H>();
@@ -299,7 +309,7 @@ void RiceScreen(Row& row, LevelControl* level) {
         }
 
         // The cut filling its clip leaves on the board.
-        auto* cut = Clip(root, n + "Cut", {0, -1.2f}, kCutSize, f.clean, clipData, "Cut");
+        auto* cut = Clip(root, n + "Cut", n, {0, -1.2f}, kCutSize, f.clean, clipData, "Cut");
         eng::GameObject* cutObject = cut->gameObject();
         auto* cutBox = cutObject->AddComponent<eng::BoxCollider2D>();
         cutBox->SetSize({kCutSize.x, 1.0f});
@@ -424,7 +434,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
 
     // The mat: its picture rolls up from the bottom as it scrolls.
     auto matObject = Make("Mat", root).At(kMatAt)
-                         .Look({.size = {4.6f, 3.8f}, .shape = kRect, .color = kBamboo, .label = "", .order = -8})
+                         .Look({.size = {4.6f, 3.8f}, .shape = kRect, .color = kBamboo, .label = "mat", .order = -8})
                          .Box();
     const eng::MaterialPtr& matMaterial = matObject.sprite()->material();
     matMaterial->SetShader(eng::Shader::Find("Effects/Scroll"));
@@ -454,7 +464,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
 
     // The spoon.
     auto spoonObject = Make("Spoon", root).At(4.4f, 1.0f)
-                           .Look({.size = {0.8f, 2.2f}, .shape = kRound, .color = kWhite, .label = "", .order = 14})
+                           .Look({.size = {0.8f, 2.2f}, .shape = kRound, .color = kWhite, .label = "spoon", .order = 14})
                            .Box();
     auto* spoonTouch = spoonObject.Add<TouchSpriteRenderer>();
     auto* spoon = spoonObject.Add<Level87_Spoon_H>();
@@ -474,7 +484,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
     std::vector<Level87_SeaWeed_H*> sheets;
     for (int i = 0; i < kRolls; ++i) {
         auto sheetObject = Make("Seaweed" + std::to_string(i + 1), root).At(-2.6f, 5.4f - 0.1f * i).Rotate(12)
-                               .Look({.size = {3.2f, 2.4f}, .shape = kRect, .color = kSeaweed, .label = "",
+                               .Look({.size = {3.2f, 2.4f}, .shape = kRect, .color = kSeaweed, .label = "seaweed",
                                       .order = 3 - i})
                                .Box()
                                .Body(eng::RigidbodyType2D::Kinematic);
@@ -497,7 +507,7 @@ void RollScreen(Row& row, LevelControl* level, eng::Camera* cam) {
             const Strip& s = kStrips[k];
             auto stripObject = Make(std::string(s.name) + "Strip" + std::to_string(set + 1), root)
                                    .At(-3.9f + 2.6f * k, -3.2f - 1.4f * set)
-                                   .Look({.size = {2.0f, 0.45f}, .shape = kRound, .color = s.color, .label = "", .order = 4})
+                                   .Look({.size = {2.0f, 0.45f}, .shape = kRound, .color = s.color, .label = Lower(s.name), .order = 4})
                                    .Box();
             auto* stripTouch = stripObject.Add<TouchSpriteRenderer>();
             auto* strip = stripObject.Add<Level87_FoodPhase2_H>();
@@ -596,16 +606,16 @@ void ServeScreen(Row& row, LevelControl* level) {
     // The knife and its slicing clip over the board.
     const Vector2 knifeSize{0.6f, 2.4f};
     auto knifeObject = Make("SliceKnife", root).At(4.3f, 1.6f)
-                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "", .order = 14})
+                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "knife", .order = 14})
                            .Box();
     auto* knifeTouch = knifeObject.Add<TouchSpriteRenderer>();
     auto* knife = knifeObject.Add<Level87_KnifePhase3_H>();
-    auto* slicing = Clip(root, "SliceClip", {0, 1.7f}, {4.0f, 1.4f}, kSteelLight,
+    auto* slicing = Clip(root, "SliceClip", "Kimbap", {0, 1.7f}, {4.0f, 1.4f}, kSteelLight,
                          CuttingClip("KimbapSlice", Level87_KnifePhase3_H::kSlice, 1.2f, 4), nullptr);
 
     for (int i = 0; i < kRolls; ++i) {
         auto rollObject = Make(std::string("Kimbap") + static_cast<char>('A' + i), root).At(-2.5f + 5.0f * i, 5.0f)
-                              .Look({.size = kRollSize, .shape = kRound, .color = kSeaweed, .label = "", .order = 3})
+                              .Look({.size = kRollSize, .shape = kRound, .color = kSeaweed, .label = "kimbap", .order = 3})
                               .Box();
         auto* kimbap = Task<Level87_KimbapPhase3_H>(level, rollObject);
         kimbap->touch = TouchOf(kimbap);
@@ -619,7 +629,7 @@ void ServeScreen(Row& row, LevelControl* level) {
     }
     for (const Serving& s : kServing) {
         auto object = Make(s.name, root).At(s.at)
-                          .Look({.size = s.size, .shape = s.shape, .color = s.color, .label = "", .order = 5})
+                          .Look({.size = s.size, .shape = s.shape, .color = s.color, .label = Lower(eng::kit::WordsOf(s.name)), .order = 5})
                           .Box();
         auto* item = Task<Level87_DragDropItemPhase3_H>(level, object);
         item->touch = TouchOf(item);

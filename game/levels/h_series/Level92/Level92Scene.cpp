@@ -7,12 +7,14 @@
 // tap shuts the bin. The water, the six cut vegetables, the two scraps and
 // the bin are the level's tasks; the plate that is an item game is not
 // listed, as nothing reports it.
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Level92_Prep_H.h"
 #include "Level92_Sink_H.h"
+#include "engine/kit/WordsOf.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioClips.h"
@@ -26,6 +28,15 @@
 #include "game/kit/LevelKit.h"
 
 namespace {
+
+// A vegetable's caption in the scene's lower case; a chilli's colour says
+// which it is ("RedChilli": "chilli").
+std::string Caption(const std::string& name) {
+    std::string s = eng::kit::WordsOf(name);
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const size_t chilli = s.find("chilli");
+    return chilli == std::string::npos ? s : s.substr(chilli);
+}
 
 using namespace kit;
 using eng::Color;
@@ -88,7 +99,7 @@ void BuildLevel92(eng::Scene&) {
 
     // ---- the sink, its plug, the tap and the water ----
     Make("Sink", level).At(kSinkAt).Look({.size = {5.0f, 2.6f}, .shape = kRound, .color = kSteelLight,
-                                           .label = "", .order = -12});
+                                           .label = "sink", .order = -12});
     auto sinkArea = Make("SinkArea", level).At(kSinkAt);
     Make("TapSpout", level).At(kSinkAt.x, 6.5f).Look(Flat({1.4f, 0.4f}, kSteel, -9, kRound));
     auto stream = Make("TapWater", level).At(kSinkAt.x, 5.8f).Look(Flat({0.3f, 1.1f}, kWater, 9, kRect));
@@ -113,7 +124,7 @@ void BuildLevel92(eng::Scene&) {
     auto splash = Make("Splash", level).At(kSinkAt.x, 5.3f).Look(Flat({1.6f, 0.5f}, Color(1, 1, 1, 0), 10, kEllipse));
 
     auto plugObject = Make("Plug", level).At(1.2f, 6.2f)
-                          .Look({.size = {0.8f, 0.8f}, .shape = kCircle, .color = kDark, .label = "", .order = 6})
+                          .Look({.size = {0.8f, 0.8f}, .shape = kCircle, .color = kDark, .label = "plug", .order = 6})
                           .Box();
     auto* plugTouch = plugObject.Add<TouchSpriteRenderer>();
     auto* plug = plugObject.Add<Level92_Lid_H>();
@@ -136,7 +147,7 @@ void BuildLevel92(eng::Scene&) {
 
     auto peelerObject = Make("Peeler", level).At(-4.4f, -0.2f)
                             .Look({.size = {0.5f, 1.6f}, .shape = kRound, .color = Color::FromBytes(240, 180, 60),
-                                   .label = "", .order = 8})
+                                   .label = "peeler", .order = 8})
                             .Box();
     auto* peelerTouch = peelerObject.Add<TouchSpriteRenderer>();
     auto* peeler = peelerObject.Add<Level92_KnifePeel_H>();
@@ -146,10 +157,10 @@ void BuildLevel92(eng::Scene&) {
     LoopSound(scrape, "nail_file", true);
 
     Make("Sharpener", level).At(3.6f, 4.2f).Look({.size = {2.4f, 0.7f}, .shape = kRound, .color = kDark,
-                                                  .label = "", .order = -6});
+                                                  .label = "sharpener", .order = -6});
     const Vector2 knifeSize{0.5f, 2.2f};
     auto knifeObject = Make("Knife", level).At(4.4f, -0.2f)
-                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "", .order = 8})
+                           .Look({.size = knifeSize, .shape = kRound, .color = kSteel, .label = "knife", .order = 8})
                            .Box();
     const eng::MaterialPtr& shine = knifeObject.sprite()->material();
     shine->SetShader(eng::Shader::Find("Effects/Shine"));
@@ -185,6 +196,9 @@ void BuildLevel92(eng::Scene&) {
         auto object = Make(n, level).At(v.start)
                           .Look({.size = v.size, .shape = kEllipse, .color = v.clean, .label = "", .order = 3})
                           .Box();
+        // The vegetable's name rides just above it.
+        Make(n + "Name", object).At(0, v.size.y / 2 + 0.3f)
+            .Look({.size = {1.6f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = Caption(n), .order = 4});
         auto dirt = Make(n + "Dirt", object).At(v.size.x * 0.15f, 0)
                         .Look(Flat({v.size.x * 0.5f, v.size.y * 0.6f}, kDirt, 5, kEllipse));
         auto* touch = object.Add<TouchSpriteRenderer>();
@@ -226,6 +240,7 @@ void BuildLevel92(eng::Scene&) {
         clipLook->size = {2.6f, 1.0f};
         clipLook->color = v.clean;
         clipLook->shape = kRound;
+        clipLook->label = n;  // the vegetable being cut
 
         auto piecesObject = Make(n + "Pieces", level).At(kOnBoard).Hidden()
                                 .Look({.size = kPieceSize, .shape = kRound, .color = v.clean, .label = "", .order = 6})
@@ -281,7 +296,7 @@ void BuildLevel92(eng::Scene&) {
         // A skinned vegetable's top falls off as it is cut: a scrap for the bin.
         if (!v.skinned) continue;
         auto scrapObject = Make(n + "Top", level).At(v.type == LV92_VegetableType::CAROT ? 2.6f : 4.2f, 1.9f)
-                               .Look(Flat({0.9f, 0.5f}, v.skin, 7, kEllipse))
+                               .Look({.size = {0.9f, 0.5f}, .shape = kEllipse, .color = v.skin, .label = "top", .order = 7})
                                .Box(Vector2{1.0f, 1.0f});
         scrapObject.sprite()->SetColor(Color(1, 1, 1, 0));  // shows as its vegetable is cut
         auto* scrapTouch = scrapObject.Add<TouchSpriteRenderer>();

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/core/SoundManager.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 #include "game/toolkit/DragFollow.h"
@@ -96,6 +97,8 @@ void Level92_KnifePeel_H::OnDown() {
 void Level92_KnifePeel_H::OnDrag() {
     const eng::Vector2 pointer = ReachArea::Clamp(DragFollow::PointerWorld() + eng::Vector2{0, kRaise});
     const eng::Vector3 aim{pointer.x, pointer.y, 0};
+    ActingPointMark* mark = ActingPointMark::Add(*gameObject(), {0, 0});
+    if (!mark->Shown()) mark->Hold();
     const eng::Vector3 p = transform()->position();
     transform()->SetPosition(p + (aim - p) * DragH::kFollowShare);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/SoundManager.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/TransformTargetDrop.h"
 #include "game/toolkit/ReachArea.h"
@@ -52,6 +53,12 @@ void SetOrder(eng::SpriteRenderer* render, int order, bool layerItem) {
 }
 
 void Follow(eng::Transform& dragged, Aim aim) {
+    // Carried above the finger: the item's middle, which its drop test
+    // measures, shows while it is held.
+    if (aim == Aim::Raised) {
+        ActingPointMark* mark = ActingPointMark::Add(*dragged.gameObject(), {0, 0});
+        if (!mark->Shown()) mark->Hold();
+    }
     const eng::Vector2 pointer = DragFollow::PointerWorld();
     const eng::Vector2 kept = ReachArea::Clamp(eng::Vector2{pointer.x, pointer.y + (aim == Aim::Raised ? kRaise : 0.0f)});
     const eng::Vector3 aimAt{kept.x, kept.y, 0};

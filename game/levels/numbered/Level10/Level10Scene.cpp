@@ -162,7 +162,10 @@ void BuildLevel10(eng::Scene&) {
 
     auto umbrellaObject = Make("Umbrella", level).At(1.1f, 2.6f)
                               .Look({.size = {0.8f, 1.4f}, .shape = PlaceholderShape::Ellipse,
-                                     .color = Color::FromBytes(230, 80, 160), .label = "Parasol"}).Box();
+                                     .color = Color::FromBytes(230, 80, 160), .label = ""}).Box();
+    // Too thin to hold its name: the name rides under it.
+    Make("UmbrellaName", umbrellaObject).At(0, -1.0f)
+        .Look({.size = {1.8f, 0.55f}, .color = Color(1, 1, 1, 0.75f), .label = "Umbrella", .order = 1});
     auto* umbrella = Task<Level10_Decor>(level, umbrellaObject);
     umbrella->trfDecor = Make("UmbrellaHeld", umbrellaObject).Hidden()
                              .Look(Flat({.size = {1.0f, 1.6f}, .shape = PlaceholderShape::Ellipse,

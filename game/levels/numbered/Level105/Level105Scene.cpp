@@ -189,7 +189,7 @@ void BuildLevel105(eng::Scene&) {
     auto fileTray = Make("FileTray", level).At(kWaiting, 0);
     phase->trfNailFile = fileTray.transform();
     auto fileObject = Make("NailFile", fileTray).At(Level105_NailFile::kRest.x, Level105_NailFile::kRest.y)
-                          .Look({.size = {0.45f, 2.6f}, .color = Color::FromBytes(200, 150, 200), .label = "File",
+                          .Look({.size = {0.45f, 2.6f}, .color = Color::FromBytes(200, 150, 200), .label = "Nail file",
                                  .order = 8}).Box();
     fileObject.Add<TouchSpriteRenderer>();
     auto* fileAnim = fileObject.Add<eng::Animator>();

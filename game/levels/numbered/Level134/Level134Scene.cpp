@@ -134,6 +134,7 @@ void BuildLevel134(eng::Scene&) {
     skeleton->loop = true;
     auto* tailLook = tail.Add<eng::SkeletonPlaceholder>();
     tailLook->size = {0.9f, 0.5f};
+    tailLook->label = "";  // the dog's tail: its head names the dog
     tailLook->color = Color::FromBytes(230, 190, 120);
     auto* dogAnim = dog.Add<SpineAnim>();
     dogAnim->bone = skeleton;

@@ -1,6 +1,7 @@
 #include "Level144_TrayKit.h"
 
 #include "Level144_DragDrop.h"
+#include "engine/kit/WordsOf.h"
 #include "game/levels/numbered/common/Level144_Scroll.h"
 #include "engine/render/Placeholder.h"
 #include "game/kit/LevelKit.h"
@@ -33,10 +34,10 @@ eng::Transform* MakeScreen(eng::Transform* parent, const std::string& name, cons
                                 .color = look.guide, .order = 1}));
         auto placed = Make(p.name + "Placed", placedParent).Hidden();
         placed.transform()->SetPosition({p.place.x, p.place.y, 0});
-        placed.Look({.size = p.size, .color = p.color, .label = p.name, .order = 3});
+        placed.Look({.size = p.size, .color = p.color, .label = eng::kit::WordsOf(p.name), .order = 3});
         // Each spot takes one item: a faint copy of it says which.
         kit::ShowsWhatItTakes(spot.transform(), *placed.go());
-        auto item = MakeItem(rig.tray, p.name, i, {.size = p.size, .color = p.color, .label = p.name});
+        auto item = MakeItem(rig.tray, p.name, i, {.size = p.size, .color = p.color, .label = eng::kit::WordsOf(p.name)});
         Level144_DragDrop* drag = addDrag(item.go());
         drag->trfEnd = placed.transform();
         drag->scroll = scroll;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/toolkit/ActingPointMark.h"
 #include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
@@ -218,7 +219,11 @@ void BuildLevel162(eng::Scene&) {
     dryer->render = dryerObject.sprite();
     Works(dryer, foam, "blender_whirr");
     dryer->touchRequirment = {TouchOf(cleaner)};
+    // Where the spray and the dryer act, off the finger, shows while held.
+    ActingPointMark::Add(*cleanerObject.go(), {Level162_Cleaner_Phase2::kSpray.tip.x, Level162_Cleaner_Phase2::kSpray.tip.y},
+                         ActingPointMark::Offset::FromFinger);
     const eng::Vector3 nozzle = Level162_Cleaner_Phase2::kDryer.tip;
+    ActingPointMark::Add(*dryerObject.go(), {nozzle.x, nozzle.y}, ActingPointMark::Offset::FromFinger);
     dryer->trfEffect = Make("DryerAir", dryerObject).At(nozzle.x / 2, nozzle.y / 2).Hidden()
                            .Look(Flat({.size = {1.8f, 0.6f}, .color = Color(1, 1, 1, 0.6f), .order = 1}))
                            .transform();

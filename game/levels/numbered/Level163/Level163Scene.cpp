@@ -110,6 +110,7 @@ void BuildLevel163(eng::Scene&) {
     skeleton->loop = true;
     auto* poseLook = pose.Add<eng::SkeletonPlaceholder>();
     poseLook->size = {0.9f, 0.4f};
+    poseLook->label = "Pet";
     poseLook->color = Color::FromBytes(230, 120, 130);
     auto* anim = pet.Add<SpineAnim>();
     anim->bone = skeleton;

@@ -9,6 +9,7 @@
 
 #include "Level168_AllPhase.h"
 #include "Level168_Tools.h"
+#include "engine/kit/WordsOf.h"
 #include "game/levels/numbered/common/StepAnimation.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
@@ -50,7 +51,7 @@ void Pan(const ObjectBuilder& phase, const std::string& n) {
 template <class T>
 T* Tool168(const std::string& name, const ObjectBuilder& phase, Vector2 at, Color color,
            PlaceholderShape shape = PlaceholderShape::RoundedRectangle, Vector2 size = kTool) {
-    return Tool<T>(Make(name, phase).At(at).Look({.size = size, .shape = shape, .color = color, .label = name}));
+    return Tool<T>(Make(name, phase).At(at).Look({.size = size, .shape = shape, .color = color, .label = eng::kit::WordsOf(name)}));
 }
 
 ObjectBuilder Piece(const std::string& name, eng::Transform* parent, Vector2 at, Vector2 size, Color color,

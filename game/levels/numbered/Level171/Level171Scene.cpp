@@ -69,6 +69,7 @@ void BuildLevel171(eng::Scene&) {
     walkerSkeleton->loop = true;
     auto* walkerLook = walkerObject.Add<eng::SkeletonPlaceholder>();
     walkerLook->size = {1.2f, 1.8f};
+    walkerLook->label = "Walker";
     walkerLook->color = Color::FromBytes(200, 150, 100);
     auto* walkerAnim = walkerObject.Add<SpineAnim>();
     walkerAnim->bone = walkerSkeleton;
@@ -105,6 +106,7 @@ void BuildLevel171(eng::Scene&) {
     guardSkeleton->loop = true;
     auto* guardLook = guardObject.Add<eng::SkeletonPlaceholder>();
     guardLook->size = {1.4f, 1.2f};
+    guardLook->label = "Guard";
     guardLook->color = Color::FromBytes(160, 110, 70);
     auto* guardAnim = guardObject.Add<SpineAnim>();
     guardAnim->bone = guardSkeleton;

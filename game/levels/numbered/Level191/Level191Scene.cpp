@@ -11,6 +11,7 @@
 
 #include "Level191_AllPhase.h"
 #include "Level191_Tools.h"
+#include "engine/kit/WordsOf.h"
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
@@ -95,7 +96,7 @@ template <int N>
 Level191_Order<N>* MakeThing(const Thing& t, eng::Transform* parent, eng::Transform* marks, Vector2 screenAt,
                              int markOrder) {
     auto object = Make(t.name, parent).At(t.at.x, t.at.y, -0.2f).Rotate(t.tilt)
-                      .Look({.size = t.size, .color = t.color, .label = t.name, .order = 2}).Box();
+                      .Look({.size = t.size, .color = t.color, .label = eng::kit::WordsOf(t.name), .order = 2}).Box();
     object.Add<TouchSpriteRenderer>();
     auto* item = object.Add<Level191_Order<N>>();
     item->posEnd = {t.slot.x, t.slot.y, 0.5f};
@@ -201,7 +202,7 @@ void BuildLevel191(eng::Scene&) {
         .Look({.size = {2.4f, 1.6f}, .color = Color::FromBytes(80, 140, 90), .label = "Bin", .order = -8});
     for (const Trash& t : kTrash) {
         auto piece = Make(t.name, bin).At(t.at.x, t.at.y, -0.1f)
-                         .Look({.size = {1.1f, 1.1f}, .color = t.color, .label = t.name, .order = 0}).Box();
+                         .Look({.size = {1.1f, 1.1f}, .color = t.color, .label = eng::kit::WordsOf(t.name), .order = 0}).Box();
         piece.Add<TouchSpriteRenderer>();
         auto* rac = piece.Add<Level191_Rac>();
         rac->posBegin = {t.at.x, t.at.y, -0.1f};

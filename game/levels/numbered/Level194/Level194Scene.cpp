@@ -7,6 +7,7 @@
 
 #include "Level194_AllPhase.h"
 #include "Level194_Tools.h"
+#include "engine/kit/WordsOf.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
@@ -146,7 +147,7 @@ void BuildLevel194(eng::Scene&) {
         for (int s = 0; s < 4; ++s)
             looks[s] = Make(name + kStateNames[s], dish).At(0, 0, -0.01f * s)
                            .Look({.size = d.size, .shape = d.shape, .color = kStates[s],
-                                  .label = name, .order = 0})
+                                  .label = eng::kit::WordsOf(name), .order = 0})
                            .sprite();
         dish.Add<TouchSpriteRenderer>();
         auto* drag = dish.Add<Level194_DragDrop>();
@@ -171,7 +172,7 @@ void BuildLevel194(eng::Scene&) {
     control->trfBin = bin.transform();
     for (const Trash& t : kTrash) {
         auto piece = Make(t.name, level).At(t.at.x, t.at.y, -0.2f)
-                         .Look({.size = {1.4f, 0.8f}, .color = t.color, .label = t.name, .order = 0});
+                         .Look({.size = {1.4f, 0.8f}, .color = t.color, .label = eng::kit::WordsOf(t.name), .order = 0});
         auto* trash = Tool<Level194_Trash>(piece);
         trash->posEnd = {t.inBin.x, t.inBin.y, -0.2f};
         control->trashs.emplace_back(trash);

@@ -60,6 +60,7 @@ void BuildLevel20(eng::Scene&) {
         skeleton->loop = true;
         auto* look = body.Add<eng::SkeletonPlaceholder>();
         look->size = {1.4f, 0.5f};
+        look->label = "Worm";
         look->color = Color::FromBytes(230, 140, 150);
         auto* spine = body.Add<SpineAnim>();
         spine->bone = skeleton;

@@ -68,6 +68,7 @@ void BuildLevel23(eng::Scene&) {
         auto* skeleton = object.Add<eng::SkeletonAnimation>(skeletonData);
         auto* look = object.Add<eng::SkeletonPlaceholder>();
         look->size = {2.4f, 2.8f};
+        look->label = "Cat";
         look->color = c.color;
         object.Add<SpineAnim>()->bone = skeleton;
         object.Add<MixAndMatchSkin>()->skeletonAnimation = skeleton;

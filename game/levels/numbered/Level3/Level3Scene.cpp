@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kit/WordsOf.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Camera.h"
 #include "game/kit/LevelKit.h"
@@ -68,7 +69,7 @@ void BuildLevel3(eng::Scene&) {
     for (const Item& item : kItems) {
         const std::string name = item.name;
         auto spot = Make(name + "Spot", level).At(item.spot).Look(
-            {.size = item.size, .shape = item.shape, .color = eng::Color(0.86f, 0.76f, 0.62f, 1), .label = name,
+            {.size = item.size, .shape = item.shape, .color = eng::Color(0.86f, 0.76f, 0.62f, 1), .label = eng::kit::WordsOf(name),
              .order = -6});
         auto fall = Make(name + "Fall", floor).At(item.fallX, 0);
         auto* drag = Tool<Level107New_DragDrop>(

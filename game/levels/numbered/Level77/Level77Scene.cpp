@@ -124,6 +124,7 @@ void BuildLevel77(eng::Scene&) {
         auto* bones = live.Add<eng::SkeletonAnimation>(skeleton);
         auto* look = live.Add<eng::SkeletonPlaceholder>();
         look->size = {0.6f, 0.9f};
+        look->label = "Roach";
         look->color = kRoach;
         look->SetSortingOrder(-1);
         auto* anim = live.Add<SpineAnim>();

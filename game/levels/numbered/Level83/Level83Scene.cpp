@@ -88,6 +88,7 @@ void BuildLevel83(eng::Scene&) {
     skeleton->loop = true;
     auto* look = cat.Add<eng::SkeletonPlaceholder>();
     look->size = {3.0f, 3.0f};
+    look->label = "Cat";
     look->color = Color::FromBytes(250, 190, 90);
     auto* spine = cat.Add<SpineAnim>();
     spine->bone = skeleton;

@@ -180,7 +180,7 @@ void BuildSPCLV10(eng::Scene&) {
                                                           .label = "", .order = 0}).sprite();
     shadowCase->trf2->SetEnabled(false);
     auto* chalk1 = ToolAt<LevelSP10_Chalk1>(shadowFrame, "Brush1", {4.57f, -2.58f}, {0.6f, 1.6f},
-                                            Color::FromBytes(200, 170, 140), "");
+                                            Color::FromBytes(200, 170, 140), "Brush");
     Works(chalk1, Card(head, cam, shadow1), "nail_file");
     chalk1->touchRequirment = {TouchOf(puff)};
     chalk1->touchBox = caseTouch;
@@ -222,13 +222,16 @@ void BuildSPCLV10(eng::Scene&) {
     lensCase->touchActive = TouchOf(lens);
     auto* lash = ToolAt<LevelSP10_Eyelash>(screen2, "Eyelash", {4.2f, 2.6f}, {1.2f, 1.0f}, Color::FromBytes(40, 30, 40),
                                            "", 0.7f);
+    // Too small to hold its name: the name rides under it.
+    Make("EyelashName", lash).At(0, -0.9f)
+        .Look({.size = {2.2f, 0.7f}, .color = Color(1, 1, 1, 0.75f), .label = "Eyelash", .order = 1});
     lash->touchRequirment = TouchOf(lens);
     lash->trfTarget = Target(head, "LashOn", {-0.9f, 0.3f}, *lash->gameObject());
     auto* cheek = ToolAt<LevelSP10_Blush>(screen2, "BlushBrush", {-4.0f, 2.6f}, {1.4f, 1.4f}, blush.color, "Blush");
     Works(cheek, Card(head, cam, blush), "nail_file");
     cheek->touchRequirmentR = TouchOf(lash);
     cheek->touchRequirmentL = TouchOf(lens);
-    auto* lipstick = ToolAt<LevelSP10_Lipstick>(screen2, "Lipstick", {-4.2f, 0.2f}, {0.8f, 1.6f}, lips.color, "");
+    auto* lipstick = ToolAt<LevelSP10_Lipstick>(screen2, "Lipstick", {-4.2f, 0.2f}, {0.8f, 1.6f}, lips.color, "Lipstick");
     Works(lipstick, Card(head, cam, lips), "nail_file");
     lipstick->touchRequirment = {TouchOf(cheek)};
 

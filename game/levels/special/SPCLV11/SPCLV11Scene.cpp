@@ -41,9 +41,9 @@ struct Wash {
 };
 const Wash kWashes[] = {{"1", false, {0.36f, 1.08f, 0}, {3.4f, 1.6f}}, {"2", true, {0.23f, 2.22f, 0}, {2.6f, 1.6f}}};
 
-ObjectBuilder ToolLook(eng::Transform* stage, const std::string& name, float x, Color color,
-                       Vector2 size = {1.6f, 1.6f}) {
-    return Make(name, stage).At(x, kToolY).Look({.size = size, .color = color, .label = name, .order = 0});
+ObjectBuilder ToolLook(eng::Transform* stage, const std::string& name, const std::string& caption, float x,
+                       Color color, Vector2 size = {1.6f, 1.6f}) {
+    return Make(name, stage).At(x, kToolY).Look({.size = size, .color = color, .label = caption, .order = 0});
 }
 
 // Soap, foam and towel for one place; returns the towel's touch.
@@ -56,13 +56,13 @@ TouchSpriteRenderer* WashStage(eng::Transform* stage, eng::Camera* cam, const Wa
     Scratch foamCard = ScratchSurface(stage, cam, {.name = "FoamCard" + n, .at = {0, 30, 0}, .size = w.size,
                                                   .color = kFoam, .order = 3, .brushWorld = 0.6f,
                                                   .startsWiped = true});
-    auto soapObject = ToolLook(stage, "Soap" + n, -3.2f, kSoap);
+    auto soapObject = ToolLook(stage, "Soap" + n, "Soap", -3.2f, kSoap);
     auto* soap = Tool<SPCLV11_Soap1>(soapObject);
     Works(soap, soapCard, "pour_water");
     soap->render = soapObject.sprite();
     soap->IsPhase2 = w.second;
 
-    auto foamObject = ToolLook(stage, "Foam" + n, 0, kFoam);
+    auto foamObject = ToolLook(stage, "Foam" + n, "Foam", 0, kFoam);
     auto* foam = Tool<SPCLV11_Foam1>(foamObject);
     Works(foam, foamCard, "pour_water");
     foam->render = foamObject.sprite();
@@ -70,7 +70,7 @@ TouchSpriteRenderer* WashStage(eng::Transform* stage, eng::Camera* cam, const Wa
     foam->touchRequirment = {TouchOf(soap)};
     foam->trfDirty = dirt;
 
-    auto towelObject = ToolLook(stage, "Towel" + n, 3.2f, kTowel, {2.0f, 1.6f});
+    auto towelObject = ToolLook(stage, "Towel" + n, "Towel", 3.2f, kTowel, {2.0f, 1.6f});
     auto* towel = Tool<SPCLV11_Towel1>(towelObject);
     Works(towel, soapCard, nullptr);
     towel->rubsheet2 = foamCard.sheet;
@@ -103,7 +103,7 @@ void BuildSPCLV11(eng::Scene&) {
 
     // ---- stage 1: pull the loose hairs ----
     auto stage1 = Screen("Stage1", level);
-    auto* duct = Tool<SPCLV11_Duct>(ToolLook(stage1.transform(), "Duct", 0, kMetal, {1.8f, 1.6f}));
+    auto* duct = Tool<SPCLV11_Duct>(ToolLook(stage1.transform(), "Duct", "Duct", 0, kMetal, {1.8f, 1.6f}));
     const Vector2 hairs[] = {{-1.8f, 0.6f}, {0.4f, -0.2f}, {2.5f, 0.9f}};
     for (size_t i = 0; i < std::size(hairs); ++i) {
         const std::string n = std::to_string(i + 1);
@@ -148,7 +148,7 @@ void BuildSPCLV11(eng::Scene&) {
     auto* comb = combObject.Add<eng::Animator>();
     comb->AddState("comb", 0.5f, true);
     comb->SetEnabled(false);
-    auto* hook = Tool<SPCLV11_Hook>(ToolLook(stage5.transform(), "Hook", -3.2f, kMetal, {1.4f, 1.8f}));
+    auto* hook = Tool<SPCLV11_Hook>(ToolLook(stage5.transform(), "Hook", "Hook", -3.2f, kMetal, {1.4f, 1.8f}));
     hook->trfComb = comb;
 
     auto scissorsObject = Make("Scissors", stage5).At(0, kToolY).Box(Vector2{1.6f, 1.8f});
@@ -167,7 +167,7 @@ void BuildSPCLV11(eng::Scene&) {
     Scratch fluff = ScratchSurface(stage5, cam, {.name = "Fluff", .at = {0.3f, 0.9f, 0}, .size = {3.6f, 1.8f},
                                                 .color = Color::FromBytes(235, 225, 205), .order = -5,
                                                 .brushWorld = 1.2f});
-    auto brushObject = ToolLook(stage5.transform(), "Brush", 3.2f, Color::FromBytes(170, 120, 80), {1.4f, 1.8f});
+    auto brushObject = ToolLook(stage5.transform(), "Brush", "Brush", 3.2f, Color::FromBytes(170, 120, 80), {1.4f, 1.8f});
     auto* brush = Tool<SPCLV11_Brush>(brushObject);
     Works(brush, fluff, "pour_water");
     brush->render = brushObject.sprite();

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
 #include "game/levels/special/SPCLV3/SPCLV3_AllPhase.h"
@@ -155,7 +156,7 @@ void BuildSPCLV3(eng::Scene&) {
             .Look(special::Outline({1.4f, 1.4f}, PlaceholderShape::Circle, Color::FromBytes(200, 90, 160)));
         ropes->trfRopes.emplace_back(Make("Hung" + n, phase2).At(kHooks[h]).Hidden()
                                          .Look({.size = {1.4f, 1.4f}, .shape = PlaceholderShape::Circle,
-                                                .color = Color::FromBytes(200, 90, 160), .label = "Craft", .order = 2})
+                                                .color = Color::FromBytes(200, 90, 160), .label = "", .order = 2})
                                          .transform());
     }
     auto box = Make("CraftBox", phase2).At(-2.4f, -5.0f)
@@ -169,6 +170,8 @@ void BuildSPCLV3(eng::Scene&) {
                           .Look({.size = {1.4f, 1.4f}, .shape = PlaceholderShape::Circle,
                                  .color = Color::FromBytes(200, 90, 160), .label = name, .order = 1});
         auto* item = Tool<SPCLV3_DragDropPhase2>(object);
+        // Carried above the finger: its middle is what hangs on the hook.
+        ActingPointMark::Add(*object.go(), {0, 0});
         auto* sway = object.Add<eng::Animator>();
         sway->AddState("Sway", 1.0f, true);
         sway->SetEnabled(false);

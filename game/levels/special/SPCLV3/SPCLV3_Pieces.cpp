@@ -63,6 +63,7 @@ bool SPCLV3_RopePhase2::CheckPos(eng::Vector3 pos) {
     const eng::Vector3 r = trfRopes.front()->position();
     if (!LevelScript::ToleranceHit({pos.x, pos.y}, {r.x, r.y}, kReach)) return false;
     trfRopes.front()->gameObject()->SetActive(true);
+    lastHung = trfRopes.front();
     trfRopes.erase(trfRopes.begin());
     return true;
 }
@@ -100,6 +101,9 @@ void SPCLV3_DragDropPhase2::OnUp() {
     if (!HandedOut()) return;
     LevelScript::PutSound();
     if (!ropes || !ropes->CheckPos(transform()->position())) return;
+    // What hangs there looks like, and is named as, the craft hung.
+    if (ropes->lastHung && render)
+        if (auto* hung = ropes->lastHung->GetComponent<eng::SpriteRenderer>()) hung->SetSprite(render->sprite());
     gameObject()->SetActive(false);
     if (SPCLV3_AllPhase* level = SPCLV3_AllPhase::Instance.get()) level->EndPhase2(touch.get());
 }

@@ -54,6 +54,7 @@ class SPCLV3_DragDropMultiPhase1 : public SPCLV3_DragDropPhase1 {};
 class SPCLV3_RopePhase2 : public eng::Component {
 public:
     std::vector<eng::Ref<eng::Transform>> trfRopes;  // hanging points, used from the front
+    eng::Ref<eng::Transform> lastHung;               // the point the last item hung on
 
     static constexpr eng::Vector2 kReach{0.5f, 1.0f};
 

@@ -68,7 +68,8 @@ SPCLV5_Human* MakePerson(const ObjectBuilder& screen, const Person& p, bool wait
     human->IsGirl = p.girl;
     human->velocity = p.velocity;
     const std::string n = p.name;
-    human->anim = special::Character(feet, {.name = n + "Body", .at = {0, 1.3f}, .size = {1.5f, 2.4f},
+    human->anim = special::Character(feet, {.name = n + "Body", .caption = p.girl ? "Girl" : "Boy", .at = {0, 1.3f},
+                                            .size = {1.5f, 2.4f},
                                             .color = p.girl ? Color::FromBytes(250, 160, 200)
                                                             : Color::FromBytes(130, 170, 240),
                                             .clips = {{p.girl ? "Girl_Smile" : "Boy_Smile", 1.0f}, {"Walk", 0.8f}},

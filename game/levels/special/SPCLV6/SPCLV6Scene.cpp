@@ -86,7 +86,7 @@ void BuildSPCLV6(eng::Scene&) {
     Make("Pot", rodFrame).At(pot).Look({.size = {2.4f, 1.8f}, .shape = PlaceholderShape::Ellipse,
                                         .color = Color::FromBytes(200, 200, 215), .label = "Pot", .order = -5});
     auto rodObject = Make("Rod", rodFrame).At(-3.0f, 1.0f).Rotate(90).Scale(0.55f)
-                         .Look({.size = {0.9f, 3.2f}, .color = kWood, .label = "", .order = 0});
+                         .Look({.size = {0.9f, 3.2f}, .color = kWood, .label = "Rod", .order = 0});
     auto* rod = Tool<SPCLV6_Rod>(rodObject);
     // The rod takes a chip with its middle (its pick spot is tested there),
     // so the chip it carries shows there too.
@@ -128,7 +128,7 @@ void BuildSPCLV6(eng::Scene&) {
                                             .color = Color::FromBytes(110, 90, 70), .shape = PlaceholderShape::Ellipse,
                                             .order = -3, .brushWorld = 0.5f, .captioned = false, .gateClosed = true});
     auto swabObject = Make("Swab", stage2).At(2.2f, -4.2f).Scale(0.6f)
-                          .Look({.size = {1.2f, 2.2f}, .color = Color::white(), .label = "", .order = 0});
+                          .Look({.size = {1.2f, 2.2f}, .color = Color::white(), .label = "Swab", .order = 0});
     auto* swab = Tool<SPCLV6_CottonSwab>(swabObject);
     Works(swab, spot, "nail_file");
     auto tip = Make("SwabDirt", swabObject).At(0, 0.9f)
@@ -196,7 +196,7 @@ void BuildSPCLV6(eng::Scene&) {
                    .transform();
 
     auto brushFrame = Frame(phase2, "BrushFrame", kBrushFrame);
-    auto* brush = ToolIn<SPCLV6_Brush>(brushFrame, "Brush", {2.8f, 0.5f}, {0.9f, 2.0f}, kWood, "");
+    auto* brush = ToolIn<SPCLV6_Brush>(brushFrame, "Brush", {2.8f, 0.5f}, {0.9f, 2.0f}, kWood, "Brush");
     brush->transform()->SetLocalScale({0.55f, 0.55f, 1});
     brush->transform()->SetLocalEulerAngles({0, 0, -140});
     brush->touchRequirment = TouchOf(cup);
@@ -237,6 +237,9 @@ void BuildSPCLV6(eng::Scene&) {
     auto tweezerFrame = Frame(phase2, "TweezerFrame", kTweezerFrame);
     auto tweezerObject = Make("Tweezers", tweezerFrame).At(3.5f, -3.0f).Scale(0.67f)
                              .Look({.size = {0.9f, 2.2f}, .color = kMetal, .label = "", .order = 0});
+    // Too thin to hold its name: the name rides under it.
+    Make("TweezersName", tweezerObject).At(0, -1.65f)
+        .Look({.size = {3.4f, 1.0f}, .color = Color(1, 1, 1, 0.75f), .label = "Tweezers", .order = 1});
     auto* tweezers = Tool<SPCLV6_Tweezer>(tweezerObject);
     tweezers->render2 = Make("TweezersTip", tweezerObject).At(0, 0.9f)
                             .Look(Flat({.size = {0.4f, 0.4f}, .color = Color::FromBytes(120, 120, 130), .order = 1}))
@@ -271,7 +274,7 @@ void BuildSPCLV6(eng::Scene&) {
     Make("Display", phase3).At(SPCLV6_Final::kPlaced.x, SPCLV6_Final::kPlaced.y)
         .Look(Flat({.size = {2.4f, 0.4f}, .color = kMetal, .order = -5}));
     auto finalObject = Make("Lipstick", phase3).At(-2.4f, -3.6f)
-                           .Look({.size = {1.0f, 2.4f}, .color = kPink, .label = "", .order = 2});
+                           .Look({.size = {1.0f, 2.4f}, .color = kPink, .label = "Lipstick", .order = 2});
     auto* last = Tool<SPCLV6_Final>(finalObject);
     last->render1 = finalObject.sprite();
     last->sprOn = finalObject.sprite()->sprite();

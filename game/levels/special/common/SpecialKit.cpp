@@ -36,6 +36,7 @@ SpineAnim* Character(eng::Transform* parent, const CharacterLook& look) {
     picture->size = look.size;
     picture->color = look.color;
     picture->shape = look.shape;
+    picture->label = look.caption;
     auto* anim = object.Add<SpineAnim>();
     anim->bone = skeleton;
     if (look.hidden) object.Hidden();

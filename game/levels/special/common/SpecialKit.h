@@ -13,6 +13,7 @@
 // The character is a skeleton with those clips (durations in seconds, and
 // any timed events), drawn as a placeholder that shows the clip it plays,
 // with the SpineAnim the level scripts drive.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct Clip {
 
 struct CharacterLook {
     std::string name;
+    std::optional<std::string> caption{};  // what a player calls them; none: `name`
     eng::Vector2 at{0, 0};
     eng::Vector2 size{1.6f, 2.4f};
     eng::Color color = eng::Color(0.55f, 0.75f, 0.95f, 1);

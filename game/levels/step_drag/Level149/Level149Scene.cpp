@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
@@ -73,6 +74,8 @@ void BuildLevel149(eng::Scene&) {
     brush->itemStep = paint;
     paint->itemDrag_Veks.emplace_back(brush);
     brush->pointTool = Make("BrushTip", brushObject).At(0, kTipReach).go();
+    // The tip paints, turned away from the finger while held: it shows.
+    ActingPointMark::Add(*brushObject.go(), {0, kTipReach});
     brush->ObjShowDones = {wellDone.go()};
     brush->ObjHideDones = {caption.go()};
 
