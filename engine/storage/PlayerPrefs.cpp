@@ -321,6 +321,9 @@ bool Store::WriteAnew(const std::string& what) {
 
     ValueMap held = std::move(values);
     std::string reason;
+    // The whole folder may have gone with the file.
+    const std::string dir = File::DirectoryOf(path);
+    if (!dir.empty() && !File::DirectoryExists(dir)) File::CreateDirectory(dir);
     const bool opened = TryOpen(path, reason) == OpenResult::Ok;
     values = std::move(held);
     const std::string found = aside.empty() ? "" : " (what was found there was moved to " + aside + ")";

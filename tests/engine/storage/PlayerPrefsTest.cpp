@@ -434,6 +434,12 @@ void WriteOverInPlace(const std::string& db) {
 
 void CutToNothing(const std::string& db) { ASSERT_EQ(::truncate(db.c_str(), 0), 0); }
 
+void RemoveTheFolder(const std::string& db) {
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(db).parent_path(), ec);
+    ASSERT_FALSE(ec);
+}
+
 struct LostStore {
     Damage damage;
     bool changeAfter;  // a value set after the damage, else only the end of the run
@@ -495,7 +501,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LostStore{{"Replaced", WriteGarbage}, true}, LostStore{{"ReplacedAtTheEnd", WriteGarbage}, false},
                       LostStore{{"WrittenOver", WriteOverInPlace}, true},
                       LostStore{{"WrittenOverAtTheEnd", WriteOverInPlace}, false},
-                      LostStore{{"Cut", CutToNothing}, true}, LostStore{{"CutAtTheEnd", CutToNothing}, false}),
+                      LostStore{{"Cut", CutToNothing}, true}, LostStore{{"CutAtTheEnd", CutToNothing}, false},
+                      LostStore{{"FolderRemoved", RemoveTheFolder}, true},
+                      LostStore{{"FolderRemovedAtTheEnd", RemoveTheFolder}, false}),
     [](const auto& info) { return std::string(info.param.damage.name); });
 
 TEST_F(PrefsTest, AStoreWrittenOverIsKeptAsideWhenItIsWrittenAnew) {
