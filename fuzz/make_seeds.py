@@ -51,6 +51,10 @@ json_texts = {
     # the parser's stack, then names it already has (a fuzzer finding).
     "index_then_nest": "{" + ",".join('"m%d":%d' % (i, i) for i in range(40)) + ',"n":' + nested(40, '{"m1":1}')
                        + ',"m1":"again","m0":null}',
+    # A caption list of zeros: each element of the wrong kind is a default
+    # caption, written back many times larger (a slow input once, at twice
+    # this length).
+    "zeros_in_hints": '{"Hints":[{"hints":[{"txtHints":[' + ",".join(["0"] * 1000) + "]}]}]}",
     "malformed": '{"Coin":1,}',
     "scalar": '"just a text"',
 }
@@ -60,6 +64,7 @@ put("player_record", "partial.txt", '{"Coin":"many","Name":"Ng\\u01b0\\u1eddi ch
 put("player_record", "not_object.txt", "[1,2,3]")
 put("player_record", "deep.txt", '{"x":' + nested(300) + ',"Coin":1}')
 put("player_record", "empty.txt", "")
+put("player_record", "cut.txt", PLAYER[:200])
 
 remote_files = {
     "success": '{"latency":0.8,"outcome":"success","values":{"time_gap_interstitial":30,'
@@ -139,6 +144,10 @@ ads_settings = {
     "formats": '{"max": {"startLatency": 2, "default": {"latency": 0.5, "revenue": 0.01}, "rewarded": {"fill": 0.5, "showSeconds": 5}}}',
     "out_of_range": '{"max": {"startLatency": -3, "density": 0, "default": {"fill": 7, "latency": -1, "errorCode": 1e300}}}',
     "wrong_kinds": '{"max": {"start": "yes", "banner": [1, 2], "default": {"fill": "half", "network": 3}}}',
+    "beyond_range": '{"max": {"default": {"fill": 1e308, "revenue": -1, "refreshSeconds": -2, "latency": "NaN"},'
+                    ' "interstitial": {"fill": 7}, "density": -1},'
+                    ' "admob": {"density": 1e308, "default": {"valueMicros": -5, "fill": -0.5}},'
+                    ' "consent": {"latency": -4, "status": "maybe"}}',
     "not_object": '["max"]',
     "empty": "",
 }

@@ -35,7 +35,7 @@ public:
     bool start_object(std::size_t) { return Open(true); }
     bool start_array(std::size_t) { return Open(false); }
     bool key(string_t& name) {
-        Frame& f = open_.back();
+        Frame& f = open_[depth_ - 1];
         f.slot = f.Find(name);
         if (f.slot == kNone) {
             f.slot = f.members.size();
@@ -93,26 +93,34 @@ private:
         }
     };
 
+    // A closed frame is kept with its lists' room for the next container at
+    // its depth: a long list of small objects then allocates no member list.
     bool Open(bool object) {
-        if (open_.size() >= static_cast<size_t>(kMaxJsonDepth)) {
+        if (depth_ >= static_cast<size_t>(kMaxJsonDepth)) {
             tooDeep = true;
             return false;
         }
-        open_.emplace_back();
-        open_.back().object = object;
+        if (depth_ == open_.size()) open_.emplace_back();
+        Frame& f = open_[depth_++];
+        f.object = object;
+        f.slot = kNone;
         return true;
     }
     bool Close() {
-        Json done = open_.back().Take();
-        open_.pop_back();
+        Frame& f = open_[depth_ - 1];
+        Json done = f.Take();
+        f.items.clear();
+        f.members.clear();
+        f.index.clear();
+        --depth_;
         return Value(std::move(done));
     }
     bool Value(Json&& v) {
-        if (open_.empty()) {
+        if (depth_ == 0) {
             result = std::move(v);
             return true;
         }
-        Frame& f = open_.back();
+        Frame& f = open_[depth_ - 1];
         if (f.object) f.members[f.slot].second = std::move(v);
         else f.items.push_back(std::move(v));
         return true;
@@ -121,6 +129,7 @@ private:
     // Frames move when the stack grows; a copy instead would be a deep one.
     static_assert(std::is_nothrow_move_constructible_v<Frame>);
     std::vector<Frame> open_;
+    size_t depth_ = 0;  // frames of open_ in use
 };
 
 // None with the reason for text that does not read.
@@ -269,24 +278,26 @@ void Put(Json& j, const std::optional<std::string>& v) {
     if (v) j = *v;
     else j = nullptr;
 }
-void Put(Json& j, const Vector2& v) {
+namespace {
+
+// An object of float members in this order, allocated once: records can
+// hold thousands of these, and growing each member list would copy it.
+void PutFloats(Json& j, std::initializer_list<std::pair<const char*, float>> members) {
     j = Json::object();
-    Put(j["x"], v.x);
-    Put(j["y"], v.y);
+    auto& map = j.get_ref<Json::object_t&>();
+    map.reserve(members.size());
+    for (const auto& [name, value] : members) {
+        Json v;
+        Put(v, value);
+        map.Container::emplace_back(name, std::move(v));
+    }
 }
-void Put(Json& j, const Vector3& v) {
-    j = Json::object();
-    Put(j["x"], v.x);
-    Put(j["y"], v.y);
-    Put(j["z"], v.z);
-}
-void Put(Json& j, const Color& v) {
-    j = Json::object();
-    Put(j["r"], v.r);
-    Put(j["g"], v.g);
-    Put(j["b"], v.b);
-    Put(j["a"], v.a);
-}
+
+}  // namespace
+
+void Put(Json& j, const Vector2& v) { PutFloats(j, {{"x", v.x}, {"y", v.y}}); }
+void Put(Json& j, const Vector3& v) { PutFloats(j, {{"x", v.x}, {"y", v.y}, {"z", v.z}}); }
+void Put(Json& j, const Color& v) { PutFloats(j, {{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}}); }
 void Put(Json& j, const Json& v) { j = v; }
 
 bool Take(const Json& j, int& v) { return TakeIntegral(j, v); }

@@ -80,6 +80,13 @@ private:
     WrongKinds* outer_;
 };
 
+// The number of names in a record's member list as the macro spells it.
+constexpr size_t MemberCount(std::string_view names) {
+    size_t n = 1;
+    for (char c : names) n += c == ',' ? 1 : 0;
+    return n;
+}
+
 // Put writes a value; Take overwrites a value from JSON and reports whether
 // the JSON had the right kind (the value is untouched when it had not).
 void Put(Json& j, int v);
@@ -135,6 +142,7 @@ bool Take(const Json& j, T& record) {
 template <typename T>
 void Put(Json& j, const std::vector<T>& list) {
     j = Json::array();
+    j.get_ref<Json::array_t&>().reserve(list.size());
     for (const auto& item : list) {
         Json e;
         Put(e, item);
@@ -208,8 +216,13 @@ std::optional<T> FromJson(std::string_view text, std::string_view what = {}) {
         if (!::eng::jsonrec::Take(*veltra_json_it, veltra_json_r.m)) ::eng::jsonrec::WrongKinds::Note(#m); \
     }
 
+// The members' room is taken at once: a list of thousands of records would
+// otherwise grow, and copy, every record's member list several times.
 #define VELTRA_JSON_RECORD(Type, ...)                                                             \
     [[maybe_unused]] inline void WriteJsonRecord(::eng::Json& veltra_json_j, const Type& veltra_json_r) { \
+        if (veltra_json_j.is_object())                                                            \
+            veltra_json_j.get_ref<::eng::Json::object_t&>().reserve(                              \
+                ::eng::jsonrec::MemberCount(#__VA_ARGS__));                                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELTRA_JSON_PUT_MEMBER, __VA_ARGS__))            \
     }                                                                                             \
     [[maybe_unused]] inline void ReadJsonRecord(const ::eng::Json& veltra_json_j, Type& veltra_json_r) {  \

@@ -1,6 +1,9 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -77,7 +80,7 @@ public:
         // At program exit: write what is pending. The frame hooks may already
         // be gone, so they are not touched here.
         if (db_) {
-            Commit();
+            Commit(true);
             CloseDatabase();
         }
     }
@@ -106,7 +109,10 @@ public:
         clearAll = false;
     }
     void Close();
-    bool Commit();
+    // Writes what is pending. At the end of a run (`atEnd`) the file is
+    // checked even when nothing is pending, so a store removed while the
+    // game ran is written anew before the program ends.
+    bool Commit(bool atEnd = false);
 
 private:
     enum class OpenResult { Ok, Unreadable, Failed };
@@ -123,6 +129,12 @@ private:
     // than once.
     bool ReadRows(const char* select, Repeats repeats, ValueMap& loaded, bool& twice);
     void CloseDatabase();
+    // Empty while the file at the path is still the one this store opened;
+    // else what became of it (removed, replaced, no longer a database).
+    std::string Damage() const;
+    // Writes every value held into a new file at the path, after the one
+    // opened was removed or damaged under the running game.
+    bool WriteAnew(const std::string& what);
     bool Exec(const char* sql, std::string* firstColumn = nullptr);
     int Step(sqlite3_stmt* stmt) {
         ++calls;
@@ -137,6 +149,9 @@ private:
     Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
     int commitHook_ = 0, quitHook_ = 0;
     bool failing_ = false;
+    bool rewriting_ = false;  // inside WriteAnew's own commit
+    dev_t device_ = 0;  // the identity of the file opened
+    ino_t inode_ = 0;
     ValueMap salvaged_;  // what a damaged store still gave, for the new one
 };
 
@@ -248,9 +263,88 @@ Store::OpenResult Store::TryOpen(const std::string& path, std::string& reason) {
         eraseAll_.Prepare(db_, "DELETE FROM prefs") != SQLITE_OK)
         return fail("prepare");
 
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return fail("identity");
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
     values = std::move(loaded);
     path_ = path;
     return OpenResult::Ok;
+}
+
+// The running game holds every value, so a file removed, replaced or written
+// over while it runs is noticed at the next commit and at the end of the run
+// and the store is written anew at the path with all of them, in one console
+// line; what was found there is moved aside first.
+std::string Store::Damage() const {
+    struct stat st{};
+    if (::stat(path_.c_str(), &st) != 0)
+        return errno == ENOENT ? "was removed" : std::string("cannot be looked at (") + std::strerror(errno) + ")";
+    if (st.st_dev != device_ || st.st_ino != inode_) return "was replaced by another file";
+    // Written over in place: the header is the first thing any write of
+    // another program destroys.
+    static constexpr char kHeader[] = "SQLite format 3";  // and its NUL: 16 bytes
+    char header[sizeof kHeader] = {};
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+    const ssize_t n = ::pread(fd, header, sizeof header, 0);
+    ::close(fd);
+    if (n != static_cast<ssize_t>(sizeof header) || std::memcmp(header, kHeader, sizeof header) != 0)
+        return "was written over";
+    return {};
+}
+
+bool Store::WriteAnew(const std::string& what) {
+    const std::string path = path_;
+    // This connection's pages are not the file's any more: nothing of them
+    // is written back into whatever lies at the path now. The frame hooks
+    // stay (this may run inside one); they find the new connection.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CloseDatabase();
+    failing_ = false;
+
+    struct stat st{};
+    std::string aside;
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (!MoveAside(path, aside)) {
+            Log::Error("PlayerPrefs: " + path + " " + what + " while the game ran and cannot be moved aside (" +
+                       std::strerror(errno) + "); values are kept in memory only");
+            path_.clear();
+            return false;
+        }
+    } else {
+        // The journal files belong to the removed store; every value they
+        // hold is in memory, and a new file must not take them for its own.
+        std::remove((path + "-wal").c_str());
+        std::remove((path + "-shm").c_str());
+    }
+
+    ValueMap held = std::move(values);
+    std::string reason;
+    // The whole folder may have gone with the file.
+    const std::string dir = File::DirectoryOf(path);
+    if (!dir.empty() && !File::DirectoryExists(dir)) File::CreateDirectory(dir);
+    const bool opened = TryOpen(path, reason) == OpenResult::Ok;
+    values = std::move(held);
+    const std::string found = aside.empty() ? "" : " (what was found there was moved to " + aside + ")";
+    if (!opened) {
+        Log::Error("PlayerPrefs: " + path + " " + what + " while the game ran" + found + " and cannot be made anew (" +
+                   reason + "); values are kept in memory only");
+        path_.clear();
+        dirty.clear();
+        clearAll = false;
+        return false;
+    }
+    dirty.clear();
+    clearAll = false;
+    for (const auto& [key, value] : values) dirty.insert(key);
+    rewriting_ = true;
+    const bool saved = Commit();
+    rewriting_ = false;
+    Log::Warning("PlayerPrefs: " + path + " " + what + " while the game ran" + found + "; " +
+                 (saved ? "it was written anew with all " : "a new one was started, still to take the ") +
+                 std::to_string(values.size()) + " values");
+    return saved;
 }
 
 bool Store::ReadShape(Shape& shape, std::string& what, bool& prefsIsTable) {
@@ -336,11 +430,35 @@ bool Store::MoveAside(const std::string& path, std::string& aside) {
     return true;
 }
 
+// SQLite opens a database only by a full path within its file layer's limit
+// (about 500 bytes), far below what the system takes: a longer one is named
+// as such rather than as "unable to open database file".
+std::string PathTooLong(const std::string& path) {
+    std::string full = path;
+    if (path.empty() || path[0] != '/') {
+        char cwd[4096];
+        if (!::getcwd(cwd, sizeof cwd)) return {};
+        full = File::Combine(cwd, path);
+    }
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) return {};
+    // The journal's name, the path and "-journal", must fit as well.
+    const size_t most = static_cast<size_t>(vfs->mxPathname) - std::strlen("-journal");
+    if (full.size() <= most) return {};
+    return "its full path has " + std::to_string(full.size()) + " characters and the store takes at most " +
+           std::to_string(most) + "; choose a data folder with a shorter path";
+}
+
 bool Store::Open(const std::string& path) {
     Close();
     values.clear();
     dirty.clear();
     clearAll = false;
+
+    if (std::string tooLong = PathTooLong(path); !tooLong.empty()) {
+        Log::Error("PlayerPrefs: cannot open " + path + ": " + tooLong + "; values are kept in memory only");
+        return false;
+    }
 
     std::string dir = File::DirectoryOf(path);
     if (!dir.empty() && !File::CreateDirectory(dir)) {
@@ -398,7 +516,7 @@ void Store::CloseDatabase() {
 }
 
 void Store::Close() {
-    if (db_ && !Commit())
+    if (db_ && !Commit(true))
         Log::Error("PlayerPrefs: " + std::to_string(dirty.size() + (clearAll ? 1 : 0)) + " changes were not saved to " +
                    path_);
     RemoveHooks();
@@ -412,7 +530,7 @@ void Store::Close() {
 void Store::RegisterHooks() {
     RemoveHooks();
     commitHook_ = FrameHooks::Add(FramePhase::Commit, HookOrder::StoreCommit, [this](float) { Commit(); });
-    quitHook_ = FrameHooks::Add(FramePhase::Quit, [this](float) { Commit(); });
+    quitHook_ = FrameHooks::Add(FramePhase::Quit, [this](float) { Commit(true); });
 }
 
 void Store::RemoveHooks() {
@@ -421,13 +539,17 @@ void Store::RemoveHooks() {
     commitHook_ = quitHook_ = 0;
 }
 
-bool Store::Commit() {
+bool Store::Commit(bool atEnd) {
     if (!db_) {
         dirty.clear();
         clearAll = false;
         return true;
     }
-    if (dirty.empty() && !clearAll) return true;
+    const bool pending = !dirty.empty() || clearAll;
+    if (!pending && !atEnd) return true;
+    if (!rewriting_)
+        if (std::string what = Damage(); !what.empty()) return WriteAnew(what);
+    if (!pending) return true;
 
     auto done = [&](sqlite3_stmt* st) {
         int rc = Step(st);
@@ -474,7 +596,10 @@ bool Store::Commit() {
 
     if (!ok) {
         std::string error = injected ? "write failed (injected)" : Error();
+        const int primary = sqlite3_extended_errcode(db_) & 0xff;
         if (!sqlite3_get_autocommit(db_)) done(rollback_.get());
+        if (!injected && !rewriting_ && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB))
+            return WriteAnew("became unreadable (" + error + ")");
         // One line per run of failures, not one per frame; the changes stay
         // pending and are tried again at the next commit.
         if (!failing_) Log::Error("PlayerPrefs: cannot save to " + path_ + ": " + error);

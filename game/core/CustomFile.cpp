@@ -51,6 +51,30 @@ void KeepAside(const std::string& path) {
     eng::Log::Warning("Unreadable data in: " + path + " (could not be kept aside: " + Reason() + ")");
 }
 
+// The copy of the last save beside the file: the same text, written after
+// the file itself.
+std::string BackupPath(const std::string& path) { return path + ".bak"; }
+
+std::string AsciiText(const std::vector<uint8_t>& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (uint8_t b : bytes) text += b < 0x80 ? static_cast<char>(b) : '?';
+    return text;
+}
+
+// The copy of the last save, when the file itself gave nothing usable and the
+// copy reads as an object; said on the console.
+std::optional<eng::Json> LoadBackup(const std::string& path) {
+    const std::string backup = BackupPath(path);
+    if (!eng::File::Exists(backup)) return std::nullopt;
+    auto bytes = eng::File::ReadAllBytes(backup);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    auto json = eng::TryParseJson(AsciiText(*bytes));
+    if (!json || !json->is_object()) return std::nullopt;
+    eng::Log::Warning("No usable data in: " + path + ", the copy of its last save is read instead: " + backup);
+    return json;
+}
+
 }  // namespace
 
 std::string FilePath(std::string_view folderName, std::string_view fileName) {
@@ -94,6 +118,9 @@ void SaveText(const std::string& path, std::string_view json) {
     const bool ok = MakeFolderOf(path) && eng::File::WriteAllText(path, ascii);
     if (ok) {
         eng::Log::Info("Save data to: " + path);
+        // A second whole copy, for a file later cut or damaged from outside
+        // (File reports a copy that cannot be written).
+        eng::File::WriteAllText(BackupPath(path), ascii);
         return;
     }
     eng::Log::Error("Failed to save data to: " + path);
@@ -116,19 +143,15 @@ std::optional<eng::Json> LoadObject(const std::string& path) {
     if (!bytes) {
         eng::Log::Warning("Failed to load data from: " + path);
         eng::Log::Warning("Error: " + Reason());
-        return std::nullopt;
+        return LoadBackup(path);
     }
     eng::Log::Info("<color=green>Loaded all data from: </color>" + path);
-    if (bytes->empty()) return std::nullopt;
+    if (bytes->empty()) return LoadBackup(path);
 
-    std::string text;
-    text.reserve(bytes->size());
-    for (uint8_t b : *bytes) text += b < 0x80 ? static_cast<char>(b) : '?';
-
-    auto json = eng::ParseJson(text, path);
+    auto json = eng::ParseJson(AsciiText(*bytes), path);
     if (!json || !json->is_object()) {
         KeepAside(path);
-        return std::nullopt;
+        return LoadBackup(path);
     }
     return json;
 }

@@ -4,11 +4,13 @@
 // 7-bit ASCII (a character outside ASCII is stored as "?").
 //
 // Saving replaces the file atomically, so a kill in the middle of a save
-// leaves the previous file whole. Loading gives none when there is nothing
-// usable to read; text that is not a JSON object is moved aside (the file
+// leaves the previous file whole, and then writes the same text to
+// "<file>.txt.bak". Text that is not a JSON object is moved aside (the file
 // name plus ".unreadable-" and the UTC time, "-<n>" added when that name is
 // taken) so it is neither lost nor read again, and a later damaged file
-// never replaces an earlier one. Members
+// never replaces an earlier one. A file missing, empty, cut or damaged from
+// outside is read from that copy of its last save instead, with a console
+// line; loading gives none when neither gives a JSON object. Members
 // missing from the text, or of the wrong kind, keep the record's defaults;
 // those of the wrong kind are named on the console.
 #include <optional>
@@ -27,8 +29,8 @@ void SaveText(const std::string& path, std::string_view json);
 // Whether the file at `path` can be saved now: its folder is made when
 // missing and must take a new file (the reason is then File::LastError()).
 bool CanSave(const std::string& path);
-// Reads and parses; none (with console lines) when missing, unreadable or
-// not a JSON object.
+// Reads and parses, falling back to the copy of the last save; none (with
+// console lines) when neither is there and a JSON object.
 std::optional<eng::Json> LoadObject(const std::string& path);
 // One console line naming the members that kept their defaults because the
 // file gave them a value of the wrong kind; nothing when there are none.

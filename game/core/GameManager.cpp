@@ -26,6 +26,7 @@
 #include "game/ui/UIMainMenu.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/core/VeltraSdkManager.h"
+#include "sdk/remoteconfig/RemoteIntAtLeast.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void GameManager::CallStart() {
         MergeRemoteJson(remote.GetRemoteString("time_game_play", ""), self->TimeGamePlay);
         self->remote_unlock_level = remote.GetRemoteInt("remote_unlock_level", 0);
         self->win_reward_sticker = remote.GetRemoteInt("win_reward_sticker", 30);
-        self->level_unlock_winstreak = remote.GetRemoteInt("level_unlock_winstreak", 5);
+        self->level_unlock_winstreak = Veltra::GetRemoteIntAtLeast(remote, "level_unlock_winstreak", 0, 5);
         CorVeltraTracking::SetDAYPLAYED();
         CorVeltraTracking::SetRRDay();
         MergeRemoteJson(remote.GetRemoteString("level_time_play_show_ad_break", ""), self->AdBreak);

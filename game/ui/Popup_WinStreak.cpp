@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,15 +35,21 @@ void SetShown(const eng::Component* c, bool shown) {
 
 }  // namespace
 
-void Popup_WinStreak::ParseStages(const std::string& text, int& s1, int& s2, int& s3) {
+bool Popup_WinStreak::ParseStages(const std::string& text, int& s1, int& s2, int& s3) {
     int* stages[3] = {&s1, &s2, &s3};
     std::string_view rest = text;
+    bool whole = true;
     for (int i = 0; i < 3; ++i) {
         const size_t comma = rest.find(',');
-        ParseInt(rest.substr(0, comma), *stages[i]);
+        int value = 0;
+        if (ParseInt(rest.substr(0, comma), value) && value >= 0)
+            *stages[i] = value;
+        else
+            whole = false;
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
+    return whole || text.empty();
 }
 
 void Popup_WinStreak::Start() {
@@ -50,8 +57,17 @@ void Popup_WinStreak::Start() {
 }
 
 void Popup_WinStreak::CallStart() {
-    ParseStages(Veltra::VeltraFirebase::remote.GetRemoteString("winstreak_time_stages", "10,15,20"), stage1, stage2,
-                stage3);
+    static constexpr const char* kDefaultStages = "10,15,20";
+    const std::string text = Veltra::VeltraFirebase::remote.GetRemoteString("winstreak_time_stages", kDefaultStages);
+    if (!ParseStages(text, stage1, stage2, stage3)) {
+        // Read at every opening: said once for each text.
+        static std::string reported;
+        if (text != reported)
+            eng::Log::Warning("Remote config: the value \"" + text +
+                              "\" of winstreak_time_stages has parts that are not whole seconds of 0 or more; "
+                              "those stages keep what they had (the default is \"" + kDefaultStages + "\")");
+        reported = text;
+    }
     const eng::Ref<eng::Text> slots[3] = {txtSlot1, txtSlot2, txtSlot3};
     const int values[3] = {stage1, stage2, stage3};
     for (int i = 0; i < 3; ++i)

@@ -34,8 +34,10 @@ public:
     int stage1 = 10, stage2 = 15, stage3 = 20;
 
     // The first three comma-separated parts of `text` as the three stages,
-    // each on its own: a missing or malformed part leaves its stage.
-    static void ParseStages(const std::string& text, int& stage1, int& stage2, int& stage3);
+    // each on its own: a missing or malformed part leaves its stage, and so
+    // does a negative one (no bonus takes time away). False when a part
+    // given was malformed or negative.
+    static bool ParseStages(const std::string& text, int& stage1, int& stage2, int& stage3);
 
     void CallStart();
     void Start() override;

@@ -14,6 +14,7 @@
 #include "sdk/analytics/VeltraLogAdEvents.h"
 #include "sdk/core/FuncExtensions.h"
 #include "sdk/core/VeltraSdkHelper.h"
+#include "sdk/remoteconfig/RemoteIntAtLeast.h"
 #include "sdk/core/VeltraSdkManager.h"
 #include "sdk/core/VeltraSdkUtils.h"
 #include "sdk/remoteconfig/RemoteJson.h"
@@ -513,7 +514,7 @@ void VeltraAds::OnApplicationFocus(bool hasFocus) {
     if (VeltraFirebase::remote.GetRemoteBool("turn_off_focus_ads", false)) return;
     const float away = eng::Time::realtimeSinceStartup() - lastTimeLostFocus;
     if (VeltraFirebase::FirebaseRemoteReady &&
-        away > static_cast<float>(VeltraFirebase::remote.GetRemoteInt("seconds_to_dispose_ads", 999999))) {
+        away > static_cast<float>(GetRemoteIntAtLeast(VeltraFirebase::remote, "seconds_to_dispose_ads", 0, 999999))) {
         ClearAds();
         return;
     }

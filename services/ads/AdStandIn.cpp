@@ -1,9 +1,12 @@
 #include "services/ads/AdStandIn.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
@@ -29,8 +32,33 @@ std::string Text(const eng::Json& json, const char* key, const std::string& fall
     return it != json.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-double Clamped(const eng::Json& json, const char* key, double fallback, double lo, double hi) {
-    return std::clamp(Number(json, key, fallback), lo, hi);
+namespace {
+
+std::string NumberText(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return std::string(buf, end);
+}
+
+}  // namespace
+
+double InRange(const eng::Json& json, const char* key, double fallback, double lo, double hi) {
+    auto it = json.find(key);
+    if (it == json.end()) return fallback;
+    std::string why;
+    if (!it->is_number()) {
+        why = "not a number";
+    } else {
+        const double v = it->get<double>();
+        if (std::isfinite(v) && v >= lo && v <= hi) return v;
+        why = "outside " + NumberText(lo) + " to " + NumberText(hi);
+    }
+    std::string value = eng::DumpJson(*it);
+    if (value.size() > 40) value = value.substr(0, 40) + "...";
+    eng::Log::Warning(std::string("Ads settings: \"") + key + "\" is " + value + ", " + why + "; its default " +
+                      NumberText(fallback) + " is used");
+    return fallback;
 }
 
 bool NextLoadFills(double fill, long& answered) {

@@ -18,9 +18,12 @@ namespace svc::adstandin {
 double Number(const eng::Json& json, const char* key, double fallback);
 bool Flag(const eng::Json& json, const char* key, bool fallback);
 std::string Text(const eng::Json& json, const char* key, const std::string& fallback);
-// A number of the file held to a range: a share beyond 0..1 or a negative
-// time would make the network answer in ways no real one can.
-double Clamped(const eng::Json& json, const char* key, double fallback, double lo, double hi);
+// A number of the file that must lie in lo..hi: a share beyond 0..1 or a
+// negative time would make the network answer in ways no real one can. A
+// member outside the range, not finite or not a number at all gives
+// `fallback`, with one console line naming the key, the value and the
+// default; a missing member gives it silently.
+double InRange(const eng::Json& json, const char* key, double fallback, double lo, double hi);
 
 // The format members every network's settings have (fill, latency,
 // showSeconds, showFails, errorCode, errorMessage, refreshSeconds), read
@@ -29,13 +32,13 @@ template <class FormatSettings>
 bool ReadSharedFormatMembers(const eng::Json& json, FormatSettings& f) {
     if (!json.is_object()) return false;
     constexpr double kDay = 86400;
-    f.fill = Clamped(json, "fill", f.fill, 0, 1);
-    f.latency = Clamped(json, "latency", f.latency, 0, kDay);
-    f.showSeconds = Clamped(json, "showSeconds", f.showSeconds, 0, kDay);
+    f.fill = InRange(json, "fill", f.fill, 0, 1);
+    f.latency = InRange(json, "latency", f.latency, 0, kDay);
+    f.showSeconds = InRange(json, "showSeconds", f.showSeconds, 0, kDay);
     f.showFails = Flag(json, "showFails", f.showFails);
-    f.errorCode = static_cast<int>(Clamped(json, "errorCode", f.errorCode, -1e9, 1e9));
+    f.errorCode = static_cast<int>(InRange(json, "errorCode", f.errorCode, -1e9, 1e9));
     f.errorMessage = Text(json, "errorMessage", f.errorMessage);
-    f.refreshSeconds = Clamped(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
+    f.refreshSeconds = InRange(json, "refreshSeconds", f.refreshSeconds, 0, kDay);
     return true;
 }
 
@@ -47,9 +50,9 @@ template <class Settings, class Format, std::size_t N, class ReadFormat>
 void ReadSharedNetworkMembers(const eng::Json& network, Settings& settings, const Format (&formats)[N],
                               ReadFormat readFormat) {
     settings.starts = Flag(network, "start", settings.starts);
-    settings.startLatency = Clamped(network, "startLatency", settings.startLatency, 0, 86400);
+    settings.startLatency = InRange(network, "startLatency", settings.startLatency, 0, 86400);
     settings.panels = Flag(network, "panels", settings.panels);
-    settings.density = static_cast<float>(Clamped(network, "density", settings.density, 0.1, 10));
+    settings.density = static_cast<float>(InRange(network, "density", settings.density, 0.1, 10));
     typename decltype(settings.formats)::mapped_type common;
     if (auto it = network.find("default"); it != network.end()) common = readFormat(*it, common);
     for (Format f : formats) {

@@ -454,7 +454,7 @@ private:
 AdmobFormatSettings ReadFormat(const eng::Json& json, AdmobFormatSettings f) {
     using namespace adstandin;
     if (!ReadSharedFormatMembers(json, f)) return f;
-    f.valueMicros = static_cast<int64_t>(Clamped(json, "valueMicros", static_cast<double>(f.valueMicros), 0, 1e12));
+    f.valueMicros = static_cast<int64_t>(InRange(json, "valueMicros", static_cast<double>(f.valueMicros), 0, 1e12));
     f.currency = Text(json, "currency", f.currency);
     const std::string precision = Text(json, "precision", std::string(ToString(f.precision)));
     for (AdmobPrecision p : {AdmobPrecision::Unknown, AdmobPrecision::Estimated, AdmobPrecision::PublisherProvided,

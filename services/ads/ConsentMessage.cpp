@@ -7,6 +7,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/JsonRecord.h"
 #include "services/InjectedInstance.h"
+#include "services/ads/AdStandIn.h"
 #include "services/ads/NetworkRun.h"
 #include "services/ads/MaxSdk.h"
 
@@ -105,7 +106,8 @@ ConsentSettings ConsentSettings::FromFile(const std::string& path) {
         if (auto s = StatusFromName(v->get<std::string>()))
             out = *s;
         else
-            eng::Log::Warning(std::string("ConsentMessage: unknown consent status in \"") + key + "\"; ignored");
+            eng::Log::Warning(std::string("ConsentMessage: unknown consent status \"") + v->get<std::string>() +
+                              "\" in \"" + key + "\"; its default \"" + std::string(ToString(out)) + "\" is used");
     };
     auto flag = [&](const char* key, bool& out) {
         auto v = c.find(key);
@@ -117,7 +119,7 @@ ConsentSettings ConsentSettings::FromFile(const std::string& path) {
     flag("formAvailable", settings.formAvailable);
     flag("formLoadFails", settings.formLoadFails);
     flag("formShowFails", settings.formShowFails);
-    if (auto v = c.find("latency"); v != c.end() && v->is_number()) settings.latency = v->get<double>();
+    settings.latency = adstandin::InRange(c, "latency", settings.latency, 0, 86400);
     return settings;
 }
 

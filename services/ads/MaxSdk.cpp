@@ -292,13 +292,13 @@ public:
     }
 };
 
-using adstandin::Clamped;
+using adstandin::InRange;
 using adstandin::Flag;
 using adstandin::Text;
 
 MaxFormatSettings ReadFormat(const eng::Json& json, MaxFormatSettings f) {
     if (!adstandin::ReadSharedFormatMembers(json, f)) return f;
-    f.revenue = Clamped(json, "revenue", f.revenue, 0, 1e6);
+    f.revenue = InRange(json, "revenue", f.revenue, 0, 1e6);
     f.precision = Text(json, "precision", f.precision);
     f.network = Text(json, "network", f.network);
     return f;

@@ -1,7 +1,13 @@
 #include "services/analytics/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <map>
 #include <utility>
 
 #include "engine/core/FrameHooks.h"
@@ -20,11 +26,14 @@ namespace {
 
 struct State {
     bool collection = true;
-    std::vector<AnalyticsRecord> records;
+    std::deque<AnalyticsRecord> records;
+    // The last value of each user property, which outlives the window.
+    std::map<std::string, std::string, std::less<>> properties;
     OutcomeScript instanceIdOutcomes;
     std::string logPath;
     bool fileLogging = true;
-    // The file that could not be written, reported once.
+    // The file that could not be written, reported once until it takes a
+    // line again.
     std::string failedPath;
 };
 
@@ -40,6 +49,41 @@ eng::Json ParameterJson(const AnalyticsParameter& p) {
     pair.push_back(p.name);
     std::visit([&pair](const auto& v) { pair.push_back(v); }, p.value);
     return pair;
+}
+
+// Writes the whole of `text` at the file's end; empty when it did, else what
+// went wrong. The file is opened without waiting, so a named pipe or a device
+// put at the path cannot hold the game, and only a regular file is written.
+// A file that ends inside a line (a run stopped mid-write, a cut file) gets
+// a line break first, so the new line is not glued onto the half one; a write
+// that fails part way is cut back off, so no torn line is left.
+std::string AppendLine(const std::string& path, std::string text) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "not a regular file";
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    std::string problem;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem = "not a regular file";
+    } else {
+        char last = '\n';
+        if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
+        if (last != '\n') text.insert(text.begin(), '\n');
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                problem = n < 0 ? std::strerror(errno) : "nothing was written";
+                break;
+            }
+            done += static_cast<size_t>(n);
+        }
+        if (!problem.empty() && done > 0 && ::ftruncate(fd, st.st_size) != 0)
+            problem += "; a part of the line is left at the end";
+    }
+    ::close(fd);
+    return problem;
 }
 
 void Append(const AnalyticsRecord& r) {
@@ -68,10 +112,9 @@ void Append(const AnalyticsRecord& r) {
             break;
     }
     const std::string path = Analytics::LogPath();
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (out) out << eng::DumpJson(line) << '\n';
-    if (!out) {
-        if (s.failedPath != path) eng::Log::Warning("Analytics: could not append to " + path);
+    std::string problem = AppendLine(path, eng::DumpJson(line) + '\n');
+    if (!problem.empty()) {
+        if (s.failedPath != path) eng::Log::Warning("Analytics: could not append to " + path + ": " + problem);
         s.failedPath = path;
     } else if (s.failedPath == path) {
         s.failedPath.clear();
@@ -83,7 +126,9 @@ void Record(AnalyticsRecord r) {
     // Milliseconds are plenty for reading a log, and keep its lines short.
     r.time = std::round(eng::Time::unscaledTimeAsDouble() * 1000) / 1000;
     Append(r);
-    S().records.push_back(std::move(r));
+    auto& records = S().records;
+    records.push_back(std::move(r));
+    while (records.size() > Analytics::kHeldRecords) records.pop_front();
 }
 
 }  // namespace
@@ -109,6 +154,7 @@ void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
     r.kind = AnalyticsRecord::Kind::UserProperty;
     r.name = std::string(name);
     r.value = std::string(value);
+    S().properties.insert_or_assign(r.name, r.value);
     Record(std::move(r));
 }
 
@@ -129,7 +175,7 @@ void Analytics::GetAnalyticsInstanceIdAsync(std::function<void(TaskOutcome, cons
 
 OutcomeScript& Analytics::InstanceIdOutcomes() { return S().instanceIdOutcomes; }
 
-const std::vector<AnalyticsRecord>& Analytics::Records() { return S().records; }
+const std::deque<AnalyticsRecord>& Analytics::Records() { return S().records; }
 
 std::vector<AnalyticsRecord> Analytics::Events(std::string_view name) {
     std::vector<AnalyticsRecord> out;
@@ -146,10 +192,10 @@ std::vector<std::string> Analytics::EventNames() {
 }
 
 std::optional<std::string> Analytics::UserProperty(std::string_view name) {
-    const auto& records = S().records;
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if (it->kind == AnalyticsRecord::Kind::UserProperty && it->name == name) return it->value;
-    return std::nullopt;
+    const auto& properties = S().properties;
+    auto it = properties.find(name);
+    if (it == properties.end()) return std::nullopt;
+    return it->second;
 }
 
 void Analytics::SetLogPath(std::string path) { S().logPath = std::move(path); }
@@ -164,6 +210,7 @@ void Analytics::SetFileLogging(bool enabled) { S().fileLogging = enabled; }
 void Analytics::ClearRecords() {
     State& s = S();
     s.records.clear();
+    s.properties.clear();
     s.instanceIdOutcomes.Clear();
     s.failedPath.clear();
 }

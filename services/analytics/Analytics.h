@@ -5,8 +5,9 @@
 // id, the collection switch and the app instance id.
 //
 // Every event, user property and user id that reaches it while collection is
-// on is kept in memory for the run (tests read it) and appended as one JSON
-// line to "analytics.jsonl" in the data folder:
+// on is appended as one JSON line to "analytics.jsonl" in the data folder, and
+// the most recent kHeldRecords of the run are kept in memory (tests read
+// them; the file holds them all):
 //
 //   {"utc":"2025-03-01T09:30:00","time":5.1,"type":"event","name":"level_start",
 //    "parameters":[["level","7"],["start_count",3],["vt_ltv_iaa",0.25]]}
@@ -16,7 +17,9 @@
 // "utc" is the wall clock, "time" the engine's real seconds since start-up
 // (to the millisecond).
 // Parameters keep their order and repeats, as the service receives them.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,7 +96,10 @@ public:
     static OutcomeScript& InstanceIdOutcomes();
 
     // ---- what reached the service (this run) ----
-    static const std::vector<AnalyticsRecord>& Records();
+    // At most this many, the most recent, oldest first: a game left running
+    // for hours must not grow with its events.
+    static constexpr size_t kHeldRecords = 1000;
+    static const std::deque<AnalyticsRecord>& Records();
     // The events, oldest first; with a name only those of that name.
     static std::vector<AnalyticsRecord> Events(std::string_view name = {});
     static std::vector<std::string> EventNames();
@@ -104,6 +110,10 @@ public:
     // data folder at each write, and only while the key-value store keeps
     // its values in a file: a run whose saves stay in memory (a test) leaves
     // no log behind unless it names a path. File logging can be switched off.
+    // Only a regular file is written (a named pipe or a device at the path is
+    // refused, never waited on); a line never joins a half line left at the
+    // file's end, and an append that fails is named on the console once and
+    // takes its torn part back out.
     static void SetLogPath(std::string path);
     static std::string LogPath();
     static void SetFileLogging(bool enabled);

@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -408,6 +412,159 @@ INSTANTIATE_TEST_SUITE_P(Damages, PrefsDamageTest,
                          ::testing::Values(Damage{"Garbage", WriteGarbage}, Damage{"ZeroHeader", ZeroTheHeader},
                                            Damage{"DamagedPage", DamageAPage}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each way the store file can be lost under a running game, which still holds
+// every value: the store is written anew, at the next commit or at the end of
+// the run, so the next start has them all.
+void RemoveStore(const std::string& db) { ASSERT_EQ(std::remove(db.c_str()), 0); }
+
+void RemoveStoreAndJournal(const std::string& db) {
+    RemoveStore(db);
+    std::remove((db + "-wal").c_str());
+    std::remove((db + "-shm").c_str());
+}
+
+void WriteOverInPlace(const std::string& db) {
+    const int fd = ::open(db.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    const std::string junk(5000, 'J');
+    ASSERT_EQ(::write(fd, junk.data(), junk.size()), static_cast<ssize_t>(junk.size()));
+    ::close(fd);
+}
+
+void CutToNothing(const std::string& db) { ASSERT_EQ(::truncate(db.c_str(), 0), 0); }
+
+void RemoveTheFolder(const std::string& db) {
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(db).parent_path(), ec);
+    ASSERT_FALSE(ec);
+}
+
+struct LostStore {
+    Damage damage;
+    bool changeAfter;  // a value set after the damage, else only the end of the run
+};
+
+class PrefsLostTest : public PrefsTest, public ::testing::WithParamInterface<LostStore> {
+protected:
+    static void WinLevels(int from, int to) {
+        for (int i = from; i <= to; ++i) PlayerPrefs::SetInt("Level" + std::to_string(i), 3);
+    }
+    static size_t Reports() {
+        size_t n = 0;
+        for (const auto& line : eng::Log::Captured())
+            if (line.text.find("while the game ran") != std::string::npos) ++n;
+        return n;
+    }
+};
+
+TEST_P(PrefsLostTest, AStoreLostWhileTheGameRunsIsWrittenAnewWithEveryValue) {
+    const std::string db = Db();
+    const LostStore& c = GetParam();
+    auto play = [&] {
+        ASSERT_TRUE(PlayerPrefs::Open(db));
+        WinLevels(1, 30);
+        PlayerPrefs::SetString("Name", "Ana");
+        EndFrame();
+        c.damage.apply(db);
+    };
+    if (c.changeAfter) {
+        play();
+        WinLevels(31, 31);
+        EndFrame();
+        EndFrame();
+        PlayerPrefs::Close();
+        EXPECT_EQ(Reports(), 1u) << "one line says what happened";
+    } else {
+        // The run ends as the program does: the quit hooks, then no more.
+        int status = RunInChild([&] {
+            play();
+            eng::FrameHooks::Run(eng::FramePhase::Quit, 0);
+            ::_exit(Reports() == 1 ? 3 : 4);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 3) << "one line says what happened";
+    }
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    for (int i = 1; i <= (c.changeAfter ? 31 : 30); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(i)), 3) << c.damage.name << " level " << i;
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ana");
+    EXPECT_FALSE(HasError("unreadable")) << "the next start finds a whole store";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, PrefsLostTest,
+    ::testing::Values(LostStore{{"Removed", RemoveStore}, true}, LostStore{{"RemovedAtTheEnd", RemoveStore}, false},
+                      LostStore{{"RemovedWithJournal", RemoveStoreAndJournal}, true},
+                      LostStore{{"RemovedWithJournalAtTheEnd", RemoveStoreAndJournal}, false},
+                      LostStore{{"Replaced", WriteGarbage}, true}, LostStore{{"ReplacedAtTheEnd", WriteGarbage}, false},
+                      LostStore{{"WrittenOver", WriteOverInPlace}, true},
+                      LostStore{{"WrittenOverAtTheEnd", WriteOverInPlace}, false},
+                      LostStore{{"Cut", CutToNothing}, true}, LostStore{{"CutAtTheEnd", CutToNothing}, false},
+                      LostStore{{"FolderRemoved", RemoveTheFolder}, true},
+                      LostStore{{"FolderRemovedAtTheEnd", RemoveTheFolder}, false}),
+    [](const auto& info) { return std::string(info.param.damage.name); });
+
+TEST_F(PrefsTest, AStoreWrittenOverIsKeptAsideWhenItIsWrittenAnew) {
+    const std::string db = Db();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    PlayerPrefs::SetInt("Level1", 3);
+    EndFrame();
+    WriteOverInPlace(db);
+    PlayerPrefs::SetInt("Level2", 3);
+    EndFrame();
+    size_t kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal")) {
+            ++kept;
+            EXPECT_EQ(eng::File::ReadAllText(e.path().string()), std::string(5000, 'J'));
+        }
+    }
+    EXPECT_EQ(kept, 1u);
+    EXPECT_EQ(PlayerPrefs::PendingChanges(), 0u);
+}
+
+// A folder this deep opens for every other file; the store's database takes
+// a full path only up to its file layer's limit, and one longer is named so.
+TEST_F(PrefsTest, AStorePathTooLongForTheDatabaseIsRefusedByNameAndOneJustShorterOpens) {
+    const size_t limit = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    ASSERT_GT(limit, 100u);
+    // The full path of the store at `length` characters, in folders of at
+    // most 100 characters each.
+    auto pathOf = [&](size_t length) {
+        const std::string file = "/prefs.sqlite";
+        std::string path = dir.path();
+        size_t room = length - path.size() - file.size();  // taken by "/ddd..." folders
+        while (room > 0) {
+            size_t n = std::min<size_t>(room, 101);
+            if (room - n == 1) --n;  // no folder without a name
+            path += "/" + std::string(n - 1, 'd');
+            room -= n;
+        }
+        return path + file;
+    };
+    const size_t most = limit - std::string("-journal").size();
+    const std::string fits = pathOf(most), tooLong = pathOf(most + 1), veryLong = pathOf(4000);
+    ASSERT_EQ(fits.size(), most);
+    ASSERT_EQ(tooLong.size(), most + 1);
+
+    ASSERT_TRUE(PlayerPrefs::Open(fits)) << "the longest path the store takes";
+    PlayerPrefs::SetInt("Level1", 3);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(fits));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1"), 3);
+
+    for (const std::string& path : {tooLong, veryLong}) {
+        EXPECT_FALSE(PlayerPrefs::Open(path));
+        EXPECT_TRUE(HasError("cannot open " + path + ": its full path has " + std::to_string(path.size()) +
+                             " characters and the store takes at most " + std::to_string(most) +
+                             "; choose a data folder with a shorter path"));
+        EXPECT_FALSE(HasError("unable to open database file"));
+        EXPECT_FALSE(PlayerPrefs::IsPersistent());
+    }
+}
 
 TEST_F(PrefsTest, AStoreThatCannotBeOpenedFallsBackToMemoryWithoutTouchingIt) {
     // The store path is a folder: nothing can be opened there and nothing

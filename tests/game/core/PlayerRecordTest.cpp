@@ -260,6 +260,61 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"Binary", std::string("\x00\xff\xfe\x01", 4)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A save is written whole and renamed, so only damage from outside cuts the
+// record; the copy of the last save beside it keeps the player's progress.
+struct DamagedRecordCase {
+    const char* name;
+    void (*apply)(const std::string& path);
+    bool keptAside;  // the damaged text is moved aside
+};
+
+class DamagedRecordTest : public PlayerRecordTest, public ::testing::WithParamInterface<DamagedRecordCase> {};
+
+TEST_P(DamagedRecordTest, FallsBackToTheCopyOfTheLastSave) {
+    manager_->LoadingDataConfig();
+    GameConfig::Data.Coin = 777;
+    GameConfig::Data.Name = "Mai";
+    GameConfig::Data.CurrentLevel = 12;
+    manager_->SaveData();
+    ASSERT_GT(ReadFile(RecordPath()).size(), 200u);
+    GetParam().apply(RecordPath());
+
+    GameConfig::Data = DataConfig{};
+    manager_->LoadingDataConfig();
+    EXPECT_EQ(GameConfig::Data.Coin, 777);
+    EXPECT_EQ(GameConfig::Data.Name, "Mai");
+    EXPECT_EQ(GameConfig::Data.CurrentLevel, 12);
+    EXPECT_TRUE(rt.LogContains("No usable data in: " + RecordPath() +
+                               ", the copy of its last save is read instead: " + RecordPath() + ".bak"));
+    EXPECT_EQ(fs::exists(RecordPath() + ".unreadable-20240310-120000"), GetParam().keptAside);
+
+    manager_->SaveData();  // the record is whole again
+    auto again = CustomFile<DataConfig>::Load("Config", "DataConfig");
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->Coin, 777);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedRecordTest,
+    ::testing::Values(
+        DamagedRecordCase{"CutShort", [](const std::string& p) { ASSERT_EQ(::truncate(p.c_str(), 200), 0); }, true},
+        DamagedRecordCase{"CutToNothing", [](const std::string& p) { ASSERT_EQ(::truncate(p.c_str(), 0), 0); }, false},
+        DamagedRecordCase{"Removed", [](const std::string& p) { ASSERT_TRUE(fs::remove(p)); }, false},
+        DamagedRecordCase{"WrittenOver", [](const std::string& p) { WriteFile(p, std::string(300, '\0')); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerRecordTest, ADamagedCopyOfTheLastSaveGivesAFreshRecord) {
+    manager_->LoadingDataConfig();
+    GameConfig::Data.Coin = 777;
+    manager_->SaveData();
+    WriteFile(RecordPath(), "{\"Coin\":7");
+    WriteFile(RecordPath() + ".bak", "{\"Coin\":77");
+    manager_->LoadingDataConfig();
+    EXPECT_EQ(GameConfig::Data.Coin, 0);
+    EXPECT_EQ(GameConfig::Data.Name, "PLAYER");
+    EXPECT_FALSE(rt.LogContains("the copy of its last save is read instead"));
+}
+
 TEST_F(PlayerRecordTest, EveryUnreadableRecordIsKeptAsideUnderItsOwnName) {
     // Two damaged files within one second, then one a day later.
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -330,9 +385,11 @@ TEST_F(PlayerRecordTest, FailedWriteLeavesThePreviousFileWholeAndLogsTwoErrors) 
         errorLine |= line.level == eng::LogLevel::Error && line.text.rfind("Error ", 0) == 0;
     EXPECT_TRUE(errorLine);
     EXPECT_EQ(ReadFile(RecordPath()), before);
+    EXPECT_EQ(ReadFile(RecordPath() + ".bak"), before) << "the copy of the last save is not replaced either";
     EXPECT_EQ(GameConfig::Data.CountWinStreak, 9);  // the record in memory is unchanged
     for (const auto& entry : fs::directory_iterator(folder_ + "/data/Config"))
-        EXPECT_EQ(entry.path().filename(), "DataConfig.txt") << "left behind: " << entry.path();
+        EXPECT_TRUE(entry.path().filename() == "DataConfig.txt" || entry.path().filename() == "DataConfig.txt.bak")
+            << "left behind: " << entry.path();
 }
 
 TEST_F(PlayerRecordTest, SaveBeforeTheBootLoadLeavesTheStoredRecordAlone) {

@@ -324,23 +324,26 @@ TEST_F(WinPopup, NextLevelIsEnteredThroughTheWipeAndPlaysWithTheHudCounting) {
 struct StagesCase {
     const char* text;
     int s1, s2, s3;
+    bool whole;  // every part given is whole seconds, 0 or more
 };
 class Stages : public ::testing::TestWithParam<StagesCase> {};
 
 TEST_P(Stages, EachPartOnItsOwn) {
     int s1 = 10, s2 = 15, s3 = 20;
-    Popup_WinStreak::ParseStages(GetParam().text, s1, s2, s3);
+    EXPECT_EQ(Popup_WinStreak::ParseStages(GetParam().text, s1, s2, s3), GetParam().whole);
     EXPECT_EQ(s1, GetParam().s1);
     EXPECT_EQ(s2, GetParam().s2);
     EXPECT_EQ(s3, GetParam().s3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Stages,
-                         ::testing::Values(StagesCase{"10,15,20", 10, 15, 20}, StagesCase{"30,x,25", 30, 15, 25},
-                                           StagesCase{"30,abc", 30, 15, 20}, StagesCase{"", 10, 15, 20},
-                                           StagesCase{"5", 5, 15, 20}, StagesCase{"1,2,3,4", 1, 2, 3},
-                                           StagesCase{" 7 , 8 ,9", 7, 8, 9}, StagesCase{"1.5,2,3", 10, 2, 3},
-                                           StagesCase{"12a,,40", 10, 15, 40}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Stages,
+    ::testing::Values(StagesCase{"10,15,20", 10, 15, 20, true}, StagesCase{"30,x,25", 30, 15, 25, false},
+                      StagesCase{"30,abc", 30, 15, 20, false}, StagesCase{"", 10, 15, 20, true},
+                      StagesCase{"5", 5, 15, 20, true}, StagesCase{"1,2,3,4", 1, 2, 3, true},
+                      StagesCase{" 7 , 8 ,9", 7, 8, 9, true}, StagesCase{"1.5,2,3", 10, 2, 3, false},
+                      StagesCase{"12a,,40", 10, 15, 40, false}, StagesCase{"a,b,-3", 10, 15, 20, false},
+                      StagesCase{"0,-1,2", 0, 15, 2, false}));
 
 struct StreakShowCase {
     int count;

@@ -49,10 +49,10 @@ protected:
     std::unique_ptr<eng::test::TestRuntime> rt;
 };
 
-TEST_F(AdmobSdkTest, TheSettingsMemberSetsTheAnswersAndHoldsNumbersToWhatANetworkCanAnswer) {
+TEST_F(AdmobSdkTest, TheSettingsMemberSetsTheAnswersAndNumbersNoNetworkCanAnswerKeepTheirDefault) {
     Write(R"({"admob": {"startLatency": 2, "density": 0,
                         "default": {"latency": 0.5, "valueMicros": 2500, "precision": "Precise"},
-                        "rewarded": {"fill": 7, "showSeconds": -4, "currency": "EUR"}}})");
+                        "rewarded": {"fill": 7, "showSeconds": -4, "currency": "EUR", "valueMicros": -5}}})");
     bool started = false;
     svc::AdmobSdkInstance().Initialize([&] { started = true; });
     const svc::AdmobSettings& s = svc::AdmobSdk::Settings();
@@ -61,9 +61,13 @@ TEST_F(AdmobSdkTest, TheSettingsMemberSetsTheAnswersAndHoldsNumbersToWhatANetwor
     EXPECT_DOUBLE_EQ(s.Format(svc::AdmobFormat::Banner).latency, 0.5);
     EXPECT_EQ(s.Format(svc::AdmobFormat::Banner).valueMicros, 2500);
     EXPECT_EQ(s.Format(svc::AdmobFormat::Banner).precision, svc::AdmobPrecision::Precise);
+    EXPECT_FLOAT_EQ(s.density, svc::AdmobSettings{}.density);
     EXPECT_DOUBLE_EQ(s.Format(svc::AdmobFormat::Rewarded).fill, 1);
-    EXPECT_DOUBLE_EQ(s.Format(svc::AdmobFormat::Rewarded).showSeconds, 0);
+    EXPECT_DOUBLE_EQ(s.Format(svc::AdmobFormat::Rewarded).showSeconds, svc::AdmobFormatSettings{}.showSeconds);
+    EXPECT_EQ(s.Format(svc::AdmobFormat::Rewarded).valueMicros, 2500) << "the value of \"default\"";
     EXPECT_EQ(s.Format(svc::AdmobFormat::Rewarded).currency, "EUR");
+    EXPECT_TRUE(rt->LogContains(R"(Ads settings: "valueMicros" is -5, outside 0 to 1000000000000; its default 2500 is used)"));
+    EXPECT_TRUE(rt->LogContains(R"(Ads settings: "showSeconds" is -4, outside 0 to 86400; its default 3 is used)"));
     rt->StepSeconds(1.5f);
     EXPECT_FALSE(started);
     rt->StepSeconds(1);

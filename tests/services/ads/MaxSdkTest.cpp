@@ -59,21 +59,60 @@ TEST_F(MaxSdkTest, TheSettingsFileSetsTheAnswersPerFormatOverTheDefault) {
     EXPECT_EQ(svc::ConsentMessage::Settings().formResult, svc::ConsentStatus::Required);
 }
 
-TEST_F(MaxSdkTest, NumbersOutsideWhatANetworkCanAnswerAreHeldToTheirRange) {
+size_t LinesWith(const eng::test::TestRuntime& rt, const std::string& text) {
+    size_t n = 0;
+    for (const auto& l : rt.LogLines())
+        if (l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+// A number no network can answer with is no setting at all: the member's
+// default answers, and one line names the member, its value and the default.
+TEST_F(MaxSdkTest, NumbersOutsideWhatANetworkCanAnswerGiveTheirDefaultWithOneLineEach) {
     Write(R"({"max": {"startLatency": -3, "density": 0,
                       "default": {"fill": 7, "latency": -1, "showSeconds": -2, "refreshSeconds": -5,
-                                  "revenue": -0.5, "errorCode": 1e300}}})");
+                                  "revenue": -0.5, "errorCode": 1e300},
+                      "interstitial": {"fill": 1e308, "latency": "NaN"},
+                      "rewarded": {"fill": 0.25}},
+              "consent": {"latency": -4, "status": "maybe"}})");
     Start();
     const svc::MaxSettings& s = svc::MaxSdk::Settings();
-    const svc::MaxFormatSettings& f = s.Format(svc::MaxAdFormat::Interstitial);
-    EXPECT_DOUBLE_EQ(s.startLatency, 0);
-    EXPECT_GT(s.density, 0) << "banner sizes divide by it";
-    EXPECT_DOUBLE_EQ(f.fill, 1);
-    EXPECT_DOUBLE_EQ(f.latency, 0);
-    EXPECT_DOUBLE_EQ(f.showSeconds, 0);
-    EXPECT_DOUBLE_EQ(f.refreshSeconds, 0);
-    EXPECT_DOUBLE_EQ(f.revenue, 0);
-    EXPECT_EQ(f.errorCode, 1000000000) << "a code too large for an int is held, not overflowed";
+    const svc::MaxSettings defaults;
+    const svc::MaxFormatSettings& d = defaults.Format(svc::MaxAdFormat::Interstitial);
+    EXPECT_DOUBLE_EQ(s.startLatency, defaults.startLatency);
+    EXPECT_FLOAT_EQ(s.density, defaults.density);
+    for (svc::MaxAdFormat format : {svc::MaxAdFormat::Interstitial, svc::MaxAdFormat::Banner}) {
+        const svc::MaxFormatSettings& f = s.Format(format);
+        EXPECT_DOUBLE_EQ(f.fill, d.fill);
+        EXPECT_DOUBLE_EQ(f.latency, d.latency);
+        EXPECT_DOUBLE_EQ(f.showSeconds, d.showSeconds);
+        EXPECT_DOUBLE_EQ(f.refreshSeconds, d.refreshSeconds);
+        EXPECT_DOUBLE_EQ(f.revenue, d.revenue);
+        EXPECT_EQ(f.errorCode, d.errorCode);
+    }
+    EXPECT_DOUBLE_EQ(s.Format(svc::MaxAdFormat::Rewarded).fill, 0.25) << "a value in range is used";
+
+    for (const std::string line : {
+             R"(Ads settings: "startLatency" is -3, outside 0 to 86400; its default 0.5 is used)",
+             R"(Ads settings: "density" is 0, outside 0.1 to 10; its default 2 is used)",
+             R"(Ads settings: "fill" is 7, outside 0 to 1; its default 1 is used)",
+             R"(Ads settings: "latency" is -1, outside 0 to 86400; its default 1 is used)",
+             R"(Ads settings: "showSeconds" is -2, outside 0 to 86400; its default 3 is used)",
+             R"(Ads settings: "refreshSeconds" is -5, outside 0 to 86400; its default 30 is used)",
+             R"(Ads settings: "revenue" is -0.5, outside 0 to 1000000; its default 0.0015 is used)",
+             R"(Ads settings: "errorCode" is 1e+300, outside -1000000000 to 1000000000; its default 204 is used)",
+             R"(Ads settings: "fill" is 1e+308, outside 0 to 1; its default 1 is used)",
+             R"(Ads settings: "latency" is "NaN", not a number; its default 1 is used)",
+         })
+        EXPECT_EQ(LinesWith(*rt, line), 1u) << line;
+
+    svc::ConsentMessageInstance().RequestConsentInfoUpdate(svc::ConsentRequestParameters{}, {});
+    const svc::ConsentSettings consentDefaults;
+    EXPECT_DOUBLE_EQ(svc::ConsentMessage::Settings().latency, consentDefaults.latency);
+    EXPECT_EQ(svc::ConsentMessage::Settings().status, consentDefaults.status);
+    EXPECT_EQ(LinesWith(*rt, R"(Ads settings: "latency" is -4, outside 0 to 86400; its default 0.2 is used)"), 1u);
+    EXPECT_EQ(LinesWith(*rt, R"(ConsentMessage: unknown consent status "maybe" in "status"; its default "not_required" is used)"),
+              1u);
 }
 
 TEST_F(MaxSdkTest, AHalfFillAnswersEverySecondLoad) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -131,6 +136,87 @@ TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsReportedOnceAndMemoryStillKeepsT
         if (l.text.find("could not append") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1u);
     EXPECT_EQ(Analytics::Records().size(), 2u);
+}
+
+size_t CountLines(const eng::test::TestRuntime& rt, std::string_view fragment) {
+    size_t n = 0;
+    for (const auto& l : rt.LogLines())
+        if (l.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(AnalyticsTest, ANamedPipeAtTheLogIsRefusedWithoutWaitingForAReader) {
+    const std::string path = folder.PathOf("analytics.jsonl");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    // Waiting on the pipe would hold the test for good: the alarm ends it.
+    ::alarm(20);
+    Analytics::LogEvent("app_loading");
+    Analytics::LogEvent("level_start");
+    ::alarm(0);
+    EXPECT_EQ(CountLines(rt, "could not append to " + path + ": not a regular file"), 1u);
+    EXPECT_EQ(Analytics::Records().size(), 2u);
+}
+
+TEST_F(AnalyticsTest, ALineIsNeverGluedOntoAHalfLineAtTheEnd) {
+    const std::string path = folder.PathOf("analytics.jsonl");
+    const std::string whole = R"({"utc":"2025-03-01T09:00:00","time":1,"type":"event","name":"a","parameters":[]})";
+    const std::string half = R"({"utc":"2025-03-01T09:00:01","time":2,"ty)";
+    ASSERT_TRUE(eng::File::WriteAllText(path, whole + "\n" + half));
+    Analytics::LogEvent("level_start");
+    Analytics::LogEvent("level_end");
+
+    auto text = eng::File::ReadAllText(path);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->starts_with(whole + "\n" + half + "\n{")) << *text;
+    auto lines = LogLines(path);  // the half line does not read; every other does
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1]["name"], "level_start");
+    EXPECT_EQ(lines[2]["name"], "level_end");
+}
+
+// The file size limit makes writes fail part way, as a full disk does.
+TEST_F(AnalyticsTest, AFailedAppendIsNamedOnceAndLeavesNoTornLine) {
+    const std::string path = folder.PathOf("analytics.jsonl");
+    std::string before;
+    for (int i = 0; i < 2000; ++i) before += R"({"utc":"2025-03-01T09:00:00","time":1,"type":"user_id","value":"u"})" "\n";
+    ASSERT_TRUE(eng::File::WriteAllText(path, before));
+
+    struct rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = before.size() + 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Analytics::LogEvent("level_start");
+    Analytics::LogEvent("level_end");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(CountLines(rt, "could not append to " + path + ": " + std::strerror(EFBIG)), 1u);
+    EXPECT_EQ(eng::File::ReadAllText(path), before) << "the torn part is taken back out";
+    EXPECT_EQ(Analytics::Records().size(), 2u);
+
+    Analytics::LogEvent("level_win");
+    auto lines = LogLines(path);
+    ASSERT_EQ(lines.size(), 2001u);
+    EXPECT_EQ(lines.back()["name"], "level_win");
+}
+
+// About 1,300 events an hour reach the stand-in from a level left running.
+TEST_F(AnalyticsTest, HoursOfEventsKeepOnlyARecentWindowInMemoryAndAllOfThemInTheFile) {
+    constexpr int kHours = 3, kPerHour = 1300;
+    for (int i = 0; i < kHours * kPerHour; ++i) {
+        Analytics::LogEvent("level_start", std::vector<AnalyticsParameter>{{"n", int64_t{i}}});
+        if (i % kPerHour == 0) Analytics::SetUserProperty("hour", std::to_string(i / kPerHour));
+        if (i == kPerHour) {
+            EXPECT_EQ(Analytics::Records().size(), Analytics::kHeldRecords) << "within the first hour";
+        }
+    }
+    const auto& held = Analytics::Records();
+    EXPECT_EQ(held.size(), Analytics::kHeldRecords);
+    EXPECT_EQ(std::get<int64_t>(held.back().parameters.at(0).value), kHours * kPerHour - 1);
+    EXPECT_EQ(Analytics::UserProperty("hour"), "2");
+    EXPECT_EQ(LogLines(folder.PathOf("analytics.jsonl")).size(), static_cast<size_t>(kHours * kPerHour + kHours));
 }
 
 TEST_F(AnalyticsTest, TheRecordsOfOneRunAreGoneAtTheNextButTheFileGrows) {
