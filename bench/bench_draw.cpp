@@ -29,11 +29,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/PointerView.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/input/IPointerHandler.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/boot/BootScene.h"
 #include "game/core/GameManager.h"
-#include "game/core/TouchSpriteRenderer.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/RegisterAllScenes.h"
 #include "services/analytics/Analytics.h"
@@ -49,24 +49,23 @@ struct Figures {
     double dragMedian = 0, dragWorst = 0;
 };
 
-// The scene's first touchable item: the first enabled touch bridge on an
-// active object, in the order of the scene's objects; none when the scene
-// has none.
-TouchSpriteRenderer* FirstTouchable() {
+// The scene's first touchable item: the first object, in the order of the
+// scene's objects, with an enabled 2D collider and a component that takes
+// the pointer through it (a touch bridge or a script of its own); none when
+// the scene has none.
+eng::Collider2D* FirstTouchable() {
     eng::Scene* scene = eng::SceneManager::GetActiveScene();
     if (!scene) return nullptr;
     for (eng::GameObject* root : scene->GetRootGameObjects())
-        for (TouchSpriteRenderer* touch : root->GetComponentsInChildren<TouchSpriteRenderer>())
-            if (touch->enabled()) return touch;
+        for (eng::Collider2D* collider : root->GetComponentsInChildren<eng::Collider2D>())
+            if (collider->enabled())
+                for (eng::IPointerHandler* handler : collider->GetComponents<eng::IPointerHandler>())
+                    if (auto* c = dynamic_cast<eng::Component*>(handler); c && c->enabled()) return collider;
     return nullptr;
 }
 
-// The screen point of the centre of the item's collider (its position when
-// the collider is off).
-eng::Vector2 ScreenPointOf(const TouchSpriteRenderer& touch) {
-    const eng::BoxCollider2D* box = touch.GetBox();
-    const eng::Vector3 at = box && box->enabled() ? box->bounds().center : touch.transform()->position();
-    return eng::Vector2(eng::PointerView::WorldToScreen(at));
+eng::Vector2 ScreenPointOf(const eng::Collider2D& collider) {
+    return eng::Vector2(eng::PointerView::WorldToScreen(collider.bounds().center));
 }
 
 // Where the finger is on frame i of n: from the item to the far corner of
@@ -147,7 +146,8 @@ int main(int argc, char** argv) {
         // lifts at the end.
         std::vector<double> dragged(static_cast<size_t>(draws));
         long long dragRedrawn = 0;
-        TouchSpriteRenderer* touch = FirstTouchable();
+        eng::Collider2D* touch = FirstTouchable();
+        const std::string touched = touch ? touch->gameObject()->name : "nothing";
         const eng::Ref<eng::Transform> moved(touch ? touch->transform() : nullptr);
         const std::optional<eng::Vector2> item =
             touch ? std::optional<eng::Vector2>(ScreenPointOf(*touch)) : std::nullopt;
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
                     "%5.1f%% redrawn | dragging %s (moved %.1f): median %7.3f ms  worst %7.3f ms, %5.1f%% redrawn  "
                     "(%d items, %d through the CPU, %d texts)\n",
                     scene.c_str(), f.median, f.worst, Median(played), *std::max_element(played.begin(), played.end()),
-                    100.0 * static_cast<double>(redrawn) / screen, touch ? touch->gameObject()->name.c_str() : "nothing",
+                    100.0 * static_cast<double>(redrawn) / screen, touched.c_str(),
                     farthest, f.dragMedian, f.dragWorst, 100.0 * static_cast<double>(dragRedrawn) / screen, host->drawnItems(),
                     host->cpuDrawnItems(), host->drawnTexts());
         std::fflush(stdout);
