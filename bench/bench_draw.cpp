@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,14 +148,13 @@ int main(int argc, char** argv) {
         eng::Collider2D* touch = FirstTouchable();
         const std::string touched = touch ? touch->gameObject()->name : "nothing";
         const eng::Ref<eng::Transform> moved(touch ? touch->transform() : nullptr);
-        const std::optional<eng::Vector2> item =
-            touch ? std::optional<eng::Vector2>(ScreenPointOf(*touch)) : std::nullopt;
+        const eng::Vector2 item = touch ? ScreenPointOf(*touch) : eng::Vector2();
         const eng::Vector3 before = moved ? moved->position() : eng::Vector3();
         float farthest = 0;  // how far the item went, in world units
         const float w = static_cast<float>(settings.width), h = static_cast<float>(settings.height);
         for (int i = 0; i < draws; ++i) {
-            if (item) {
-                const eng::Vector2 p = DragPoint(*item, i, draws, w, h);
+            if (touch) {
+                const eng::Vector2 p = DragPoint(item, i, draws, w, h);
                 if (i == 0) eng::InputFeed::MouseDown(p);
                 else if (i == draws - 1) eng::InputFeed::MouseUp(p);
                 else eng::InputFeed::MouseMove(p);
