@@ -182,6 +182,10 @@ void Resources::UnregisterErased(std::string_view path, std::type_index type) {
     s.builders.erase(key);
 }
 
+void Resources::UnloadErased(std::string_view path, std::type_index type) {
+    S().loaded.erase(Key{std::string(path), type});
+}
+
 void Resources::RunOnLaterFrame(std::function<void()> work) {
     EnsureHooks();
     auto& s = S();

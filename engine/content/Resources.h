@@ -75,6 +75,13 @@ public:
     static void Unregister(std::string_view path) {
         UnregisterErased(path, typeid(T));
     }
+    // Forgets the loaded T at `path` now; those holding it keep their copy,
+    // and the next load reads the file (or runs the builder) again. For
+    // pictures that are turned into something else and need not stay.
+    template <typename T>
+    static void Unload(std::string_view path) {
+        UnloadErased(path, typeid(T));
+    }
 
     // On a later frame, forgets every loaded asset nobody else holds; the
     // operation completes when that is done.
@@ -88,6 +95,7 @@ private:
     static std::shared_ptr<const void> LoadErased(std::string_view path, std::type_index type);
     static void RegisterErased(std::string path, std::type_index type, std::function<std::shared_ptr<const void>()> build);
     static void UnregisterErased(std::string_view path, std::type_index type);
+    static void UnloadErased(std::string_view path, std::type_index type);
     static void RunOnLaterFrame(std::function<void()> work);
 };
 

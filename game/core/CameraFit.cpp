@@ -31,7 +31,7 @@ eng::SpritePtr ThumbnailForLevel(GameManager& gm, std::string_view kind, int num
     const int count = static_cast<int>(list.size());
     // A positive remainder also for a scene numbered 0.
     const int index = ((number - 1) % count + count) % count;
-    return list[static_cast<size_t>(index)];
+    return gm.ThumbAt(index);
 }
 
 void CameraFit::GetThumbnail() {

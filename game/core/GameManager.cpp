@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -69,6 +70,8 @@ eng::SpritePtr LoadedSprite(const eng::ResourceRequestPtr<eng::ImageData>& reque
     return request && request->asset ? eng::Sprite::FromImage(request->asset) : nullptr;
 }
 
+std::string ThumbPath(int index) { return "Thumbs/thumb_lv" + std::to_string(index + 1); }
+
 void RefreshHomeList() {
     if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
 }
@@ -123,13 +126,25 @@ void GameManager::CallStart() {
         const int start = Wrap(choice, count);
         auto load = [](GameManager* gm, int index) -> eng::Routine {
             if (index < 0 || index >= static_cast<int>(gm->sprThumbs.size()) || gm->sprThumbs[index]) co_return;
-            auto request = eng::Resources::LoadAsync<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(index + 1));
+            const std::string path = ThumbPath(index);
+            auto request = eng::Resources::LoadAsync<eng::ImageData>(path);
             co_await std::static_pointer_cast<eng::AsyncOperation>(request);
-            if (index < static_cast<int>(gm->sprThumbs.size())) gm->sprThumbs[index] = LoadedSprite(request);
+            const eng::SpritePtr sprite = LoadedSprite(request);
+            request->asset.reset();
+            if (index < static_cast<int>(gm->sprThumbs.size())) gm->PutThumb(index, sprite, path);
         };
-        for (int down = start, up = start; down >= 0 || up < count; --down, ++up) {
-            co_await load(self, down);
-            if (up != down) co_await load(self, up);
+        // Only the cells around the chosen level: the home list decodes the
+        // others as their cells are bound.
+        for (int down = start, up = start, asked = 0; (down >= 0 || up < count) && asked < kThumbsAtBoot;
+             --down, ++up) {
+            if (down >= 0) {
+                ++asked;
+                co_await load(self, down);
+            }
+            if (up != down && up < count && asked < kThumbsAtBoot) {
+                ++asked;
+                co_await load(self, up);
+            }
             RefreshHomeList();
         }
     };
@@ -286,8 +301,49 @@ eng::SpritePtr GameManager::LoadThumbByIndex(int Index, bool IsSPC, bool IsDecor
                           std::to_string(sprThumbs.size()) + " entries)");
         return nullptr;
     }
-    sprThumbs[Index] = eng::Sprite::Load("Thumbs/thumb_lv" + number);
-    return sprThumbs[Index];
+    const std::string path = ThumbPath(Index);
+    const eng::SpritePtr sprite = eng::Sprite::Load(path);
+    PutThumb(Index, sprite, path);
+    return sprite;
+}
+
+eng::SpritePtr GameManager::ThumbAt(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(sprThumbs.size())) return nullptr;
+    if (!sprThumbs[static_cast<size_t>(Index)]) return LoadThumbByIndex(Index, false, false);
+    TouchThumb(Index);
+    return sprThumbs[static_cast<size_t>(Index)];
+}
+
+int GameManager::DecodedThumbCount() const {
+    return static_cast<int>(std::count_if(sprThumbs.begin(), sprThumbs.end(), [](const auto& s) { return s != nullptr; }));
+}
+
+void GameManager::TouchThumb(int Index) {
+    if (thumbUsed_.size() != sprThumbs.size()) thumbUsed_.resize(sprThumbs.size(), 0);
+    thumbUsed_[static_cast<size_t>(Index)] = ++thumbClock_;
+}
+
+void GameManager::PutThumb(int Index, const eng::SpritePtr& sprite, const std::string& path) {
+    eng::Resources::Unload<eng::ImageData>(path);
+    sprThumbs[static_cast<size_t>(Index)] = sprite;
+    TouchThumb(Index);
+    GiveBackOldThumbs(kThumbsKept);
+}
+
+void GameManager::GiveBackOldThumbs(int keep) {
+    int decoded = DecodedThumbCount();
+    while (decoded > keep) {
+        // The least recently used entry that only the list holds: one a
+        // cell, a popup or the win picture still shows stays.
+        size_t oldest = sprThumbs.size();
+        for (size_t i = 0; i < sprThumbs.size(); ++i)
+            if (sprThumbs[i] && sprThumbs[i].use_count() == 1 &&
+                (oldest == sprThumbs.size() || thumbUsed_[i] < thumbUsed_[oldest]))
+                oldest = i;
+        if (oldest == sprThumbs.size()) return;
+        sprThumbs[oldest] = nullptr;
+        --decoded;
+    }
 }
 
 void GameManager::DelayAction(std::function<void()> done) {

@@ -4,6 +4,7 @@
 // controller, the level flow, the ads facade and the menus read. It loads
 // the player record when the game boots and saves it when the app quits or
 // loses focus.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +77,19 @@ public:
     // "Thumbs/thumb_lv" + (Index + 1) into sprThumbs[Index]. An index outside
     // sprThumbs is a console line and gives none.
     eng::SpritePtr LoadThumbByIndex(int Index, bool IsSPC, bool IsDecor);
+
+    // Numbered thumbnails stay decoded only while something shows them or
+    // they were among the last kThumbsKept used: a cell asks for its
+    // picture when it is bound, and the least recently used entries that
+    // nobody else holds are given back (emptied) as others load.
+    static constexpr int kThumbsKept = 24;
+    // The boot decodes this many, outward from the level last chosen.
+    static constexpr int kThumbsAtBoot = 12;
+    // Entry Index of sprThumbs, decoded now when it is empty; none outside
+    // the list or when there is no picture.
+    eng::SpritePtr ThumbAt(int Index);
+    // Entries of sprThumbs holding a picture.
+    int DecodedThumbCount() const;
     // Runs `done` after 1 s of real time.
     void DelayAction(std::function<void()> done);
 
@@ -98,6 +112,16 @@ private:
     void SplashEnd(bool firstLaunch);
     void ShowSplash(float seconds, bool firstLaunch);
 
+    // Entry Index takes `sprite` (decoded from `path`, which the content
+    // store need not keep: the sprite holds its own copy) and the oldest
+    // entries beyond kThumbsKept go. The caller holds `sprite` meanwhile,
+    // so it is never the one given back.
+    void PutThumb(int Index, const eng::SpritePtr& sprite, const std::string& path);
+    void TouchThumb(int Index);
+    void GiveBackOldThumbs(int keep);
+
     eng::AsyncOperationPtr preload_;
     std::string preloadName_;
+    std::vector<uint64_t> thumbUsed_;  // by index: when last asked for
+    uint64_t thumbClock_ = 0;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Teardown.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -17,6 +19,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameManager.h"
+#include "game/core/HintPictures.h"
 #include "game/core/ItemGame.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
@@ -34,6 +37,18 @@ constexpr float kAddTimePulseAt = 30.0f;
 bool Playing() {
     return GameControl::IsGamePlay() && !(LevelManager::Instance && LevelManager::Instance->PendingGame);
 }
+
+// The content path of each hint phase's picture, by level (the slot and
+// generation of its controller's id): the state of the decoding on show,
+// which the scene's values know nothing of. Emptied at every teardown.
+std::map<uint64_t, std::vector<std::string>> hintPaths;
+const int hintPathsTeardown = eng::AtTeardown([] { hintPaths.clear(); });
+
+uint64_t KeyOf(const LevelControl& level) {
+    return (static_cast<uint64_t>(level.id().slot) << 32) | level.id().generation;
+}
+std::map<uint64_t, std::vector<std::string>>& HintPaths() { return hintPaths; }
+
 }  // namespace
 
 LevelControl::LevelControl() = default;
@@ -54,7 +69,10 @@ std::string LevelControl::CurrentLevelKind() { return eng::SceneManager::ActiveS
 
 // ---- life ----
 
-void LevelControl::ReleaseDestroy() { held_.clear(); }
+void LevelControl::ReleaseDestroy() {
+    held_.clear();
+    HintPaths().erase(KeyOf(*this));
+}
 
 void LevelControl::OnDisable() {
     // Leaving the level (home, another scene): what was held back no longer
@@ -278,8 +296,24 @@ void LevelControl::TrackingLevelEnd(const std::string& ContinueWiths) {
                                         true, "");
 }
 
+eng::SpritePtr HintPicture(LevelControl& level, int phase) {
+    std::vector<eng::SpritePtr>& pictures = level.SprHints;
+    if (phase < 0 || phase >= static_cast<int>(pictures.size())) return nullptr;
+    const size_t at = static_cast<size_t>(phase);
+    const auto found = HintPaths().find(KeyOf(level));
+    if (pictures[at] || found == HintPaths().end() || at >= found->second.size()) return pictures[at];
+    const std::vector<std::string>& paths = found->second;
+    // Pictures decoded for other phases go.
+    for (size_t i = 0; i < paths.size() && i < pictures.size(); ++i) pictures[i] = nullptr;
+    pictures[at] = eng::Sprite::Load(paths[at]);
+    // The sprite holds its own copy of the pixels.
+    eng::Resources::Unload<eng::ImageData>(paths[at]);
+    return pictures[at];
+}
+
 eng::Routine LevelControl::LoadHints() {
     SprHints.clear();
+    HintPaths().erase(KeyOf(*this));
     co_await eng::WaitForSeconds(wait);
 
     const std::string kind = CurrentLevelKind();
@@ -311,12 +345,13 @@ eng::Routine LevelControl::LoadHints() {
         paths.push_back(folder + std::to_string(n));
     else
         for (size_t i = 1; i <= count; ++i) paths.push_back(folder + std::to_string(n) + "_" + std::to_string(i));
-    for (const std::string& path : paths) {
-        auto request = eng::Resources::LoadAsync<eng::ImageData>(path);
-        co_await eng::AsyncOperationPtr(request);
-        Hint = record;
-        SprHints.push_back(request->asset ? eng::Sprite::FromImage(request->asset) : nullptr);
-    }
+    if (paths.empty()) co_return;
+    // The record and one entry per phase now; the pictures themselves when
+    // the hint popup shows them.
+    co_await eng::NextFrame();
+    Hint = record;
+    SprHints.assign(paths.size(), nullptr);
+    HintPaths()[KeyOf(*this)] = std::move(paths);
 }
 
 void LevelControl::LiftToFront(eng::Transform& t) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "game/core/HintPictures.h"
+
 #include <string>
 
 #include "engine/render/CaptionFit.h"
@@ -74,11 +76,8 @@ void Popup_Hint::Start() {
 
 void Popup_Hint::CallStart() {
     if (TasksRemain()) LevelHold::Hold();
-    const LevelControl* level = CurrentLevel();
-    if (imgBase) {
-        const bool hasPicture = level && level->Phase >= 0 && level->Phase < static_cast<int>(level->SprHints.size());
-        imgBase->sprite = hasPicture ? level->SprHints[static_cast<size_t>(level->Phase)] : nullptr;
-    }
+    LevelControl* level = CurrentLevel();
+    if (imgBase) imgBase->sprite = level ? HintPicture(*level, level->Phase) : nullptr;
     const std::vector<HintTextData>* captions = level ? PhaseCaptions(*level) : nullptr;
     const LocalizeManager* words = LocalizeManager::Instance.get();
     for (size_t i = 0; i < txtHint.size(); ++i) {

@@ -170,7 +170,11 @@ void TaskLevel::CallStart(int i) {
     }
     if (GameManager* gm = GameManager::Instance.get(); gm && !gm->sprThumbs.empty() && imgThumb) {
         const int count = CountMaxLevel();
-        imgThumb->sprite = Entry(gm->sprThumbs, count > 0 ? i % count : i);
+        const int entry = count > 0 ? i % count : i;
+        // A cell of the home screen in view decodes its picture; one bound
+        // while the screen is hidden shows what is there (the screen binds
+        // again when it shows).
+        imgThumb->sprite = gameObject()->activeInHierarchy() ? gm->ThumbAt(entry) : Entry(gm->sprThumbs, entry);
     }
 }
 

@@ -48,6 +48,16 @@ std::vector<uint8_t> WavImage(const std::vector<int16_t>& samples, int rate) {
     return out;
 }
 
+// The mixer converts a sound to the device's format in a buffer sized for
+// the largest step of the conversion (several times the result, for a mono
+// 22 kHz sound on a stereo 44.1 kHz device) and keeps all of it; the sound
+// needs only its own length.
+Mix_Chunk* FitToSound(Mix_Chunk* chunk) {
+    if (!chunk || !chunk->allocated || !chunk->abuf || chunk->alen == 0) return chunk;
+    if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
+    return chunk;
+}
+
 // The mixer's device: SDL_mixer keeps its id to itself, and it is the one
 // open output device of the program.
 SDL_AudioDeviceID FindMixerDevice() {
@@ -99,7 +109,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::string& path) {
     // leaves it open when it cannot read the sound.
     Mix_Chunk* chunk = nullptr;
     if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-        chunk = Mix_LoadWAV_RW(file, 0);
+        chunk = FitToSound(Mix_LoadWAV_RW(file, 0));
         SDL_RWclose(file);
     }
     if (!chunk) Log::Warning("Audio: cannot read " + path + " (" + Mix_GetError() + "); it stays silent");
@@ -116,7 +126,7 @@ Mix_Chunk* SdlAudioBackend::PlaceholderFor(const AudioClip& clip) {
     if (!samples.empty()) {
         const std::vector<uint8_t> wav = WavImage(samples, kPlaceholderRate);
         if (SDL_RWops* mem = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()))) {
-            chunk = Mix_LoadWAV_RW(mem, 0);
+            chunk = FitToSound(Mix_LoadWAV_RW(mem, 0));
             SDL_RWclose(mem);
         }
         if (!chunk) Log::Warning("Audio: cannot make the sound of " + clip.name() + " (" + Mix_GetError() + "); it stays silent");

@@ -177,6 +177,34 @@ TEST_F(ResourcesTest, RegisteredRecordsAreFoundByPathAndType) {
     EXPECT_FALSE(Resources::Load<OtherRecord>("Fixed"));
 }
 
+// An unload forgets one asset at once, held or not: the holder keeps its
+// copy, the next load makes a new one (a builder runs again), and other
+// paths and types stay.
+TEST_F(ResourcesTest, AnUnloadForgetsOnePathAndTypeAtOnce) {
+    auto held = Resources::LoadSprite("Hints/hint_lv1");
+    auto note = Resources::LoadText("Note");
+    ASSERT_TRUE(held && note);
+    int builds = 0;
+    Resources::Register<OtherRecord>("Hints/hint_lv1", [&] { return OtherRecord{++builds}; });
+    ASSERT_TRUE(Resources::Load<OtherRecord>("Hints/hint_lv1"));
+    EXPECT_EQ(Resources::LoadedCount(), 3u);
+
+    Resources::Unload<eng::ImageData>("Hints/hint_lv1");
+    EXPECT_EQ(Resources::LoadedCount(), 2u);
+    EXPECT_FALSE(held->empty()) << "the holder keeps its picture";
+    auto again = Resources::LoadSprite("Hints/hint_lv1");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.get(), held.get());
+    EXPECT_EQ(again->rgba, held->rgba);
+    EXPECT_EQ(Resources::LoadText("Note").get(), note.get());
+
+    Resources::Unload<OtherRecord>("Hints/hint_lv1");
+    EXPECT_EQ(Resources::Load<OtherRecord>("Hints/hint_lv1")->x, 2) << "the builder stays";
+    Resources::Unload<OtherRecord>("Nothing");  // nothing loaded there: no change
+    EXPECT_EQ(Resources::LoadedCount(), 3u);
+    Resources::Unregister<OtherRecord>("Hints/hint_lv1");
+}
+
 TEST_F(ResourcesTest, AsyncLoadsArriveOnALaterFrame) {
     eng::ResourceRequestPtr<eng::ImageData> thumb, missing, wrong;
     eng::ResourceRequestPtr<SdkSettings> record;

@@ -240,7 +240,9 @@ TEST_F(BootSequence, RemoteTuningIsReadOnceRemoteConfigurationHasArrived) {
     EXPECT_EQ(gm()->AdBreak.data[0].value, 40);
 }
 
-TEST_F(BootSequence, ThumbnailsLoadOutwardFromTheChosenLevel) {
+// The boot decodes the thumbnails of the cells around the chosen level
+// only; the home list decodes the others as its cells come into view.
+TEST_F(BootSequence, ThumbnailsAroundTheChosenLevelLoadOutwardFromIt) {
     constexpr int kCount = 100;
     std::vector<int> order;
     for (int n = 1; n <= kCount; ++n)
@@ -255,15 +257,18 @@ TEST_F(BootSequence, ThumbnailsLoadOutwardFromTheChosenLevel) {
     before = [] { LevelManager::Instance->CountMaxLevel = kCount; };
     BootUntilCallStart();
     const int scrollsAtBoot = UIMainMenu::Instance->scrollUpdates;
-    ASSERT_TRUE(rt.StepUntil([&order] { return order.size() == kCount; }, 60 * 20));
-    rt.StepFrames(2);
-    const std::vector<int> head(order.begin(), order.begin() + 7);
-    EXPECT_EQ(head, (std::vector<int>{50, 49, 51, 48, 52, 47, 53}));
-    // One pass for 50, then one per pair down to 0 and up to 99.
-    // Plus the special loader's two refreshes: after the wide pictures and
-    // after the levels' own, which the special rows show without wide ones.
-    EXPECT_EQ(UIMainMenu::Instance->scrollUpdates - scrollsAtBoot, 51 + 2);
-    EXPECT_TRUE(gm()->sprThumbs[0] && gm()->sprThumbs[99]);
+    constexpr size_t kAtBoot = GameManager::kThumbsAtBoot;
+    ASSERT_TRUE(rt.StepUntil([&order] { return order.size() == kAtBoot; }, 60 * 20));
+    rt.StepSeconds(2);
+    EXPECT_EQ(order, (std::vector<int>{50, 49, 51, 48, 52, 47, 53, 46, 54, 45, 55, 44}))
+        << "outward from 50, and no more while the home screen is hidden";
+    // One pass for 50, then one per pair, the last one short; plus the
+    // special loader's two refreshes: after the wide pictures and after the
+    // levels' own, which the special rows show without wide ones.
+    EXPECT_EQ(UIMainMenu::Instance->scrollUpdates - scrollsAtBoot, 7 + 2);
+    EXPECT_TRUE(gm()->sprThumbs[44] && gm()->sprThumbs[55]);
+    EXPECT_FALSE(gm()->sprThumbs[43] || gm()->sprThumbs[56]);
+    EXPECT_EQ(gm()->DecodedThumbCount(), static_cast<int>(kAtBoot));
     for (int n = 1; n <= kCount; ++n) eng::Resources::Unregister<eng::ImageData>("Thumbs/thumb_lv" + std::to_string(n));
 }
 

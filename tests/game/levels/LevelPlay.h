@@ -18,6 +18,7 @@
 #include "game/core/ContentRecord.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/HintPictures.h"
 #include "game/core/HintModel.h"
 #include "game/toolkit/EraseProgress.h"
 #include "game/toolkit/Rubsheet.h"
@@ -40,8 +41,9 @@ protected:
             if (auto hints = LoadContentRecord<HintModel>("HintModel")) gm->Hint = *hints;
         LoadLevel(scene);
     }
-    // After StartLevelWithHints: the level's hint pictures arrive (one per
-    // hint of its record), each a picture, within 1.5 s of the start.
+    // After StartLevelWithHints: the level's hint phases are known (one per
+    // hint of its record) within 1.5 s of the start, and each phase has a
+    // picture for the hint popup to show.
     ::testing::AssertionResult HintPicturesLoad(size_t count) {
         LevelControl* lc = level();
         if (!lc) return ::testing::AssertionFailure() << "no level";
@@ -49,7 +51,8 @@ protected:
         if (lc->SprHints.size() != count)
             return ::testing::AssertionFailure() << lc->SprHints.size() << " hint pictures, not " << count;
         for (size_t i = 0; i < count; ++i)
-            if (!lc->SprHints[i]) return ::testing::AssertionFailure() << "hint picture " << i + 1 << " is missing";
+            if (!HintPicture(*lc, static_cast<int>(i)))
+                return ::testing::AssertionFailure() << "hint picture " << i + 1 << " is missing";
         return ::testing::AssertionSuccess();
     }
 

@@ -9,10 +9,12 @@
 
 #include "MenuPopupsFixture.h"
 #include "engine/render/CaptionFit.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Placeholder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/LocalizeManager.h"
 #include "game/core/UIButton.h"
 #include "game/ui/Popup_Hint.h"
@@ -169,6 +171,57 @@ TEST_F(Hint, ClosingLetsTheLevelGo) {
     EXPECT_EQ(Shown<Popup_Hint>(), nullptr);
     EXPECT_FALSE(PendingGame());
     EXPECT_EQ(CountEvents("app_spent_time", "name", "hint"), 1);
+}
+
+// The level learns its hint phases at its start but decodes a picture only
+// when the popup shows it, and gives back the one shown before.
+TEST_F(Hint, ThePopupDecodesThePictureOfThePhaseItShows) {
+    int builds[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+        eng::Resources::Register<eng::ImageData>("Hints/hint_lv964_" + std::to_string(i + 1), [&builds, i] {
+            ++builds[i];
+            eng::ImageData image;
+            image.width = 2 + i;
+            image.height = 2;
+            image.rgba.assign(static_cast<size_t>(image.width * image.height * 4), 200);
+            return image;
+        });
+    PlayWithHud("Level964");
+    GameManager::Instance->Hint.Hints.resize(964);
+    GameManager::Instance->Hint.Hints[963].hints.resize(2);
+    rt.StepSeconds(0.6f);
+    ASSERT_EQ(level()->SprHints.size(), 2u) << "one entry per phase";
+    EXPECT_EQ(builds[0] + builds[1], 0) << "nothing is decoded before the popup shows it";
+
+    auto show = [this] {
+        UIControl::Instance->imgAdsHint->SetEnabled(false);
+        TapUi(UIControl::Instance->btnHint.get());
+        return Shown<Popup_Hint>();
+    };
+    auto widthShown = [](const Popup_Hint* hint) {
+        const eng::Sprite* s = hint ? hint->imgBase->sprite.get() : nullptr;
+        return s && s->texture() ? s->texture()->width() : 0;
+    };
+    Popup_Hint* hint = show();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(widthShown(hint), 2) << "the first phase's picture";
+    EXPECT_EQ(builds[0], 1);
+    EXPECT_EQ(builds[1], 0);
+    TapUi(hint->btnClose.get());
+    LetHide();
+
+    level()->Phase = 1;
+    hint = show();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(widthShown(hint), 3) << "the second phase's picture";
+    EXPECT_EQ(builds[1], 1);
+    EXPECT_EQ(level()->SprHints[0], nullptr) << "the first phase's picture was given back";
+    TapUi(hint->btnClose.get());
+    LetHide();
+    hint = show();
+    EXPECT_EQ(widthShown(hint), 3);
+    EXPECT_EQ(builds[1], 1) << "shown again without decoding again";
+    for (int i = 0; i < 2; ++i) eng::Resources::Unregister<eng::ImageData>("Hints/hint_lv964_" + std::to_string(i + 1));
 }
 
 TEST_F(Hint, AfterTheLastTaskTheHintNeitherPausesNorClearsThePause) {

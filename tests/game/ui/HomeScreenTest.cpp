@@ -17,7 +17,9 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/platform/Screen.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Placeholder.h"
+#include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -222,6 +224,83 @@ TEST_F(Home, BoundRowsShowTheirLevels) {
     EXPECT_EQ(row(1).rectLV1->IndexLevel, 10);
     EXPECT_EQ(row(1).rectLV2->IndexLevel, 11);
     EXPECT_EQ(TextOf(row(1).rectLV2->txtLevel.get()), "12");
+}
+
+// The shipped thumbnails while the player drags the list from the top to
+// the bottom and back: every cell in view shows its level's picture, and
+// only a bounded number of pictures is decoded at any time (none kept by
+// the content store), whatever the length of the list.
+TEST_F(Home, DraggingThroughTheListKeepsFewThumbnailsDecodedAndShowsThemAgainOnTheWayBack) {
+    constexpr int kNumbered = 196, kSpecial = 18;
+    BootHome(kNumbered, kSpecial);
+    GameManager& gm = *GameManager::Instance;
+    gm.sprThumbs.assign(kNumbered, nullptr);  // as the boot sizes the list
+    home().UpdateScroll();
+    const size_t storeBefore = eng::Resources::LoadedCount();
+    const float end = home().rectContent->sizeDelta().y - home().uiScroll->viewRect()->rect().height;
+
+    std::vector<std::weak_ptr<eng::Sprite>> seen;
+    int maxAlive = 0, maxDecoded = 0, cellsChecked = 0;
+    auto check = [&] {
+        for (const auto& r : home().taskMainMenus) {
+            for (TaskLevel* c : {r->rectLV1.get(), r->rectLV2.get()}) {
+                if (!c || !c->gameObject()->activeInHierarchy()) continue;
+                const std::string file = "Thumbs/thumb_lv" + std::to_string(c->IndexLevel + 1) + ".png";
+                if (!eng::File::Exists(eng::File::Combine(eng::Resources::Root(), file))) continue;
+                const eng::Sprite* shown = c->imgThumb->sprite.get();
+                ASSERT_TRUE(shown) << "level " << c->IndexLevel + 1 << " is in view without its thumbnail";
+                EXPECT_EQ(shown->name, "thumb_lv" + std::to_string(c->IndexLevel + 1));
+                ++cellsChecked;
+                seen.push_back(c->imgThumb->sprite);
+            }
+        }
+        // Each picture once: the same sprite seen again is no new one.
+        std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.owner_before(b); });
+        seen.erase(std::unique(seen.begin(), seen.end(),
+                               [](const auto& a, const auto& b) { return !a.owner_before(b) && !b.owner_before(a); }),
+                   seen.end());
+        int alive = 0;
+        for (const auto& w : seen) alive += w.expired() ? 0 : 1;
+        maxAlive = std::max(maxAlive, alive);
+        maxDecoded = std::max(maxDecoded, gm.DecodedThumbCount());
+    };
+    const eng::Vector2 mid = [&] {
+        eng::Vector3 corners[4];
+        home().uiScroll->viewRect()->GetWorldCorners(corners);
+        return eng::RectTransformUtility::WorldToScreenPoint(*home().uiScroll->viewRect(), (corners[0] + corners[2]) * 0.5f);
+    }();
+    const float reach = eng::Screen::Height() * 0.3f;
+    // One flick: the finger from below the middle to above it (or back).
+    auto flick = [&](float direction) {
+        input.PressScreen({mid.x, mid.y + direction * reach});
+        for (int k = 1; k <= 8; ++k) input.MoveToScreen({mid.x, mid.y + direction * reach * (1 - k / 4.0f)});
+        input.Release();
+        for (int f = input.PendingFrames() + 30; f > 0; --f) {
+            rt.StepFrame();
+            check();
+            if (HasFatalFailure()) return;
+        }
+    };
+    int flicks = 0;
+    while (home().ContentY() < end - 1 && flicks++ < 200) {
+        flick(-1);
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_GE(home().ContentY(), end - 1) << "the drags reach the bottom of the list";
+    EXPECT_GT(seen.size(), 100u) << "the drags passed the pictures of most levels";
+    while (home().ContentY() > 1 && flicks++ < 400) {
+        flick(1);
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_LE(home().ContentY(), 1) << "and back to the top";
+    EXPECT_GT(cellsChecked, 0);
+    EXPECT_LE(maxDecoded, GameManager::kThumbsKept);
+    EXPECT_LE(maxAlive, GameManager::kThumbsKept) << "pictures given back are freed";
+    EXPECT_LE(eng::Resources::LoadedCount(), storeBefore) << "the store keeps no decoded thumbnail";
+    // Level 1 scrolled out of the kept pictures long ago and shows again.
+    ASSERT_EQ(home().BoundRow(1), 1);
+    ASSERT_NE(row(1).rectLV1->imgThumb->sprite, nullptr);
+    EXPECT_EQ(row(1).rectLV1->imgThumb->sprite->name, "thumb_lv1");
 }
 
 // ---- jump to the chosen level ----
