@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include "game/core/HintPictures.h"
-
 #include <string>
 
 #include "engine/render/CaptionFit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/HintPictures.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelControl.h"
 #include "game/core/LevelManager.h"
