@@ -160,9 +160,11 @@ TEST_F(Level120Play, TapsOnThePauseButtonAndOnThePopupNeverShoot) {
     EXPECT_EQ(Body(1)->speed(), 0) << "the tap that opened the popup did not shoot";
     EXPECT_FALSE(Shown("AimLine1"));
 
-    // A pull made while the popup is up does nothing either.
-    PullAt(start + Vector2{0, -2.0f});
+    // A pull made while the popup is up does nothing either; it ends on the
+    // popup's card beside its buttons, so it closes nothing.
+    PullAt(start + Vector2{-3.8f, -1.4f});
     rt.StepSeconds(0.3f);
+    ASSERT_NE(PausePopup(), nullptr) << "the pull pressed none of the popup's buttons";
     EXPECT_EQ(Body(1)->speed(), 0);
     EXPECT_FALSE(Shown("AimLine1"));
 
