@@ -15,9 +15,9 @@
 
 namespace {
 
-LevelControl* CurrentLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
-bool TasksRemain() {
-    const LevelControl* level = CurrentLevel();
+LevelControl* PopupHintLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
+bool PopupHintTasksRemain() {
+    const LevelControl* level = PopupHintLevel();
     return level && level->GetCountItem() != 0;
 }
 
@@ -35,8 +35,8 @@ void Popup_Hint::Start() {
 }
 
 void Popup_Hint::CallStart() {
-    if (TasksRemain()) LevelHold::Hold();
-    const LevelControl* level = CurrentLevel();
+    if (PopupHintTasksRemain()) LevelHold::Hold();
+    const LevelControl* level = PopupHintLevel();
     if (imgBase) {
         const bool hasPicture = level && level->Phase >= 0 && level->Phase < static_cast<int>(level->SprHints.size());
         imgBase->sprite = hasPicture ? level->SprHints[static_cast<size_t>(level->Phase)] : nullptr;
@@ -72,7 +72,7 @@ void Popup_Hint::OnHide() {
 void Popup_Hint::OnBackPressed() {
     // As the pause popup: the level goes on once the popup has gone. A
     // level whose tasks are done is held by its win, not by this popup.
-    if (TasksRemain()) LevelHold::Release(this);
+    if (PopupHintTasksRemain()) LevelHold::Release(this);
     CloseCycle();
 }
 
