@@ -9,7 +9,7 @@
 
 namespace eng {
 namespace {
-b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+b2Vec2 ToBox2D(Vector2 v) { return {v.x, v.y}; }
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
@@ -64,7 +64,7 @@ Vector2 Rigidbody2D::velocity() const { return binding_ ? detail::V2(binding_->b
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
     velocity_ = v;
-    if (binding_) binding_->body->SetLinearVelocity(B2(v));
+    if (binding_) binding_->body->SetLinearVelocity(ToBox2D(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -165,17 +165,17 @@ void Rigidbody2D::MoveRotation(float degrees) {
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!binding_) return;
     if (mode == ForceMode2D::Force)
-        binding_->body->ApplyForceToCenter(B2(force), true);
+        binding_->body->ApplyForceToCenter(ToBox2D(force), true);
     else
-        binding_->body->ApplyLinearImpulseToCenter(B2(force), true);
+        binding_->body->ApplyLinearImpulseToCenter(ToBox2D(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
     if (!binding_) return;
     if (mode == ForceMode2D::Force)
-        binding_->body->ApplyForce(B2(force), B2(worldPoint), true);
+        binding_->body->ApplyForce(ToBox2D(force), ToBox2D(worldPoint), true);
     else
-        binding_->body->ApplyLinearImpulse(B2(force), B2(worldPoint), true);
+        binding_->body->ApplyLinearImpulse(ToBox2D(force), ToBox2D(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {

@@ -15,7 +15,7 @@ extern char** environ;
 namespace eng {
 namespace {
 
-struct State {
+struct PlatformState {
     PlatformMode mode = PlatformMode::Headless;
     bool vibrationSupported = true;
     std::vector<int> vibrations;
@@ -26,8 +26,8 @@ struct State {
     NetworkReachability reachability = NetworkReachability::ViaLAN;
 };
 
-State& S() {
-    static State s;
+PlatformState& PlatformS() {
+    static PlatformState s;
     // What a torn-down world asked for is not the next one's record; the
     // settings (mode, language, reachability, opener) stay.
     static const int resetHook = FrameHooks::Add(FramePhase::Reset, [](float) { Platform::ClearRecords(); });
@@ -53,7 +53,7 @@ std::string Printable(std::string_view text) {
 }
 
 void Reap(bool wait) {
-    auto& pids = S().openers;
+    auto& pids = PlatformS().openers;
     for (auto it = pids.begin(); it != pids.end();) {
         int status = 0;
         pid_t r = ::waitpid(*it, &status, wait ? 0 : WNOHANG);
@@ -75,25 +75,25 @@ bool Launch(const std::string& program, const std::string& url) {
         Log::Warning("OpenURL: cannot start " + program + ": " + std::strerror(rc));
         return false;
     }
-    S().openers.push_back(pid);
+    PlatformS().openers.push_back(pid);
     return true;
 }
 
 }  // namespace
 
-PlatformMode Platform::Mode() { return S().mode; }
+PlatformMode Platform::Mode() { return PlatformS().mode; }
 
 void Platform::SetMode(PlatformMode mode) {
-    S().mode = mode;
-    if (mode == PlatformMode::Desktop) S().language = LanguageFromEnvironment();
+    PlatformS().mode = mode;
+    if (mode == PlatformMode::Desktop) PlatformS().language = LanguageFromEnvironment();
 }
 
 bool Platform::Vibrate(int milliseconds) {
-    S().vibrations.push_back(milliseconds);
-    return S().vibrationSupported;
+    PlatformS().vibrations.push_back(milliseconds);
+    return PlatformS().vibrationSupported;
 }
-const std::vector<int>& Platform::Vibrations() { return S().vibrations; }
-void Platform::SetVibrationSupported(bool supported) { S().vibrationSupported = supported; }
+const std::vector<int>& Platform::Vibrations() { return PlatformS().vibrations; }
+void Platform::SetVibrationSupported(bool supported) { PlatformS().vibrationSupported = supported; }
 
 bool Platform::IsWebAddress(std::string_view url) {
     std::string_view rest;
@@ -107,7 +107,7 @@ bool Platform::IsWebAddress(std::string_view url) {
 }
 
 bool Platform::OpenURL(std::string_view url) {
-    auto& s = S();
+    auto& s = PlatformS();
     s.urls.emplace_back(url);
     if (s.mode == PlatformMode::Headless) return true;
     if (!IsWebAddress(url)) {
@@ -117,12 +117,12 @@ bool Platform::OpenURL(std::string_view url) {
     return Launch(s.opener, std::string(url));
 }
 
-const std::vector<std::string>& Platform::OpenedURLs() { return S().urls; }
-void Platform::SetUrlOpener(std::string program) { S().opener = std::move(program); }
+const std::vector<std::string>& Platform::OpenedURLs() { return PlatformS().urls; }
+void Platform::SetUrlOpener(std::string program) { PlatformS().opener = std::move(program); }
 void Platform::WaitForOpeners() { Reap(true); }
 
-SystemLanguage Platform::GetSystemLanguage() { return S().language; }
-void Platform::SetSystemLanguage(SystemLanguage language) { S().language = language; }
+SystemLanguage Platform::GetSystemLanguage() { return PlatformS().language; }
+void Platform::SetSystemLanguage(SystemLanguage language) { PlatformS().language = language; }
 
 SystemLanguage Platform::LanguageFromLocale(std::string_view locale) {
     // "ll", "ll_CC", "ll_CC.codeset", "ll@modifier"
@@ -154,17 +154,17 @@ SystemLanguage Platform::LanguageFromEnvironment() {
     return SystemLanguage::Unknown;
 }
 
-NetworkReachability Platform::InternetReachability() { return S().reachability; }
-void Platform::SetInternetReachability(NetworkReachability reachability) { S().reachability = reachability; }
+NetworkReachability Platform::InternetReachability() { return PlatformS().reachability; }
+void Platform::SetInternetReachability(NetworkReachability reachability) { PlatformS().reachability = reachability; }
 
 void Platform::ClearRecords() {
-    S().vibrations.clear();
-    S().urls.clear();
+    PlatformS().vibrations.clear();
+    PlatformS().urls.clear();
 }
 
 void Platform::Reset() {
     WaitForOpeners();
-    S() = State{};
+    PlatformS() = PlatformState{};
 }
 
 }  // namespace eng

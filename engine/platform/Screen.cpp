@@ -7,7 +7,7 @@
 namespace eng {
 namespace {
 
-struct State {
+struct ScreenState {
     int width = 540;
     int height = 960;
     float dpi = 320;
@@ -16,33 +16,33 @@ struct State {
     int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
-State& S() {
-    static State s;
+ScreenState& ScreenS() {
+    static ScreenState s;
     return s;
 }
 
 }  // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
-float Screen::Dpi() { return S().dpi; }
-ScreenOrientation Screen::Orientation() { return S().orientation; }
+int Screen::Width() { return ScreenS().width; }
+int Screen::Height() { return ScreenS().height; }
+float Screen::Dpi() { return ScreenS().dpi; }
+ScreenOrientation Screen::Orientation() { return ScreenS().orientation; }
 Rect Screen::SafeArea() {
-    return S().safeArea ? *S().safeArea : Rect(0, 0, static_cast<float>(S().width), static_cast<float>(S().height));
+    return ScreenS().safeArea ? *ScreenS().safeArea : Rect(0, 0, static_cast<float>(ScreenS().width), static_cast<float>(ScreenS().height));
 }
-int Screen::SleepTimeout() { return S().sleepTimeout; }
+int Screen::SleepTimeout() { return ScreenS().sleepTimeout; }
 
 void Screen::SetSize(int width, int height) {
-    S().width = width > 0 ? width : 1;
-    S().height = height > 0 ? height : 1;
+    ScreenS().width = width > 0 ? width : 1;
+    ScreenS().height = height > 0 ? height : 1;
 }
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
-void Screen::SetOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
-void Screen::SetSafeArea(const Rect& area) { S().safeArea = area; }
-void Screen::ClearSafeArea() { S().safeArea.reset(); }
+void Screen::SetDpi(float dpi) { ScreenS().dpi = dpi; }
+void Screen::SetOrientation(ScreenOrientation orientation) { ScreenS().orientation = orientation; }
+void Screen::SetSafeArea(const Rect& area) { ScreenS().safeArea = area; }
+void Screen::ClearSafeArea() { ScreenS().safeArea.reset(); }
 
 void Screen::SetSleepTimeout(int timeout) {
-    S().sleepTimeout = timeout;
+    ScreenS().sleepTimeout = timeout;
     // Only with a window: headless runs leave the system alone.
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         if (timeout == SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
@@ -50,6 +50,6 @@ void Screen::SetSleepTimeout(int timeout) {
     }
 }
 
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() { ScreenS() = ScreenState{}; }
 
 }  // namespace eng

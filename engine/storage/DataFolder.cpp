@@ -9,16 +9,16 @@
 namespace eng {
 namespace {
 
-struct State {
+struct FolderState {
     std::string path;
     bool ready = false;
 };
-State& S() {
-    static State s;
+FolderState& FolderS() {
+    static FolderState s;
     return s;
 }
 
-void Ensure(State& s) {
+void Ensure(FolderState& s) {
     if (s.ready) return;
     if (s.path.empty()) s.path = DataFolder::PlatformDefault();
     if (!File::CreateDirectory(s.path)) Log::Error("The data folder " + s.path + " cannot be created; saving will fail");
@@ -28,13 +28,13 @@ void Ensure(State& s) {
 }  // namespace
 
 const std::string& DataFolder::Get() {
-    auto& s = S();
+    auto& s = FolderS();
     Ensure(s);
     return s.path;
 }
 
 void DataFolder::Set(std::string path) {
-    auto& s = S();
+    auto& s = FolderS();
     s.path = std::move(path);
     s.ready = false;
     Ensure(s);

@@ -7,14 +7,14 @@
 namespace eng {
 namespace {
 
-Vector2 Lerp(Vector2 a, Vector2 b, float t) { return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t)}; }
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+Vector2 LerpVector(Vector2 a, Vector2 b, float t) { return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t)}; }
+Vector3 LerpVector(const Vector3& a, const Vector3& b, float t) {
     return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t), TweenLerp(a.z, b.z, t)};
 }
-Color Lerp(const Color& a, const Color& b, float t) {
+Color LerpVector(const Color& a, const Color& b, float t) {
     return {TweenLerp(a.r, b.r, t), TweenLerp(a.g, b.g, t), TweenLerp(a.b, b.b, t), TweenLerp(a.a, b.a, t)};
 }
-float Lerp(float a, float b, float t) { return TweenLerp(a, b, t); }
+float LerpVector(float a, float b, float t) { return TweenLerp(a, b, t); }
 
 // A property reached through a getter and a setter. Without a getter the
 // start value is the one given.
@@ -28,7 +28,7 @@ public:
         if (relative) to_ = from_ + to_;
     }
     void Apply(float t) override {
-        if (set_) set_(Lerp(from_, to_, t));
+        if (set_) set_(LerpVector(from_, to_, t));
     }
     bool ApplyIfAlive(float t) override {
         Apply(t);

@@ -31,7 +31,7 @@
 
 namespace {
 constexpr float kSetUpDelay = 0.1f;
-constexpr float kTickPeriod = 1.0f;
+constexpr float kCountdownTick = 1.0f;
 constexpr float kAddTimePulseAt = 30.0f;
 
 bool Playing() {
@@ -130,7 +130,7 @@ void LevelControl::Update() {
 void LevelControl::StartCountDown() {
     CancelInvoke(countDown_);
     // The first tick one frame later, then one a second.
-    countDown_ = InvokeRepeating([this] { CountTime(); }, eng::Time::deltaTime(), kTickPeriod);
+    countDown_ = InvokeRepeating([this] { CountTime(); }, eng::Time::deltaTime(), kCountdownTick);
 }
 
 void LevelControl::OnStopCountDown() { CancelInvoke(countDown_); }

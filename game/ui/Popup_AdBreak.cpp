@@ -22,7 +22,7 @@ namespace {
 using L = CorvanexVeltra::LocationTracking;
 using S = CorvanexVeltra::ScreenTracking;
 
-void SetShown(const eng::Component* c, bool shown) {
+void PopupAdBreakShown(const eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 }  // namespace
@@ -42,8 +42,8 @@ void Popup_AdBreak::ShowBalance() {
 }
 
 void Popup_AdBreak::CallStart() {
-    SetShown(rectAdBreak.get(), false);
-    SetShown(rectMoreReward.get(), true);
+    PopupAdBreakShown(rectAdBreak.get(), false);
+    PopupAdBreakShown(rectMoreReward.get(), true);
     LevelHold::Hold();
     ShowBalance();
     if (canvasGroup) {
@@ -68,8 +68,8 @@ void Popup_AdBreak::OnClaim() {
     FadeOutAndHide();
     Module::SetDrSticker(Module::DrSticker() + Gift());
     ShowBalance();
-    SetShown(rectAdBreak.get(), true);
-    SetShown(rectMoreReward.get(), false);
+    PopupAdBreakShown(rectAdBreak.get(), true);
+    PopupAdBreakShown(rectMoreReward.get(), false);
     eng::Ref<Popup_AdBreak> self(this);
     // Kept by the registry, not the popup: the popup is closed by then.
     auto request = [self] {

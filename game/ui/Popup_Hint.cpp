@@ -19,9 +19,9 @@
 
 namespace {
 
-LevelControl* CurrentLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
-bool TasksRemain() {
-    const LevelControl* level = CurrentLevel();
+LevelControl* PopupHintLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
+bool PopupHintTasksRemain() {
+    const LevelControl* level = PopupHintLevel();
     return level && level->GetCountItem() != 0;
 }
 
@@ -104,7 +104,7 @@ void Popup_Hint::OnHide() {
 void Popup_Hint::OnBackPressed() {
     // As the pause popup: the level goes on once the popup has gone. A
     // level whose tasks are done is held by its win, not by this popup.
-    if (TasksRemain()) LevelHold::Release(this);
+    if (PopupHintTasksRemain()) LevelHold::Release(this);
     CloseCycle();
 }
 

@@ -24,9 +24,9 @@ using S = ScreenTracking;
 
 namespace {
 
-LevelControl* CurrentLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
-bool TasksRemain() {
-    const LevelControl* level = CurrentLevel();
+LevelControl* PopupPauseLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
+bool PopupPauseTasksRemain() {
+    const LevelControl* level = PopupPauseLevel();
     return level && level->GetCountItem() != 0;
 }
 bool Transitioning() { return Popup_LoadScene::Instance && Popup_LoadScene::Instance->gameObject()->activeSelf(); }
@@ -55,7 +55,7 @@ void Popup_Pause::CallStart() {
     DrawSwitches();
     // A level whose tasks are all done is already on its way to the win:
     // its countdown is not paused.
-    if (TasksRemain()) LevelHold::Hold();
+    if (PopupPauseTasksRemain()) LevelHold::Hold();
     OpenCycle();
 }
 
@@ -135,7 +135,7 @@ void Popup_Pause::SkipLevel() {
         PlayerPrefs::SetInt(LevelManager::KeyLevelJump(i), 0);
     }
     if (GameManager::Instance) GameManager::Instance->CountStar();
-    if (LevelControl* level = CurrentLevel()) level->TrackingLevelEnd("next_level");
+    if (LevelControl* level = PopupPauseLevel()) level->TrackingLevelEnd("next_level");
     CorVeltraTracking::LogEventEarnVirtualCurrency("skip_level", L::ingame, S::pause, "pause");
     CorVeltraTracking::LogEventSpendVirtualCurrency("skip_level", L::ingame, S::ingame, "ingame");
 }

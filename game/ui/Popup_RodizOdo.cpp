@@ -45,7 +45,7 @@ void MoveBy(eng::RectTransform& rect, eng::Vector2 screenDelta, const eng::Canva
     rect.SetAnchoredPosition(rect.anchoredPosition() + screenDelta / ScaleOf(canvas));
 }
 
-void SetShown(eng::Component* c, bool on) {
+void PopupRodizOdoShown(eng::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
@@ -180,7 +180,7 @@ void TaskRodizOdo::Start() {
     if (drop) drop->SetUpEventDrop([this](TaskBand* chip) { OnDrop(chip); });
 }
 
-void TaskRodizOdo::ShowControl(bool on) { SetShown(rectControl.get(), on); }
+void TaskRodizOdo::ShowControl(bool on) { PopupRodizOdoShown(rectControl.get(), on); }
 
 void TaskRodizOdo::SetMuteIcon(bool on) {
     if (imgMusic) imgMusic->sprite = on ? sprOnMusic : sprOffMusic;
@@ -299,7 +299,7 @@ void Popup_RodizOdo::RemapRefs(const eng::RefRemap& remap) {
 }
 
 void Popup_RodizOdo::CallStart() {
-    SetShown(rectTut.get(), eng::PlayerPrefs::GetInt(kNoticeKey, 0) == 0);
+    PopupRodizOdoShown(rectTut.get(), eng::PlayerPrefs::GetInt(kNoticeKey, 0) == 0);
     eng::PlayerPrefs::SetInt(kNoticeKey, 1);
     if (UIMainMenu::Instance) UIMainMenu::Instance->SetNotice();
 
@@ -357,7 +357,7 @@ void Popup_RodizOdo::OffBand(TypeBand band) {
         }
 }
 
-void Popup_RodizOdo::OffTutorial() { SetShown(rectTut.get(), false); }
+void Popup_RodizOdo::OffTutorial() { PopupRodizOdoShown(rectTut.get(), false); }
 
 // ---- UIRodizOdo ----
 

@@ -17,7 +17,7 @@ namespace {
 // The English names, which are also their keys, by language.
 constexpr std::array<const char*, 4> kNames = {"English", "Korean", "Japanese", "Vietnamese"};
 
-void SetShown(const eng::Component* c, bool shown) {
+void PopupSettingShown(const eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
@@ -36,7 +36,7 @@ void Popup_Setting::Start() {
     if (btnLanguage) btnLanguage->SetUpEvent([this] { OnLanguage(); });
     if (btnClose) btnClose->SetUpEvent([this] { OnHide(); });
     if (btnRate) btnRate->SetUpEvent([this] { RateUs(); });
-    SetShown(rectBtn.get(), false);
+    PopupSettingShown(rectBtn.get(), false);
     if (rectPopup) {
         rectPopup->SetAnchoredPosition(kPanelPosition);
         rectPopup->SetSizeDelta(kPanelSize);
@@ -47,7 +47,7 @@ void Popup_Setting::Start() {
 void Popup_Setting::CallStart() {
     DrawSwitches();
     if (rectLanguage) rectLanguage->SetSizeDelta(kLanguageClosed);
-    SetShown(rectLanguages.get(), false);
+    PopupSettingShown(rectLanguages.get(), false);
     OpenCycle();
 }
 
@@ -64,7 +64,7 @@ void Popup_Setting::OnLanguage() {
     if (!rectLanguage) return;
     const bool closed = rectLanguage->sizeDelta().y == kLanguageClosed.y;
     rectLanguage->SetSizeDelta(closed ? kLanguageOpen : kLanguageClosed);
-    SetShown(rectLanguages.get(), closed);
+    PopupSettingShown(rectLanguages.get(), closed);
 }
 
 void Popup_Setting::OnShowLanguage() {

@@ -38,7 +38,7 @@ constexpr int kWinSound = 2;
 constexpr const char* kRateKey = "rate";
 constexpr const char* kRateScene = "Level8";
 
-void SetShown(const eng::Component* c, bool shown) {
+void PopupWinShown(const eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
@@ -98,7 +98,7 @@ void Popup_Win::CallStart(bool levelNew, int sticker) {
     _countSticker = sticker;
     countSticker = sticker;
     if (sticker != 0) {
-        SetShown(rectGacha.get(), true);
+        PopupWinShown(rectGacha.get(), true);
         for (const auto& image : imgBtnGacha)
             if (image) image->material = nullptr;
         StopNeedle();
@@ -118,7 +118,7 @@ void Popup_Win::CallStart(bool levelNew, int sticker) {
         ShowStickers(before);
         ShowAnimSticker();
     } else {
-        SetShown(rectGacha.get(), false);
+        PopupWinShown(rectGacha.get(), false);
         ShowStickers(Module::DrSticker());
     }
     if (GameManager::Instance) GameManager::Instance->CountStar();
@@ -145,9 +145,9 @@ void Popup_Win::CallStart(bool levelNew, int sticker) {
         GameConfig::Data.CountWinStreak = s + 1;
         const size_t badge = s == 0 ? 0 : s == 1 ? 1 : 2;
         if (imgWinStreak && badge < sprWinStreaks.size()) imgWinStreak->sprite = sprWinStreaks[badge];
-        SetShown(imgWinStreak.get(), true);
+        PopupWinShown(imgWinStreak.get(), true);
     } else {
-        SetShown(imgWinStreak.get(), false);
+        PopupWinShown(imgWinStreak.get(), false);
     }
 
     OpenCycle();

@@ -29,7 +29,7 @@ bool ParseInt(std::string_view part, int& out) {
     return true;
 }
 
-void SetShown(const eng::Component* c, bool shown) {
+void PopupWinStreakShown(const eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
@@ -77,10 +77,10 @@ void Popup_WinStreak::CallStart() {
     const bool second = count != 1;
     const bool third = count != 1 && count != 2;
     if (imgProgressValue) imgProgressValue->SetFillAmount(count == 1 ? 0.33f : count == 2 ? 0.66f : 1.0f);
-    SetShown(rectDoneProgress2.get(), second);
-    SetShown(rectInfoProgress2.get(), second);
-    SetShown(rectDoneProgress3.get(), third);
-    SetShown(rectInfoProgress3.get(), third);
+    PopupWinStreakShown(rectDoneProgress2.get(), second);
+    PopupWinStreakShown(rectInfoProgress2.get(), second);
+    PopupWinStreakShown(rectDoneProgress3.get(), third);
+    PopupWinStreakShown(rectInfoProgress3.get(), third);
     if (sprIconOnOff.size() >= 2) {
         if (imgIcon2) imgIcon2->sprite = sprIconOnOff[second ? 0 : 1];
         if (imgIcon3) imgIcon3->sprite = sprIconOnOff[third ? 0 : 1];

@@ -32,7 +32,7 @@ using eng::PlayerPrefs;
 
 namespace {
 
-void SetShown(eng::Component* c, bool shown) {
+void TaskLevelShown(eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 bool Shown(const eng::Component* c) { return c && c->gameObject()->activeSelf(); }
@@ -106,15 +106,15 @@ eng::SpritePtr LevelCell::Entry(const std::vector<eng::SpritePtr>& list, int ind
 }
 
 void LevelCell::ShowOpen(bool open) {
-    SetShown(rectLock.get(), !open);
-    SetShown(rectUnlock.get(), open);
+    TaskLevelShown(rectLock.get(), !open);
+    TaskLevelShown(rectUnlock.get(), open);
 }
 
 void LevelCell::ShowStars(bool shown, int stars) {
-    SetShown(rectStar.get(), shown);
-    SetShown(rectNonStar.get(), !shown);
+    TaskLevelShown(rectStar.get(), shown);
+    TaskLevelShown(rectNonStar.get(), !shown);
     if (!shown) return;
-    for (size_t k = 0; k < rectStars.size(); ++k) SetShown(rectStars[k].get(), static_cast<int>(k) < stars);
+    for (size_t k = 0; k < rectStars.size(); ++k) TaskLevelShown(rectStars[k].get(), static_cast<int>(k) < stars);
 }
 
 void LevelCell::ShowNumber(int number) {
@@ -123,8 +123,8 @@ void LevelCell::ShowNumber(int number) {
 
 void LevelCell::ApplyAdIcon(eng::RectTransform* iconLock, eng::RectTransform* iconAds) {
     if (!GameManager::Instance || GameManager::Instance->remote_unlock_level != 2) return;
-    SetShown(iconLock, false);
-    SetShown(iconAds, true);
+    TaskLevelShown(iconLock, false);
+    TaskLevelShown(iconAds, true);
 }
 
 void LevelCell::LevelStartInterstitial() {
@@ -156,7 +156,7 @@ void TaskLevel::CallStart(int i) {
         gameObject()->SetActive(false);
         return;
     }
-    SetShown(rectNoti.get(), i == PlayerPrefs::GetInt(LevelManager::kNewLevel, 0));
+    TaskLevelShown(rectNoti.get(), i == PlayerPrefs::GetInt(LevelManager::kNewLevel, 0));
     const bool open = NumberedOpen(i);
     IndexLevel = i;
     ShowNumber(i + 1);
@@ -209,7 +209,7 @@ void LevelCell::TapNumbered(int i, const eng::RectTransform* iconAds, bool inter
 // ---- special ----
 
 void TaskLevelSPC::CallStart(int i) {
-    SetShown(rectNoti.get(), false);
+    TaskLevelShown(rectNoti.get(), false);
     const bool open = SpecialOpen(i);
     IndexLevel = i;
     ShowNumber(i + 1);

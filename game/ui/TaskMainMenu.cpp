@@ -6,27 +6,27 @@
 #include "game/ui/TaskLevel.h"
 
 namespace {
-void SetShown(eng::Component* c, bool shown) {
+void TaskMainMenuShown(eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 }  // namespace
 
 void TaskMainMenu::CallStart(bool IsSPC, int Index1, int Index2, int IndexSPC) {
     if (IsSPC) {
-        SetShown(rectSPC.get(), true);
-        SetShown(rectLV1.get(), false);
-        SetShown(rectLV2.get(), false);
+        TaskMainMenuShown(rectSPC.get(), true);
+        TaskMainMenuShown(rectLV1.get(), false);
+        TaskMainMenuShown(rectLV2.get(), false);
         if (rectSPC) rectSPC->CallStart(IndexSPC);
         return;
     }
-    SetShown(rectSPC.get(), false);
-    SetShown(rectLV1.get(), true);
+    TaskMainMenuShown(rectSPC.get(), false);
+    TaskMainMenuShown(rectLV1.get(), true);
     const int count = LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0;
     if (Index2 < count) {
-        SetShown(rectLV2.get(), true);
+        TaskMainMenuShown(rectLV2.get(), true);
         if (rectLV2) rectLV2->CallStart(Index2);
     } else {
-        SetShown(rectLV2.get(), false);
+        TaskMainMenuShown(rectLV2.get(), false);
     }
     if (rectLV1) rectLV1->CallStart(Index1);
 }

@@ -26,7 +26,7 @@ namespace {
 using L = LocationTracking;
 using S = ScreenTracking;
 
-LevelControl* CurrentLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
+LevelControl* UIControlLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
 
 std::shared_ptr<Veltra::VeltraLogVideoRewarded> RewardLog(const char* what) {
     return std::make_shared<Veltra::VeltraLogVideoRewarded>(
@@ -34,7 +34,7 @@ std::shared_ptr<Veltra::VeltraLogVideoRewarded> RewardLog(const char* what) {
 }
 
 void OpenHint() {
-    if (LevelControl* level = CurrentLevel()) level->Star = 2;
+    if (LevelControl* level = UIControlLevel()) level->Star = 2;
     if (DialogManager::Instance)
         if (auto* popup = DialogManager::Instance->OpenDialog<Popup_Hint>()) popup->CallStart();
 }
@@ -103,7 +103,7 @@ void UIControl::SetTextaa(const std::string& value) {
 
 void UIControl::OnShowClaimTime(float timeReward) {
     if (animAddTime) animAddTime->SetTrigger(kPulseTrigger);
-    if (LevelControl* level = CurrentLevel()) level->AddTime(timeReward);
+    if (LevelControl* level = UIControlLevel()) level->AddTime(timeReward);
 }
 
 void UIControl::OnHome() {
@@ -150,7 +150,7 @@ void UIControl::OnAddTime() {
     LevelHold::ShowVideoAds(
         [] {
             LevelHold::Release();
-            if (LevelControl* level = CurrentLevel())
+            if (LevelControl* level = UIControlLevel())
                 level->AddTime(static_cast<float>(
                     Veltra::VeltraFirebase::remote.GetRemoteInt("add_time_booster", kAddTimeDefault)));
         },

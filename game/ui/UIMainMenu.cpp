@@ -38,7 +38,7 @@ using S = CorvanexVeltra::ScreenTracking;
 
 namespace {
 
-void SetShown(eng::Component* c, bool shown) {
+void UIMainMenuShown(eng::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
@@ -217,9 +217,9 @@ void UIMainMenu::UpdateSticker() {
 }
 
 void UIMainMenu::SetNotice() {
-    SetShown(rectNoticeUnlock.get(), PlayerPrefs::GetInt(kNoticeUnlock, 0) == 0);
-    SetShown(rectNoticeSpine.get(), GameConfig::Data.CountSpineInDay < Popup_Spin::kSpinsPerDay);
-    SetShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
+    UIMainMenuShown(rectNoticeUnlock.get(), PlayerPrefs::GetInt(kNoticeUnlock, 0) == 0);
+    UIMainMenuShown(rectNoticeSpine.get(), GameConfig::Data.CountSpineInDay < Popup_Spin::kSpinsPerDay);
+    UIMainMenuShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
 }
 
 bool UIMainMenu::CheckTestTaskSPC(int Index, int) const {
@@ -340,31 +340,31 @@ void UIMainMenu::OnMenu() { PostShortcut("menu"); }
 
 void UIMainMenu::OnShowHome() {
     decorView = false;
-    SetShown(btnClassify.get(), true);
-    SetShown(btnHome.get(), false);
-    SetShown(rectCenter.get(), true);
-    SetShown(rectClassify.get(), false);
+    UIMainMenuShown(btnClassify.get(), true);
+    UIMainMenuShown(btnHome.get(), false);
+    UIMainMenuShown(rectCenter.get(), true);
+    UIMainMenuShown(rectClassify.get(), false);
 }
 
 void UIMainMenu::OnShowClassify() {
-    SetShown(btnClassify.get(), false);
-    SetShown(btnHome.get(), true);
-    SetShown(rectCenter.get(), false);
-    SetShown(rectClassify.get(), true);
+    UIMainMenuShown(btnClassify.get(), false);
+    UIMainMenuShown(btnHome.get(), true);
+    UIMainMenuShown(rectCenter.get(), false);
+    UIMainMenuShown(rectClassify.get(), true);
     OnShowKitchen();
 }
 
 void UIMainMenu::OnButtonShowHome() {
     PlayerPrefs::SetInt(kNoticeMode, 1);
-    SetShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
+    UIMainMenuShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
     OnShowHome();
 }
 
 void UIMainMenu::ShowDecorLife() {
-    SetShown(btnClassify.get(), false);
-    SetShown(btnHome.get(), true);
-    SetShown(rectCenter.get(), false);
-    SetShown(rectClassify.get(), true);
+    UIMainMenuShown(btnClassify.get(), false);
+    UIMainMenuShown(btnHome.get(), true);
+    UIMainMenuShown(rectCenter.get(), false);
+    UIMainMenuShown(rectClassify.get(), true);
     OnShowDecorLife();
 }
 
@@ -379,7 +379,7 @@ void UIMainMenu::ShowTab(int tab) {
                                                              &taskLevelOrderDecorLife};
     for (int i = 0; i < 3; ++i) {
         if (images[i]) images[i]->color = i == tab ? eng::Color(1, 1, 1, 1) : ColorsGame::colGey;
-        SetShown(pages[i], i == tab);
+        UIMainMenuShown(pages[i], i == tab);
     }
     decorView = tab == 2;
     const auto& list = *cells[tab];

@@ -50,11 +50,11 @@ protected:
     test::InputScript input;
 };
 
-const Vector2 kCenter{270, 480};
+const Vector2 kRouteCenter{270, 480};
 
 TEST_F(EventRouteTest, TapDeliversPressReleaseAndClickInOrder) {
     Recorder* a = Element(root(), "A", {0, 0}, {100, 100});
-    Tap(kCenter);
+    Tap(kRouteCenter);
     std::vector<std::string> expected = {"A:enter", "A:down", "A:potential", "A:up", "A:click", "A:exit"};
     EXPECT_EQ(log, expected);
     ASSERT_EQ(a->pointerIds.size(), 1u);
@@ -81,14 +81,14 @@ TEST_F(EventRouteTest, DragGoesToThePressedElementAndDropsOnTheOneUnderThePointe
 
 TEST_F(EventRouteTest, SmallMovesStayATapAndAnyDragCancelsTheClick) {
     Element(root(), "A", {0, 0}, {200, 200});
-    input.PressScreen(kCenter).MoveToScreen(kCenter + Vector2(6, 0)).Release();
+    input.PressScreen(kRouteCenter).MoveToScreen(kRouteCenter + Vector2(6, 0)).Release();
     Run();
     EXPECT_NE(std::find(log.begin(), log.end(), "A:click"), log.end()) << "6 px is under the drag threshold";
     EXPECT_EQ(std::find(log.begin(), log.end(), "A:begin"), log.end());
 
     log.clear();
     // Out and back again: a drag happened, so releasing over it is no tap.
-    input.PressScreen(kCenter).MoveToScreen(kCenter + Vector2(60, 0)).MoveToScreen(kCenter).Release();
+    input.PressScreen(kRouteCenter).MoveToScreen(kRouteCenter + Vector2(60, 0)).MoveToScreen(kRouteCenter).Release();
     Run();
     EXPECT_NE(std::find(log.begin(), log.end(), "A:begin"), log.end());
     EXPECT_EQ(std::find(log.begin(), log.end(), "A:click"), log.end());
@@ -98,10 +98,10 @@ TEST_F(EventRouteTest, ReleaseOverAnotherElementIsNoClick) {
     int clicksA = 0, clicksB = 0;
     test::CountClicks(kit::MakeButton(root(), "A", {.pos = {-100, 0}, .size = {100, 100}}), clicksA);
     test::CountClicks(kit::MakeButton(root(), "B", {.pos = {100, 0}, .size = {100, 100}}), clicksB);
-    input.PressScreen(kCenter + Vector2(-100, 0)).Wait(1).Release();
-    input.PressScreen(kCenter + Vector2(-100, 0));
+    input.PressScreen(kRouteCenter + Vector2(-100, 0)).Wait(1).Release();
+    input.PressScreen(kRouteCenter + Vector2(-100, 0));
     // Jump straight onto B and lift there.
-    input.MoveToScreen(kCenter + Vector2(100, 0)).Release();
+    input.MoveToScreen(kRouteCenter + Vector2(100, 0)).Release();
     Run();
     EXPECT_EQ(clicksA, 1);
     EXPECT_EQ(clicksB, 0);
@@ -113,8 +113,8 @@ TEST_F(EventRouteTest, PressBubblesToTheNearestParentThatListens) {
     // The label covers the button and is what the pointer hits.
     RectTransform* label = kit::Panel(kit::RectOf(button), "Label", {.size = {200, 80}});
     label->gameObject()->AddComponent<Text>()->SetText("Play");
-    EXPECT_EQ(EventSystem::Raycast(kCenter).gameObject.get(), label->gameObject());
-    Tap(kCenter);
+    EXPECT_EQ(EventSystem::Raycast(kRouteCenter).gameObject.get(), label->gameObject());
+    Tap(kRouteCenter);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(EventRouteTest, CanvasGroupsDecideWhoGetsTheClick) {
             panel->color = Color::clear();  // invisible, still a target
             panel->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = c.panelBlocksRaycasts;
         }
-        Tap(kCenter);
+        Tap(kRouteCenter);
         EXPECT_EQ(clicks, c.buttonClicks);
         EXPECT_EQ(under, c.underClicks);
         DestroyImmediate(page->gameObject());
@@ -163,11 +163,11 @@ TEST_F(EventRouteTest, GroupThatIgnoresItsParentsTakesInputUnderABlockedParent) 
     RectTransform* page = kit::Panel(root(), "Page", {.size = {540, 960}});
     page->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
     Button* button = test::CountClicks(kit::MakeButton(page, "Button", {.size = {200, 200}}), clicks);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(clicks, 0);
     auto* own = button->gameObject()->AddComponent<CanvasGroup>();
     own->ignoreParentGroups = true;
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -182,12 +182,12 @@ TEST_F(EventRouteTest, UiClickStaysOffTheUiBelowWhileTheColliderRouteStillFires)
     GameObject* world = GameObject::Create("World");
     world->AddComponent<BoxCollider2D>(Vector2{1, 1});
     auto* tapWorld = world->AddComponent<WorldTap>();
-    ASSERT_EQ(test::InputScript::ToScreen({0, 0}), kCenter);
+    ASSERT_EQ(test::InputScript::ToScreen({0, 0}), kRouteCenter);
 
     int top = 0, below = 0;
     test::CountClicks(kit::MakeButton(root(), "Below", {.size = {300, 300}}), below);
     test::CountClicks(kit::MakeButton(root(), "Top", {.size = {100, 100}}), top);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(top, 1);
     EXPECT_EQ(below, 0) << "the UI above blocks the UI below";
     EXPECT_EQ(tapWorld->down, 1) << "the UI does not block the collider route";
@@ -200,21 +200,21 @@ TEST_F(EventRouteTest, HigherCanvasAndLaterSiblingAreOnTop) {
     test::CountClicks(kit::MakeButton(high->rectTransform(), "High", {.size = {100, 100}}), highClicks);
     // Created later and in the lower canvas: still below.
     test::CountClicks(kit::MakeButton(root(), "Low", {.size = {100, 100}}), lowClicks);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(highClicks, 1);
     EXPECT_EQ(lowClicks, 0);
 
     high->sortingOrder = -1;
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(lowClicks, 1);
 
     // A canvas whose raycaster is off is drawn but not hit.
     high->sortingOrder = 10;
     auto* raycaster = high->gameObject()->AddComponent<GraphicRaycaster>();
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(highClicks, 2);
     raycaster->SetEnabled(false);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(highClicks, 2);
     EXPECT_EQ(lowClicks, 2);
     DestroyImmediate(high->gameObject());
@@ -223,10 +223,10 @@ TEST_F(EventRouteTest, HigherCanvasAndLaterSiblingAreOnTop) {
     int first = 0, second = 0;
     test::CountClicks(kit::MakeButton(root(), "First", {.size = {100, 100}}), first);
     Button* b2 = test::CountClicks(kit::MakeButton(root(), "Second", {.size = {100, 100}}), second);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(second, 1);
     b2->transform()->SetAsFirstSibling();
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(first, 1);
 }
 
@@ -237,15 +237,15 @@ TEST_F(EventRouteTest, MaskStopsHitsOutsideItAndNonTargetsLetThePointerThrough) 
     viewport->gameObject()->AddComponent<RectMask2D>();
     // A tall button sticking out of the viewport at the top.
     test::CountClicks(kit::MakeButton(viewport, "Inside", {.pos = {0, 100}, .size = {100, 300}}), inside);
-    Tap(kCenter + Vector2(0, 50));
+    Tap(kRouteCenter + Vector2(0, 50));
     EXPECT_EQ(inside, 1);
-    Tap(kCenter + Vector2(0, 150));  // on the button's part outside the mask
+    Tap(kRouteCenter + Vector2(0, 150));  // on the button's part outside the mask
     EXPECT_EQ(inside, 1);
     EXPECT_EQ(behind, 1);
 
     Image* cover = kit::MakeImage(root(), "Cover", {.size = {540, 960}});
     cover->raycastTarget = false;
-    Tap(kCenter + Vector2(0, 50));
+    Tap(kRouteCenter + Vector2(0, 50));
     EXPECT_EQ(inside, 2) << "a graphic that is no raycast target does not block";
 }
 
@@ -254,35 +254,35 @@ TEST_F(EventRouteTest, InactiveAndDisabledElementsAreNotHit) {
     test::CountClicks(kit::MakeButton(root(), "Under", {.size = {100, 100}}), under);
     Button* b = test::CountClicks(kit::MakeButton(root(), "Button", {.size = {100, 100}}), clicks);
     b->gameObject()->SetActive(false);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     b->gameObject()->SetActive(true);
     b->GetComponent<Image>()->SetEnabled(false);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(under, 2);
     b->GetComponent<Image>()->SetEnabled(true);
     b->SetEnabled(false);
-    Tap(kCenter);
+    Tap(kRouteCenter);
     EXPECT_EQ(clicks, 0) << "a disabled button's image still blocks, the button does nothing";
     EXPECT_EQ(under, 2);
 }
 
 TEST_F(EventRouteTest, ReceiverGoneOrHiddenMidPressGetsNothingMore) {
     Recorder* a = Element(root(), "A", {0, 0}, {100, 100});
-    input.PressScreen(kCenter);
+    input.PressScreen(kRouteCenter);
     Run();
     DestroyImmediate(a->gameObject());
-    input.MoveToScreen(kCenter + Vector2(50, 0)).MoveToScreen(kCenter + Vector2(100, 0)).Release();
+    input.MoveToScreen(kRouteCenter + Vector2(50, 0)).MoveToScreen(kRouteCenter + Vector2(100, 0)).Release();
     Run();
     std::vector<std::string> expected = {"A:enter", "A:down", "A:potential"};
     EXPECT_EQ(log, expected);
 
     log.clear();
     Recorder* b = Element(root(), "B", {0, 0}, {100, 100});
-    input.PressScreen(kCenter);
+    input.PressScreen(kRouteCenter);
     Run();
     b->gameObject()->SetActive(false);
-    input.MoveToScreen(kCenter + Vector2(50, 0)).Release();
+    input.MoveToScreen(kRouteCenter + Vector2(50, 0)).Release();
     Run();
     expected = {"B:enter", "B:down", "B:potential"};
     EXPECT_EQ(log, expected);
@@ -291,8 +291,8 @@ TEST_F(EventRouteTest, ReceiverGoneOrHiddenMidPressGetsNothingMore) {
 TEST_F(EventRouteTest, TwoFingersAreTwoPointers) {
     Recorder* left = Element(root(), "L", {-150, 0}, {100, 100});
     Recorder* right = Element(root(), "R", {150, 0}, {100, 100});
-    input.PressScreen(kCenter + Vector2(-150, 0), 0);
-    input.PressScreen(kCenter + Vector2(150, 0), 1);
+    input.PressScreen(kRouteCenter + Vector2(-150, 0), 0);
+    input.PressScreen(kRouteCenter + Vector2(150, 0), 1);
     input.Release(0).Release(1);
     Run();
     ASSERT_EQ(left->pointerIds.size(), 1u);
@@ -343,7 +343,7 @@ TEST_F(EventRouteTest, AHandlerThatAsksTheRouteAgainDoesNotCutTheDeliveryShort) 
     // only if the nested delivery left the outer receiver list alone.
     inner->gameObject()->AddComponent<NestedAsker>(&log, focus);
     inner->gameObject()->AddComponent<Recorder>(&log);
-    mouse.MoveToScreen(kCenter + Vector2(300, 0)).MoveToScreen(kCenter);
+    mouse.MoveToScreen(kRouteCenter + Vector2(300, 0)).MoveToScreen(kRouteCenter);
     rt.StepFrames(mouse.PendingFrames() + 1);
     std::vector<std::string> expected = {"Inner:enter", "Inner:asked 2 Inner"};
     expected.insert(expected.end(), kSelectReceivers, "Focus:select");
@@ -354,8 +354,8 @@ TEST_F(EventRouteTest, AHandlerThatAsksTheRouteAgainDoesNotCutTheDeliveryShort) 
 TEST_F(EventRouteTest, MouseHoversAndClicks) {
     test::InputScript mouse(true);
     Element(root(), "A", {0, 0}, {100, 100});
-    mouse.MoveToScreen(kCenter + Vector2(200, 0)).MoveToScreen(kCenter).Wait(1).PressScreen(kCenter).Release();
-    mouse.MoveToScreen(kCenter + Vector2(200, 0));
+    mouse.MoveToScreen(kRouteCenter + Vector2(200, 0)).MoveToScreen(kRouteCenter).Wait(1).PressScreen(kRouteCenter).Release();
+    mouse.MoveToScreen(kRouteCenter + Vector2(200, 0));
     rt.StepFrames(mouse.PendingFrames() + 1);
     std::vector<std::string> expected = {"A:enter", "A:down", "A:potential", "A:up", "A:click", "A:exit"};
     EXPECT_EQ(log, expected);

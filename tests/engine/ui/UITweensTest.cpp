@@ -22,13 +22,13 @@ using namespace eng;
 
 namespace {
 
-constexpr float kDt = 0.05f;
+constexpr float kTweenDt = 0.05f;
 
 class UITweensTest : public test::RuntimeTest {
 protected:
     void SetUp() override { canvas = kit::MakeCanvas(); }
     RectTransform* root() { return canvas->rectTransform(); }
-    void Seconds(float s) { rt.StepSeconds(s, kDt); }
+    void Seconds(float s) { rt.StepSeconds(s, kTweenDt); }
     Canvas* canvas = nullptr;
 };
 
@@ -132,7 +132,7 @@ TEST_F(UITweensTest, FillAmountGoesFromZeroToOneAndStaysInRange) {
     EXPECT_EQ(bar->fillAmount(), 0);
     Tween::FillAmountTo(*bar, 1, 0.5f).SetEase(Ease::OutBack);
     for (int i = 0; i < 10; ++i) {
-        rt.StepFrame(kDt);
+        rt.StepFrame(kTweenDt);
         EXPECT_GE(bar->fillAmount(), 0);
         EXPECT_LE(bar->fillAmount(), 1) << "an overshooting ease is cut at full";
     }

@@ -18,13 +18,13 @@ using Veltra::AdsModule::AdType;
 using Veltra::AdsModule::AdUnitId;
 using Veltra::AdsModule::MediationType;
 
-const eng::DateTime kNow = *eng::DateTime::FromParts(2026, 5, 2, 12, 0, 0);
+const eng::DateTime kShowNow = *eng::DateTime::FromParts(2026, 5, 2, 12, 0, 0);
 
 class AdsFacadeShow : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        eng::Clock::Pin(kNow);
+        eng::Clock::Pin(kShowNow);
         auto max = Mediation(MediationType::Max);
         max->reportAtOnce = true;
         StartAds({max});

@@ -13,18 +13,18 @@
 
 namespace {
 
-const eng::DateTime kNow = *eng::DateTime::FromParts(2026, 5, 2, 12, 0, 0);
+const eng::DateTime kFacadeNow = *eng::DateTime::FromParts(2026, 5, 2, 12, 0, 0);
 
 class AdsFacade : public eng::test::RuntimeTest {
 protected:
     AdsFacade() {
         eng::PlayerPrefs::OpenInMemory();
-        eng::Clock::Pin(kNow);
+        eng::Clock::Pin(kFacadeNow);
     }
     ~AdsFacade() override { eng::Clock::Release(); }
     // The gap clock `seconds` before now.
     static void LastAdSecondsAgo(int seconds) {
-        VeltraCorvaneAdsManager::TimeGapInter = kNow.Add(eng::TimeSpan::FromSeconds(-seconds)).ToString();
+        VeltraCorvaneAdsManager::TimeGapInter = kFacadeNow.Add(eng::TimeSpan::FromSeconds(-seconds)).ToString();
     }
 };
 

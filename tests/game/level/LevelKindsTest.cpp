@@ -48,7 +48,7 @@ void BuildOneTaskLevel(eng::Scene&) {
 }
 
 template <class T>
-T* ShownPopup() {
+T* KindsShownPopup() {
     if (!DialogManager::Instance) return nullptr;
     T* popup = DialogManager::Instance->GetDialog<T>();
     return popup && popup->gameObject()->activeSelf() ? popup : nullptr;
@@ -102,9 +102,9 @@ TEST_P(WinsByKind, WriteTheirProgressAndOpenTheWinPopupWithTheirReward) {
     for (const auto& key : c.untouched) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
 
     rt.StepSeconds(c.popupDelay - 0.05f);
-    EXPECT_EQ(ShownPopup<Popup_Win>(), nullptr);
+    EXPECT_EQ(KindsShownPopup<Popup_Win>(), nullptr);
     rt.StepSeconds(0.1f);
-    auto* win = ShownPopup<Popup_Win>();
+    auto* win = KindsShownPopup<Popup_Win>();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->countSticker, c.sticker.value_or(GameManager::Instance->win_reward_sticker));
     EXPECT_EQ(win->LevelNew, c.levelNew);
@@ -164,10 +164,10 @@ TEST_P(LevelSetUp, ComesAfterATenthOfARealSecondClearsTheTapAndOffersTheStreak) 
     rt.SetTimeScale(0);  // the wait is in real time
     rt.StepSeconds(0.08f);
     EXPECT_TRUE(level()->IsCountTime) << "not before 0.1 s";
-    EXPECT_EQ(ShownPopup<Popup_WinStreak>(), nullptr);
+    EXPECT_EQ(KindsShownPopup<Popup_WinStreak>(), nullptr);
     rt.StepSeconds(0.04f);
     EXPECT_FALSE(level()->IsCountTime);
-    EXPECT_EQ(ShownPopup<Popup_WinStreak>() != nullptr, c.popup);
+    EXPECT_EQ(KindsShownPopup<Popup_WinStreak>() != nullptr, c.popup);
 }
 
 INSTANTIATE_TEST_SUITE_P(

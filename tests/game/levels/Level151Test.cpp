@@ -16,7 +16,7 @@ namespace {
 
 using levels_test::LevelPlay;
 
-const char* const kThings[] = {"Lamp", "Clock", "Plant", "Frame"};
+const char* const kShelfThings[] = {"Lamp", "Clock", "Plant", "Frame"};
 
 class Level151Play : public LevelPlay {
 protected:
@@ -24,7 +24,7 @@ protected:
 
     // The winning input, played as the level's player script.
     void WinningInput() {
-        for (const char* thing : kThings) {
+        for (const char* thing : kShelfThings) {
             const std::string name = thing;
             const eng::Vector2 spot = At(name + "Spot");
             DragTo(name, spot + eng::Vector2{0.3f, -0.25f});

@@ -22,7 +22,7 @@ namespace {
 using eng::Vector2;
 using levels_test::LevelPlay;
 
-constexpr Vector2 kFinger{0, -0.5f};  // anywhere on the street
+constexpr Vector2 kGuardFinger{0, -0.5f};  // anywhere on the street
 
 class Level171Play : public LevelPlay {
 protected:
@@ -33,7 +33,7 @@ protected:
     float TimeLeft() const { return level()->GetCurrentTimePlay(); }
     const std::string& GuardAnim() const { return Guard()->anim->NameAnimation; }
     void Press() {
-        input.Press(kFinger).Wait(1);
+        input.Press(kGuardFinger).Wait(1);
         PlayInput();
     }
     void Lift() {

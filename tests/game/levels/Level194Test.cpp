@@ -20,11 +20,11 @@ using levels_test::LevelPlay;
 constexpr Vector2 kDrain{-1.142f, -3.75f};
 constexpr Vector2 kInSink{-1.6f, -3.2f};
 constexpr Vector2 kOutOfSink{3.0f, -1.2f};
-constexpr Vector2 kBin{-0.052f, -6.44f};
+constexpr Vector2 kSinkBin{-0.052f, -6.44f};
 const char* const kDishes[] = {"Cup", "Plate1", "Plate2"};
 // Where each dish is rinsed: apart, so that none lies on another.
 const Vector2 kRinse[] = {{-2.6f, -2.9f}, {0, -3.6f}, kInSink};
-const char* const kTrash[] = {"Peel", "Crumbs"};
+const char* const kSinkTrash[] = {"Peel", "Crumbs"};
 
 class Level194Play : public LevelPlay {
 protected:
@@ -84,8 +84,8 @@ protected:
         rt.StepSeconds(1.3f);
     }
     void BinTheTrash() {
-        for (const char* t : kTrash) {
-            DragTo(t, kBin);
+        for (const char* t : kSinkTrash) {
+            DragTo(t, kSinkBin);
             rt.StepSeconds(0.5f);
         }
     }

@@ -15,7 +15,7 @@ namespace {
 using eng::Vector2;
 using levels_test::LevelPlay;
 
-constexpr int kCount = 5;
+constexpr int kPieceCount = 5;
 std::string Block(int n) { return "Block" + std::to_string(n); }
 std::string Slot(int n) { return "Slot" + std::to_string(n); }
 
@@ -24,9 +24,9 @@ protected:
     void SetUp() override { StartLevelWithHints("Level99"); }
     // The block numbers from the left, as the row stands now.
     std::vector<int> Row() const {
-        std::vector<int> row(kCount, 0);
-        for (int n = 1; n <= kCount; ++n)
-            for (int s = 1; s <= kCount; ++s)
+        std::vector<int> row(kPieceCount, 0);
+        for (int n = 1; n <= kPieceCount; ++n)
+            for (int s = 1; s <= kPieceCount; ++s)
                 if (Vector2::Distance(At(Block(n)), At(Slot(s))) < 0.3f) row[s - 1] = n;
         return row;
     }
@@ -39,8 +39,8 @@ protected:
     // The winning input: neighbours swapped while out of order, left to
     // right, until the row reads 1 to 5.
     void WinningInput() {
-        for (int pass = 0; pass < kCount; ++pass)
-            for (int s = 0; s + 1 < kCount; ++s) {
+        for (int pass = 0; pass < kPieceCount; ++pass)
+            for (int s = 0; s + 1 < kPieceCount; ++s) {
                 const std::vector<int> row = Row();
                 if (row[s] > row[s + 1]) SwapOnto(row[s], row[s + 1]);
             }
@@ -52,7 +52,7 @@ PLAYER_SCRIPT(Level99, Level99Play, WinningInput);
 
 TEST_F(Level99Play, TheSortedRowWinsTheLevel) {
     const std::vector<int> start = Row();
-    for (int s = 0; s < kCount; ++s) {
+    for (int s = 0; s < kPieceCount; ++s) {
         EXPECT_NE(start[s], 0) << "a block stands on every slot";
         EXPECT_NE(start[s], s + 1) << "no block starts on its own slot";
     }

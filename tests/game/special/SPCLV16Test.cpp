@@ -22,7 +22,7 @@ using special_test::SpecialPlay;
 
 constexpr float kIntro = 1 + 2 + 1 + 1 + 1 + 0.3f;  // rope, walk, eat, idle, plank, margin
 constexpr Vector2 kFoamTip{0, 0.28f}, kRinseTip{-1.317f, 0.557f};
-constexpr Vector2 kTip{0, 0.8f}, kBlades{0, 0.9f}, kNozzle{0, 0.9f};
+constexpr Vector2 kTip{0, 0.8f}, kFanBlades{0, 0.9f}, kFanNozzle{0, 0.9f};
 constexpr Vector2 kCoat{4.0f, 1.8f};
 
 class SPCLV16Play : public SpecialPlay {
@@ -49,7 +49,7 @@ protected:
     }
     // Holds the dryer with its nozzle over the head for that long.
     void DryFor(float seconds) {
-        const Vector2 to = At("Head") - kNozzle;
+        const Vector2 to = At("Head") - kFanNozzle;
         input.PressObject("Dryer").MoveTo(to).Wait(static_cast<int>(seconds * 60)).ReleaseAt(to);
         PlayInput();
         rt.StepSeconds(0.3f);
@@ -60,7 +60,7 @@ protected:
     void CleanUp() {
         Drop("Straw1", {-3.0f, 0.5f});
         Drop("Straw2", {3.0f, 0.5f});
-        Dab("Scissors", Spots("LongHair", 3), kBlades);
+        Dab("Scissors", Spots("LongHair", 3), kFanBlades);
     }
     void Drop(const std::string& item, Vector2 at) {
         DragTo(item, at);

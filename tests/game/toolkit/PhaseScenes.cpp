@@ -26,7 +26,7 @@ namespace {
 
 using namespace ::kit;
 
-LevelControl* Level() {
+LevelControl* PhaseLevel() {
     eng::Camera* cam = GameCamera();
     Face();
     return LevelRoot({.TimePlay = 120}, cam);
@@ -73,7 +73,7 @@ std::vector<eng::Transform*> ThreeScreens(LevelControl* level, LevelMultiPhasesC
 }
 
 void BuildThreePhases(eng::Scene&) {
-    LevelControl* level = Level();
+    LevelControl* level = PhaseLevel();
     LevelMultiPhasesController* controller = nullptr;
     auto roots = ThreeScreens(level, controller);
     Phase(roots[0], controller, {Tap(roots[0], "A", {0, 0})});
@@ -84,7 +84,7 @@ void BuildThreePhases(eng::Scene&) {
 }
 
 void BuildExtraPhase(eng::Scene&) {
-    LevelControl* level = Level();
+    LevelControl* level = PhaseLevel();
     LevelMultiPhasesController* controller = nullptr;
     auto roots = ThreeScreens(level, controller);
     Phase(roots[0], controller, {Tap(roots[0], "A", {-2, 0})});
@@ -106,7 +106,7 @@ Level_ItemPaintHandler* Tool(eng::Transform* parent, const std::string& name, en
 }
 
 void BuildPainter(eng::Scene&) {
-    LevelControl* level = Level();
+    LevelControl* level = PhaseLevel();
     Make("PoolingManager").Add<PoolingManager>();
     eng::GameObject* mask = Make("Mask").At(-50, 0).Look({.size = {0.6f, 0.6f}, .shape = eng::PlaceholderShape::Circle});
 

@@ -20,9 +20,9 @@ namespace {
 
 // The analytics service as started, with the milestone lists of the
 // configuration asset given here.
-class StartedService : public VeltraFirebase {
+class CatalogueService : public VeltraFirebase {
 public:
-    explicit StartedService(std::string levelsLogIaaIap, std::string completeLevels = "") {
+    explicit CatalogueService(std::string levelsLogIaaIap, std::string completeLevels = "") {
         auto asset = std::make_shared<VeltraFirebaseConfig>();
         asset->levelsLogAfIaaIap = std::move(levelsLogIaaIap);
         asset->completeLevelsLogs = std::move(completeLevels);
@@ -38,13 +38,13 @@ protected:
         UserData::SetLevel(7, "classic");
         eng::PlayerPrefs::SetFloat("vt_ltv_iaa", 0.25f);
     }
-    StartedService service{"3,[5-7]"};
+    CatalogueService service{"3,[5-7]"};
 };
 
 // With completed-level milestones at levels 1 to 10.
 class Milestones : public Catalogue {
 protected:
-    StartedService milestoneService{"", "[1-10]"};
+    CatalogueService milestoneService{"", "[1-10]"};
 };
 
 // Each row builds one event as a caller fills it, posts it without the

@@ -36,7 +36,7 @@ std::span<const Network> EnumMembers(Network) {
 namespace {
 
 using Veltra::Testing::Network;
-VeltraFirebaseRemoteConfig& R() { return VeltraFirebase::remote; }
+VeltraFirebaseRemoteConfig& FallbackRc() { return VeltraFirebase::remote; }
 
 enum class Fetch { Waiting, Success, Fault };
 
@@ -56,22 +56,22 @@ std::string Text(float v) { return eng::Culture::FormatInvariant(v); }
 std::string Text(double v) { return eng::Culture::FormatInvariant(v); }
 
 std::function<std::string()> Int(const char* key, int fallback) {
-    return [=] { return Text(R().GetRemoteInt(key, fallback)); };
+    return [=] { return Text(FallbackRc().GetRemoteInt(key, fallback)); };
 }
 std::function<std::string()> Bool(const char* key, bool fallback) {
-    return [=] { return Text(R().GetRemoteBool(key, fallback)); };
+    return [=] { return Text(FallbackRc().GetRemoteBool(key, fallback)); };
 }
 std::function<std::string()> Float(const char* key, float fallback) {
-    return [=] { return Text(R().GetRemoteFloat(key, fallback)); };
+    return [=] { return Text(FallbackRc().GetRemoteFloat(key, fallback)); };
 }
 std::function<std::string()> Double(const char* key, double fallback) {
-    return [=] { return Text(R().GetRemoteDouble(key, fallback)); };
+    return [=] { return Text(FallbackRc().GetRemoteDouble(key, fallback)); };
 }
 std::function<std::string()> String(const char* key, const char* fallback) {
-    return [=] { return R().GetRemoteString(key, fallback); };
+    return [=] { return FallbackRc().GetRemoteString(key, fallback); };
 }
 std::function<std::string()> Enum(const char* key, Network fallback) {
-    return [=] { return ToString(R().GetRemoteConfig<Network>(key, fallback)); };
+    return [=] { return ToString(FallbackRc().GetRemoteConfig<Network>(key, fallback)); };
 }
 
 class FallbackMatrixTest : public Veltra::Testing::RemoteConfigTest,
@@ -180,10 +180,10 @@ TEST_F(RemoteConfigCacheTest, ASuccessfulFetchRefreshesTheCachedCopyOfEveryListe
     // The next run reads the copies before its fetch answers.
     NewRun();
     Start({IntEntry("gap", 30), FloatEntry("ratio", 0.5f), BoolEntry("flag", false), StringEntry("name", "alpha")});
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 60);
-    EXPECT_EQ(R().GetRemoteFloat("ratio", 7), 0.25f);
-    EXPECT_TRUE(R().GetRemoteBool("flag", false));
-    EXPECT_EQ(R().GetRemoteString("name", "x"), "beta");
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 60);
+    EXPECT_EQ(FallbackRc().GetRemoteFloat("ratio", 7), 0.25f);
+    EXPECT_TRUE(FallbackRc().GetRemoteBool("flag", false));
+    EXPECT_EQ(FallbackRc().GetRemoteString("name", "x"), "beta");
     EXPECT_FALSE(VeltraFirebase::FirebaseRemoteReady);
 }
 
@@ -205,8 +205,8 @@ TEST_F(RemoteConfigCacheTest, ACancelledFetchKeepsTheStatusAndStillTellsAttribut
     EXPECT_FALSE(VeltraFirebase::FirebaseRemoteReady);
     EXPECT_EQ(LaunchAppCount(), 1u);
     // Not finished: the asset default still answers, not the service.
-    EXPECT_FALSE(R().RemoteHasValue("gap"));
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);
+    EXPECT_FALSE(FallbackRc().RemoteHasValue("gap"));
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 30);
 }
 
 TEST_F(RemoteConfigCacheTest, ReadinessAndTheCopiesWaitUntilTheFetchedValuesAreCurrent) {
@@ -224,7 +224,7 @@ TEST_F(RemoteConfigCacheTest, ReadinessAndTheCopiesWaitUntilTheFetchedValuesAreC
     service->ActivateNow();
     EXPECT_TRUE(VeltraFirebase::FirebaseRemoteReady);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("remote_value_gap", -1), 60);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 60);
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 60);
     EXPECT_EQ(LaunchAppCount(), 1u);
 }
 
@@ -232,25 +232,25 @@ TEST_F(RemoteConfigCacheTest, ATextThatDoesNotConvertGetsOneConsoleLinePerKeyAnd
     Start({IntEntry("gap", 30), IntEntry("other", 1)});
     service->Succeed({{"gap", "abc"}, {"other", "2"}});
     EXPECT_EQ(LinesContaining("of gap is not"), 1u);  // the cache step tried it once
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);
-    EXPECT_EQ(R().GetRemoteString("gap", "x"), "abc");  // as text it reads
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 30);
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 30);
+    EXPECT_EQ(FallbackRc().GetRemoteString("gap", "x"), "abc");  // as text it reads
     EXPECT_EQ(LinesContaining("of gap is not"), 1u);
     EXPECT_EQ(LinesContaining("\"abc\""), 1u);
     EXPECT_EQ(LinesContaining("of other"), 0u);
     EXPECT_EQ(LinesContaining("of unlisted"), 0u);
-    EXPECT_EQ(R().GetRemoteInt("other", 7), 2);
+    EXPECT_EQ(FallbackRc().GetRemoteInt("other", 7), 2);
 }
 
 TEST_F(RemoteConfigCacheTest, ANumberBeyondTheFloatRangeIsNotReadAsAnInfinity) {
     Start({FloatEntry("ratio", 0.5f), FloatEntry("scale", 2)});
     eng::PlayerPrefs::SetFloat("remote_value_ratio", 0.75f);
     service->Succeed({{"ratio", "1e300"}, {"scale", "-1e39"}});
-    EXPECT_EQ(R().GetRemoteFloat("ratio", 7), 0.75f) << "the cached copy answers and is kept";
-    EXPECT_EQ(R().GetRemoteFloat("scale", 7), 2.0f);
+    EXPECT_EQ(FallbackRc().GetRemoteFloat("ratio", 7), 0.75f) << "the cached copy answers and is kept";
+    EXPECT_EQ(FallbackRc().GetRemoteFloat("scale", 7), 2.0f);
     EXPECT_EQ(eng::PlayerPrefs::GetFloat("remote_value_ratio", -1), 0.75f);
     EXPECT_EQ(LinesContaining("of ratio is not a number in the float range"), 1u);
-    EXPECT_EQ(R().GetRemoteDouble("ratio", 7), 1e300) << "as a double it reads";
+    EXPECT_EQ(FallbackRc().GetRemoteDouble("ratio", 7), 1e300) << "as a double it reads";
 }
 
 // The store is read whole at every start: a remote text beyond the limit
@@ -260,12 +260,12 @@ TEST_F(RemoteConfigCacheTest, ATextTooLongToKeepServesThisRunOnlyAndAnOldCopyTha
     eng::PlayerPrefs::SetString("remote_value_name", "beta");
     eng::PlayerPrefs::SetString("remote_value_table", longText);  // kept by an earlier build
     Start({StringEntry("name", "alpha"), StringEntry("table", "{}")});
-    EXPECT_EQ(R().GetRemoteString("table", "x"), "{}");
+    EXPECT_EQ(FallbackRc().GetRemoteString("table", "x"), "{}");
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("remote_value_table"));
     EXPECT_EQ(LinesContaining("the cached copy of table holds"), 1u);
 
     service->Succeed({{"name", longText}});
-    EXPECT_EQ(R().GetRemoteString("name", "x"), longText);
+    EXPECT_EQ(FallbackRc().GetRemoteString("name", "x"), longText);
     EXPECT_EQ(eng::PlayerPrefs::GetString("remote_value_name"), "beta");
     EXPECT_EQ(LinesContaining("the value of name holds"), 1u);
 }
@@ -273,21 +273,21 @@ TEST_F(RemoteConfigCacheTest, ATextTooLongToKeepServesThisRunOnlyAndAnOldCopyTha
 TEST_F(RemoteConfigCacheTest, GettersBeforeInitializeDoNotFreezeTheDefaultsEmpty) {
     // A service reads remote values before the analytics service has started
     // remote configuration.
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 7);
-    EXPECT_EQ(R().GetDefault("gap"), nullptr);
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 7);
+    EXPECT_EQ(FallbackRc().GetDefault("gap"), nullptr);
     Start({IntEntry("gap", 30)});
-    ASSERT_NE(R().GetDefault("gap"), nullptr);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);
+    ASSERT_NE(FallbackRc().GetDefault("gap"), nullptr);
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 30);
     EXPECT_EQ(service->defaults.size(), 1u);
 }
 
 TEST_F(RemoteConfigCacheTest, WithoutInitializeEveryGetterAnswersTheCallersDefault) {
     eng::PlayerPrefs::SetInt("remote_value_gap", 45);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 7);
-    EXPECT_EQ(R().GetRemoteString("gap", "x"), "x");
-    EXPECT_FALSE(R().RemoteHasValue("gap"));
+    EXPECT_EQ(FallbackRc().GetRemoteInt("gap", 7), 7);
+    EXPECT_EQ(FallbackRc().GetRemoteString("gap", "x"), "x");
+    EXPECT_FALSE(FallbackRc().RemoteHasValue("gap"));
     // Pauses fetch nothing either.
-    R().OnApplicationPause(true);
+    FallbackRc().OnApplicationPause(true);
     EXPECT_EQ(service->Fetches(), 0u);
     EXPECT_EQ(LaunchAppCount(), 0u);
 }

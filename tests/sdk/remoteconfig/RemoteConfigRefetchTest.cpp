@@ -15,7 +15,7 @@ using Veltra::Testing::StringEntry;
 
 namespace {
 
-VeltraFirebaseRemoteConfig& R() { return VeltraFirebase::remote; }
+VeltraFirebaseRemoteConfig& RefetchRc() { return VeltraFirebase::remote; }
 
 constexpr float kStep = 0.5f;  // exact in binary: the clock adds up without rounding
 
@@ -26,7 +26,7 @@ protected:
     void AdvanceTo(float seconds) { rt.StepSeconds(seconds - eng::Time::realtimeSinceStartup(), kStep); }
     void PauseAt(float seconds) {
         AdvanceTo(seconds);
-        R().OnApplicationPause(true);
+        RefetchRc().OnApplicationPause(true);
     }
 
     eng::test::TestRuntime rt;
@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RefetchTest, AResumeNeverFetches) {
     Start({IntEntry("gap", 30)});
     AdvanceTo(700);
-    R().OnApplicationPause(false);
+    RefetchRc().OnApplicationPause(false);
     EXPECT_EQ(service->Fetches(), 1u);
-    R().OnApplicationPause(true);
+    RefetchRc().OnApplicationPause(true);
     EXPECT_EQ(service->Fetches(), 2u);
 }
 
@@ -72,7 +72,7 @@ TEST_F(RefetchTest, ARefetchBeforeReadinessGoesBackToFetchingAndAfterItKeepsTheS
     ASSERT_EQ(VeltraFirebaseRemoteConfig::FetchStatus, ConfigFetchStatus::FetchedFail);
     PauseAt(310);
     EXPECT_EQ(VeltraFirebaseRemoteConfig::FetchStatus, ConfigFetchStatus::Fetching);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);  // not finished: the asset default
+    EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 30);  // not finished: the asset default
     service->Succeed({{"gap", "60"}});
     EXPECT_EQ(VeltraFirebaseRemoteConfig::FetchStatus, ConfigFetchStatus::Fetched);
     EXPECT_TRUE(VeltraFirebase::FirebaseRemoteReady);
@@ -80,7 +80,7 @@ TEST_F(RefetchTest, ARefetchBeforeReadinessGoesBackToFetchingAndAfterItKeepsTheS
 
     PauseAt(610);
     EXPECT_EQ(VeltraFirebaseRemoteConfig::FetchStatus, ConfigFetchStatus::Fetched);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 60);  // still answered while it runs
+    EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 60);  // still answered while it runs
     service->Fail();
     EXPECT_EQ(VeltraFirebaseRemoteConfig::FetchStatus, ConfigFetchStatus::FetchedFail);
     EXPECT_TRUE(VeltraFirebase::FirebaseRemoteReady);  // never cleared in the run
@@ -91,13 +91,13 @@ TEST_F(RefetchTest, ARefetchBeforeReadinessGoesBackToFetchingAndAfterItKeepsTheS
 TEST_F(RefetchTest, TheSameUnreadableTextIsReportedAgainAfterANewFetch) {
     Start({StringEntry("name", "a")});
     service->Succeed({{"gap", "abc"}});
-    R().GetRemoteInt("gap", 7);
-    R().GetRemoteInt("gap", 7);
+    RefetchRc().GetRemoteInt("gap", 7);
+    RefetchRc().GetRemoteInt("gap", 7);
     EXPECT_EQ(LinesContaining("of gap is not"), 1u);
     PauseAt(310);
     service->Succeed({{"gap", "abc"}});
-    R().GetRemoteInt("gap", 7);
-    R().GetRemoteInt("gap", 7);
+    RefetchRc().GetRemoteInt("gap", 7);
+    RefetchRc().GetRemoteInt("gap", 7);
     EXPECT_EQ(LinesContaining("of gap is not"), 2u);
 }
 
@@ -169,26 +169,26 @@ protected:
 };
 
 TEST_F(FileBackedRunsTest, ASecondRunAnswersTheFirstRunsFetchUntilItsOwnFetchAnswers) {
-    ASSERT_TRUE(eng::File::WriteAllText(path, R"({"latency": 1, "values": {"gap": 60}})"));
+    ASSERT_TRUE(eng::File::WriteAllText(path, RefetchRc"({"latency": 1, "values": {"gap": 60}})"));
     UseFileService();
     Start({IntEntry("gap", 30)});
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);
+    EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 30);
     rt.StepSeconds(1.5f, kStep);
     EXPECT_TRUE(VeltraFirebase::FirebaseRemoteReady);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 60);
+    EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 60);
     EXPECT_EQ(LaunchAppCount(), 1u);
 
     // Next run: the server is slow and will fail.
-    ASSERT_TRUE(eng::File::WriteAllText(path, R"({"latency": 2, "outcome": "failure"})"));
+    ASSERT_TRUE(eng::File::WriteAllText(path, RefetchRc"({"latency": 2, "outcome": "failure"})"));
     NewRun();
     UseFileService();
     Start({IntEntry("gap", 30)});
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 60);  // the copy from the first run
+    EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 60);  // the copy from the first run
     rt.StepSeconds(2.5f, kStep);
     EXPECT_EQ(VeltraFirebaseRemoteConfig::FetchStatus, ConfigFetchStatus::FetchedFail);
     EXPECT_FALSE(VeltraFirebase::FirebaseRemoteReady);
     // After a faulted fetch the service's own value (its in-app default) answers.
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);
+    EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 30);
     EXPECT_EQ(LaunchAppCount(), 1u);
 }
 
@@ -197,8 +197,8 @@ TEST_F(FileBackedRunsTest, WithNoServerFileEveryListedKeyAnswersItsAssetDefault)
     Start({IntEntry("gap", 30)});
     rt.StepSeconds(1.0f, kStep);
     EXPECT_EQ(VeltraFirebaseRemoteConfig::FetchStatus, ConfigFetchStatus::FetchedFail);
-    EXPECT_EQ(R().GetRemoteInt("gap", 7), 30);
-    EXPECT_EQ(R().GetRemoteInt("unlisted", 7), 7);
+    EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 30);
+    EXPECT_EQ(RefetchRc().GetRemoteInt("unlisted", 7), 7);
     EXPECT_EQ(LaunchAppCount(), 1u);
 }
 

@@ -12,7 +12,7 @@ using Veltra::Testing::StringEntry;
 
 namespace {
 
-VeltraFirebaseRemoteConfig& R() { return VeltraFirebase::remote; }
+VeltraFirebaseRemoteConfig& ByLevelRc() { return VeltraFirebase::remote; }
 
 // A record read from remote JSON.
 struct Unit {
@@ -41,12 +41,12 @@ class ByLevelTableTest : public ByLevelTest, public ::testing::WithParamInterfac
 
 TEST_P(ByLevelTableTest, AnswersTheLastValueBeforeTheFirstLevelAboveThePlayers) {
     Remote({{"gap", GetParam().table}});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", GetParam().level, -1), GetParam().expected)
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", GetParam().level, -1), GetParam().expected)
         << GetParam().table << " level " << GetParam().level;
 }
 
-constexpr const char* kInOrder = R"({"data": {"1": 10, "5": 20, "20": 30}})";
-constexpr const char* kOutOfOrder = R"({"data": {"5": 20, "1": 10}})";
+constexpr const char* kInOrder = ByLevelRc"({"data": {"1": 10, "5": 20, "20": 30}})";
+constexpr const char* kOutOfOrder = ByLevelRc"({"data": {"5": 20, "1": 10}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ByLevelTableTest,
@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Out of order the walk stops at the first level above.
                       LevelCase{kOutOfOrder, 3, -1}, LevelCase{kOutOfOrder, 7, 10}, LevelCase{kOutOfOrder, 5, 10},
                       // Empty, missing or null data: nothing to answer.
-                      LevelCase{R"({"data": {}})", 5, -1}, LevelCase{R"({})", 5, -1},
-                      LevelCase{R"({"data": null})", 5, -1},
+                      LevelCase{ByLevelRc"({"data": {}})", 5, -1}, LevelCase{ByLevelRc"({})", 5, -1},
+                      LevelCase{ByLevelRc"({"data": null})", 5, -1},
                       // A value of another type than the one asked for.
-                      LevelCase{R"({"data": {"1": "ten"}})", 5, -1}, LevelCase{R"({"data": {"1": 2.5}})", 5, -1},
-                      LevelCase{R"({"data": {"1": 1e12}})", 5, -1},
+                      LevelCase{ByLevelRc"({"data": {"1": "ten"}})", 5, -1}, LevelCase{ByLevelRc"({"data": {"1": 2.5}})", 5, -1},
+                      LevelCase{ByLevelRc"({"data": {"1": 1e12}})", 5, -1},
                       // Level keys with blanks and signs are numbers still.
-                      LevelCase{R"({"data": {"-3": 1, " 2 ": 2}})", 2, 2}));
+                      LevelCase{ByLevelRc"({"data": {"-3": 1, " 2 ": 2}})", 2, 2}));
 
 struct MalformedCase {
     bool bySegment;  // read as a table by segment and level, else by level
@@ -76,8 +76,8 @@ TEST_P(MalformedByLevelTest, TextNotOfTheShapeAnswersTheDefaultWithOneConsoleLin
     const auto& c = GetParam();
     Remote({{"gap", c.text}});
     auto read = [&](int fallback) {
-        return c.bySegment ? R().GetValueByLevelSegment<int>("gap", "Organic", 5, fallback)
-                           : R().GetValueByLevel<int>("gap", 5, fallback);
+        return c.bySegment ? ByLevelRc().GetValueByLevelSegment<int>("gap", "Organic", 5, fallback)
+                           : ByLevelRc().GetValueByLevel<int>("gap", 5, fallback);
     };
     EXPECT_EQ(read(-1), -1) << c.text;
     EXPECT_EQ(read(-2), -2) << c.text;
@@ -88,78 +88,78 @@ TEST_P(MalformedByLevelTest, TextNotOfTheShapeAnswersTheDefaultWithOneConsoleLin
 }
 
 // Values nested past the stack where a table copies them.
-const std::string kDeepByLevel = R"({"data": {"1": )" + std::string(20000, '[') + std::string(20000, ']') + "}}";
-const std::string kDeepBySegment = R"({"Organic": )" + kDeepByLevel + "}";
+const std::string kDeepByLevel = ByLevelRc"({"data": {"1": )" + std::string(20000, '[') + std::string(20000, ']') + "}}";
+const std::string kDeepBySegment = ByLevelRc"({"Organic": )" + kDeepByLevel + "}";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MalformedByLevelTest,
-    ::testing::Values(MalformedCase{false, "not json"}, MalformedCase{false, R"({"data": {"1": 10})"},
+    ::testing::Values(MalformedCase{false, "not json"}, MalformedCase{false, ByLevelRc"({"data": {"1": 10})"},
                       MalformedCase{false, "[1, 2]"}, MalformedCase{false, "42"},
-                      MalformedCase{false, R"({"data": [10, 20]})"}, MalformedCase{false, R"({"data": "x"})"},
-                      MalformedCase{false, R"({"data": {"one": 10}})"},
-                      MalformedCase{false, R"({"data": {"99999999999": 10}})"}, MalformedCase{true, "not json"},
-                      MalformedCase{true, "[1]"}, MalformedCase{true, R"({"Organic": 3})"},
-                      MalformedCase{true, R"({"Organic": {"data": [1]}})"},
-                      MalformedCase{true, R"({"Organic": {"data": {"x": 1}}})"},
-                      MalformedCase{true, R"({"IAA": {"data": {"1": 1}}, "Organic": "bad"})"},
+                      MalformedCase{false, ByLevelRc"({"data": [10, 20]})"}, MalformedCase{false, ByLevelRc"({"data": "x"})"},
+                      MalformedCase{false, ByLevelRc"({"data": {"one": 10}})"},
+                      MalformedCase{false, ByLevelRc"({"data": {"99999999999": 10}})"}, MalformedCase{true, "not json"},
+                      MalformedCase{true, "[1]"}, MalformedCase{true, ByLevelRc"({"Organic": 3})"},
+                      MalformedCase{true, ByLevelRc"({"Organic": {"data": [1]}})"},
+                      MalformedCase{true, ByLevelRc"({"Organic": {"data": {"x": 1}}})"},
+                      MalformedCase{true, ByLevelRc"({"IAA": {"data": {"1": 1}}, "Organic": "bad"})"},
                       MalformedCase{false, kDeepByLevel.c_str()}, MalformedCase{true, kDeepBySegment.c_str()}));
 
 TEST_F(ByLevelTest, TheShortFormTakesThePlayersClassicLevelAtEachCall) {
     Remote({{"gap", kInOrder}});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", -1), 10);  // level 1 on a fresh install
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", -1), 10);  // level 1 on a fresh install
     UserData::SetLevel(7, "classic");
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", -1), 20);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", -1), 20);
     UserData::SetLevel(50, "hard");  // another mode's level does not count
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", -1), 20);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", -1), 20);
     UserData::SetLevel(25, "classic");
-    EXPECT_EQ(R().GetValueByLevel<int>(RemoteConfigKey::None, -1), -1);
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", -1), 30);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>(RemoteConfigKey::None, -1), -1);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", -1), 30);
 }
 
 TEST_F(ByLevelTest, ValuesOfOtherTypesConvertToTheAskedType) {
-    Remote({{"ids", R"({"data": {"1": ["a", "b"], "10": ["c"]}})"},
-            {"id", R"({"data": {"1": "first", "3": "third"}})"},
-            {"units", R"({"data": {"1": {"id": "x", "weight": 4}}})"},
-            {"ratio", R"({"data": {"1": 0.5, "2": 1}})"}});
-    EXPECT_EQ(R().GetValueByLevel<std::vector<std::string>>("ids", 4, {}), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(R().GetValueByLevel<std::string>("id", 3, "none"), "third");
-    Unit u = R().GetValueByLevel<Unit>("units", 1, Unit{"default", 0});
+    Remote({{"ids", ByLevelRc"({"data": {"1": ["a", "b"], "10": ["c"]}})"},
+            {"id", ByLevelRc"({"data": {"1": "first", "3": "third"}})"},
+            {"units", ByLevelRc"({"data": {"1": {"id": "x", "weight": 4}}})"},
+            {"ratio", ByLevelRc"({"data": {"1": 0.5, "2": 1}})"}});
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<std::vector<std::string>>("ids", 4, {}), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<std::string>("id", 3, "none"), "third");
+    Unit u = ByLevelRc().GetValueByLevel<Unit>("units", 1, Unit{"default", 0});
     EXPECT_EQ(u.id, "x");
     EXPECT_EQ(u.weight, 4);
-    EXPECT_EQ(R().GetValueByLevel<float>("ratio", 1, 0), 0.5f);
-    EXPECT_EQ(R().GetValueByLevel<float>("ratio", 2, 0), 1.0f);
-    EXPECT_EQ(R().GetValueByLevel<std::string>("ratio", 2, "none"), "none");
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<float>("ratio", 1, 0), 0.5f);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<float>("ratio", 2, 0), 1.0f);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<std::string>("ratio", 2, "none"), "none");
 }
 
 TEST_F(ByLevelTest, EmptyOrMissingTextAnswersTheDefaultAndIsReadAgainLater) {
     Start({StringEntry("gap", "")});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", 5, -1), -1);  // the asset default is empty
-    EXPECT_EQ(R().GetValueByLevel<int>("missing", 5, -1), -1);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), -1);  // the asset default is empty
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("missing", 5, -1), -1);
     // Read while empty, so not fixed: the fetched table answers.
     service->Succeed({{"gap", kInOrder}});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", 5, -1), 20);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), 20);
     EXPECT_EQ(eng::Log::Captured().size(), 0u);
 }
 
 TEST_F(ByLevelTest, TheAssetDefaultServesAsTheTableBeforeTheFetch) {
-    Start({StringEntry("gap", R"({"data": {"1": 3}})")});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", 9, -1), 3);
+    Start({StringEntry("gap", ByLevelRc"({"data": {"1": 3}})")});
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 9, -1), 3);
 }
 
 TEST_F(ByLevelTest, BySegmentAndLevelLooksTheSegmentUpExactly) {
-    Remote({{"gap", R"({"Organic": {"data": {"1": 10, "5": 20}}, "IAA": {"data": {"1": 99}}})"}});
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("gap", "Organic", 6, -1), 20);
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("gap", "IAA", 6, -1), 99);
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("gap", "organic", 6, -1), -1);
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("gap", "Paid", 6, -1), -1);
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("gap", "Organic", 0, -1), -1);
+    Remote({{"gap", ByLevelRc"({"Organic": {"data": {"1": 10, "5": 20}}, "IAA": {"data": {"1": 99}}})"}});
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "Organic", 6, -1), 20);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "IAA", 6, -1), 99);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "organic", 6, -1), -1);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "Paid", 6, -1), -1);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "Organic", 0, -1), -1);
 
     // The short form: the stored segment ("Organic" until attribution says
     // otherwise) and the classic level, both at the moment of the call.
     UserData::SetLevel(5, "classic");
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("gap", -1), 20);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", -1), 20);
     UserData::UserCampaignSegment.SetValue("IAA");
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("gap", -1), 99);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", -1), 99);
 }
 
 struct SegmentCase {
@@ -173,30 +173,30 @@ class BySegmentTest : public ByLevelTest, public ::testing::WithParamInterface<S
 
 TEST_P(BySegmentTest, AnswersTheSegmentsMemberOrTheDefault) {
     Remote({{"gap", GetParam().text}});
-    EXPECT_EQ(R().GetValueBySegment<int>("gap", GetParam().segment, -1), GetParam().expected)
+    EXPECT_EQ(ByLevelRc().GetValueBySegment<int>("gap", GetParam().segment, -1), GetParam().expected)
         << GetParam().text << " " << GetParam().segment;
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, BySegmentTest,
-                         ::testing::Values(SegmentCase{R"({"Organic": 3})", "Organic", 3},
-                                           SegmentCase{R"({"Organic": 3})", "IAA", -1},
-                                           SegmentCase{R"({"Organic": 3, "IAA": 5})", "IAA", 5},
-                                           SegmentCase{R"({"Organic": 3})", "organic", -1},
-                                           SegmentCase{R"({"Organic": "three"})", "Organic", -1},
-                                           SegmentCase{R"({"Organic": true})", "Organic", -1},
-                                           SegmentCase{R"([3])", "Organic", -1},
+                         ::testing::Values(SegmentCase{ByLevelRc"({"Organic": 3})", "Organic", 3},
+                                           SegmentCase{ByLevelRc"({"Organic": 3})", "IAA", -1},
+                                           SegmentCase{ByLevelRc"({"Organic": 3, "IAA": 5})", "IAA", 5},
+                                           SegmentCase{ByLevelRc"({"Organic": 3})", "organic", -1},
+                                           SegmentCase{ByLevelRc"({"Organic": "three"})", "Organic", -1},
+                                           SegmentCase{ByLevelRc"({"Organic": true})", "Organic", -1},
+                                           SegmentCase{ByLevelRc"([3])", "Organic", -1},
                                            SegmentCase{"not json", "Organic", -1},
                                            SegmentCase{"", "Organic", -1}));
 
 TEST_F(ByLevelTest, BySegmentValuesOfEveryTypeInUse) {
-    Remote({{"on", R"({"Organic": false, "IAA": true})"}, {"delay", R"({"Organic": 2.5})"}});
-    EXPECT_FALSE(R().GetValueBySegment<bool>("on", true));  // the stored segment: Organic
-    EXPECT_TRUE(R().GetValueBySegment<bool>("on", "IAA", false));
-    EXPECT_EQ(R().GetValueBySegment<float>("delay", 5.0f), 2.5f);
-    EXPECT_EQ(R().GetValueBySegment<int>("delay", 7), 7);  // 2.5 is not an int
+    Remote({{"on", ByLevelRc"({"Organic": false, "IAA": true})"}, {"delay", ByLevelRc"({"Organic": 2.5})"}});
+    EXPECT_FALSE(ByLevelRc().GetValueBySegment<bool>("on", true));  // the stored segment: Organic
+    EXPECT_TRUE(ByLevelRc().GetValueBySegment<bool>("on", "IAA", false));
+    EXPECT_EQ(ByLevelRc().GetValueBySegment<float>("delay", 5.0f), 2.5f);
+    EXPECT_EQ(ByLevelRc().GetValueBySegment<int>("delay", 7), 7);  // 2.5 is not an int
     UserData::UserCampaignSegment.SetValue("IAA");
-    EXPECT_TRUE(R().GetValueBySegment<bool>("on", false));
-    EXPECT_EQ(R().GetValueBySegment<float>("delay", 5.0f), 5.0f);
+    EXPECT_TRUE(ByLevelRc().GetValueBySegment<bool>("on", false));
+    EXPECT_EQ(ByLevelRc().GetValueBySegment<float>("delay", 5.0f), 5.0f);
 }
 
 // The first table read in a run stays; by-segment texts are read anew.
@@ -205,58 +205,58 @@ protected:
     eng::test::TestRuntime rt;
     void Refetch(std::map<std::string, std::string> values) {
         rt.StepSeconds(310 - eng::Time::realtimeSinceStartup(), 0.5f);
-        R().OnApplicationPause(true);
+        ByLevelRc().OnApplicationPause(true);
         service->Succeed(std::move(values));
     }
 };
 
 TEST_F(ByLevelRunTest, ARefetchedTableTakesEffectOnlyInTheNextRunButSegmentsAtOnce) {
-    Remote({{"gap", R"({"data": {"1": 10}})"}, {"seg", R"({"Organic": {"data": {"1": 1}}})"},
-            {"flat", R"({"Organic": 1})"}});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", 5, -1), 10);
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("seg", "Organic", 5, -1), 1);
-    EXPECT_EQ(R().GetValueBySegment<int>("flat", "Organic", -1), 1);
+    Remote({{"gap", ByLevelRc"({"data": {"1": 10}})"}, {"seg", ByLevelRc"({"Organic": {"data": {"1": 1}}})"},
+            {"flat", ByLevelRc"({"Organic": 1})"}});
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), 10);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("seg", "Organic", 5, -1), 1);
+    EXPECT_EQ(ByLevelRc().GetValueBySegment<int>("flat", "Organic", -1), 1);
 
-    Refetch({{"gap", R"({"data": {"1": 20}})"}, {"seg", R"({"Organic": {"data": {"1": 2}}})"},
-             {"flat", R"({"Organic": 2})"}});
-    ASSERT_EQ(R().GetRemoteString("gap", ""), R"({"data": {"1": 20}})");
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", 5, -1), 10);
-    EXPECT_EQ(R().GetValueByLevelSegment<int>("seg", "Organic", 5, -1), 1);
-    EXPECT_EQ(R().GetValueBySegment<int>("flat", "Organic", -1), 2);
+    Refetch({{"gap", ByLevelRc"({"data": {"1": 20}})"}, {"seg", ByLevelRc"({"Organic": {"data": {"1": 2}}})"},
+             {"flat", ByLevelRc"({"Organic": 2})"}});
+    ASSERT_EQ(ByLevelRc().GetRemoteString("gap", ""), ByLevelRc"({"data": {"1": 20}})");
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), 10);
+    EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("seg", "Organic", 5, -1), 1);
+    EXPECT_EQ(ByLevelRc().GetValueBySegment<int>("flat", "Organic", -1), 2);
 }
 
 TEST_F(ByLevelRunTest, AMalformedTableIsNotFixedSoAFetchedGoodOneIsTaken) {
     Remote({{"gap", "not json"}});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", 5, -1), -1);
-    Refetch({{"gap", R"({"data": {"1": 20}})"}});
-    EXPECT_EQ(R().GetValueByLevel<int>("gap", 5, -1), 20);
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), -1);
+    Refetch({{"gap", ByLevelRc"({"data": {"1": 20}})"}});
+    EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), 20);
 }
 
 // Structured values of GetRemoteConfig.
 TEST_F(ByLevelTest, GetRemoteConfigDecodesListsMapsAndRecordsOrAnswersTheDefault) {
-    Remote({{"ids", R"(["a", "b"])"},
-            {"map", R"({"Interstitial": ["x"], "Rewarded": []})"},
-            {"unit", R"({"id": "u1"})"},
-            {"units", R"([{"id": "u1", "weight": 2}, {"id": "u2"}])"},
+    Remote({{"ids", ByLevelRc"(["a", "b"])"},
+            {"map", ByLevelRc"({"Interstitial": ["x"], "Rewarded": []})"},
+            {"unit", ByLevelRc"({"id": "u1"})"},
+            {"units", ByLevelRc"([{"id": "u1", "weight": 2}, {"id": "u2"}])"},
             {"broken", "[1, 2"},
-            {"mixed", R"(["a", 1])"}});
-    EXPECT_EQ(R().GetRemoteConfig<std::vector<std::string>>("ids", {}), (std::vector<std::string>{"a", "b"}));
-    auto map = R().GetRemoteConfig<std::map<std::string, std::vector<std::string>>>("map", {});
+            {"mixed", ByLevelRc"(["a", 1])"}});
+    EXPECT_EQ(ByLevelRc().GetRemoteConfig<std::vector<std::string>>("ids", {}), (std::vector<std::string>{"a", "b"}));
+    auto map = ByLevelRc().GetRemoteConfig<std::map<std::string, std::vector<std::string>>>("map", {});
     EXPECT_EQ(map.size(), 2u);
     EXPECT_EQ(map["Interstitial"], std::vector<std::string>{"x"});
     // A member the text leaves out keeps the new record's value, not the default's.
-    Unit unit = R().GetRemoteConfig<Unit>("unit", Unit{"default", 9});
+    Unit unit = ByLevelRc().GetRemoteConfig<Unit>("unit", Unit{"default", 9});
     EXPECT_EQ(unit.id, "u1");
     EXPECT_EQ(unit.weight, 1);
-    auto units = R().GetRemoteConfig<std::vector<Unit>>("units", {});
+    auto units = ByLevelRc().GetRemoteConfig<std::vector<Unit>>("units", {});
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(units[0].weight, 2);
     EXPECT_EQ(units[1].id, "u2");
 
     std::vector<std::string> fallback{"keep"};
-    EXPECT_EQ(R().GetRemoteConfig("broken", fallback), fallback);
-    EXPECT_EQ(R().GetRemoteConfig("mixed", fallback), fallback);
-    EXPECT_EQ(R().GetRemoteConfig("missing", fallback), fallback);
+    EXPECT_EQ(ByLevelRc().GetRemoteConfig("broken", fallback), fallback);
+    EXPECT_EQ(ByLevelRc().GetRemoteConfig("mixed", fallback), fallback);
+    EXPECT_EQ(ByLevelRc().GetRemoteConfig("missing", fallback), fallback);
     EXPECT_EQ(LinesContaining("of broken is not"), 1u);
     EXPECT_EQ(LinesContaining("of mixed is not"), 1u);
     EXPECT_EQ(LinesContaining("of missing"), 0u);

@@ -9,7 +9,7 @@
 #include "game/toolkit/LevelScript.h"
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& go, bool on) {
+void ShowPot(const eng::Ref<eng::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 constexpr DragH::Press kPotPress{.sound = DragH::Sound::Random, .turnUpright = false};
@@ -65,8 +65,8 @@ void ElectricStovePhase5_H::OnDown() {
 
 void ElectricStovePhase5_H::Cook() {
     if (jamCookAnim) jamCookAnim->SetEnabled(true);
-    Show(smoke, true);
-    Show(bubble, true);
+    ShowPot(smoke, true);
+    ShowPot(bubble, true);
     LevelScript::Effect(clipBoiling);
 }
 
@@ -112,14 +112,14 @@ void PotPhase6_H::OnUp() {
     DragH::SnapOnto(*transform(), *trueTrfRour, DragH::Snap::WorldGoal);
     eng::Tween::RotateTo(*transform(), {0, 0, kTipAngle}, DragH::kTurnTime);
     Orders(layerDropBack, layerDropForce, layerDropLiquid);
-    Show(jamInside, false);
-    Show(waterPeach, true);
+    ShowPot(jamInside, false);
+    ShowPot(waterPeach, true);
     finish = true;
     LevelScript::Effect(kPourSound);
-    DelayH::After(*this, kFillAt, [](PotPhase6_H& self) { Show(self.jamFill, true); });
+    DelayH::After(*this, kFillAt, [](PotPhase6_H& self) { ShowPot(self.jamFill, true); });
     DelayH::After(*this, kLeaveAt, [](PotPhase6_H& self) {
         LidPhase7_H::canDrag = true;
-        Show(self.waterPeach, false);
+        ShowPot(self.waterPeach, false);
         eng::Tween::RotateTo(*self.transform(), {0, 0, 0}, DragH::kTurnTime);
         // Its world y and z become the local goal's: the scene keeps the
         // pot's parent at the origin, so the two agree.

@@ -12,7 +12,7 @@
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+void ShowFilling(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -77,7 +77,7 @@ void Level87_CleanPeel_H::Update() {
     IsDone = true;
     scraper->DisableSound();
     food->canSlice = true;
-    Show(peel, true);
+    ShowFilling(peel, true);
     gameObject()->SetActive(false);
 }
 
@@ -89,8 +89,8 @@ void Level87_SmallKnife_H::Start() {
     start = DragH::TakeStart(*transform(), render.get(), DragH::Angle::Local);
 }
 
-void Level87_SmallKnife_H::PlaySound() { Show(clipScratch, true); }
-void Level87_SmallKnife_H::DisableSound() { Show(clipScratch, false); }
+void Level87_SmallKnife_H::PlaySound() { ShowFilling(clipScratch, true); }
+void Level87_SmallKnife_H::DisableSound() { ShowFilling(clipScratch, false); }
 
 void Level87_SmallKnife_H::OnDown() {
     DragH::OnPress(*transform(), {.raised = true}, clipPick);

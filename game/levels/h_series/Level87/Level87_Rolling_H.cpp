@@ -19,7 +19,7 @@ namespace {
 
 using Mode = RubsheetAsset::Rubsheet::ScratchMode;
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+void ShowRolling(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 // Play runs with no popup up: what the touch bridge lets through.
@@ -84,12 +84,12 @@ void Level87_Spoon_H::Start() {
     CanUse = false;
     if (rubsheet) rubsheet->IsAction = false;
     if (eraseProgress) progressToken_ = eraseProgress->OnProgress.Subscribe(*this, &Level87_Spoon_H::OnProgress);
-    Show(riceSurface, false);
+    ShowRolling(riceSurface, false);
     DelayH::After(*this, kPrepareDelay, [](Level87_Spoon_H& spoon) {
         ScratchSteps::Arm(spoon.rubsheet.get(), spoon.eraseProgress.get(), Mode::Restore, true);
         if (spoon.rubsheet) spoon.rubsheet->offset = {0, kTipY, 0};
         ScratchSteps::PlaceLayer(spoon.rubsheet.get(), kLayerAt);
-        Show(spoon.riceSurface, true);
+        ShowRolling(spoon.riceSurface, true);
     });
 }
 
@@ -166,7 +166,7 @@ void Level87_RicePhase2_H::TrackFullFood() {
     if (!_duachot || !_carot || !_xucxich || !_egg) return;
     if (_roll) _roll->canRoll = true;
     for (const auto* strip : {&_duachot, &_carot, &_xucxich, &_egg}) (*strip)->gameObject()->SetActive(false);
-    Show(_rice, false);
+    ShowRolling(_rice, false);
     if (_roll) _roll->DisableSeaweed();
     if (_spoon) _spoon->DisableSpoon();
 }
@@ -174,7 +174,7 @@ void Level87_RicePhase2_H::TrackFullFood() {
 void Level87_RicePhase2_H::ResetRice() {
     _duachot = _carot = _xucxich = _egg = nullptr;
     IsDone = false;
-    Show(_rice, true);
+    ShowRolling(_rice, true);
     if (_spoon) _spoon->ResetRender();
 }
 
@@ -229,7 +229,7 @@ void Level87_Roll_H::OnMouseDrag() {
     const float d = (pointer.y - startMousePosition.y) / static_cast<float>(std::max(1, eng::Screen::Height()));
     if (d <= 0) return;
     if (scrollAmount < kRolled) {
-        Show(seaweedRoll, true);
+        ShowRolling(seaweedRoll, true);
         scrollAmount = std::clamp(scrollAmount + d * rollspeed, 0.0f, 1.0f);
         Scroll(scrollAmount, moveSpeedKB * scrollAmount);
         if (movingObject && startPoint && endPoint)
@@ -240,8 +240,8 @@ void Level87_Roll_H::OnMouseDrag() {
     }
     if (mat) mat->SetFloat(kScroll, 0);
     canRoll = false;
-    Show(kimbapCanRoll, false);
-    Show(seaweedRoll, false);
+    ShowRolling(kimbapCanRoll, false);
+    ShowRolling(seaweedRoll, false);
     const auto next = std::find_if(kbDone.begin(), kbDone.end(), [](const eng::Ref<Level87_KimbapPhase2_H>& kb) {
         return kb && !kb->gameObject()->activeSelf();
     });
@@ -255,7 +255,7 @@ void Level87_Roll_H::OnMouseDrag() {
 
 void Level87_Roll_H::DisableSeaweed() {
     if (_seaweed) _seaweed->gameObject()->SetActive(false);
-    Show(kimbapCanRoll, true);
+    ShowRolling(kimbapCanRoll, true);
 }
 
 void Level87_Roll_H::ResetRoll() {
@@ -263,7 +263,7 @@ void Level87_Roll_H::ResetRoll() {
     isSeaweedStay = false;
     canRoll = false;
     scrollAmount = 0;
-    Show(kimbapCanRoll, false);
+    ShowRolling(kimbapCanRoll, false);
     if (_rice) _rice->ResetRice();
     Scroll(0, 0);
 }

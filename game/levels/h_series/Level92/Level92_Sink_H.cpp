@@ -11,13 +11,13 @@
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+void ShowSink(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void PlayClip(const eng::AudioClipPtr& clip) {
+void PlaySinkClip(const eng::AudioClipPtr& clip) {
     if (SoundManager* sm = SoundManager::Instance.get(); sm && clip) sm->PlayFx(clip);
 }
-bool InBox(const eng::Transform& item, const eng::Transform* area, float halfX, float halfY) {
+bool InSinkBox(const eng::Transform& item, const eng::Transform* area, float halfX, float halfY) {
     return area && DragH::BoxRule(item, *area, halfX, halfY, DragH::Space::World);
 }
 void Restart(const eng::Ref<eng::GameObject>& effect) {
@@ -56,12 +56,12 @@ void Level92_Vegetable_H::OnDrag() { DragH::Follow(*transform()); }
 void Level92_Vegetable_H::OnUp() {
     DragH::OnRelease(*transform(), {}, clipPut);
     SetOrders(isWashed ? LayerDrag : LayerDrop);
-    if (!isWashed && _trfTrueSink && InBox(*transform(), trfSink.get(), distanceSinkX, distanceSinkY)) {
+    if (!isWashed && _trfTrueSink && InSinkBox(*transform(), trfSink.get(), distanceSinkX, distanceSinkY)) {
         DragH::SnapOnto(*transform(), *_trfTrueSink, DragH::Snap::WorldGoal);
         return;
     }
     const bool boardFree = _thot && !_thot->isHasItem && !_thot->_vegetable;
-    if (isWashed && boardFree && _trfTrueThot && InBox(*transform(), trfThot.get(), distanceThotX, distanceThotY)) {
+    if (isWashed && boardFree && _trfTrueThot && InSinkBox(*transform(), trfThot.get(), distanceThotX, distanceThotY)) {
         DragH::SnapOnto(*transform(), *_trfTrueThot, DragH::Snap::WorldGoal);
         eng::Tween::RotateTo(*transform(), {0, 0, rotateThot}, DragH::kTurnTime);
         _thot->SetHasItem(this);
@@ -84,7 +84,7 @@ void Level92_Vegetable_H::OnWash() {
 
 void Level92_Vegetable_H::PlayVFX() { Restart(psDone); }
 
-void Level92_Vegetable_H::PlaySoundDone() { PlayClip(clipDone); }
+void Level92_Vegetable_H::PlaySoundDone() { PlaySinkClip(clipDone); }
 
 void Level92_Vegetable_H::OnHide() {
     if (renderClean) eng::Tween::FadeTo(*renderClean, 0, kHideTime).SetEase(eng::Ease::Linear);
@@ -115,7 +115,7 @@ void Level92_Lid_H::OnDrag() {
 void Level92_Lid_H::OnUp() {
     if (!canMove) return;
     DragH::OnRelease(*transform(), {}, clipPut);
-    if (waterFull || !InBox(*transform(), trfDrop.get(), distanceX, distanceY)) return;
+    if (waterFull || !InSinkBox(*transform(), trfDrop.get(), distanceX, distanceY)) return;
     DragH::SnapOnto(*transform(), *trfDrop, DragH::Snap::WorldGoal);
     DragH::SetOrder(render.get(), LayerDrop);
     canMove = false;
@@ -132,7 +132,7 @@ void Level92_ButtonWater_H::Start() {
 void Level92_ButtonWater_H::Look(bool on) {
     if (renderOff) renderOff->SetEnabled(!on);
     if (renderOn) renderOn->SetEnabled(on);
-    Show(tapWater, on);
+    ShowSink(tapWater, on);
 }
 
 void Level92_ButtonWater_H::OnDown() {
@@ -149,14 +149,14 @@ void Level92_ButtonWater_H::OnDown() {
             }
         }
         OnOff = true;
-        Show(soundWater, true);
+        ShowSink(soundWater, true);
         return;
     }
     Look(false);
     if (full && water_H) water_H->SwitchTapWater(true);
     level92_Lid_H->canMove = true;
     OnOff = false;
-    Show(soundWater, false);
+    ShowSink(soundWater, false);
 }
 
 // ---- the water ----
@@ -178,7 +178,7 @@ void Level92_Water_H::SwitchTapWater(bool active) {
 }
 
 void Level92_Water_H::WaterOff() {
-    PlayClip(clipWaterOff);
+    PlaySinkClip(clipWaterOff);
     if (waterFx) {
         waterFx->SetActive(true);
         if (auto* fx = waterFx->GetComponent<eng::SpriteRenderer>()) eng::Tween::FadeTo(*fx, 0, kFxOutTime);
@@ -204,7 +204,7 @@ void Level92_Water_H::WashVegetable() {
 
 // ---- fading in ----
 
-void Level92_OpacityObject_H::RegisterMethods(eng::MethodTable& m) { m.Add("Show", &Level92_OpacityObject_H::Show); }
+void Level92_OpacityObject_H::RegisterMethods(eng::MethodTable& m) { m.Add("ShowSink", &Level92_OpacityObject_H::Show); }
 
 void Level92_OpacityObject_H::Show() {
     for (const auto& r : objects)

@@ -23,7 +23,7 @@ void Tint(const eng::Ref<eng::SpriteRenderer>& render, eng::Color base, float al
     if (render) render->SetColor({base.r, base.g, base.b, alpha});
 }
 
-void Show(const eng::Ref<eng::Transform>& t, bool on) {
+void ShowScratch(const eng::Ref<eng::Transform>& t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
 
@@ -95,7 +95,7 @@ void Level119_XitKhoang::FirstPress() { Level119_AllPhase::EmoHappy(); }
 
 void Level119_XitKhoang::Effect(bool on) {
     if (trfNap) trfNap->SetLocalPosition(on ? kCapDown : kCapUp);
-    Show(trfWater, on);
+    ShowScratch(trfWater, on);
 }
 
 void Level119_XitKhoang::Finish() {

@@ -9,9 +9,9 @@
 #include "game/toolkit/LevelScript.h"
 
 namespace {
-constexpr float kStep = LevelScript::kStepTime;
+constexpr float kToolStep = LevelScript::kStepTime;
 Level165_AllPhase* Phases() { return Level165_AllPhase::Instance.get(); }
-void SetShown(const eng::Ref<eng::Transform>& t, bool shown) {
+void SetToolShown(const eng::Ref<eng::Transform>& t, bool shown) {
     if (t) t->gameObject()->SetActive(shown);
 }
 }  // namespace
@@ -46,7 +46,7 @@ void Level165_Tool::SetOrder(int order) const {
 }
 
 void Level165_Tool::SnapBack() {
-    eng::Tween::LocalMoveTo(*transform(), posBegin, kStep);
+    eng::Tween::LocalMoveTo(*transform(), posBegin, kToolStep);
     SetOrder(0);
 }
 
@@ -82,12 +82,12 @@ bool Level165_DragDropPhase2::InSauce(eng::Vector2 p) {
 
 void Level165_DragDropPhase2::OnDown() {
     Level165_DragDropPhase1::OnDown();
-    SetShown(trfShadow, false);
+    SetToolShown(trfShadow, false);
 }
 
 void Level165_DragDropPhase2::OnMiss() {
     SnapBack();
-    SetShown(trfShadow, true);
+    SetToolShown(trfShadow, true);
 }
 
 // ---- the chopsticks ----
@@ -98,7 +98,7 @@ bool Level165_ChopstickPhase1::InBowl(eng::Vector2 p) {
 
 void Level165_ChopstickPhase1::OnDown() {
     LevelScript::PickSound();
-    eng::Tween::LocalRotateTo(*transform(), {0, 0, kTilt}, kStep);
+    eng::Tween::LocalRotateTo(*transform(), {0, 0, kTilt}, kToolStep);
 }
 
 void Level165_ChopstickPhase1::OnDrag() {
@@ -109,10 +109,10 @@ void Level165_ChopstickPhase1::OnDrag() {
     if (trfCurrentTok) {
         if (!InBowl(World())) return;
         if (Index >= 0 && Index < static_cast<int>(trfTokInBowl.size())) {
-            SetShown(trfTokInBowl[static_cast<size_t>(Index)], true);
+            SetToolShown(trfTokInBowl[static_cast<size_t>(Index)], true);
             trfTokInBowl.erase(trfTokInBowl.begin() + Index);
         }
-        SetShown(trfCurrentTok, false);
+        SetToolShown(trfCurrentTok, false);
         trfCurrentTok = nullptr;
         return;
     }
@@ -127,21 +127,21 @@ void Level165_ChopstickPhase1::OnDrag() {
         Index = static_cast<int>(it - trfTok.begin());
         trfTok.erase(it);
         trfCurrentTok->SetParent(trfCenter.get(), true);
-        eng::Tween::LocalMoveTo(*trfCurrentTok, {0, 0, 0}, kStep);
-        eng::Tween::LocalRotateTo(*trfCurrentTok, {0, 0, 0}, kStep);
+        eng::Tween::LocalMoveTo(*trfCurrentTok, {0, 0, 0}, kToolStep);
+        eng::Tween::LocalRotateTo(*trfCurrentTok, {0, 0, 0}, kToolStep);
         LevelScript::PutSound();
         return;
     }
     if (!trfNoodle) return;
     const bool carrying = trfNoodle->gameObject()->activeSelf();
     if (!carrying && InPot(tip)) {
-        SetShown(trfNoodle, true);
-        SetShown(trfNoodleInPot, false);
+        SetToolShown(trfNoodle, true);
+        SetToolShown(trfNoodleInPot, false);
         LevelScript::PutSound();
     } else if (carrying && InBowl(World())) {
-        SetShown(trfNoodle, false);
+        SetToolShown(trfNoodle, false);
         trfNoodle = nullptr;
-        SetShown(trfNoodleInBowl, true);
+        SetToolShown(trfNoodleInBowl, true);
     }
 }
 
@@ -153,8 +153,8 @@ void Level165_ChopstickPhase1::OnUp() {
         return;
     }
     // A rice cake on the tip rides home with it.
-    eng::Tween::LocalMoveTo(*transform(), posBegin, kStep);
-    eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, kStep);
+    eng::Tween::LocalMoveTo(*transform(), posBegin, kToolStep);
+    eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, kToolStep);
 }
 
 // ---- dimsum into the bowl ----
@@ -166,10 +166,10 @@ void Level165_DimsumPhase2::OnDown() { LevelScript::PickSound(); }
 void Level165_DimsumPhase2::OnUp() {
     LevelScript::PutSound();
     if (!InBowl(World())) {
-        eng::Tween::LocalMoveTo(*transform(), posBegin, kStep);
+        eng::Tween::LocalMoveTo(*transform(), posBegin, kToolStep);
         return;
     }
-    SetShown(trfDimsumInBowl, true);
+    SetToolShown(trfDimsumInBowl, true);
     gameObject()->SetActive(false);
     if (touch) touch->ActiveFalse();
     if (Level165_AllPhase* phases = Phases()) phases->EndPhase2(touch.get());
@@ -180,21 +180,21 @@ void Level165_DimsumPhase2::OnUp() {
 void Level165_DragDropPhase3::OnDown() {
     LevelScript::PickSound();
     SetOrder(kHeld);
-    eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, kStep);
+    eng::Tween::LocalRotateTo(*transform(), {0, 0, 0}, kToolStep);
 }
 
 void Level165_DragDropPhase3::OnUp() {
     LevelScript::PutSound();
     const eng::Vector3 p = transform()->localPosition();
     if (std::fabs(p.x - posCheck.x) <= size.x && std::fabs(p.y - posCheck.y) <= size.y) {
-        eng::Tween::LocalMoveTo(*transform(), posEnd, kStep);
+        eng::Tween::LocalMoveTo(*transform(), posEnd, kToolStep);
         if (touch) touch->ActiveFalse();
         SetOrder(-1);
         if (Level165_AllPhase* phases = Phases()) phases->EndTouchPhase3(touch.get());
         return;
     }
     SnapBack();
-    eng::Tween::LocalRotateTo(*transform(), {0, 0, beginRorate}, kStep);
+    eng::Tween::LocalRotateTo(*transform(), {0, 0, beginRorate}, kToolStep);
 }
 
 void Level165_DragDropPhase3_2::OnDown() {
@@ -213,7 +213,7 @@ void Level165_DragDropPhase3_2::OnUp() {
     const eng::Vector3 end = trfEnd->position();
     if (!LevelScript::HalfBoxHit(World(), {end.x, end.y}, touch.get())) return SnapBack();
     gameObject()->SetActive(false);
-    SetShown(trfEnd, true);
+    SetToolShown(trfEnd, true);
     if (touch) touch->ActiveFalse();
     if (Level165_AllPhase* phases = Phases()) phases->CheckEnd(touch.get());
 }

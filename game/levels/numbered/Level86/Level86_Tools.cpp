@@ -13,7 +13,7 @@
 #include "game/toolkit/DragFollow.h"
 
 namespace {
-void Show(const eng::Ref<eng::Transform>& t, bool on) {
+void ShowPart(const eng::Ref<eng::Transform>& t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
 eng::Vector2 Flat(eng::Vector3 v) { return {v.x, v.y}; }
@@ -74,8 +74,8 @@ void Level86_TouchTool::Turn(float degrees) {
 }
 
 void Level86_Keo::OnDown() {
-    Show(trfAnim, true);
-    Show(trfNonAnim, false);
+    ShowPart(trfAnim, true);
+    ShowPart(trfNonAnim, false);
     Level86::CloseEyes(true);
 }
 
@@ -94,8 +94,8 @@ bool Level86_Keo::TreatFirst(eng::Vector2 centre) {
 }
 
 void Level86_Keo::Releasing() {
-    Show(trfAnim, false);
-    Show(trfNonAnim, true);
+    ShowPart(trfAnim, false);
+    ShowPart(trfNonAnim, true);
     Level86::CloseEyes(false);
 }
 
@@ -143,7 +143,7 @@ void Level86_Srm::OnDown() {
 
 bool Level86_Srm::TreatFirst(eng::Vector2 centre) {
     return TreatFirstOf(trfSrms, centre, kBox, [](const eng::Ref<eng::Transform>& dab) {
-        Show(dab, true);
+        ShowPart(dab, true);
         LevelScript::PutSound();
     });
 }
@@ -246,7 +246,7 @@ void Level86_Remover::Effect(bool on) { Level86::CloseEyes(on); }
 
 void Level86_Remover::Dragging(eng::Vector2 p, eng::Vector2 c) { Volume(Within(p, c, kHeard)); }
 
-void Level86_Remover::Treated() { Show(trfDirty, false); }
+void Level86_Remover::Treated() { ShowPart(trfDirty, false); }
 
 void Level86_ShavinCream::Arm() {
     HeldScratchTool::Arm();
@@ -259,7 +259,7 @@ void Level86_ShavinCream::Dragging(eng::Vector2 p, eng::Vector2 c) {
 
 void Level86_ShavinCream::Treated() {
     HandOver(kShaverTip);
-    Show(trfRau, false);
+    ShowPart(trfRau, false);
 }
 
 void Level86_Shaver::OnDown() {
@@ -270,14 +270,14 @@ void Level86_Shaver::OnDown() {
 
 void Level86_Shaver::Releasing() {
     Level86_ScratchTool::Releasing();
-    Show(trfEffect, false);
+    ShowPart(trfEffect, false);
 }
 
 void Level86_Shaver::Dragging(eng::Vector2 p, eng::Vector2 c) {
-    if (source) Show(trfEffect, Within({p.x, p.y + kTipY}, c, kShown));
+    if (source) ShowPart(trfEffect, Within({p.x, p.y + kTipY}, c, kShown));
 }
 
-void Level86_Shaver::Treated() { Show(trfFoam, false); }
+void Level86_Shaver::Treated() { ShowPart(trfFoam, false); }
 
 void Level86_Mrm::OnUp() {
     Level86::CloseEyes(false);
@@ -292,7 +292,7 @@ void Level86_Mrm::Pressing() {
 
 void Level86_Mrm::Releasing() {
     Level86_ScratchTool::Releasing();
-    Show(trfEffect, false);
+    ShowPart(trfEffect, false);
 }
 
 void Level86_Mrm::Effect(bool on) {
@@ -312,26 +312,26 @@ void Level86_Mrm::Dragging(eng::Vector2, eng::Vector2 c) {
         Volume(true);
     else
         source->volume = 0;
-    Show(trfEffect, worked);
+    ShowPart(trfEffect, worked);
 }
 
 void Level86_Mrm::Treated() {
     HandOver(kRinseTip);
     if (rubsheet) rubsheet->BrushScale = kRinseBrush;
-    for (const auto& dab : trfSrms) Show(dab, false);
+    for (const auto& dab : trfSrms) ShowPart(dab, false);
 }
 
 void Level86_Vhs::Pressing() {
     Level86_ScratchTool::Pressing();
     // The spray and the shut eyes show even before it may rinse.
-    Show(trfEffect, true);
+    ShowPart(trfEffect, true);
     Level86::CloseEyes(true);
 }
 
 void Level86_Vhs::Releasing() {
     Level86_ScratchTool::Releasing();
-    Show(trfEffect, false);
+    ShowPart(trfEffect, false);
     Level86::CloseEyes(false);
 }
 
-void Level86_Vhs::Treated() { Show(trfFoam, false); }
+void Level86_Vhs::Treated() { ShowPart(trfFoam, false); }

@@ -15,7 +15,7 @@ using namespace Level119New_Motion;
 namespace {
 const eng::Vector3 kTipped{3.56f, 4, 0};
 const eng::Vector3 kShaken{4.6f, 4.6f, 0};
-const eng::Vector3 kRest{-0.18f, -5.32f, 0};
+const eng::Vector3 kVinegarRest{-0.18f, -5.32f, 0};
 constexpr float kDropSeconds = 0.1f;
 }  // namespace
 
@@ -37,7 +37,7 @@ void Level119New_Vinegar::OnUp() {
         Pour();
         return;
     }
-    GoHome(*transform(), kRest);
+    GoHome(*transform(), kVinegarRest);
 }
 
 void Level119New_Vinegar::Pour() {

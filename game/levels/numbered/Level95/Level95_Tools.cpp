@@ -20,10 +20,10 @@ void Show(const eng::Ref<eng::Transform>& t, bool on) {
 void Gate(const eng::Ref<Rubsheet>& sheet, bool on) {
     if (sheet) sheet->IsAction = on;
 }
-bool Within(eng::Vector3 a, eng::Vector3 b, eng::Vector2 box) {
+bool ToolWithin(eng::Vector3 a, eng::Vector3 b, eng::Vector2 box) {
     return std::fabs(a.x - b.x) <= box.x && std::fabs(a.y - b.y) <= box.y;
 }
-void Order(const eng::Ref<eng::SpriteRenderer>& r, int order) {
+void ToolOrder(const eng::Ref<eng::SpriteRenderer>& r, int order) {
     if (r) r->SetSortingOrder(order);
 }
 // Mode, filled or cleared, measured afresh, then the brush and its tip.
@@ -95,12 +95,12 @@ void Level95_CleaningGel::Start() {
     if (touch) {
         touch->eventOnMouseDown.Subscribe(*this, [this] {
             LevelScript::PickSound();
-            Order(render, Level95::kHeldOrder);
+            ToolOrder(render, Level95::kHeldOrder);
         });
         touch->eventOnMouseDrag.Subscribe(*this, [this] {
             LevelScript::Follow(*transform());
             if (!trfGel || !trfCenter || trfGel->gameObject()->activeSelf()) return;
-            if (!Within(trfCenter->position(), trfGel->position(), kReach)) return;
+            if (!ToolWithin(trfCenter->position(), trfGel->position(), kReach)) return;
             LevelScript::PutSound();
             Show(trfGel, true);
         });
@@ -111,7 +111,7 @@ void Level95_CleaningGel::Start() {
 }
 
 void Level95_CleaningGel::OnUp() {
-    Order(render, Level95::kRestOrder);
+    ToolOrder(render, Level95::kRestOrder);
     LevelScript::Return(*transform(), posBegin);
     if (!trfGel || !trfGel->gameObject()->activeSelf()) return;
     LevelScript::Love();
@@ -142,7 +142,7 @@ void Level95_BoxTool::Volume(bool loud, bool always) const {
 }
 
 void Level95_BoxTool::OnDown() {
-    Order(render, Level95::kHeldOrder);
+    ToolOrder(render, Level95::kHeldOrder);
     Pressed();
     if (!Met()) return;
     Begin();
@@ -155,7 +155,7 @@ void Level95_BoxTool::OnDrag() {
 }
 
 void Level95_BoxTool::OnUp() {
-    Order(render, Level95::kRestOrder);
+    ToolOrder(render, Level95::kRestOrder);
     Released();
     LevelScript::Return(*transform(), posBegin);
     if (!Met()) {
@@ -185,7 +185,7 @@ void Level95_Brush2::Begin() { Gate(rubsheetFoamBox, true); }
 
 void Level95_Brush2::Dragged() {
     if (!source || !trfEffect || !rubsheetFoamBox) return;
-    const bool over = Within(trfEffect->position(), rubsheetFoamBox->transform()->position(), size);
+    const bool over = ToolWithin(trfEffect->position(), rubsheetFoamBox->transform()->position(), size);
     Volume(over);
     Show(trfEffect, over);
 }
@@ -279,7 +279,7 @@ void Level95_Wiper::Begin() { Gate(rubsheetWaterBox, true); }
 
 void Level95_Wiper::Dragged() {
     if (!source || !rubsheetWaterBox) return;
-    Volume(Within(transform()->position(), rubsheetWaterBox->transform()->position(), size));
+    Volume(ToolWithin(transform()->position(), rubsheetWaterBox->transform()->position(), size));
 }
 
 void Level95_Wiper::Released() { Gate(rubsheetWaterBox, false); }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kStep = LevelScript::kStepTime;
 SPCLV7_AllPhase* Workshop() { return SPCLV7_AllPhase::Instance.get(); }
-void Show(const eng::Ref<eng::Transform>& t, bool on) {
+void ShowTool(const eng::Ref<eng::Transform>& t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
 bool Open(const eng::Ref<TouchSpriteRenderer>& t) { return TouchList::IsOff(t); }
@@ -36,7 +36,7 @@ void SPCLV7_Cooker::Start() {
 void SPCLV7_Cooker::OnDown() {
     LevelScript::Effect(clip);
     transform()->SetLocalEulerAngles({0, 0, 90});
-    Show(trfFire, true);
+    ShowTool(trfFire, true);
     if (touch) touch->ActiveFalse();
     if (!renderPan) return;
     // The lit cooker brings the tray in itself.
@@ -108,7 +108,7 @@ void SPCLV7_Flame::Start() {
 
 void SPCLV7_Flame::OnDown() {
     Order(2);
-    Show(trfFlame, true);
+    ShowTool(trfFlame, true);
     if (GameConfig::Data.VolumeSound) Loop(source, true);
 }
 
@@ -121,7 +121,7 @@ void SPCLV7_Flame::OnDrag() {
 }
 
 void SPCLV7_Flame::OnUp() {
-    Show(trfFlame, false);
+    ShowTool(trfFlame, false);
     if (GameConfig::Data.VolumeSound) Loop(source, false);
     Order(0);
     if (col.a < kHot) {
@@ -130,7 +130,7 @@ void SPCLV7_Flame::OnUp() {
     }
     LevelScript::Love();
     if (renderGoldHot) renderGoldHot->SetColor(eng::Color(1, 1, 1, 1));
-    Show(trfGoldCold, false);
+    ShowTool(trfGoldCold, false);
     if (touch) touch->ActiveFalse();
     Out();
 }
@@ -205,7 +205,7 @@ void SPCLV7_Scratch::OnUp() {
     HeldScratchTool::OnUp();
 }
 
-void SPCLV7_Scratch::Effect(bool on) { Show(trfEffect, on); }
+void SPCLV7_Scratch::Effect(bool on) { ShowTool(trfEffect, on); }
 
 void SPCLV7_Grind::Finish() {
     LevelScript::Love();
@@ -240,11 +240,11 @@ void SPCLV7_HammerPhase3::OnDown() {
             if (!self) return;
             LevelScript::Effect(self->clip);
             OutX(*self->transform());
-            Show(self->trfSS, true);
-            Show(self->trfBottle, false);
+            ShowTool(self->trfSS, true);
+            ShowTool(self->trfBottle, false);
             eng::Tween::DelayedCall(1.5f, [self] {
                 if (!self) return;
-                Show(self->trfPiece, true);
+                ShowTool(self->trfPiece, true);
                 if (self->dimandPhase3) self->dimandPhase3->gameObject()->SetActive(true);
                 if (!self->trfSS) return;
                 OutX(*self->trfSS).OnComplete([self] {
@@ -257,7 +257,7 @@ void SPCLV7_HammerPhase3::OnDown() {
                         if (!self) return;
                         // Enabled this late, the grinder subscribes on its first frame now.
                         if (self->dimandPhase3) self->dimandPhase3->SetEnabled(true);
-                        Show(self->trfSS, false);
+                        ShowTool(self->trfSS, false);
                     });
                 });
             }).SetLink(*self);
@@ -274,14 +274,14 @@ void SPCLV7_DimandPhase3::Start() {
 
 void SPCLV7_DimandPhase3::OnDown() {
     LevelScript::PickSound();
-    Show(trfEffect, true);
+    ShowTool(trfEffect, true);
     if (GameConfig::Data.VolumeSound) Loop(source, true);
     IsTouch = true;
 }
 
 void SPCLV7_DimandPhase3::OnUp() {
     LevelScript::PutSound();
-    Show(trfEffect, false);
+    ShowTool(trfEffect, false);
     IsTouch = false;
     if (GameConfig::Data.VolumeSound) Loop(source, false);
 }
@@ -292,7 +292,7 @@ void SPCLV7_DimandPhase3::Update() {
     const eng::Vector3 s = trfPiece->localScale();
     trfPiece->SetLocalScale({s.x - d, s.y - d, s.z - d});
     if (trfPiece->localScale().x > kGround) return;
-    Show(trfEffect, false);
+    ShowTool(trfEffect, false);
     IsTouch = false;
     SetEnabled(false);
     trfPiece->SetLocalScale({0, 0, 0});

@@ -15,7 +15,7 @@
 
 namespace {
 
-void Fx(const eng::AudioClipPtr& clip) {
+void EffectFx(const eng::AudioClipPtr& clip) {
     if (!clip) return;
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayFx(clip);
 }
@@ -160,19 +160,19 @@ eng::Routine wait_Vek::Run() {
     co_await eng::WaitForSeconds(timeDelay);
     TouchList::SetActive(startObjHideDones, false);
     TouchList::SetActive(startObjShowDones, true);
-    Fx(waterhot);
+    EffectFx(waterhot);
     co_await eng::WaitForSeconds(timeDelay);
     if (anim && anim->valid()) anim->state().SetAnimation(0, nameAnim, true);
     if (Oblight) Oblight->SetActive(true);
 }
 
-void wait_Vek::OnSoundStone() { Fx(soundStone); }
+void wait_Vek::OnSoundStone() { EffectFx(soundStone); }
 
 void wait_Vek::OnShow() {
     if (fire) fire->SetActive(true);
     TouchList::SetActive(ObjHideDones, false);
     TouchList::SetActive(ObjShowDones, true);
-    Fx(soundFire);
+    EffectFx(soundFire);
 }
 
 void wait_Vek::RegisterMethods(eng::MethodTable& m) {
