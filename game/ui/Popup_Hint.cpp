@@ -74,8 +74,8 @@ void Popup_Hint::Start() {
 }
 
 void Popup_Hint::CallStart() {
-    if (TasksRemain()) LevelHold::Hold();
-    LevelControl* level = CurrentLevel();
+    if (PopupHintTasksRemain()) LevelHold::Hold();
+    LevelControl* level = PopupHintLevel();
     if (imgBase) imgBase->sprite = level ? HintPicture(*level, level->Phase) : nullptr;
     const std::vector<HintTextData>* captions = level ? PhaseCaptions(*level) : nullptr;
     const LocalizeManager* words = LocalizeManager::Instance.get();

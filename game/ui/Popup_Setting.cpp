@@ -94,7 +94,7 @@ void Popup_Setting::OnShowLanguage() {
                 // A pick closes the list, so that it no longer covers the
                 // buttons below it.
                 if (rectLanguage) rectLanguage->SetSizeDelta(kLanguageClosed);
-                SetShown(rectLanguages.get(), false);
+                PopupSettingShown(rectLanguages.get(), false);
             });
         ++entry;
     }

@@ -14,7 +14,7 @@ namespace {
 
 using levels_test::ScrollTrayPlay;
 
-const std::vector<levels_test::TrayScreen> kScreens = {
+const std::vector<levels_test::TrayScreen> kTrayScreens = {
     {"ScreenToys", "ScreenToysTrayItems", {"Ball", "ToyMouse", "Yarn", "Bell"}},
     {"ScreenThings", "ScreenThingsTrayItems", {"Milk", "Bed", "Bowl", "Cushion", "Fish"}},
 };
@@ -29,7 +29,7 @@ protected:
         for (const char* name : kFaded) EXPECT_LT(ColorOf(name).r, 0.9f) << name << " starts faded";
         EXPECT_TRUE(Shown("Scratch"));
         EXPECT_FALSE(Shown("Mom"));
-        PlayScreens(kScreens);  // ends 0.3 s after the last drop
+        PlayScreens(kTrayScreens);  // ends 0.3 s after the last drop
         const eng::Color halfway = ColorOf("Wall");
         EXPECT_GT(halfway.r, 0.63f);
         EXPECT_LT(halfway.r, 0.99f) << "the colour comes over half a second";

@@ -19,9 +19,9 @@ using eng::Vector2;
 using levels_test::LevelPlay;
 using levels_test::Rows;
 
-constexpr Vector2 kBin{0, -6.5f};
+constexpr Vector2 kMouseBin{0, -6.5f};
 constexpr Vector2 kDustSize{8.6f, 7.6f};
-constexpr Vector2 kNozzle{0, 0.98f};
+constexpr Vector2 kMouseNozzle{0, 0.98f};
 const char* const kTrash[] = {"Can", "Paper", "Peel"};
 const char* const kThings[] = {"Laptop", "Cup", "Pen", "Mouse", "Books"};
 
@@ -38,13 +38,13 @@ protected:
 
     void BinTheTrash() {
         for (const char* t : kTrash) {
-            DragTo(t, kBin);
+            DragTo(t, kMouseBin);
             rt.StepSeconds(0.1f);
         }
         rt.StepSeconds(1.1f);  // the vacuum comes in
     }
     void Vacuum(float share = 1) {
-        auto path = Rows(At("Dust"), kDustSize, 1.0f, 0.8f, {.tip = kNozzle});
+        auto path = Rows(At("Dust"), kDustSize, 1.0f, 0.8f, {.tip = kMouseNozzle});
         path.resize(static_cast<size_t>(path.size() * share));
         DragAlong("Vacuum", path, 6);
         rt.StepSeconds(0.3f);
@@ -87,7 +87,7 @@ TEST_F(Level192Play, NothingCanBeTouchedBeforeTheDeskIsVacuumed) {
     for (const char* t : kThings) EXPECT_FALSE(TouchOn(t)) << t;
     Vacuum(0.5f);
     EXPECT_TRUE(Shown("DustLayer"));
-    EXPECT_NEAR(At("Vacuum").y, kBin.y, 1e-3f) << "back to its rest";
+    EXPECT_NEAR(At("Vacuum").y, kMouseBin.y, 1e-3f) << "back to its rest";
     const float rubbed = Rubbed("Dust");
     EXPECT_GT(rubbed, 0.2f);
     EXPECT_LT(rubbed, 0.95f);
@@ -98,12 +98,12 @@ TEST_F(Level192Play, NothingCanBeTouchedBeforeTheDeskIsVacuumed) {
 
 TEST_F(Level192Play, TrashBesideTheBinGoesBack) {
     const Vector2 home = At("Can");
-    DragTo("Can", kBin + Vector2{1.5f, 0});
+    DragTo("Can", kMouseBin + Vector2{1.5f, 0});
     rt.StepSeconds(0.3f);
     EXPECT_NEAR(At("Can").x, home.x, 1e-3f);
     EXPECT_NEAR(At("Can").y, home.y, 1e-3f);
     EXPECT_EQ(Order("Can"), 4);
-    DragTo("Can", kBin + Vector2{1.38f, 1.18f});  // its upper corner: the lower one lies in the banner band
+    DragTo("Can", kMouseBin + Vector2{1.38f, 1.18f});  // its upper corner: the lower one lies in the banner band
     rt.StepSeconds(0.1f);
     EXPECT_FALSE(Shown("Can")) << "the bin's edge counts as inside";
 }

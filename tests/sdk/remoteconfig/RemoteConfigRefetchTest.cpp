@@ -169,7 +169,7 @@ protected:
 };
 
 TEST_F(FileBackedRunsTest, ASecondRunAnswersTheFirstRunsFetchUntilItsOwnFetchAnswers) {
-    ASSERT_TRUE(eng::File::WriteAllText(path, RefetchRc"({"latency": 1, "values": {"gap": 60}})"));
+    ASSERT_TRUE(eng::File::WriteAllText(path, R"({"latency": 1, "values": {"gap": 60}})"));
     UseFileService();
     Start({IntEntry("gap", 30)});
     EXPECT_EQ(RefetchRc().GetRemoteInt("gap", 7), 30);
@@ -179,7 +179,7 @@ TEST_F(FileBackedRunsTest, ASecondRunAnswersTheFirstRunsFetchUntilItsOwnFetchAns
     EXPECT_EQ(LaunchAppCount(), 1u);
 
     // Next run: the server is slow and will fail.
-    ASSERT_TRUE(eng::File::WriteAllText(path, RefetchRc"({"latency": 2, "outcome": "failure"})"));
+    ASSERT_TRUE(eng::File::WriteAllText(path, R"({"latency": 2, "outcome": "failure"})"));
     NewRun();
     UseFileService();
     Start({IntEntry("gap", 30)});

@@ -45,8 +45,8 @@ TEST_P(ByLevelTableTest, AnswersTheLastValueBeforeTheFirstLevelAboveThePlayers) 
         << GetParam().table << " level " << GetParam().level;
 }
 
-constexpr const char* kInOrder = ByLevelRc"({"data": {"1": 10, "5": 20, "20": 30}})";
-constexpr const char* kOutOfOrder = ByLevelRc"({"data": {"5": 20, "1": 10}})";
+constexpr const char* kInOrder = R"({"data": {"1": 10, "5": 20, "20": 30}})";
+constexpr const char* kOutOfOrder = R"({"data": {"5": 20, "1": 10}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ByLevelTableTest,
@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Out of order the walk stops at the first level above.
                       LevelCase{kOutOfOrder, 3, -1}, LevelCase{kOutOfOrder, 7, 10}, LevelCase{kOutOfOrder, 5, 10},
                       // Empty, missing or null data: nothing to answer.
-                      LevelCase{ByLevelRc"({"data": {}})", 5, -1}, LevelCase{ByLevelRc"({})", 5, -1},
-                      LevelCase{ByLevelRc"({"data": null})", 5, -1},
+                      LevelCase{R"({"data": {}})", 5, -1}, LevelCase{R"({})", 5, -1},
+                      LevelCase{R"({"data": null})", 5, -1},
                       // A value of another type than the one asked for.
-                      LevelCase{ByLevelRc"({"data": {"1": "ten"}})", 5, -1}, LevelCase{ByLevelRc"({"data": {"1": 2.5}})", 5, -1},
-                      LevelCase{ByLevelRc"({"data": {"1": 1e12}})", 5, -1},
+                      LevelCase{R"({"data": {"1": "ten"}})", 5, -1}, LevelCase{R"({"data": {"1": 2.5}})", 5, -1},
+                      LevelCase{R"({"data": {"1": 1e12}})", 5, -1},
                       // Level keys with blanks and signs are numbers still.
-                      LevelCase{ByLevelRc"({"data": {"-3": 1, " 2 ": 2}})", 2, 2}));
+                      LevelCase{R"({"data": {"-3": 1, " 2 ": 2}})", 2, 2}));
 
 struct MalformedCase {
     bool bySegment;  // read as a table by segment and level, else by level
@@ -88,20 +88,20 @@ TEST_P(MalformedByLevelTest, TextNotOfTheShapeAnswersTheDefaultWithOneConsoleLin
 }
 
 // Values nested past the stack where a table copies them.
-const std::string kDeepByLevel = ByLevelRc"({"data": {"1": )" + std::string(20000, '[') + std::string(20000, ']') + "}}";
-const std::string kDeepBySegment = ByLevelRc"({"Organic": )" + kDeepByLevel + "}";
+const std::string kDeepByLevel = R"({"data": {"1": )" + std::string(20000, '[') + std::string(20000, ']') + "}}";
+const std::string kDeepBySegment = R"({"Organic": )" + kDeepByLevel + "}";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MalformedByLevelTest,
-    ::testing::Values(MalformedCase{false, "not json"}, MalformedCase{false, ByLevelRc"({"data": {"1": 10})"},
+    ::testing::Values(MalformedCase{false, "not json"}, MalformedCase{false, R"({"data": {"1": 10})"},
                       MalformedCase{false, "[1, 2]"}, MalformedCase{false, "42"},
-                      MalformedCase{false, ByLevelRc"({"data": [10, 20]})"}, MalformedCase{false, ByLevelRc"({"data": "x"})"},
-                      MalformedCase{false, ByLevelRc"({"data": {"one": 10}})"},
-                      MalformedCase{false, ByLevelRc"({"data": {"99999999999": 10}})"}, MalformedCase{true, "not json"},
-                      MalformedCase{true, "[1]"}, MalformedCase{true, ByLevelRc"({"Organic": 3})"},
-                      MalformedCase{true, ByLevelRc"({"Organic": {"data": [1]}})"},
-                      MalformedCase{true, ByLevelRc"({"Organic": {"data": {"x": 1}}})"},
-                      MalformedCase{true, ByLevelRc"({"IAA": {"data": {"1": 1}}, "Organic": "bad"})"},
+                      MalformedCase{false, R"({"data": [10, 20]})"}, MalformedCase{false, R"({"data": "x"})"},
+                      MalformedCase{false, R"({"data": {"one": 10}})"},
+                      MalformedCase{false, R"({"data": {"99999999999": 10}})"}, MalformedCase{true, "not json"},
+                      MalformedCase{true, "[1]"}, MalformedCase{true, R"({"Organic": 3})"},
+                      MalformedCase{true, R"({"Organic": {"data": [1]}})"},
+                      MalformedCase{true, R"({"Organic": {"data": {"x": 1}}})"},
+                      MalformedCase{true, R"({"IAA": {"data": {"1": 1}}, "Organic": "bad"})"},
                       MalformedCase{false, kDeepByLevel.c_str()}, MalformedCase{true, kDeepBySegment.c_str()}));
 
 TEST_F(ByLevelTest, TheShortFormTakesThePlayersClassicLevelAtEachCall) {
@@ -117,10 +117,10 @@ TEST_F(ByLevelTest, TheShortFormTakesThePlayersClassicLevelAtEachCall) {
 }
 
 TEST_F(ByLevelTest, ValuesOfOtherTypesConvertToTheAskedType) {
-    Remote({{"ids", ByLevelRc"({"data": {"1": ["a", "b"], "10": ["c"]}})"},
-            {"id", ByLevelRc"({"data": {"1": "first", "3": "third"}})"},
-            {"units", ByLevelRc"({"data": {"1": {"id": "x", "weight": 4}}})"},
-            {"ratio", ByLevelRc"({"data": {"1": 0.5, "2": 1}})"}});
+    Remote({{"ids", R"({"data": {"1": ["a", "b"], "10": ["c"]}})"},
+            {"id", R"({"data": {"1": "first", "3": "third"}})"},
+            {"units", R"({"data": {"1": {"id": "x", "weight": 4}}})"},
+            {"ratio", R"({"data": {"1": 0.5, "2": 1}})"}});
     EXPECT_EQ(ByLevelRc().GetValueByLevel<std::vector<std::string>>("ids", 4, {}), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ByLevelRc().GetValueByLevel<std::string>("id", 3, "none"), "third");
     Unit u = ByLevelRc().GetValueByLevel<Unit>("units", 1, Unit{"default", 0});
@@ -142,12 +142,12 @@ TEST_F(ByLevelTest, EmptyOrMissingTextAnswersTheDefaultAndIsReadAgainLater) {
 }
 
 TEST_F(ByLevelTest, TheAssetDefaultServesAsTheTableBeforeTheFetch) {
-    Start({StringEntry("gap", ByLevelRc"({"data": {"1": 3}})")});
+    Start({StringEntry("gap", R"({"data": {"1": 3}})")});
     EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 9, -1), 3);
 }
 
 TEST_F(ByLevelTest, BySegmentAndLevelLooksTheSegmentUpExactly) {
-    Remote({{"gap", ByLevelRc"({"Organic": {"data": {"1": 10, "5": 20}}, "IAA": {"data": {"1": 99}}})"}});
+    Remote({{"gap", R"({"Organic": {"data": {"1": 10, "5": 20}}, "IAA": {"data": {"1": 99}}})"}});
     EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "Organic", 6, -1), 20);
     EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "IAA", 6, -1), 99);
     EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("gap", "organic", 6, -1), -1);
@@ -178,18 +178,18 @@ TEST_P(BySegmentTest, AnswersTheSegmentsMemberOrTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, BySegmentTest,
-                         ::testing::Values(SegmentCase{ByLevelRc"({"Organic": 3})", "Organic", 3},
-                                           SegmentCase{ByLevelRc"({"Organic": 3})", "IAA", -1},
-                                           SegmentCase{ByLevelRc"({"Organic": 3, "IAA": 5})", "IAA", 5},
-                                           SegmentCase{ByLevelRc"({"Organic": 3})", "organic", -1},
-                                           SegmentCase{ByLevelRc"({"Organic": "three"})", "Organic", -1},
-                                           SegmentCase{ByLevelRc"({"Organic": true})", "Organic", -1},
-                                           SegmentCase{ByLevelRc"([3])", "Organic", -1},
+                         ::testing::Values(SegmentCase{R"({"Organic": 3})", "Organic", 3},
+                                           SegmentCase{R"({"Organic": 3})", "IAA", -1},
+                                           SegmentCase{R"({"Organic": 3, "IAA": 5})", "IAA", 5},
+                                           SegmentCase{R"({"Organic": 3})", "organic", -1},
+                                           SegmentCase{R"({"Organic": "three"})", "Organic", -1},
+                                           SegmentCase{R"({"Organic": true})", "Organic", -1},
+                                           SegmentCase{R"([3])", "Organic", -1},
                                            SegmentCase{"not json", "Organic", -1},
                                            SegmentCase{"", "Organic", -1}));
 
 TEST_F(ByLevelTest, BySegmentValuesOfEveryTypeInUse) {
-    Remote({{"on", ByLevelRc"({"Organic": false, "IAA": true})"}, {"delay", ByLevelRc"({"Organic": 2.5})"}});
+    Remote({{"on", R"({"Organic": false, "IAA": true})"}, {"delay", R"({"Organic": 2.5})"}});
     EXPECT_FALSE(ByLevelRc().GetValueBySegment<bool>("on", true));  // the stored segment: Organic
     EXPECT_TRUE(ByLevelRc().GetValueBySegment<bool>("on", "IAA", false));
     EXPECT_EQ(ByLevelRc().GetValueBySegment<float>("delay", 5.0f), 2.5f);
@@ -211,15 +211,15 @@ protected:
 };
 
 TEST_F(ByLevelRunTest, ARefetchedTableTakesEffectOnlyInTheNextRunButSegmentsAtOnce) {
-    Remote({{"gap", ByLevelRc"({"data": {"1": 10}})"}, {"seg", ByLevelRc"({"Organic": {"data": {"1": 1}}})"},
-            {"flat", ByLevelRc"({"Organic": 1})"}});
+    Remote({{"gap", R"({"data": {"1": 10}})"}, {"seg", R"({"Organic": {"data": {"1": 1}}})"},
+            {"flat", R"({"Organic": 1})"}});
     EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), 10);
     EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("seg", "Organic", 5, -1), 1);
     EXPECT_EQ(ByLevelRc().GetValueBySegment<int>("flat", "Organic", -1), 1);
 
-    Refetch({{"gap", ByLevelRc"({"data": {"1": 20}})"}, {"seg", ByLevelRc"({"Organic": {"data": {"1": 2}}})"},
-             {"flat", ByLevelRc"({"Organic": 2})"}});
-    ASSERT_EQ(ByLevelRc().GetRemoteString("gap", ""), ByLevelRc"({"data": {"1": 20}})");
+    Refetch({{"gap", R"({"data": {"1": 20}})"}, {"seg", R"({"Organic": {"data": {"1": 2}}})"},
+             {"flat", R"({"Organic": 2})"}});
+    ASSERT_EQ(ByLevelRc().GetRemoteString("gap", ""), R"({"data": {"1": 20}})");
     EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), 10);
     EXPECT_EQ(ByLevelRc().GetValueByLevelSegment<int>("seg", "Organic", 5, -1), 1);
     EXPECT_EQ(ByLevelRc().GetValueBySegment<int>("flat", "Organic", -1), 2);
@@ -228,18 +228,18 @@ TEST_F(ByLevelRunTest, ARefetchedTableTakesEffectOnlyInTheNextRunButSegmentsAtOn
 TEST_F(ByLevelRunTest, AMalformedTableIsNotFixedSoAFetchedGoodOneIsTaken) {
     Remote({{"gap", "not json"}});
     EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), -1);
-    Refetch({{"gap", ByLevelRc"({"data": {"1": 20}})"}});
+    Refetch({{"gap", R"({"data": {"1": 20}})"}});
     EXPECT_EQ(ByLevelRc().GetValueByLevel<int>("gap", 5, -1), 20);
 }
 
 // Structured values of GetRemoteConfig.
 TEST_F(ByLevelTest, GetRemoteConfigDecodesListsMapsAndRecordsOrAnswersTheDefault) {
-    Remote({{"ids", ByLevelRc"(["a", "b"])"},
-            {"map", ByLevelRc"({"Interstitial": ["x"], "Rewarded": []})"},
-            {"unit", ByLevelRc"({"id": "u1"})"},
-            {"units", ByLevelRc"([{"id": "u1", "weight": 2}, {"id": "u2"}])"},
+    Remote({{"ids", R"(["a", "b"])"},
+            {"map", R"({"Interstitial": ["x"], "Rewarded": []})"},
+            {"unit", R"({"id": "u1"})"},
+            {"units", R"([{"id": "u1", "weight": 2}, {"id": "u2"}])"},
             {"broken", "[1, 2"},
-            {"mixed", ByLevelRc"(["a", 1])"}});
+            {"mixed", R"(["a", 1])"}});
     EXPECT_EQ(ByLevelRc().GetRemoteConfig<std::vector<std::string>>("ids", {}), (std::vector<std::string>{"a", "b"}));
     auto map = ByLevelRc().GetRemoteConfig<std::map<std::string, std::vector<std::string>>>("map", {});
     EXPECT_EQ(map.size(), 2u);
