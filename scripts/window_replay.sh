@@ -55,8 +55,13 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELTRA_TRACE_DIR="$traces
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 build/test/tests/game_levels_tests --gtest_list_tests --gtest_filter='Road/*:RoadSpecials.*' |
     awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' |
-    xargs -P "$jobs" -I{} sh -c 'build/test/tests/game_levels_tests --gtest_filter="$1" >"$2/road.$1.log" 2>&1 || true' _ {} "$out"
+    xargs -P "$jobs" -I{} sh -c 'build/test/tests/game_levels_tests --gtest_filter="$1" \
+        >"$2/road.$(echo "$1" | tr / _).log" 2>&1 || true' _ {} "$out"
 cat "$out"/road.*.log >"$out/road.log" && rm -f "$out"/road.*.log
+if grep -q '^\[  FAILED  \]' "$out/road.log"; then
+    echo "window_replay: the road failed on the way (build/window_replay/road.log); its levels beyond go unrecorded:" >&2
+    grep '^\[  FAILED  \]' "$out/road.log" | sort -u >&2
+fi
 unset SDL_VIDEODRIVER VELTRA_TRACE_DIR
 
 if [ "$1" = "all" ]; then
