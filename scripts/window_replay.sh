@@ -94,7 +94,7 @@ replay_one() {
     local seed clock="$data/clock"
     seed=$(awk '$1 == "seed" { print $2; exit }' "$trace")
     awk -v scene="$scene" '$1 != "seed" { if ($2 != "end") print scene, $1, 0; exit }' "$trace" >"$clock"
-    DISPLAY=":$display" SDL_AUDIODRIVER=dummy build/test/app/veltra --scene "$scene" --data-dir "$data" \
+    DISPLAY=":$display" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 build/test/app/veltra --scene "$scene" --data-dir "$data" \
         ${seed:+--seed "$seed"} --replay-clock "$clock" >"$data/console.log" 2>&1 &
     local game=$!
     local wid
@@ -111,7 +111,7 @@ replay_one() {
     local geometry
     geometry=$(DISPLAY=":$display" xdotool getwindowgeometry "$wid" | awk '/Geometry/ { print $2 }')
     DISPLAY=":$display" python3 scripts/window_replay_feed.py "$trace" "$geometry" "$clock" "$scene" \
-        "$WINDOW_REPLAY_HOLD" 2>>"$data/feed.log" || true
+        "$WINDOW_REPLAY_HOLD" >>"$data/feed.log" 2>&1 || true
     # The win popup comes after the level's own end delay.
     local won=""
     for _ in $(seq 1 60); do

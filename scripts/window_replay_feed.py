@@ -102,7 +102,11 @@ def main():
             return 1
         args = ["xdotool"]
         for what, x, y in events:
-            args += ["mousemove", str(round(ox + x * scale)), str(round(oy + (SCREEN_H - y) * scale))]
+            # A drag past the screen's edge stops at the window's edge, as
+            # the game's own pointer does.
+            px = min(max(round(ox + x * scale), 0), ww - 1)
+            py = min(max(round(oy + (SCREEN_H - y) * scale), 0), wh - 1)
+            args += ["mousemove", str(px), str(py)]
             if what == "down":
                 args += ["mousedown", "1"]
                 presses += 1
