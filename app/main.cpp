@@ -4,21 +4,25 @@
 // progress in the data folder. --scene NAME boots the same way and then
 // enters that scene in place of the level the player would resume.
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/backend/sdl/DesktopHost.h"
 #include "engine/backend/sdl/DesktopOptions.h"
 #include "engine/backend/sdl/HeadlessRun.h"
+#include "engine/backend/sdl/ReplayClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SceneSeed.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/boot/BootScene.h"
@@ -114,8 +118,12 @@ int main(int argc, char** argv) {
 
     auto runtime = std::make_unique<eng::Runtime>();
     if (enterLevel) GameManager::startScene = scene;
-    // A player's game differs from run to run; a headless run repeats.
-    if (!options.headless) eng::Random::SeedFromSystem();
+    // A player's game differs from run to run and a headless run repeats,
+    // unless a seed is given: then every scene draws from it.
+    if (options.seed) eng::SceneSeed::Set(options.seed);
+    else if (!options.headless) eng::Random::SeedFromSystem();
+    std::unique_ptr<eng::ReplayClock> replayClock;
+    if (!options.replayClock.empty()) replayClock = std::make_unique<eng::ReplayClock>(options.replayClock);
     const eng::EventToken focusToken =
         eng::Application::focusChanged.Subscribe([&runtime](bool focused) { runtime->NotifyFocus(focused); });
     const eng::EventToken pauseToken =
@@ -147,7 +155,16 @@ int main(int argc, char** argv) {
                 host->WaitForEvents();
                 continue;
             }
-            const float dt = host->NextFrameTime();
+            float dt = host->NextFrameTime();
+            if (replayClock) {
+                // Held, the window's events are still handled: the input
+                // sent meanwhile waits in the queue for the held frame.
+                if (!replayClock->MayStep(host->mouseButtonEvents())) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    continue;
+                }
+                dt = eng::ReplayClock::kStep;
+            }
             elapsed += dt;
             runtime->Step(dt);
             host->Draw();

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the project needs on Debian. Safe to run again: it only
 # installs what is missing. Runs as root, or through sudo for a normal user.
+#   scripts/setup.sh                  the build, the tests and the game
+#   scripts/setup.sh --window-replay  and what scripts/window_replay.sh uses:
+#                                     a virtual X display (Xvfb), xdotool for
+#                                     the mouse, xwd and netpbm for pictures
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
@@ -10,6 +14,12 @@ packages=(
   clang libclang-rt-14-dev
   fonts-noto-cjk fonts-dejavu-core
 )
+for arg in "$@"; do
+  case "$arg" in
+    --window-replay) packages+=(xvfb xdotool x11-apps netpbm python3) ;;
+    *) echo "usage: scripts/setup.sh [--window-replay]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Plays levels with a real mouse in the desktop window: each level's winning
-# input, written down as the road plays it, is replayed on a virtual X
-# display through xdotool, in real time, and the level counts as won when the
-# game logs a successful "level_end". What the tests cannot see (the SDL
-# mouse path, frames of any length) is played for real.
-#   scripts/window_replay.sh [-j JOBS] SCENE...     e.g. Level12 SPCLV4
-#   scripts/window_replay.sh [-j JOBS] all
+# input, written down as the road plays it (with the seed the level drew
+# from), is replayed on a virtual X display through xdotool, and the level
+# counts as won when the game logs a successful "level_end". What the tests
+# cannot see (the SDL mouse path, the window's drawing) is played for real.
+#   scripts/window_replay.sh [-j JOBS] [-hold SECONDS] SCENE...   e.g. Level12 SPCLV4
+#   scripts/window_replay.sh [-j JOBS] [-hold SECONDS] all
+# The input follows the game's clock, not the wall clock: the program runs
+# with the level's --seed and with --replay-clock, which steps its clock
+# 1/60 s a frame and holds it at each recorded time until that time's input
+# has reached the window (scripts/window_replay_feed.py sends it), so moving
+# targets, physics and random layouts are met as the road met them, however
+# slow the frames are.
 # With -hold SECONDS, the mouse rests that long before each release, as a
 # hand does (later input comes that much later).
-# Needs Xvfb and xdotool (Debian: apt-get install xvfb xdotool x11-apps netpbm).
-# A level whose input takes two fingers is skipped: the mouse has one. The
-# replay keeps the recorded times and points, so a level whose targets move
-# or are placed at random (belts, bubbles, moles, shuffled items) is not
-# won by it: read its picture rather than the verdict.
+# Needs Xvfb, xdotool, xwd and netpbm, which it installs when they are
+# missing (through scripts/setup.sh --window-replay). A level whose input takes two fingers is skipped: the mouse
+# has one.
 # Results go to build/window_replay/: a line per level in results.txt and,
 # for each level not won, a picture of the window at the end.
 set -euo pipefail
@@ -31,22 +35,33 @@ if [ $# -eq 0 ]; then
     echo "usage: scripts/window_replay.sh [-j JOBS] SCENE... | all" >&2
     exit 2
 fi
-for tool in Xvfb xdotool xwd xwdtopnm pnmtopng; do
-    command -v "$tool" >/dev/null || { echo "window_replay: $tool is missing (apt-get install xvfb xdotool x11-apps netpbm)" >&2; exit 2; }
+# What the build and the replay need, installed when missing.
+scripts/setup.sh --window-replay
+for tool in Xvfb xdotool xwd xwdtopnm pnmtopng python3; do
+    command -v "$tool" >/dev/null || { echo "window_replay: $tool is missing (scripts/setup.sh --window-replay installs it)" >&2; exit 2; }
 done
 out="$PWD/build/window_replay"
 traces="$out/traces"
 rm -rf "$out" && mkdir -p "$traces"
 
 # The traces: the road plays every level's winning input, each from the
-# level's first frame as the window will.
+# level's first frame as the window will; its shards run side by side.
+# The program is the tests' build of it (with the sanitizers, which stop
+# it on a memory fault): one build serves both, and the replay clock keeps
+# its slower frames from mattering.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRA_SANITIZE=ON -DVELTRA_BENCH=OFF >/dev/null
-cmake --build build/test --target game_levels_tests >/dev/null
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF >/dev/null
-cmake --build build/release --target veltra >/dev/null
+cmake --build build/test -j "$jobs" --target game_levels_tests veltra >/dev/null
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELTRA_TRACE_DIR="$traces"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-build/test/tests/game_levels_tests --gtest_filter='Road/*:RoadSpecials.*' >"$out/road.log" 2>&1 || true
+build/test/tests/game_levels_tests --gtest_list_tests --gtest_filter='Road/*:RoadSpecials.*' |
+    awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' |
+    xargs -P "$jobs" -I{} sh -c 'build/test/tests/game_levels_tests --gtest_filter="$1" \
+        >"$2/road.$(echo "$1" | tr / _).log" 2>&1 || true' _ {} "$out"
+cat "$out"/road.*.log >"$out/road.log" && rm -f "$out"/road.*.log
+if grep -q '^\[  FAILED  \]' "$out/road.log"; then
+    echo "window_replay: the road failed on the way (build/window_replay/road.log); its levels beyond go unrecorded:" >&2
+    grep '^\[  FAILED  \]' "$out/road.log" | sort -u >&2
+fi
 unset SDL_VIDEODRIVER VELTRA_TRACE_DIR
 
 if [ "$1" = "all" ]; then
@@ -57,7 +72,7 @@ replay_one() {
     local scene="$1" out="$2"
     local trace="$out/traces/$scene.trace" data="$out/data/$scene"
     if [ ! -s "$trace" ]; then echo "$scene: no trace (no player script ran)"; return; fi
-    if awk '$2 != "end" && $3 != 0 { found = 1 } END { exit !found }' "$trace"; then
+    if awk '$1 != "seed" && $2 != "end" && $3 != 0 { found = 1 } END { exit !found }' "$trace"; then
         echo "$scene: skipped (two fingers)"; return
     fi
     rm -rf "$data" && mkdir -p "$data"
@@ -75,8 +90,12 @@ replay_one() {
         xvfb=""
     done
     if [ -z "$xvfb" ]; then echo "$scene: no free display"; return; fi
-    DISPLAY=":$display" SDL_AUDIODRIVER=dummy build/release/app/veltra --scene "$scene" --data-dir "$data" \
-        >"$data/console.log" 2>&1 &
+    # The clock holds at the first recorded time until the feed is ready.
+    local seed clock="$data/clock"
+    seed=$(awk '$1 == "seed" { print $2; exit }' "$trace")
+    awk -v scene="$scene" '$1 != "seed" { if ($2 != "end") print scene, $1, 0; exit }' "$trace" >"$clock"
+    DISPLAY=":$display" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 build/test/app/veltra --scene "$scene" --data-dir "$data" \
+        ${seed:+--seed "$seed"} --replay-clock "$clock" >"$data/console.log" 2>&1 &
     local game=$!
     local wid
     wid=$(DISPLAY=":$display" timeout 20 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1 || true)
@@ -91,39 +110,11 @@ replay_one() {
     sleep 0.3
     local geometry
     geometry=$(DISPLAY=":$display" xdotool getwindowgeometry "$wid" | awk '/Geometry/ { print $2 }')
-    # The trace's screen is 540 x 960 with y up; the window shows it scaled
-    # to fit and centred.
-    python3 - "$trace" "$geometry" "$WINDOW_REPLAY_HOLD" >"$data/replay.xdo" <<'EOF'
-import sys
-trace, geometry, hold = sys.argv[1], sys.argv[2], float(sys.argv[3])
-ww, wh = (int(v) for v in geometry.split('x'))
-scale = min(ww / 540, wh / 960)
-ox, oy = (ww - 540 * scale) / 2, (wh - 960 * scale) / 2
-now = 0.0
-late = 0.0  # the holds so far
-for line in open(trace):
-    parts = line.split()
-    t = float(parts[0]) + late
-    if t > now:
-        print(f"sleep {t - now:.3f}")
-        now = t
-    if parts[1] == "end":
-        break
-    x, y = float(parts[3]), float(parts[4])
-    print(f"mousemove {round(ox + x * scale)} {round(oy + (960 - y) * scale)}")
-    if parts[1] == "down":
-        print("mousedown 1")
-    elif parts[1] in ("up", "cancel"):
-        if hold > 0:
-            print(f"sleep {hold:.3f}")
-            late += hold
-            now += hold
-        print("mouseup 1")
-EOF
-    DISPLAY=":$display" xdotool "$data/replay.xdo" 2>/dev/null || true
+    DISPLAY=":$display" python3 scripts/window_replay_feed.py "$trace" "$geometry" "$clock" "$scene" \
+        "$WINDOW_REPLAY_HOLD" >>"$data/feed.log" 2>&1 || true
     # The win popup comes after the level's own end delay.
     local won=""
-    for _ in $(seq 1 12); do
+    for _ in $(seq 1 60); do
         if grep -q '"name":"level_end".*\["success","true"\]' "$data/analytics.jsonl" 2>/dev/null; then won=1; break; fi
         sleep 0.5
     done

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/detail/World.h"
+#include "engine/platform/SceneSeed.h"
 
 namespace eng {
 
@@ -133,6 +134,13 @@ Scene& BuildSceneNow(std::string_view name, const SceneBuilder& builder) {
         UnloadingEvent().Invoke(*old);
         DestroyScene(*old);
         RemoveScene(old);
+    }
+    // With a scene seed set, the new scene draws from it from its first
+    // object on, and its physics steps fall on the same frames of it however
+    // many frames came before: the same input plays it the same.
+    if (SceneSeed::Get()) {
+        SceneSeed::SceneStarting();
+        w.clock.fixedAccumulator = 0;
     }
     w.scenes.emplace_back(SceneAccess::New(std::string(name)));
     Scene* s = w.scenes.back().get();

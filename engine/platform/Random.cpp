@@ -1,4 +1,5 @@
 #include "engine/platform/Random.h"
+#include "engine/platform/SceneSeed.h"
 
 #include <algorithm>
 #include <random>
@@ -39,14 +40,24 @@ uint32_t Bounded(RandomSource& r, uint32_t range) {
 constexpr uint64_t kEngineSeed = 0x5eed0001;
 constexpr uint64_t kSharedSeed = 0x5eed0002;
 
+// Mixed into a scene seed for the shared generator, so that the two do not
+// give one sequence.
+constexpr uint64_t kSharedSceneSalt = 0x5ca1ab1e0ddba11ULL;
+
 RandomSource& Engine();
 RandomSource& SharedSource();
+
+std::optional<uint64_t>& SceneSeedSlot() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
 
 // A new runtime draws what the first one drew.
 void RegisterRestart() {
     static const int hook = FrameHooks::Add(FramePhase::Reset, [](float) {
         Engine().Seed(kEngineSeed);
         SharedSource().Seed(kSharedSeed);
+        SceneSeedSlot().reset();
     });
     (void)hook;
 }
@@ -119,5 +130,19 @@ int Random::Range(int min, int max) { return Engine().Next(min, max); }
 float Random::Value() { return Engine().Range(0, 1); }
 
 RandomSource& Random::Shared() { return SharedSource(); }
+
+void SceneSeed::Set(std::optional<uint64_t> seed) {
+    RegisterRestart();
+    SceneSeedSlot() = seed;
+}
+
+std::optional<uint64_t> SceneSeed::Get() { return SceneSeedSlot(); }
+
+void SceneSeed::SceneStarting() {
+    const std::optional<uint64_t> seed = SceneSeedSlot();
+    if (!seed) return;
+    Engine().Seed(*seed);
+    SharedSource().Seed(*seed ^ kSharedSceneSalt);
+}
 
 }  // namespace eng

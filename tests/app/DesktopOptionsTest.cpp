@@ -2,6 +2,7 @@
 // malformed ones.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(o.screenshot, "out/shot.PNG");
                  }},
         GoodCase{"QuitAfter", {"--quit-after", "0.5"}, [](const DesktopOptions& o) { EXPECT_DOUBLE_EQ(o.quitAfter, 0.5); }},
+        GoodCase{"Seed", {"--seed", "42"}, [](const DesktopOptions& o) { EXPECT_EQ(o.seed, 42u); }},
+        GoodCase{"SeedZero", {"--seed=0"}, [](const DesktopOptions& o) { EXPECT_EQ(o.seed, 0u); }},
+        GoodCase{"SeedLargest", {"--seed", "18446744073709551615"},
+                 [](const DesktopOptions& o) { EXPECT_EQ(o.seed, UINT64_MAX); }},
+        GoodCase{"NoSeed", {"--scene", "Level3"}, [](const DesktopOptions& o) { EXPECT_FALSE(o.seed); }},
+        GoodCase{"ReplayClock", {"--replay-clock", "/tmp/clock"},
+                 [](const DesktopOptions& o) { EXPECT_EQ(o.replayClock, "/tmp/clock"); }},
         GoodCase{"Help", {"--help"}, [](const DesktopOptions& o) { EXPECT_TRUE(o.help); }},
         GoodCase{"ShortHelp", {"-h"}, [](const DesktopOptions& o) { EXPECT_TRUE(o.help); }},
         GoodCase{"LastOneWins", {"--scene", "A", "--scene", "B"}, [](const DesktopOptions& o) { EXPECT_EQ(o.scene, "B"); }},
@@ -114,12 +122,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"ScreenshotNotPng", {"--screenshot", "shot.jpg"}, "--screenshot"},
                       BadCase{"ScreenshotBareExtension", {"--screenshot", ".png"}, "--screenshot"},
                       BadCase{"ScreenshotFolder", {"--screenshot", "dir/.png"}, "--screenshot"},
-                      BadCase{"QuitAfterZero", {"--quit-after", "0"}, "--quit-after"}),
+                      BadCase{"QuitAfterZero", {"--quit-after", "0"}, "--quit-after"},
+                      BadCase{"SeedNegative", {"--seed", "-1"}, "--seed wants a whole number from 0 to 18446744073709551615, not \"-1\""},
+                      BadCase{"SeedTooLarge", {"--seed", "18446744073709551616"}, "--seed wants a whole number"},
+                      BadCase{"SeedNotANumber", {"--seed", "abc"}, "not \"abc\""},
+                      BadCase{"SeedWithPlus", {"--seed", "+5"}, "--seed wants"},
+                      BadCase{"SeedFraction", {"--seed", "1.5"}, "--seed wants"},
+                      BadCase{"SeedHex", {"--seed", "0x10"}, "--seed wants"},
+                      BadCase{"SeedEmpty", {"--seed="}, "--seed wants"},
+                      BadCase{"SeedMissing", {"--seed"}, "--seed needs a value"},
+                      BadCase{"ReplayClockEmpty", {"--replay-clock="}, "--replay-clock needs a file"}),
     [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.what); });
 
 TEST(DesktopOptions, UsageNamesEveryOption) {
     const std::string usage = eng::DesktopUsage("veltra");
-    for (const char* option : {"--data-dir", "--window", "--scene", "--headless", "--screenshot", "--quit-after", "--help"})
+    for (const char* option : {"--data-dir", "--window", "--scene", "--headless", "--screenshot", "--quit-after", "--seed",
+                               "--replay-clock", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -205,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Registered scenes: Boot"},
         CommandCase{"UnknownOptionShowsTheUsage", {"--frobnicate"}, {}, 2, "Usage:"},
         CommandCase{"BadWindowSize", {"--window", "0x0"}, {}, 2, "--window"},
+        CommandCase{"BadSeed", {"--seed", "-7"}, {}, 2,
+                    "veltra: --seed wants a whole number from 0 to 18446744073709551615, not \"-7\""},
         CommandCase{"Help", {"--help"}, {}, 0, "--screenshot FILE.png"},
         CommandCase{"UnwritableScreenshotFails", {"--headless", "0.1", "--screenshot", "/nonexistent-veltra-dir/x.png"},
                     kNoDisplay, 1, "cannot write"}),
@@ -330,6 +332,27 @@ TEST(Program, ConversionEventIsLoggedOnTheFirstRunOnly) {
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_EQ(conversions(), 1u) << "after run " << run + 1 << "\n" << result.output;
     }
+}
+
+// The picture of a level whose items land at random, once they have
+// landed, in a headless run with `extra` on the command line.
+std::string RandomLevelPicture(const std::vector<std::string>& extra) {
+    TempFolder folder;
+    const std::string shot = folder / "screen.png";
+    std::vector<std::string> args{"--data-dir", folder / "data", "--scene", "Level3", "--headless", "5",
+                                  "--screenshot", shot};
+    args.insert(args.end(), extra.begin(), extra.end());
+    RunResult run = RunProgram(args, kNoDisplay);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(shot, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Program, ASeedDecidesWhatARandomLevelShows) {
+    const std::string seeded = RandomLevelPicture({"--seed", "5"});
+    ASSERT_FALSE(seeded.empty());
+    EXPECT_EQ(RandomLevelPicture({"--seed=5"}), seeded);
+    EXPECT_NE(RandomLevelPicture({"--seed", "6"}), seeded) << "another seed lands the items elsewhere";
 }
 
 TEST(Program, DataFolderAliasKeepsTheProgress) {

@@ -373,6 +373,9 @@ void CoveredCaptions(const Camera& cam, const std::function<void(const std::stri
                 for (size_t j = i + 1; j < items.size(); ++j) {
                     const DrawItem& over = items[j];
                     if (over.source == caption.source || over.maskInteraction != SpriteMaskInteraction::None) continue;
+                    // One of a stack of like things (sheets, pieces) lying on
+                    // another shows the same caption: the word still reads.
+                    if (over.text && *over.text == *caption.text) continue;
                     if (over.kind != DrawKind::Sprite && over.kind != DrawKind::Shape && over.kind != DrawKind::Sliced &&
                         over.kind != DrawKind::Tiled)
                         continue;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 
+#include "engine/platform/SceneSeed.h"
 #include "support/Screenshot.h"
 
 namespace eng::test::PlayerScripts {
@@ -39,6 +41,9 @@ bool Play(std::string_view scene, TestRuntime& rt, InputScript& input) {
     std::ofstream trace;
     if (const char* dir = std::getenv("VELTRA_TRACE_DIR")) {
         trace.open(std::string(dir) + "/" + std::string(scene) + ".trace");
+        // The seed the level drew from comes first: the replay starts the
+        // program with it.
+        if (const std::optional<uint64_t> seed = eng::SceneSeed::Get()) trace << "seed " << *seed << '\n';
         InputScript::SetTrace([&trace, &rt](const char* what, int finger, eng::Vector2 p) {
             trace << rt.SceneSeconds() << ' ' << what << ' ' << finger << ' ' << p.x << ' ' << p.y << '\n';
         });

@@ -61,6 +61,7 @@ struct DesktopHost::Impl {
     bool minimised = false;
     bool imageStarted = false;
     long framesDrawn = 0;
+    long mouseButtonEvents = 0;
 
     // Pointers. Fingers get the touch slots (their finger ids) in the
     // order they go down. A left-button press made while no finger is down
@@ -184,6 +185,7 @@ struct DesktopHost::Impl {
             case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                ++mouseButtonEvents;
                 {
                     const Vector2 w{static_cast<float>(e.button.x) + 0.5f, static_cast<float>(e.button.y) + 0.5f};
                     // A press on the black bars beside the picture presses nothing.
@@ -204,7 +206,9 @@ struct DesktopHost::Impl {
                 if (mouseTouch) InputFeed::TouchMove(kMouseSlot, lastMouse);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                ++mouseButtonEvents;
+                if (!mouseHeld) break;
                 lastMouse = Clamped(ToScreen({static_cast<float>(e.button.x) + 0.5f, static_cast<float>(e.button.y) + 0.5f}));
                 mouseHeld = false;
                 InputFeed::MouseUp(lastMouse);
@@ -496,6 +500,7 @@ bool DesktopHost::hasSound() const { return impl_->audio != nullptr; }
 bool DesktopHost::hasFonts() const { return impl_->fonts && impl_->fonts->available(); }
 void DesktopHost::RedrawWhole() { impl_->drawer->Invalidate(); }
 long DesktopHost::framesDrawn() const { return impl_->framesDrawn; }
+long DesktopHost::mouseButtonEvents() const { return impl_->mouseButtonEvents; }
 int DesktopHost::drawnItems() const { return impl_->drawer->stats().items; }
 int DesktopHost::cpuDrawnItems() const { return impl_->drawer->stats().baked; }
 int DesktopHost::drawnTexts() const { return impl_->drawer->stats().texts; }

@@ -75,6 +75,9 @@ public:
     void RedrawWhole();
     // How many frames Draw has drawn since Open.
     long framesDrawn() const;
+    // How many left-button presses and releases of the mouse the window has
+    // had since Open, on the picture or beside it.
+    long mouseButtonEvents() const;
     // What the screen shows (the last Draw): RGBA rows from the top, the
     // screen's size.
     ImageData Capture() const;

@@ -21,6 +21,15 @@ bool ParseSeconds(std::string_view text, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+// A whole decimal number of at most 64 bits, digits only.
+bool ParseSeed(std::string_view text, uint64_t& out) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
 bool EndsWithPng(std::string_view path) {
     if (path.size() < 5) return false;
     std::string_view ext = path.substr(path.size() - 4);
@@ -63,7 +72,7 @@ DesktopOptionsResult ParseDesktopOptions(int argc, const char* const* argv) {
         }
         const bool known = name == "--data-dir" || name == "--data-folder" || name == "--window" ||
                            name == "--scene" || name == "--headless" || name == "--screenshot" ||
-                           name == "--quit-after";
+                           name == "--quit-after" || name == "--seed" || name == "--replay-clock";
         if (!known) {
             result.error = "unknown argument \"" + std::string(arg) + "\"";
             break;
@@ -103,6 +112,15 @@ DesktopOptionsResult ParseDesktopOptions(int argc, const char* const* argv) {
             o.screenshot = std::string(value);
         } else if (name == "--quit-after") {
             result.error = Seconds(name, value, o.quitAfter);
+        } else if (name == "--seed") {
+            uint64_t seed = 0;
+            if (ParseSeed(value, seed)) o.seed = seed;
+            else
+                result.error = "--seed wants a whole number from 0 to 18446744073709551615, not \"" +
+                               std::string(value) + "\"";
+        } else if (name == "--replay-clock") {
+            if (value.empty()) result.error = "--replay-clock needs a file";
+            o.replayClock = std::string(value);
         }
     }
     return result;
@@ -120,6 +138,10 @@ std::string DesktopUsage(std::string_view program) {
            "                         display needed), then stop\n"
            "  --screenshot FILE.png  write what the screen shows at the end of the run\n"
            "  --quit-after SECONDS   close the window after SECONDS of real time\n"
+           "  --seed N               draw every scene's random numbers from N (0 to 2^64-1): the\n"
+           "                         same seed and the same input play the same\n"
+           "  --replay-clock FILE    step the game clock 1/60 s a frame and hold it at the game\n"
+           "                         times FILE names (scripts/window_replay.sh uses it)\n"
            "  --help                 show this text\n"
            "Example: " + p + " --headless 3 --screenshot shot.png\n";
 }

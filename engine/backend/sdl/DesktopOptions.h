@@ -11,9 +11,17 @@
 //                           window, then stop
 //   --screenshot FILE.png   write what the screen shows at the end of the run
 //   --quit-after SECONDS    close the window after that much real time
+//   --seed N                every scene draws its random numbers from N
+//                           (0 to 2^64 - 1), so the same seed and the same
+//                           input play the same; without it the desktop
+//                           program draws differently on every run
+//   --replay-clock FILE     the game clock steps 1/60 s a frame and holds at
+//                           the game times FILE names (see ReplayClock.h)
 //   --help                  print the usage
 //
 // Every option takes its value as the next argument or after '='.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +45,8 @@ struct DesktopOptions {
     double headlessSeconds = 0;
     std::string screenshot;  // empty: none
     double quitAfter = 0;    // 0: run until the window is closed
+    std::optional<uint64_t> seed;  // none: the game draws as it always has
+    std::string replayClock;       // empty: the clock follows real time
     bool help = false;
 };
 

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SceneSeed.h"
+#include "support/TestRuntime.h"
 #include "support/ConsoleCapture.h"
 
 using eng::Clock;
@@ -211,6 +214,54 @@ TEST(Random, TheEngineAndTheSharedGeneratorsAreSeededApart) {
     std::vector<int> again;
     for (int i = 0; i < 8; ++i) again.push_back(eng::Random::Shared().Next(1000));
     EXPECT_EQ(again, shared);
+}
+
+// What a scene's builder draws from both generators.
+std::vector<uint32_t> DrawnInScene(eng::test::TestRuntime& rt, const char* name) {
+    std::vector<uint32_t> drawn;
+    rt.BuildScene(name, [&drawn](eng::Scene&) {
+        for (int i = 0; i < 4; ++i) {
+            drawn.push_back(static_cast<uint32_t>(eng::Random::Range(0, 1 << 30)));
+            drawn.push_back(eng::Random::Shared().NextUInt32());
+        }
+    });
+    return drawn;
+}
+
+TEST(SceneSeed, EveryScenePlaysItsSeedWhateverWasDrawnBeforeUntilTheSeedIsTaken) {
+    std::vector<uint32_t> first, unseeded;
+    {
+        eng::test::TestRuntime rt;
+        eng::SceneSeed::Set(5);
+        first = DrawnInScene(rt, "A");
+        for (int i = 0; i < 50; ++i) eng::Random::Shared().NextUInt32();
+        EXPECT_EQ(DrawnInScene(rt, "B"), first) << "a later scene starts from the seed again";
+        eng::SceneSeed::Set(6);
+        EXPECT_NE(DrawnInScene(rt, "C"), first);
+        eng::SceneSeed::Set(std::nullopt);
+        unseeded = DrawnInScene(rt, "D");
+        EXPECT_NE(DrawnInScene(rt, "E"), unseeded) << "without a seed a scene draws on";
+    }
+    eng::test::TestRuntime next;
+    EXPECT_FALSE(eng::SceneSeed::Get()) << "a new runtime starts without one";
+}
+
+TEST(SceneSeed, ASeededScenesFixedStepsFallOnTheSameFramesOfItWhateverCameBefore) {
+    // Frames of 1/60 s and steps of 0.02 s: from a fresh start the first
+    // frame has no step and the second has one.
+    for (int before : {0, 1, 2, 5}) {
+        eng::test::TestRuntime rt;
+        eng::SceneSeed::Set(1);
+        rt.StepFrames(before);
+        rt.BuildScene("Seeded", [](eng::Scene&) {});
+        int steps = 0;
+        const int hook = eng::FrameHooks::Add(eng::FramePhase::PhysicsStep, [&steps](float) { ++steps; });
+        rt.StepFrame();
+        EXPECT_EQ(steps, 0) << before << " frames before";
+        rt.StepFrame();
+        EXPECT_EQ(steps, 1) << before << " frames before";
+        eng::FrameHooks::Remove(hook);
+    }
 }
 
 TEST(Random, IntegerRangesExcludeTheUpperBound) {

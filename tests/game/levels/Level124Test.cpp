@@ -11,6 +11,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DialogManager.h"
@@ -45,6 +46,20 @@ protected:
     void PullTo(Vector2 finger) {
         input.PressObject("CueBall").MoveTo(finger).Wait(4).Release();
         PlayInput();
+    }
+    // Where the finger pulls back to for a shot along `dir`: the full pull
+    // when it stays on the screen, else the longest that does (a finger, or
+    // a mouse in the window, cannot go past the screen's edge).
+    Vector2 PullPoint(Vector2 dir) const {
+        constexpr float kFullPull = 3.0f, kShortest = 0.5f, kEdge = 4.0f;
+        const Vector2 cue = At("CueBall");
+        for (float pull = kFullPull; pull > kShortest; pull -= 0.25f) {
+            const Vector2 screen = eng::test::InputScript::ToScreen(cue - dir * pull);
+            if (screen.x >= kEdge && screen.y >= kEdge && screen.x <= eng::Screen::Width() - kEdge &&
+                screen.y <= eng::Screen::Height() - kEdge)
+                return cue - dir * pull;
+        }
+        return cue - dir * kShortest;
     }
     // The shot the player lines up: the cue ball sent at the point from
     // which it knocks ball i straight at pocket p.
@@ -104,7 +119,7 @@ protected:
                 }
             }
             if (!left) break;
-            PullTo(At("CueBall") - best.dir * 3.0f);
+            PullTo(PullPoint(best.dir));
             ++shots;
             EXPECT_FALSE(Shown("Tut")) << "the first press hides the hand";
             ASSERT_TRUE(rt.StepUntil([&] { return TableStill(); }, 15 * 60)) << "the table comes to rest";

@@ -1,7 +1,7 @@
 // "Level142", the nut sort, played with taps: a refused move, a move into
 // the empty tube that leaves the board stuck and resets it, and the nine
-// moves that fill five tubes, the last one made while the pause popup is
-// open. And the stuck test on a small board with a colour in two tubes.
+// moves that fill five tubes (in the level's own test the last one made
+// while the pause popup is open). And the stuck test on a small board with a colour in two tubes.
 #include <string>
 #include <vector>
 
@@ -79,7 +79,9 @@ protected:
     }
 
     // The winning input, played as the level's player script.
-    void WinningInput() {
+    // All but the last of the winning moves: the refused one, the stuck
+    // reset, and the eight that fill four tubes.
+    void AllButTheLastMove() {
         // A nut lifted already (the tap that closed a popup over the board
         // reached its tube) is put back first.
         for (int t = 1; t <= 6; ++t)
@@ -119,16 +121,11 @@ protected:
         for (auto [from, to] : kMoves) Move(from, to);
         EXPECT_EQ(level()->MoveCount, 4) << "four tubes are done";
         EXPECT_TRUE(IsGamePlay());
-
-        // The last move is tapped while the pause popup holds the level: tubes
-        // take taps straight from their colliders, and the report still counts.
-        ASSERT_NE(UIControl::Instance, nullptr);
-        input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
-        PlayInput();
-        rt.StepSeconds(0.6f);
-        auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
-        ASSERT_TRUE(pause && pause->gameObject()->activeSelf()) << "the pause popup is up";
-        ASSERT_TRUE(PendingGame());
+    }
+    // The winning input: the last move made on the open board, as a player
+    // with a mouse makes it.
+    void WinningInput() {
+        AllButTheLastMove();
         Move(1, 3);
         EXPECT_EQ(Stack(3), (std::vector<Nut>(4, Nut::Blue)));
         ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
@@ -140,6 +137,25 @@ PLAYER_SCRIPT(Level142, Level142Play, WinningInput);
 TEST_F(Level142Play, ARefusedMoveAStuckResetAndNineMovesWinEvenUnderThePausePopup) {
     StartLevelWithHints("Level142");
     ASSERT_TRUE(HintPicturesLoad(1));
+    AllButTheLastMove();
+    // The last move is tapped while the pause popup holds the level: tubes
+    // take taps straight from their colliders, and the report still counts.
+    ASSERT_NE(UIControl::Instance, nullptr);
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+    PlayInput();
+    rt.StepSeconds(0.6f);
+    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+    ASSERT_TRUE(pause && pause->gameObject()->activeSelf()) << "the pause popup is up";
+    ASSERT_TRUE(PendingGame());
+    Move(1, 3);
+    EXPECT_EQ(Stack(3), (std::vector<Nut>(4, Nut::Blue)));
+    ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+    EXPECT_EQ(level()->MoveCount, 5);
+    EXPECT_TRUE(WinPopupOpens(4));
+}
+
+TEST_F(Level142Play, ThePlayerScriptWins) {
+    StartLevelWithHints("Level142");
     PlayWinningInput("Level142");
     ASSERT_TRUE(level()->IsWon());
     EXPECT_EQ(level()->MoveCount, 5);

@@ -1,11 +1,14 @@
 // Level 3 played by pointer: the items fall in from above 1.5 s after the
 // start and can be touched only once they land; packing the last one slides
 // the lid over, shuts it, and wins.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Random.h"
+#include "engine/platform/SceneSeed.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Module.h"
 #include "game/core/TouchSpriteRenderer.h"
@@ -98,5 +101,38 @@ TEST_P(Level3Play, ItemsFallInThenArePackedAndTheLidShuts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heaps, Level3Play, ::testing::Values(1u, 7u, 2024u));
+
+// Where the items land is drawn at random: a scene seed decides it, whatever
+// the game drew before it entered the level.
+class Level3Seeded : public LevelPlay {
+protected:
+    std::vector<eng::Vector2> LandedWith(uint64_t seed, int drawsBefore) {
+        eng::SceneSeed::Set(seed);
+        for (int i = 0; i < drawsBefore; ++i) {
+            eng::Random::Value();
+            Module::mRandom().NextUInt32();
+        }
+        LoadLevel("Level3");
+        rt.StepSeconds(3.0f);
+        std::vector<eng::Vector2> landed;
+        for (const auto& name : kItems) landed.push_back(At(name));
+        return landed;
+    }
+};
+
+TEST_F(Level3Seeded, TheSameSeedLandsTheItemsAlikeAndAnotherSeedElsewhere) {
+    Boot();
+    const std::vector<eng::Vector2> first = LandedWith(11, 0);
+    const std::vector<eng::Vector2> again = LandedWith(11, 37);
+    const std::vector<eng::Vector2> other = LandedWith(12, 0);
+    ASSERT_EQ(first.size(), kItems.size());
+    bool moved = false;
+    for (size_t i = 0; i < kItems.size(); ++i) {
+        EXPECT_EQ(again[i].x, first[i].x) << kItems[i];
+        EXPECT_EQ(again[i].y, first[i].y) << kItems[i];
+        moved = moved || std::abs(other[i].x - first[i].x) > 0.05f;
+    }
+    EXPECT_TRUE(moved) << "another seed lands the heap elsewhere";
+}
 
 }  // namespace

@@ -34,9 +34,12 @@ protected:
         DragTo("Lid", At("LidPlace"));
         rt.StepSeconds(0.25f);
     }
-    // Between the two sides: both in reach, the left is tied first.
+    // Each side in turn, let go on the side itself as a player would: well
+    // inside its reach, so a pixel either way ties it all the same. (Let go
+    // between the two, on the edge of both reaches, the left is tied first:
+    // GiftsLidAndRibbonWin.)
     void TieBothSides() {
-        DragTo("Ribbon", At("GiftBox"));
+        DragTo("Ribbon", At("RibbonSideLeft"));
         rt.StepSeconds(0.9f);
         DragTo("Ribbon", At("RibbonSideRight"));
     }

@@ -101,8 +101,11 @@ TEST_F(Level96Play, UnderAnOpenPopupTheNailStandsAndAPressDoesNotDropIt) {
     rt.StepSeconds(Level96_Nail_H::kReturnWait + Level96_Nail_H::kMoveBack + 0.1f);
     ASSERT_TRUE(PendingGame());
     ASSERT_FALSE(Falling());
-    TapAnywhere();
+    // On the popup's card beside its buttons, so the press closes nothing.
+    input.Press({-3.8f, -5.4f}).Release();
+    PlayInput();
     rt.StepSeconds(0.1f);
+    ASSERT_TRUE(PendingGame()) << "the press closed no popup";
     EXPECT_FALSE(Falling()) << "the press under the popup does not drop it";
     EXPECT_FALSE(rt.Get<Level96_Nail_H>("Nail")->stopped);
     const Vector2 held = At("Nail");

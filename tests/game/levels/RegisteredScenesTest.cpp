@@ -70,6 +70,7 @@ TEST_P(EveryLevel, BuildsAndPlaysTenFramesWithoutAConsoleErrorOrACaptionTooBig) 
 const std::vector<std::pair<std::string, std::string>> kCaptionsShownInTurn = {
     {"Level139", "the caption \"Socket\" of Socket"},   // behind the plant, tapped aside
     {"Level139", "the caption \"Handset\" of Cradle"},  // behind the lamp, tapped aside
+    {"Level77", "the caption \"Roach\" of RoachLive"},  // in the old set, under the pieces taken off it
 };
 
 // Touchable objects that still show no name, by scene (names parted by

@@ -26,6 +26,7 @@
 
 #include "Road.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/SceneSeed.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/BootScene.h"
@@ -57,6 +58,8 @@ using levels_test::Stop;
 const eng::DateTime kFirstDay = *eng::DateTime::FromParts(2026, 6, 1, 9, 0, 0);
 // The build sets it with the ctest entries (tests/CMakeLists.txt).
 constexpr int kShards = VELTRA_ROAD_SHARDS;
+// The seed every scene of the road draws from.
+constexpr uint64_t kRoadSeed = 424242;
 
 std::vector<int> Numbers() {
     RegisterAllScenes();
@@ -113,6 +116,10 @@ protected:
         Veltra::VeltraAnalyticTracker::FirebaseReady = true;
         Veltra::VeltraFirebase::analytic.DependencyStatusAvailable = true;
         rt = std::make_unique<eng::test::TestRuntime>();
+        // Every level the road enters draws from the same seed, whatever
+        // came before it, as the desktop program started with --seed
+        // kRoadSeed draws: the window replay plays the same level.
+        eng::SceneSeed::Set(kRoadSeed);
         input = std::make_unique<eng::test::InputScript>();
         road = std::make_unique<Road>(*rt, *input);
     }
