@@ -204,7 +204,7 @@ void Level92_Water_H::WashVegetable() {
 
 // ---- fading in ----
 
-void Level92_OpacityObject_H::RegisterMethods(eng::MethodTable& m) { m.Add("ShowSink", &Level92_OpacityObject_H::Show); }
+void Level92_OpacityObject_H::RegisterMethods(eng::MethodTable& m) { m.Add("Show", &Level92_OpacityObject_H::Show); }
 
 void Level92_OpacityObject_H::Show() {
     for (const auto& r : objects)
