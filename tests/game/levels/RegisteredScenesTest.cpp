@@ -235,9 +235,9 @@ void BuildBadNames(eng::Scene&) {
 class LayoutCheckFaults : public eng::test::LevelFixture {};
 
 TEST_F(LayoutCheckFaults, NameACaptionThatIsAnAnimationOrACodeNameAndATouchableWithNoName) {
-    SceneRegistry::Register("Level1903", SceneKind::TestFixture, BuildBadNames);
+    SceneRegistry::Register("Level1904", SceneKind::TestFixture, BuildBadNames);
     Boot();
-    LoadLevel("Level1903");
+    LoadLevel("Level1904");
     const std::string faults = eng::test::LayoutFaults();
     EXPECT_NE(faults.find("Customer at (-2.00, 3.00) is captioned \"Happy 1\", the name of an animation it plays"),
               std::string::npos)
