@@ -47,6 +47,11 @@ void RoundTrip(const eng::Json& json, const char* what) {
     T record{};
     if (!eng::OverwriteFromJson(json, record)) return;
     const std::string text = eng::ToJson(record);
+    // Written straight to text, a record reads as its value tree writes. The
+    // tree is built only for small records: building it is what a long list
+    // of small records made slow.
+    if (text.size() < 4096)
+        fuzz::Check(eng::DumpJson(eng::ToJsonValue(record)) == text, "a record's text is not its tree's text", text);
     auto back = eng::FromJson<T>(text);
     fuzz::Check(back.has_value(), "a record's own text does not read", text);
     fuzz::Check(eng::ToJson(*back) == text, what, text);

@@ -52,9 +52,9 @@ json_texts = {
     "index_then_nest": "{" + ",".join('"m%d":%d' % (i, i) for i in range(40)) + ',"n":' + nested(40, '{"m1":1}')
                        + ',"m1":"again","m0":null}',
     # A caption list of zeros: each element of the wrong kind is a default
-    # caption, written back many times larger. At 2,000 zeros it is still
-    # near the time limit; this length keeps the path covered well inside it.
-    "zeros_in_hints": '{"Hints":[{"hints":[{"txtHints":[' + ",".join(["0"] * 300) + "]}]}]}",
+    # caption, written back many times larger (2,000 fit in the longest
+    # input the fuzzer makes).
+    "zeros_in_hints": '{"Hints":[{"hints":[{"txtHints":[' + ",".join(["0"] * 1000) + "]}]}]}",
     "malformed": '{"Coin":1,}',
     "scalar": '"just a text"',
 }

@@ -174,9 +174,10 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
 namespace {
 
 // Whether a container inside `json` is nested deeper than the parser
-// accepts; walked without recursion, since the value may be deep.
-bool NestedTooDeep(const Json& json) {
-    std::vector<std::pair<const Json*, int>> todo{{&json, json.is_structured() ? 1 : 0}};
+// accepts, counting `outer` containers around it; walked without recursion,
+// since the value may be deep.
+bool NestedTooDeep(const Json& json, int outer = 0) {
+    std::vector<std::pair<const Json*, int>> todo{{&json, outer + (json.is_structured() ? 1 : 0)}};
     while (!todo.empty()) {
         auto [value, depth] = todo.back();
         todo.pop_back();
@@ -206,6 +207,52 @@ void ReportNotAnObject(std::string_view what) {
 }
 
 namespace jsonrec {
+
+// nlohmann's own writer, set as DumpJson sets it, so a value reads the same
+// written either way.
+struct TextWriter::Dumper {
+    explicit Dumper(std::string& out)
+        : serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ', Json::error_handler_t::replace) {}
+    nlohmann::detail::serializer<Json> serializer;
+};
+
+TextWriter::TextWriter(std::string& out) : out_(out), dumper_(std::make_unique<Dumper>(out)) {}
+TextWriter::~TextWriter() = default;
+
+void TextWriter::Open(char bracket) {
+    out_ += bracket;
+    ++depth_;
+    first_ = true;
+}
+
+void TextWriter::Close(char bracket) {
+    out_ += bracket;
+    --depth_;
+    first_ = false;
+}
+
+void TextWriter::Key(const char* name) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+}
+
+void TextWriter::Item() {
+    if (!first_) out_ += ',';
+    first_ = false;
+}
+
+void TextWriter::Value(const Json& v) {
+    if (v.is_structured() && NestedTooDeep(v, depth_)) {
+        tooDeep = true;
+        out_ += "null";
+        return;
+    }
+    dumper_->serializer.dump(v, false, false, 0);
+}
+
 namespace {
 
 // The double whose shortest text is the float's shortest text, so 0.1f is
@@ -299,6 +346,43 @@ void Put(Json& j, const Vector2& v) { PutFloats(j, {{"x", v.x}, {"y", v.y}}); }
 void Put(Json& j, const Vector3& v) { PutFloats(j, {{"x", v.x}, {"y", v.y}, {"z", v.z}}); }
 void Put(Json& j, const Color& v) { PutFloats(j, {{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}}); }
 void Put(Json& j, const Json& v) { j = v; }
+
+namespace {
+
+void WriteFloats(TextWriter& w, std::initializer_list<std::pair<const char*, float>> members) {
+    w.Open('{');
+    for (const auto& [name, value] : members) {
+        w.Key(name);
+        Write(w, value);
+    }
+    w.Close('}');
+}
+
+}  // namespace
+
+void Write(TextWriter& w, int v) { w.Value(Json(v)); }
+void Write(TextWriter& w, int64_t v) { w.Value(Json(v)); }
+void Write(TextWriter& w, float v) {
+    if (std::isfinite(v)) w.Value(Json(ShortestDouble(v)));
+    else w.Literal("null");
+}
+void Write(TextWriter& w, double v) {
+    if (std::isfinite(v)) w.Value(Json(v));
+    else w.Literal("null");
+}
+void Write(TextWriter& w, bool v) { w.Value(Json(v)); }
+void Write(TextWriter& w, const std::string& v) {
+    if (v.empty()) w.Literal("\"\"");
+    else w.Value(Json(v));
+}
+void Write(TextWriter& w, const std::optional<std::string>& v) {
+    if (v) Write(w, *v);
+    else w.Literal("null");
+}
+void Write(TextWriter& w, const Vector2& v) { WriteFloats(w, {{"x", v.x}, {"y", v.y}}); }
+void Write(TextWriter& w, const Vector3& v) { WriteFloats(w, {{"x", v.x}, {"y", v.y}, {"z", v.z}}); }
+void Write(TextWriter& w, const Color& v) { WriteFloats(w, {{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}}); }
+void Write(TextWriter& w, const Json& v) { w.Value(v); }
 
 bool Take(const Json& j, int& v) { return TakeIntegral(j, v); }
 bool Take(const Json& j, int64_t& v) { return TakeIntegral(j, v); }

@@ -15,6 +15,7 @@
 // the records it contains.
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,6 +128,71 @@ bool Take(const Json& j, E& v) {
     return true;
 }
 
+// Writes values straight to text, exactly as DumpJson writes the tree Put
+// would build: a record of thousands of list elements is written without
+// building (and freeing) that tree first.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& out);
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void Open(char bracket);
+    void Close(char bracket);
+    // Before each object member: the separator and the quoted name (a
+    // member name, so nothing to escape).
+    void Key(const char* name);
+    // Before each list element: the separator.
+    void Item();
+    // A number, text, truth value or null, or a whole value; a value nested
+    // deeper than the reader takes where it stands sets `tooDeep`.
+    void Value(const Json& v);
+    void Literal(std::string_view text) { out_ += text; }
+
+    bool tooDeep = false;
+
+private:
+    struct Dumper;
+    std::string& out_;
+    std::unique_ptr<Dumper> dumper_;
+    int depth_ = 0;
+    bool first_ = true;
+};
+
+void Write(TextWriter& w, int v);
+void Write(TextWriter& w, int64_t v);
+void Write(TextWriter& w, float v);
+void Write(TextWriter& w, double v);
+void Write(TextWriter& w, bool v);
+void Write(TextWriter& w, const std::string& v);
+void Write(TextWriter& w, const std::optional<std::string>& v);
+void Write(TextWriter& w, const Vector2& v);
+void Write(TextWriter& w, const Vector3& v);
+void Write(TextWriter& w, const Color& v);
+void Write(TextWriter& w, const Json& v);
+
+template <typename E>
+    requires std::is_enum_v<E>
+void Write(TextWriter& w, E v) {
+    Write(w, static_cast<int64_t>(v));
+}
+template <JsonRecordType T>
+void Write(TextWriter& w, const T& record) {
+    w.Open('{');
+    WriteJsonRecordText(w, record);
+    w.Close('}');
+}
+template <typename T>
+void Write(TextWriter& w, const std::vector<T>& list) {
+    w.Open('[');
+    for (const auto& item : list) {
+        w.Item();
+        Write(w, item);
+    }
+    w.Close(']');
+}
+
 template <JsonRecordType T>
 void Put(Json& j, const T& record) {
     j = Json::object();
@@ -176,6 +242,13 @@ Json ToJsonValue(const T& record) {
 // The record on one line, members in declaration order.
 template <JsonRecordType T>
 std::string ToJson(const T& record) {
+    std::string text;
+    {
+        jsonrec::TextWriter w(text);
+        jsonrec::Write(w, record);
+        if (!w.tooDeep) return text;
+    }
+    // The tree's own writer says what it cannot write.
     return DumpJson(ToJsonValue(record));
 }
 
@@ -211,6 +284,9 @@ std::optional<T> FromJson(std::string_view text, std::string_view what = {}) {
 }  // namespace eng
 
 #define VELTRA_JSON_PUT_MEMBER(m) ::eng::jsonrec::Put(veltra_json_j[#m], veltra_json_r.m);
+#define VELTRA_JSON_WRITE_MEMBER(m)                                                  \
+    veltra_json_w.Key(#m);                                                           \
+    ::eng::jsonrec::Write(veltra_json_w, veltra_json_r.m);
 #define VELTRA_JSON_TAKE_MEMBER(m)                                                  \
     if (auto veltra_json_it = veltra_json_j.find(#m); veltra_json_it != veltra_json_j.end()) { \
         if (!::eng::jsonrec::Take(*veltra_json_it, veltra_json_r.m)) ::eng::jsonrec::WrongKinds::Note(#m); \
@@ -224,6 +300,10 @@ std::optional<T> FromJson(std::string_view text, std::string_view what = {}) {
             veltra_json_j.get_ref<::eng::Json::object_t&>().reserve(                              \
                 ::eng::jsonrec::MemberCount(#__VA_ARGS__));                                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELTRA_JSON_PUT_MEMBER, __VA_ARGS__))            \
+    }                                                                                             \
+    [[maybe_unused]] inline void WriteJsonRecordText(::eng::jsonrec::TextWriter& veltra_json_w,   \
+                                                     const Type& veltra_json_r) {                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELTRA_JSON_WRITE_MEMBER, __VA_ARGS__))          \
     }                                                                                             \
     [[maybe_unused]] inline void ReadJsonRecord(const ::eng::Json& veltra_json_j, Type& veltra_json_r) {  \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELTRA_JSON_TAKE_MEMBER, __VA_ARGS__))           \

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ struct Profile {
 };
 VELTRA_JSON_RECORD(Profile, Coin, StartGame, TimeLoading, VolumeMusic, Name, Revenue, Ratio, mode, tint, captions, order,
                    main)
+
+// A record that carries a value of its own (remote extras and the like).
+struct Loose {
+    int a = 0;
+    eng::Json raw;
+};
+VELTRA_JSON_RECORD(Loose, a, raw)
 
 }  // namespace rec
 
@@ -288,6 +296,54 @@ INSTANTIATE_TEST_SUITE_P(
                                     return t + "1" + std::string(20000, '}');
                                 }(), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Records are written straight to text; what a reader (or a stored file)
+// sees must be what the value tree of the same record writes.
+TEST_F(JsonRecordTest, ARecordIsWrittenAsItsValueTreeIsWritten) {
+    Profile odd;
+    odd.Coin = std::numeric_limits<int>::min();
+    odd.StartGame = "quote \" slash \\ tab \t bell \x07 \xc3\xa9 \xe2\x82\xac";
+    odd.TimeLoading = -0.0f;
+    odd.Name = "bad \xff\xfe byte";
+    odd.Revenue = std::numeric_limits<int64_t>::max();
+    odd.Ratio = 1e-300;
+    odd.mode = static_cast<rec::Mode>(-9);
+    odd.tint = {0.1f, std::numeric_limits<float>::quiet_NaN(), 3.4028235e38f, 1e-7f};
+    odd.captions = {Caption{}, Caption{"x", {1e9f, -1e-9f}, {}, -3}};
+    odd.order = {0, -1, 2147483647};
+    Profile huge;
+    huge.TimeLoading = std::numeric_limits<float>::infinity();
+    huge.Ratio = -std::numeric_limits<double>::infinity();
+    huge.captions.resize(2000);
+
+    const Profile plain;
+    for (const Profile* p : std::vector<const Profile*>{&odd, &huge, &plain}) EXPECT_EQ(eng::ToJson(*p), eng::DumpJson(eng::ToJsonValue(*p)));
+    const Caption one{"Tap", {1, 2}, {3, 4}, 5};
+    EXPECT_EQ(eng::ToJson(one), eng::DumpJson(eng::ToJsonValue(one)));
+}
+
+TEST_F(JsonRecordTest, ACarriedValueIsWrittenWholeUpToTheDepthAReaderTakes) {
+    // Inside the record, a value may be one level less deep than on its own.
+    auto nested = [](int depth) {
+        eng::Json deep = 1;
+        for (int i = 0; i < depth; ++i) {
+            eng::Json outer = eng::Json::array();
+            outer.push_back(std::move(deep));
+            deep = std::move(outer);
+        }
+        return deep;
+    };
+    rec::Loose fits{7, nested(127)};
+    const std::string text = eng::ToJson(fits);
+    EXPECT_EQ(text, eng::DumpJson(eng::ToJsonValue(fits)));
+    auto back = eng::FromJson<rec::Loose>(text);
+    ASSERT_TRUE(back) << "the text a record writes reads back";
+    EXPECT_EQ(back->raw, fits.raw);
+
+    rec::Loose beyond{7, nested(128)};
+    EXPECT_EQ(eng::ToJson(beyond), "null");
+    EXPECT_TRUE(eng::Log::Contains("nested deeper than 128 levels"));
+}
 
 TEST_F(JsonRecordTest, AValueBuiltDeeperThanTheLimitIsWrittenAsNull) {
     eng::Json deep = 1;
