@@ -14,6 +14,7 @@
 #include "game/core/UIButton.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/LevelHold.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
@@ -22,9 +23,6 @@ namespace {
 using L = CorvanexVeltra::LocationTracking;
 using S = CorvanexVeltra::ScreenTracking;
 
-void PopupAdBreakShown(const eng::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 }  // namespace
 
 int Popup_AdBreak::Gift() { return Veltra::VeltraFirebase::remote.GetRemoteInt("adbreak_sticker", kGift); }
@@ -42,8 +40,8 @@ void Popup_AdBreak::ShowBalance() {
 }
 
 void Popup_AdBreak::CallStart() {
-    PopupAdBreakShown(rectAdBreak.get(), false);
-    PopupAdBreakShown(rectMoreReward.get(), true);
+    ui::SetShown(rectAdBreak.get(), false);
+    ui::SetShown(rectMoreReward.get(), true);
     LevelHold::Hold();
     ShowBalance();
     if (canvasGroup) {
@@ -68,8 +66,8 @@ void Popup_AdBreak::OnClaim() {
     FadeOutAndHide();
     Module::SetDrSticker(Module::DrSticker() + Gift());
     ShowBalance();
-    PopupAdBreakShown(rectAdBreak.get(), true);
-    PopupAdBreakShown(rectMoreReward.get(), false);
+    ui::SetShown(rectAdBreak.get(), true);
+    ui::SetShown(rectMoreReward.get(), false);
     eng::Ref<Popup_AdBreak> self(this);
     // Kept by the registry, not the popup: the popup is closed by then.
     auto request = [self] {

@@ -16,14 +16,10 @@
 #include "game/core/UIButton.h"
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/LevelHold.h"
+#include "game/ui/Shown.h"
 
 namespace {
 
-LevelControl* PopupHintLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
-bool PopupHintTasksRemain() {
-    const LevelControl* level = PopupHintLevel();
-    return level && level->GetCountItem() != 0;
-}
 
 // The captions of the level's current phase; none when the record has no
 // element for it.
@@ -74,8 +70,8 @@ void Popup_Hint::Start() {
 }
 
 void Popup_Hint::CallStart() {
-    if (PopupHintTasksRemain()) LevelHold::Hold();
-    LevelControl* level = PopupHintLevel();
+    if (ui::TasksRemain()) LevelHold::Hold();
+    LevelControl* level = ui::CurrentLevel();
     if (imgBase) imgBase->sprite = level ? HintPicture(*level, level->Phase) : nullptr;
     const std::vector<HintTextData>* captions = level ? PhaseCaptions(*level) : nullptr;
     const LocalizeManager* words = LocalizeManager::Instance.get();
@@ -104,7 +100,7 @@ void Popup_Hint::OnHide() {
 void Popup_Hint::OnBackPressed() {
     // As the pause popup: the level goes on once the popup has gone. A
     // level whose tasks are done is held by its win, not by this popup.
-    if (PopupHintTasksRemain()) LevelHold::Release(this);
+    if (ui::TasksRemain()) LevelHold::Release(this);
     CloseCycle();
 }
 

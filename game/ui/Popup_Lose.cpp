@@ -19,6 +19,7 @@
 #include "game/ui/LevelHold.h"
 #include "game/ui/Popup_OutOfTime.h"
 #include "game/ui/LevelRoads.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -85,7 +86,7 @@ void Popup_Lose::OnBackPressed() {
 void Popup_Lose::LeaveLevel(std::function<void()> road, const char* placement, const char* shortcut) {
     OnlyOneEventClose(std::move(road));
     OnHide();
-    const LevelControl* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr;
+    const LevelControl* level = ui::CurrentLevel();
     const char* adPlacement = level && level->GetTime() != 0 ? "out_of_live" : "out_of_time";
     VeltraCorvaneAdsManager::ShowInterstitial(
         {}, std::make_shared<Veltra::VeltraLogShowInterstitial>(

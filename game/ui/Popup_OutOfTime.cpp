@@ -8,6 +8,7 @@
 #include "game/core/LevelManager.h"
 #include "game/ui/LevelHold.h"
 #include "game/ui/Popup_Lose.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -21,7 +22,7 @@ int ReviveSeconds() {
 }  // namespace
 
 void Popup_OutOfTime::Revive(int seconds) {
-    LevelControl* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr;
+    LevelControl* level = ui::CurrentLevel();
     if (!level) return;
     level->Star = 2;
     level->OnRevive(seconds);

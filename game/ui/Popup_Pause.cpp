@@ -15,6 +15,7 @@
 #include "game/ui/LevelRoads.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -24,11 +25,6 @@ using S = ScreenTracking;
 
 namespace {
 
-LevelControl* PopupPauseLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
-bool PopupPauseTasksRemain() {
-    const LevelControl* level = PopupPauseLevel();
-    return level && level->GetCountItem() != 0;
-}
 bool Transitioning() { return Popup_LoadScene::Instance && Popup_LoadScene::Instance->gameObject()->activeSelf(); }
 void StopPlay() {
     if (GameControl::Instance) GameControl::Instance->isGamePlay = false;
@@ -55,7 +51,7 @@ void Popup_Pause::CallStart() {
     DrawSwitches();
     // A level whose tasks are all done is already on its way to the win:
     // its countdown is not paused.
-    if (PopupPauseTasksRemain()) LevelHold::Hold();
+    if (ui::TasksRemain()) LevelHold::Hold();
     OpenCycle();
 }
 
@@ -135,7 +131,7 @@ void Popup_Pause::SkipLevel() {
         PlayerPrefs::SetInt(LevelManager::KeyLevelJump(i), 0);
     }
     if (GameManager::Instance) GameManager::Instance->CountStar();
-    if (LevelControl* level = PopupPauseLevel()) level->TrackingLevelEnd("next_level");
+    if (LevelControl* level = ui::CurrentLevel()) level->TrackingLevelEnd("next_level");
     CorVeltraTracking::LogEventEarnVirtualCurrency("skip_level", L::ingame, S::pause, "pause");
     CorVeltraTracking::LogEventSpendVirtualCurrency("skip_level", L::ingame, S::ingame, "ingame");
 }

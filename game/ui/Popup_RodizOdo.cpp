@@ -21,6 +21,7 @@
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/Popup_Setting.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 
 using CorvanexVeltra::ActionShowUITracking;
@@ -43,10 +44,6 @@ float ScaleOf(const eng::Canvas* canvas) {
 
 void MoveBy(eng::RectTransform& rect, eng::Vector2 screenDelta, const eng::Canvas* canvas) {
     rect.SetAnchoredPosition(rect.anchoredPosition() + screenDelta / ScaleOf(canvas));
-}
-
-void PopupRodizOdoShown(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
 }
 
 void PostShowUI(ActionShowUITracking action) {
@@ -180,7 +177,7 @@ void TaskRodizOdo::Start() {
     if (drop) drop->SetUpEventDrop([this](TaskBand* chip) { OnDrop(chip); });
 }
 
-void TaskRodizOdo::ShowControl(bool on) { PopupRodizOdoShown(rectControl.get(), on); }
+void TaskRodizOdo::ShowControl(bool on) { ui::SetShown(rectControl.get(), on); }
 
 void TaskRodizOdo::SetMuteIcon(bool on) {
     if (imgMusic) imgMusic->sprite = on ? sprOnMusic : sprOffMusic;
@@ -299,7 +296,7 @@ void Popup_RodizOdo::RemapRefs(const eng::RefRemap& remap) {
 }
 
 void Popup_RodizOdo::CallStart() {
-    PopupRodizOdoShown(rectTut.get(), eng::PlayerPrefs::GetInt(kNoticeKey, 0) == 0);
+    ui::SetShown(rectTut.get(), eng::PlayerPrefs::GetInt(kNoticeKey, 0) == 0);
     eng::PlayerPrefs::SetInt(kNoticeKey, 1);
     if (UIMainMenu::Instance) UIMainMenu::Instance->SetNotice();
 
@@ -357,7 +354,7 @@ void Popup_RodizOdo::OffBand(TypeBand band) {
         }
 }
 
-void Popup_RodizOdo::OffTutorial() { PopupRodizOdoShown(rectTut.get(), false); }
+void Popup_RodizOdo::OffTutorial() { ui::SetShown(rectTut.get(), false); }
 
 // ---- UIRodizOdo ----
 

@@ -11,15 +11,12 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIButton.h"
 #include "game/ui/Popup_Rate.h"
+#include "game/ui/Shown.h"
 
 namespace {
 
 // The English names, which are also their keys, by language.
 constexpr std::array<const char*, 4> kNames = {"English", "Korean", "Japanese", "Vietnamese"};
-
-void PopupSettingShown(const eng::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -36,7 +33,7 @@ void Popup_Setting::Start() {
     if (btnLanguage) btnLanguage->SetUpEvent([this] { OnLanguage(); });
     if (btnClose) btnClose->SetUpEvent([this] { OnHide(); });
     if (btnRate) btnRate->SetUpEvent([this] { RateUs(); });
-    PopupSettingShown(rectBtn.get(), false);
+    ui::SetShown(rectBtn.get(), false);
     if (rectPopup) {
         rectPopup->SetAnchoredPosition(kPanelPosition);
         rectPopup->SetSizeDelta(kPanelSize);
@@ -47,7 +44,7 @@ void Popup_Setting::Start() {
 void Popup_Setting::CallStart() {
     DrawSwitches();
     if (rectLanguage) rectLanguage->SetSizeDelta(kLanguageClosed);
-    PopupSettingShown(rectLanguages.get(), false);
+    ui::SetShown(rectLanguages.get(), false);
     OpenCycle();
 }
 
@@ -64,7 +61,7 @@ void Popup_Setting::OnLanguage() {
     if (!rectLanguage) return;
     const bool closed = rectLanguage->sizeDelta().y == kLanguageClosed.y;
     rectLanguage->SetSizeDelta(closed ? kLanguageOpen : kLanguageClosed);
-    PopupSettingShown(rectLanguages.get(), closed);
+    ui::SetShown(rectLanguages.get(), closed);
 }
 
 void Popup_Setting::OnShowLanguage() {
@@ -94,7 +91,7 @@ void Popup_Setting::OnShowLanguage() {
                 // A pick closes the list, so that it no longer covers the
                 // buttons below it.
                 if (rectLanguage) rectLanguage->SetSizeDelta(kLanguageClosed);
-                PopupSettingShown(rectLanguages.get(), false);
+                ui::SetShown(rectLanguages.get(), false);
             });
         ++entry;
     }

@@ -10,6 +10,7 @@
 #include "game/ui/LevelHold.h"
 #include "game/ui/Popup_LoadScene.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
 namespace {
@@ -47,7 +48,7 @@ void Popup_SkipLevel::OnBackPressed() {
 }
 
 void Popup_SkipLevel::SkipWin() {
-    LevelControl* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr;
+    LevelControl* level = ui::CurrentLevel();
     if (!level) return;
     level->Star = 1;
     level->OnWin();

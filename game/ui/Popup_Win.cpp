@@ -28,6 +28,7 @@
 #include "game/ui/Popup_Rate.h"
 #include "game/ui/StickerFlight.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
 using eng::PlayerPrefs;
@@ -37,10 +38,6 @@ namespace {
 constexpr int kWinSound = 2;
 constexpr const char* kRateKey = "rate";
 constexpr const char* kRateScene = "Level8";
-
-void PopupWinShown(const eng::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 
 void GoHome() {
     if (GameControl::Instance) GameControl::Instance->GoToHome();
@@ -98,7 +95,7 @@ void Popup_Win::CallStart(bool levelNew, int sticker) {
     _countSticker = sticker;
     countSticker = sticker;
     if (sticker != 0) {
-        PopupWinShown(rectGacha.get(), true);
+        ui::SetShown(rectGacha.get(), true);
         for (const auto& image : imgBtnGacha)
             if (image) image->material = nullptr;
         StopNeedle();
@@ -118,7 +115,7 @@ void Popup_Win::CallStart(bool levelNew, int sticker) {
         ShowStickers(before);
         ShowAnimSticker();
     } else {
-        PopupWinShown(rectGacha.get(), false);
+        ui::SetShown(rectGacha.get(), false);
         ShowStickers(Module::DrSticker());
     }
     if (GameManager::Instance) GameManager::Instance->CountStar();
@@ -145,9 +142,9 @@ void Popup_Win::CallStart(bool levelNew, int sticker) {
         GameConfig::Data.CountWinStreak = s + 1;
         const size_t badge = s == 0 ? 0 : s == 1 ? 1 : 2;
         if (imgWinStreak && badge < sprWinStreaks.size()) imgWinStreak->sprite = sprWinStreaks[badge];
-        PopupWinShown(imgWinStreak.get(), true);
+        ui::SetShown(imgWinStreak.get(), true);
     } else {
-        PopupWinShown(imgWinStreak.get(), false);
+        ui::SetShown(imgWinStreak.get(), false);
     }
 
     OpenCycle();

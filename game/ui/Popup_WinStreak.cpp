@@ -13,6 +13,7 @@
 #include "game/core/VeltraCorvaneAdsManager.h"
 #include "game/ui/LevelHold.h"
 #include "game/ui/UIControl.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraFirebase.h"
 
 namespace {
@@ -27,10 +28,6 @@ bool ParseInt(std::string_view part, int& out) {
     if (part.empty() || error != std::errc{} || end != part.data() + part.size()) return false;
     out = value;
     return true;
-}
-
-void PopupWinStreakShown(const eng::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -77,10 +74,10 @@ void Popup_WinStreak::CallStart() {
     const bool second = count != 1;
     const bool third = count != 1 && count != 2;
     if (imgProgressValue) imgProgressValue->SetFillAmount(count == 1 ? 0.33f : count == 2 ? 0.66f : 1.0f);
-    PopupWinStreakShown(rectDoneProgress2.get(), second);
-    PopupWinStreakShown(rectInfoProgress2.get(), second);
-    PopupWinStreakShown(rectDoneProgress3.get(), third);
-    PopupWinStreakShown(rectInfoProgress3.get(), third);
+    ui::SetShown(rectDoneProgress2.get(), second);
+    ui::SetShown(rectInfoProgress2.get(), second);
+    ui::SetShown(rectDoneProgress3.get(), third);
+    ui::SetShown(rectInfoProgress3.get(), third);
     if (sprIconOnOff.size() >= 2) {
         if (imgIcon2) imgIcon2->sprite = sprIconOnOff[second ? 0 : 1];
         if (imgIcon3) imgIcon3->sprite = sprIconOnOff[third ? 0 : 1];

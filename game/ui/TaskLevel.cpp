@@ -21,6 +21,7 @@
 #include "game/ui/Popup_OfferUnlock.h"
 #include "game/ui/Popup_OfferUnlockSPC.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraLogShowInterstitial.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -32,9 +33,6 @@ using eng::PlayerPrefs;
 
 namespace {
 
-void TaskLevelShown(eng::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 bool Shown(const eng::Component* c) { return c && c->gameObject()->activeSelf(); }
 
 int CountMaxLevel() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0; }
@@ -106,15 +104,15 @@ eng::SpritePtr LevelCell::Entry(const std::vector<eng::SpritePtr>& list, int ind
 }
 
 void LevelCell::ShowOpen(bool open) {
-    TaskLevelShown(rectLock.get(), !open);
-    TaskLevelShown(rectUnlock.get(), open);
+    ui::SetShown(rectLock.get(), !open);
+    ui::SetShown(rectUnlock.get(), open);
 }
 
 void LevelCell::ShowStars(bool shown, int stars) {
-    TaskLevelShown(rectStar.get(), shown);
-    TaskLevelShown(rectNonStar.get(), !shown);
+    ui::SetShown(rectStar.get(), shown);
+    ui::SetShown(rectNonStar.get(), !shown);
     if (!shown) return;
-    for (size_t k = 0; k < rectStars.size(); ++k) TaskLevelShown(rectStars[k].get(), static_cast<int>(k) < stars);
+    for (size_t k = 0; k < rectStars.size(); ++k) ui::SetShown(rectStars[k].get(), static_cast<int>(k) < stars);
 }
 
 void LevelCell::ShowNumber(int number) {
@@ -123,8 +121,8 @@ void LevelCell::ShowNumber(int number) {
 
 void LevelCell::ApplyAdIcon(eng::RectTransform* iconLock, eng::RectTransform* iconAds) {
     if (!GameManager::Instance || GameManager::Instance->remote_unlock_level != 2) return;
-    TaskLevelShown(iconLock, false);
-    TaskLevelShown(iconAds, true);
+    ui::SetShown(iconLock, false);
+    ui::SetShown(iconAds, true);
 }
 
 void LevelCell::LevelStartInterstitial() {
@@ -156,7 +154,7 @@ void TaskLevel::CallStart(int i) {
         gameObject()->SetActive(false);
         return;
     }
-    TaskLevelShown(rectNoti.get(), i == PlayerPrefs::GetInt(LevelManager::kNewLevel, 0));
+    ui::SetShown(rectNoti.get(), i == PlayerPrefs::GetInt(LevelManager::kNewLevel, 0));
     const bool open = NumberedOpen(i);
     IndexLevel = i;
     ShowNumber(i + 1);
@@ -209,7 +207,7 @@ void LevelCell::TapNumbered(int i, const eng::RectTransform* iconAds, bool inter
 // ---- special ----
 
 void TaskLevelSPC::CallStart(int i) {
-    TaskLevelShown(rectNoti.get(), false);
+    ui::SetShown(rectNoti.get(), false);
     const bool open = SpecialOpen(i);
     IndexLevel = i;
     ShowNumber(i + 1);

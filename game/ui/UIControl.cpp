@@ -18,6 +18,7 @@
 #include "game/ui/Popup_Hint.h"
 #include "game/ui/Popup_Pause.h"
 #include "game/ui/Popup_SkipLevel.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraFirebase.h"
 #include "sdk/analytics/VeltraLogVideoRewarded.h"
 
@@ -26,15 +27,13 @@ namespace {
 using L = LocationTracking;
 using S = ScreenTracking;
 
-LevelControl* UIControlLevel() { return LevelManager::Instance ? LevelManager::Instance->currentLevel.get() : nullptr; }
-
 std::shared_ptr<Veltra::VeltraLogVideoRewarded> RewardLog(const char* what) {
     return std::make_shared<Veltra::VeltraLogVideoRewarded>(
         CorVeltraTracking::LogEventVideoRewarded(L::ingame, S::ingame, what, what, what));
 }
 
 void OpenHint() {
-    if (LevelControl* level = UIControlLevel()) level->Star = 2;
+    if (LevelControl* level = ui::CurrentLevel()) level->Star = 2;
     if (DialogManager::Instance)
         if (auto* popup = DialogManager::Instance->OpenDialog<Popup_Hint>()) popup->CallStart();
 }
@@ -103,7 +102,7 @@ void UIControl::SetTextaa(const std::string& value) {
 
 void UIControl::OnShowClaimTime(float timeReward) {
     if (animAddTime) animAddTime->SetTrigger(kPulseTrigger);
-    if (LevelControl* level = UIControlLevel()) level->AddTime(timeReward);
+    if (LevelControl* level = ui::CurrentLevel()) level->AddTime(timeReward);
 }
 
 void UIControl::OnHome() {
@@ -150,7 +149,7 @@ void UIControl::OnAddTime() {
     LevelHold::ShowVideoAds(
         [] {
             LevelHold::Release();
-            if (LevelControl* level = UIControlLevel())
+            if (LevelControl* level = ui::CurrentLevel())
                 level->AddTime(static_cast<float>(
                     Veltra::VeltraFirebase::remote.GetRemoteInt("add_time_booster", kAddTimeDefault)));
         },

@@ -30,6 +30,7 @@
 #include "game/ui/Popup_UnlockAllLevelOnDay.h"
 #include "game/ui/TaskLevel.h"
 #include "game/ui/TaskMainMenu.h"
+#include "game/ui/Shown.h"
 #include "sdk/analytics/VeltraFirebase.h"
 
 using eng::PlayerPrefs;
@@ -37,10 +38,6 @@ using L = CorvanexVeltra::LocationTracking;
 using S = CorvanexVeltra::ScreenTracking;
 
 namespace {
-
-void UIMainMenuShown(eng::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 
 int CountMax() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0; }
 int CountSpc() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevelSPC : 0; }
@@ -217,9 +214,9 @@ void UIMainMenu::UpdateSticker() {
 }
 
 void UIMainMenu::SetNotice() {
-    UIMainMenuShown(rectNoticeUnlock.get(), PlayerPrefs::GetInt(kNoticeUnlock, 0) == 0);
-    UIMainMenuShown(rectNoticeSpine.get(), GameConfig::Data.CountSpineInDay < Popup_Spin::kSpinsPerDay);
-    UIMainMenuShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
+    ui::SetShown(rectNoticeUnlock.get(), PlayerPrefs::GetInt(kNoticeUnlock, 0) == 0);
+    ui::SetShown(rectNoticeSpine.get(), GameConfig::Data.CountSpineInDay < Popup_Spin::kSpinsPerDay);
+    ui::SetShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
 }
 
 bool UIMainMenu::CheckTestTaskSPC(int Index, int) const {
@@ -340,31 +337,31 @@ void UIMainMenu::OnMenu() { PostShortcut("menu"); }
 
 void UIMainMenu::OnShowHome() {
     decorView = false;
-    UIMainMenuShown(btnClassify.get(), true);
-    UIMainMenuShown(btnHome.get(), false);
-    UIMainMenuShown(rectCenter.get(), true);
-    UIMainMenuShown(rectClassify.get(), false);
+    ui::SetShown(btnClassify.get(), true);
+    ui::SetShown(btnHome.get(), false);
+    ui::SetShown(rectCenter.get(), true);
+    ui::SetShown(rectClassify.get(), false);
 }
 
 void UIMainMenu::OnShowClassify() {
-    UIMainMenuShown(btnClassify.get(), false);
-    UIMainMenuShown(btnHome.get(), true);
-    UIMainMenuShown(rectCenter.get(), false);
-    UIMainMenuShown(rectClassify.get(), true);
+    ui::SetShown(btnClassify.get(), false);
+    ui::SetShown(btnHome.get(), true);
+    ui::SetShown(rectCenter.get(), false);
+    ui::SetShown(rectClassify.get(), true);
     OnShowKitchen();
 }
 
 void UIMainMenu::OnButtonShowHome() {
     PlayerPrefs::SetInt(kNoticeMode, 1);
-    UIMainMenuShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
+    ui::SetShown(rectNoticeMode.get(), PlayerPrefs::GetInt(kNoticeMode, 0) == 0);
     OnShowHome();
 }
 
 void UIMainMenu::ShowDecorLife() {
-    UIMainMenuShown(btnClassify.get(), false);
-    UIMainMenuShown(btnHome.get(), true);
-    UIMainMenuShown(rectCenter.get(), false);
-    UIMainMenuShown(rectClassify.get(), true);
+    ui::SetShown(btnClassify.get(), false);
+    ui::SetShown(btnHome.get(), true);
+    ui::SetShown(rectCenter.get(), false);
+    ui::SetShown(rectClassify.get(), true);
     OnShowDecorLife();
 }
 
@@ -379,7 +376,7 @@ void UIMainMenu::ShowTab(int tab) {
                                                              &taskLevelOrderDecorLife};
     for (int i = 0; i < 3; ++i) {
         if (images[i]) images[i]->color = i == tab ? eng::Color(1, 1, 1, 1) : ColorsGame::colGey;
-        UIMainMenuShown(pages[i], i == tab);
+        ui::SetShown(pages[i], i == tab);
     }
     decorView = tab == 2;
     const auto& list = *cells[tab];
