@@ -5,9 +5,12 @@ on a dark ground. Standard library only.
 
     scripts/contact_sheet.py OUT.png TITLE PICTURE.png...
 """
-import struct
+import os
 import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngio  # noqa: E402
 
 # A 5 x 7 pixel font for captions: the letters, digits and few signs that
 # scene names use. Each glyph is seven rows of five bits, top first.
@@ -50,55 +53,14 @@ GLYPHS = {
 
 def read_png(path):
     """RGB rows of an 8-bit RGB or RGBA PNG without interlacing."""
-    data = open(path, "rb").read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(path + " is not a PNG")
-    pos, idat, width = 8, b"", 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
-                raise ValueError(path + ": only 8-bit RGB or RGBA without interlacing")
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        f = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if f == 1:
-                line[i] = (line[i] + a) & 255
-            elif f == 2:
-                line[i] = (line[i] + b) & 255
-            elif f == 3:
-                line[i] = (line[i] + ((a + b) >> 1)) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        prev = line
-        rows.append(bytes(line[i] for i in range(stride) if channels == 3 or i % 4 != 3))
-    return width, height, rows
+    width, height, channels, rows = pngio.read_rows(path)
+    if channels == 3:
+        return width, height, [bytes(line) for line in rows]
+    return width, height, [bytes(line[i] for i in range(len(line)) if i % 4 != 3) for line in rows]
 
 
 def write_png(path, width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 3:(y + 1) * width * 3]) for y in range(height))
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                  chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+    pngio.write_rows(path, width, height, 3, [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)])
 
 
 def main():
