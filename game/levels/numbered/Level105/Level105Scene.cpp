@@ -234,8 +234,9 @@ void BuildLevel105(eng::Scene&) {
                               .color = Color::FromBytes(255, 150, 200), .order = 5}));
         gel->gels.emplace_back(dot.go());
         auto newNailObject = Make("NewNail" + n, nailTray).At(-1.9f + 1.3f * static_cast<float>(i), -6.7f)
-                                 .Look(Flat({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
-                                        .color = Color::FromBytes(236, 80, 140), .order = 6})).Box();
+                                 .Look({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
+                                        .color = Color::FromBytes(236, 80, 140), .label = "Nail", .order = 6})
+                                 .Box();
         newNailObject.Add<TouchSpriteRenderer>();
         auto* newNail = newNailObject.Add<Level105_Nail>();
         newNail->trfNail = nails[static_cast<size_t>(i)].placedNail->transform();

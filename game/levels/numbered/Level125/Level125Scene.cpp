@@ -17,6 +17,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/BrushTipMark.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
 #include "game/levels/numbered/Level125/Level125_ScratchTool.h"
@@ -107,16 +108,19 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     auto showerObject = Tool(screen, "Shower" + n, "Shower", left, Color::FromBytes(90, 140, 220));
     auto* shower = showerObject.template Add<FirstShower>();
     Works(shower, water, "pour_water");
+    MarkBrushTip(*shower);
     shower->trfEffect = Spray(showerObject);
 
     auto cleanerObject = Tool(screen, "Cleaner" + n, "Soap", x, kSoap);
     auto* cleaner = cleanerObject.template Add<Cleaner>();
     Works(cleaner, soap, "pour_water");
+    MarkBrushTip(*cleaner);
     cleaner->touchRequirment.emplace_back(TouchOf(shower));
 
     auto brushObject = Tool(screen, "Brush" + n, "Brush", x + kToolStep, Color::FromBytes(190, 140, 90));
     auto* brush = brushObject.template Add<Brush>();
     Works(brush, foam, "nail_file");
+    MarkBrushTip(*brush);
     brush->touchRequirment.emplace_back(TouchOf(cleaner));
     brush->trfDirty = dirt.go();
 
@@ -126,6 +130,7 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     rinseObject.go()->template GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
     auto* rinse = rinseObject.template Add<Rinse>();
     Works(rinse, soap, "pour_water");
+    MarkBrushTip(*rinse);
     rinse->rubsheetWater = water.sheet;
     rinse->rubsheetFoam = foam.sheet;
     rinse->trfEffect = Spray(rinseObject);
