@@ -17,6 +17,7 @@
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/BrushTipMark.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
@@ -130,7 +131,10 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     rinseObject.go()->template GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
     auto* rinse = rinseObject.template Add<Rinse>();
     Works(rinse, soap, "pour_water");
-    MarkBrushTip(*rinse);
+    // Its surface takes the tip the tool before it leaves: the mark starts on
+    // the spray's and follows the surface's at each press.
+    const eng::Vector3 spray = Level125_ScratchTool::kSpray.tip;
+    ActingPointMark::Add(*rinseObject.go(), {spray.x, spray.y}, ActingPointMark::Offset::FromFinger);
     rinse->rubsheetWater = water.sheet;
     rinse->rubsheetFoam = foam.sheet;
     rinse->trfEffect = Spray(rinseObject);
