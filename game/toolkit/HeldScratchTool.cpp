@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelControl.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/DragFollow.h"
 #include "game/toolkit/LevelScript.h"
 #include "game/toolkit/ReachArea.h"
@@ -79,7 +80,18 @@ void HeldScratchTool::StopListening() {
 
 bool HeldScratchTool::MayPress() const { return LevelScript::MayAct(touchRequirment); }
 
+namespace {
+// A mark of the acting point the level gave the tool (MarkBrushTip) sits on
+// the tip of the brush the tool has now.
+void HeldScratchFollowTip(const eng::Component& tool, const RubsheetAsset::Rubsheet* sheet) {
+    auto* mark = tool.GetComponent<ActingPointMark>();
+    if (!mark || !sheet || mark->space != ActingPointMark::Offset::FromFinger) return;
+    mark->offset = {sheet->offset.x, sheet->offset.y};
+}
+}  // namespace
+
 void HeldScratchTool::OnDown() {
+    HeldScratchFollowTip(*this, rubsheet.get());
     if (!MayPress()) return;
     held_ = true;
     if (rubsheet) rubsheet->IsAction = true;
@@ -88,6 +100,7 @@ void HeldScratchTool::OnDown() {
 }
 
 void HeldScratchTool::OnDrag() {
+    HeldScratchFollowTip(*this, rubsheet.get());
     if (!LevelControl::Instance || !LevelControl::Instance->cam) return;
     const eng::Vector2 p = DragFollow::PointerWorld();
     eng::Transform& t = *transform();

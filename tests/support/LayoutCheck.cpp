@@ -457,8 +457,20 @@ std::vector<std::string> AnimationNames(const GameObject& go) {
 
 
 
+// Whether the collider lies wholly off the screen where its screen will
+// stand once slid in: a trigger there that takes no press (an edge where
+// things vanish) is nothing a player brings an item to.
+bool OutOfSightTrigger(const Camera& cam, const Collider2D& c) {
+    if (!c.isTrigger() || TakesPress(c)) return false;
+    std::optional<Rect> world = WorldBox(c);
+    if (!world) return false;
+    world->x += SlideOf(*c.gameObject());
+    const Rect screen(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    return !ToScreen(cam, *world).Overlaps(screen);
+}
+
 template <class Fault>
-void NameFaults(const Fault& fault) {
+void NameFaults(const Camera& cam, const Fault& fault) {
     // Every caption says what its object is: never the animation it plays,
     // never a code name.
     for (Renderer* r : FindObjectsByType<Renderer>(true)) {
@@ -478,6 +490,7 @@ void NameFaults(const Fault& fault) {
     for (Collider2D* c : FindObjectsByType<Collider2D>(true)) {
         const GameObject& go = *c->gameObject();
         if (!InLevelScene(go) || !c->enabled() || !Shows(go) || !(TakesPress(*c) || c->isTrigger())) continue;
+        if (OutOfSightTrigger(cam, *c)) continue;
         if (!IsNamed(go))
             fault(go.name + " at " + Place(Vector2(go.transform()->position())) +
                   " can be touched or takes an item but shows no name");
@@ -636,7 +649,7 @@ std::string LayoutFaults() {
         letters(go, text->text(), static_cast<float>(text->fontSize) * ScaleY(text->transform()) * kPixelsPerUnit);
     }
     CoveredCaptions(*cam, fault);
-    NameFaults(fault);
+    NameFaults(*cam, fault);
     return faults;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "LevelPlay.h"
 #include "support/Screenshot.h"
 
@@ -230,6 +231,35 @@ TEST_F(Level125Play, ToolsWaitForTheOneBeforeThem) {
     EXPECT_FALSE(Shown("Soap1Layer"));
     EXPECT_FALSE(Shown("Foam1Layer"));
     EXPECT_FALSE(Shown("Water1Layer"));
+}
+
+// Each tool, held, marks the point it works at, the finger plus its scratch
+// offset, until the finger lifts; the rinse's is the one the tool before it
+// left on the soap (set 1's cleaner leaves its own).
+TEST_F(Level125Play, EachToolHeldMarksThePointItWorksAt) {
+    Unpack();
+    const char* tools[] = {"Shower", "Cleaner", "Brush", "Rinse"};
+    for (int set = 1; set <= 2; ++set)
+        for (int which = 0; which < 4; ++which) {
+            const std::string name = tools[which] + std::to_string(set);
+            auto* mark = Object(name)->GetComponent<ActingPointMark>();
+            ASSERT_NE(mark, nullptr) << name;
+            const Vector2 finger = At(name);
+            input.Press(finger).Wait(3);
+            PlayInput();
+            ASSERT_TRUE(mark->mark->activeSelf()) << name << " held";
+            const Vector2 expected = finger + kWork[set - 1][which].offset;
+            const eng::Vector3 shown = mark->mark->transform()->position();
+            EXPECT_NEAR(shown.x, expected.x, 0.02f) << name;
+            EXPECT_NEAR(shown.y, expected.y, 0.02f) << name;
+            input.Release().Wait(2);
+            PlayInput();
+            EXPECT_FALSE(mark->mark->activeSelf()) << name << " let go";
+            rt.StepSeconds(0.5f);  // back at rest
+            Rub(tools[which], set, which);
+            if (which == 0) rt.StepSeconds(0.2f);
+        }
+    EXPECT_TRUE(PlayUntilWon(1));
 }
 
 // Half-way through a layer the window shows it on the painted part only.

@@ -105,38 +105,6 @@ const std::map<std::string, std::string> kNotYetNamed = {
     {"Level77", "NutDo NutVang NutXanh NutXanhLa"},
     {"Level89", "Pointer1 Pointer2 Pointer3"},
     {"Level90", "Cake"},
-    {"Level95", "BowlGreen BowlPink"},
-    {"Level96", "Spot"},
-    {"Level97", "Hoop"},
-    {"Level98", "Flower1 Flower2 Flower3 Flower4 Flower5"},
-    {"Level101", "Ball Block Book Egg"},
-    {"Level105", "NewNail1 NewNail2 NewNail3 NewNail4"},
-    {"Level106", "PieceHill PieceLake PieceSky PieceSun"},
-    {"Level120", "Cup1 Cup2"},
-    {"Level121", "EdgeBottom EdgeRight EdgeTop"},
-    {"Level124", "CueBall Pocket1 Pocket2 Pocket3 Pocket4 Pocket5 Pocket6"},
-    {"Level126", "BookBlue BookGreen BookRed BookYellow"},
-    {"Level128", "Needle"},
-    {"Level136", "PaneLeaf PaneRose PaneSand PaneSea"},
-    {"Level141", "Mole1 Mole2 Mole3 Mole4 Mole5 Mole6"},
-    {"Level142", "Tube1 Tube2 Tube3 Tube4 Tube5 Tube6"},
-    {"Level146", "Egg1 Egg2 Egg3 Egg4"},
-    {"Level147", "Ring1 Ring2 Ring3"},
-    {"Level149", "Brush"},
-    {"Level151", "Clock Frame Lamp Plant"},
-    {"Level154", "Hat Nose Scarf"},
-    {"Level157", "Spoon"},
-    {"Level158", "Earring1 Earring2"},
-    {"Level159", "Nipper NipperJaws Piece1 Piece2 Piece3"},
-    {"Level160", "Candle CandyBox ChocoBag Egg1 Egg2 Egg3 EggBeater Ribbon1 Ribbon2 Ribbon3 Strawberry1 Strawberry2 Strawberry3 Strawberry4 Strawberry5 Strawberry6 Strawberry7 Strawberry8 VaniBag"},
-    {"Level163", "Cotton Slice1 Slice2"},
-    {"Level166", "BlueBottle(Clone) GreenBottle(Clone) RedBottle(Clone)"},
-    {"Level170", "CheckPoint1 CheckPoint2 Spikes"},
-    {"Level191", "DoorClose1 DoorClose2"},
-    {"Level196", "Straw"},
-    {"SPCLV7", "Engraver Tongs"},
-    {"SPCLV8", "SmudgeArea"},
-    {"SPCLV16", "Straw1 Straw2"},
 };
 
 // The layout faults less the listed unnamed objects of the scene.
@@ -230,6 +198,11 @@ void BuildBadNames(eng::Scene&) {
     auto bowl = Make("Bowl", level).At(2, -3).Look({.size = {2, 1}, .label = "bowl"});
     auto bowlSpot = Make("BowlSpot", bowl.go()).Box(eng::Vector2{1, 1});
     bowlSpot.go()->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
+    // An edge just off the screen where things vanish is no target; an
+    // unnamed spot on a screen that slides in later is one.
+    Make("Edge", level).At(6.6f, 0).Box(eng::Vector2{1, 20}).Trigger();
+    auto later = Screen("Later", level, Waiting{.hidden = true});
+    Make("LaterSpot", later).At(0, -2).Box(eng::Vector2{1, 1}).Trigger();
 }
 
 class LayoutCheckFaults : public eng::test::LevelFixture {};
@@ -249,6 +222,10 @@ TEST_F(LayoutCheckFaults, NameACaptionThatIsAnAnimationOrACodeNameAndATouchableW
         << faults;
     EXPECT_EQ(faults.find("Towel"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("Bowl"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("Edge"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("LaterSpot at (14.50, -2.00) can be touched or takes an item but shows no name"),
+              std::string::npos)
+        << faults;
 }
 
 // Which captions read as code names, and which read as words.

@@ -53,7 +53,9 @@ void BuildLevel101(eng::Scene&) {
         // Strong enough that its colour reads on the wooden shelf.
         auto place = Make(name + "Place", level).At(t.place)
                          .Look(Flat(t.size, Faint(t.color, kPlaceAlpha), -8, t.shape));
-        auto object = Make(name, toys).At(t.start).Look(Flat(t.size, t.color, kStartOrder, t.shape)).Box();
+        auto object = Make(name, toys).At(t.start)
+                          .Look({.size = t.size, .shape = t.shape, .color = t.color, .label = name, .order = kStartOrder})
+                          .Box();
         auto* toy = object.Add<Level101_DragDropItem_H>();
         level->itemGames.emplace_back(toy);
         toy->trfDrop = place.transform();

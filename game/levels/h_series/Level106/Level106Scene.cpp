@@ -26,16 +26,17 @@ constexpr float kPlaceAlpha = 0.7f;
 
 struct Piece {
     const char* name;
+    const char* caption;  // the part of the picture it is
     Vector2 place;  // world
     Vector2 start;  // world
     float angle;
     Color color;
 };
 const Piece kPieces[] = {
-    {"PieceSky", {-1.15f, 3.45f}, {-2.8f, -2.2f}, 12, Color::FromBytes(110, 170, 230)},
-    {"PieceSun", {1.15f, 3.45f}, {2.8f, -2.4f}, -10, Color::FromBytes(245, 200, 60)},
-    {"PieceHill", {-1.15f, 1.15f}, {-1.2f, -5.0f}, -8, Color::FromBytes(90, 170, 90)},
-    {"PieceLake", {1.15f, 1.15f}, {1.2f, -5.0f}, 15, Color::FromBytes(30, 70, 150)},  // deep, by the light sky
+    {"PieceSky", "Sky", {-1.15f, 3.45f}, {-2.8f, -2.2f}, 12, Color::FromBytes(110, 170, 230)},
+    {"PieceSun", "Sun", {1.15f, 3.45f}, {2.8f, -2.4f}, -10, Color::FromBytes(245, 200, 60)},
+    {"PieceHill", "Hill", {-1.15f, 1.15f}, {-1.2f, -5.0f}, -8, Color::FromBytes(90, 170, 90)},
+    {"PieceLake", "Lake", {1.15f, 1.15f}, {1.2f, -5.0f}, 15, Color::FromBytes(30, 70, 150)},  // deep, by the light sky
 };
 
 void BuildLevel106(eng::Scene&) {
@@ -58,7 +59,8 @@ void BuildLevel106(eng::Scene&) {
         auto place = Make(name + "Place", level).At(p.place)
                          .Look(Flat({2.15f, 2.15f}, Faint(p.color, kPlaceAlpha), -8));
         auto object = Make(name, pieces).At(p.start).Rotate(p.angle)
-                          .Look(Flat(kPieceSize, p.color, kStartOrder, PlaceholderShape::RoundedRectangle))
+                          .Look({.size = kPieceSize, .shape = PlaceholderShape::RoundedRectangle, .color = p.color,
+                                 .label = p.caption, .order = kStartOrder})
                           .Box();
         auto* piece = Task<Level106_DragDropItem_H>(level, object);
         piece->SceneValues(object.sprite(), kDropOrder, kDragOrder, {0.6f, 0.6f});

@@ -55,7 +55,9 @@ void BuildLevel126(eng::Scene&) {
                        .Look(Flat(kBookSize, Faint(b.color, kGapAlpha), -8));
         auto rest = Make(name + "Rest", level).At(b.x, kShelfY - 0.05f);
         auto object = Make(name, books).At(b.start).Rotate(b.angle)
-                          .Look(Flat(kBookSize, b.color, kStartOrder)).Box(Vector2{1.4f, 2.0f});
+                          .Look({.size = kBookSize, .shape = PlaceholderShape::Rectangle, .color = b.color,
+                                 .label = "Book", .order = kStartOrder})
+                          .Box(Vector2{1.4f, 2.0f});
         auto* book = Task<Level126_DragDropObject_H>(level, object);
         book->SceneValues(object.sprite(), kDropOrder, kDragOrder, {0.5f, 0.7f});
         book->trfDrop = gap.transform();

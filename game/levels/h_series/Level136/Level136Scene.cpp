@@ -66,7 +66,11 @@ void BuildLevel136(eng::Scene&) {
         const std::string name = p.name;
         auto place = Make(name + "Place", level).At(p.place)
                          .Look(Flat({2.05f, 2.05f}, Faint(p.color), -8));
-        auto object = Make(name, panes).At(p.start).Rotate(p.angle).Look(Flat(kPaneSize, p.color, kStartOrder)).Box();
+        // Each pane reads as the picture on it ("PaneRose": "Rose").
+        auto object = Make(name, panes).At(p.start).Rotate(p.angle)
+                          .Look({.size = kPaneSize, .shape = PlaceholderShape::Rectangle, .color = p.color, .label = name.substr(4),
+                                 .order = kStartOrder})
+                          .Box();
         auto* pane = Task<Level136_DragDropItem_H>(level, object);
         pane->SceneValues(object.sprite(), kDropOrder, kDragOrder, {0.6f, 0.6f});
         pane->trfDrop = place.transform();

@@ -57,7 +57,9 @@ void BuildLevel146(eng::Scene&) {
     int n = 0;
     for (const Egg& e : kEggs) {
         auto object = Make("Egg" + std::to_string(++n), eggs).At(e.start).Rotate(e.angle)
-                          .Look(Flat(kEggSize, kEgg, kStartOrder, PlaceholderShape::Ellipse)).Box(Vector2{1.2f, 1.4f});
+                          .Look({.size = kEggSize, .shape = PlaceholderShape::Ellipse, .color = kEgg, .label = "Egg",
+                                 .order = kStartOrder})
+                          .Box(Vector2{1.2f, 1.4f});
         auto* egg = Task<Level146_DragDropItem_H>(level, object);
         egg->SceneValues(object.sprite(), kDropOrder, kDragOrder, {3.2f, 1.3f});
         egg->dropTargets = cups;

@@ -98,7 +98,8 @@ void BuildLevel154(eng::Scene&) {
         place.sprite()->SetColor(p.color);
         auto* slot = place.Add<Level154_Target_H>();
         auto object = Make(name, play).At(p.start).Rotate(p.angle)
-                          .Look(Flat(p.size, p.color, kStartOrder, p.shape)).Box();
+                          .Look({.size = p.size, .shape = p.shape, .color = p.color, .label = name, .order = kStartOrder})
+                          .Box();
         auto* piece = Task<Level154_DragDropItem_H>(level, object);
         piece->SceneValues(object.sprite(), kDropOrder, kDragOrder, {0.6f, 0.5f});
         piece->trfDrop = slot;

@@ -148,7 +148,8 @@ void BagScreen(Row& row) {
     const Vector2 pieces[] = {{1.5f, 4.1f}, {3.3f, 4.1f}, {2.4f, 2.3f}};
     for (int i = 0; i < 3; ++i) {
         auto piece = Make("Piece" + std::to_string(i + 1), root).At(pieces[i])
-                         .Look(Flat({1.0f, 1.0f}, Color::FromBytes(90, 150, 90), 3, kRound))
+                         .Look({.size = {1.0f, 1.0f}, .shape = kRound, .color = Color::FromBytes(90, 150, 90),
+                                .label = "Part", .order = 3})
                          .Box().Trigger().Body(eng::RigidbodyType2D::Dynamic);
         auto* cut = Listed(phase, piece.Add<Level159_ItemPhase2_H>());
         cut->_col = piece.go()->GetComponent<eng::Collider2D>();
@@ -157,7 +158,7 @@ void BagScreen(Row& row) {
     // The nipper: its handle takes the finger, its jaws (tagged "Ball") cut.
     auto nipperObject = Make("Nipper", root).At(2.4f, -3.4f)
                             .Look({.size = {1.2f, 2.2f}, .shape = kRound, .color = Color::FromBytes(200, 60, 60),
-                                   .label = "", .order = 30})
+                                   .label = "Nipper", .order = 30})
                             .Box().Trigger().Body(eng::RigidbodyType2D::Kinematic);
     auto jaws = Make("NipperJaws", nipperObject).At(0, 1.4f).Tag(Level159_ItemPhase2_H::kCutterTag)
                     .Look(Flat({0.9f, 0.7f}, kStick, 31, kRect)).Box().Trigger();

@@ -43,7 +43,8 @@ void BuildLevel96(eng::Scene&) {
 
     // The spot: the trigger the nail's tip must enter, marked on the plank.
     auto spot = Make("Spot", level).At(0, kPlankY + 0.55f)
-                    .Look(Flat({1.0f, 0.6f}, Color(0.9f, 0.2f, 0.2f, 0.35f), -9, PlaceholderShape::RoundedRectangle))
+                    .Look({.size = {1.0f, 0.6f}, .shape = PlaceholderShape::RoundedRectangle,
+                           .color = Color(0.9f, 0.2f, 0.2f, 0.35f), .label = "Spot", .order = -9})
                     .Box().Trigger();
     Make("SpotMark", level).At(0, kPlankY + 0.26f).Look(Flat({1.0f, 0.08f}, Color::FromBytes(200, 40, 40), -8));
 

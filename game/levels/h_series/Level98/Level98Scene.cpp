@@ -53,7 +53,9 @@ void BuildLevel98(eng::Scene&) {
     for (int i = 0; i < kCount; ++i) {
         const float x = (i - (kCount - 1) / 2.0f) * kStep;
         auto object = Make("Flower" + std::to_string(i + 1), flowers).At(x, kBasketY).Rotate(i % 2 ? 12.0f : -12.0f)
-                          .Look(FlowerLook(kFlowerOrder)).Box();
+                          .Look({.size = kFlowerSize, .shape = PlaceholderShape::Circle, .color = kPetals,
+                                 .label = "Flower", .order = kFlowerOrder})
+                          .Box();
         // The stem stays with the flower; once planted, the hole's own
         // picture shows the bloom over it.
         Make(object.go()->name + "Stem", object).At(0, -0.75f)

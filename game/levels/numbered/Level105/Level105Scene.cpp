@@ -227,13 +227,20 @@ void BuildLevel105(eng::Scene&) {
     auto* gel = gelObject.Add<Level105_Gel>();
     gel->trfCenter = Tip(gelObject, {0, 1.0f});
     gel->trfLid = gelLid.transform();
+    // The new nails lie in a row too close for a word each: one plate just
+    // above the row names them all.
+    constexpr float kNewNailsY = -6.7f;
+    constexpr Vector2 kNewNailsAt{0.05f, -5.95f};
+    auto newNails = Make("NewNails", nailTray).At(kNewNailsAt)
+                        .Look({.size = {3.0f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = "New nails", .order = 1});
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         auto dot = Make("GelDot" + n, nailTray).At(kFingerX[i], kNailY).Hidden()
                        .Look(Flat({.size = {0.5f, 0.5f}, .shape = PlaceholderShape::Circle,
                               .color = Color::FromBytes(255, 150, 200), .order = 5}));
         gel->gels.emplace_back(dot.go());
-        auto newNailObject = Make("NewNail" + n, nailTray).At(-1.9f + 1.3f * static_cast<float>(i), -6.7f)
+        auto newNailObject = Make("NewNail" + n, newNails)
+                                 .At(-1.9f + 1.3f * static_cast<float>(i) - kNewNailsAt.x, kNewNailsY - kNewNailsAt.y)
                                  .Look(Flat({.size = {0.85f, 0.9f}, .shape = PlaceholderShape::Ellipse,
                                         .color = Color::FromBytes(236, 80, 140), .order = 6})).Box();
         newNailObject.Add<TouchSpriteRenderer>();

@@ -66,12 +66,13 @@ Course MakeCourse(LevelControl* level, eng::Camera* cam, int n, float x, Vector2
     Wall(root, "WallBottom" + id, {kCourseAt.x, bottom}, {kCourseSize.x, kWall});
     Wall(root, "WallTop" + id, {kCourseAt.x, top}, {kCourseSize.x, kWall});
 
-    Make("Cup" + id, root).At(cup).Tag("Hold")
+    auto cupObject = Make("Cup" + id, root).At(cup).Tag("Hold")
         .Look(Flat({2 * kCupRadius + 0.1f, 2 * kCupRadius + 0.1f}, Color::FromBytes(30, 40, 30), -9, PlaceholderShape::Circle))
         .Circle(kCupRadius).Trigger();
-    Make("Flag" + id, root).At(cup.x + 0.45f, cup.y + 0.9f)
-        .Look({.size = {0.9f, 0.6f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(230, 60, 60),
-               .label = id, .order = -7});
+    // The flag stands in the cup and names it.
+    Make("Flag" + id, cupObject).At(0.8f, 0.9f)
+        .Look({.size = {1.6f, 0.6f}, .shape = PlaceholderShape::Rectangle, .color = Color::FromBytes(230, 60, 60),
+               .label = "Hole " + id, .order = -7});
 
     auto ballObject = Make("Ball" + id, root).At(tee)
                           .Look(Flat({2 * kBallRadius, 2 * kBallRadius}, Color::white(), -5, PlaceholderShape::Circle))

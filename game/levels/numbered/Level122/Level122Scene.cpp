@@ -31,6 +31,8 @@
 #include "game/levels/numbered/Level122/Level122_ScratchTool.h"
 #include "game/levels/numbered/Level122/Level122_Scissors.h"
 #include "game/levels/numbered/Level122/Level122_Tape.h"
+#include "game/toolkit/ActingPointMark.h"
+#include "game/toolkit/BrushTipMark.h"
 #include "game/toolkit/components/CheckObjectActive.h"
 
 namespace {
@@ -99,6 +101,7 @@ T* ScratchTool(eng::kit::ObjectBuilder& spot, const std::string& name, Vector3 r
     script->rubsheet = s.sheet;
     script->eraseProgress = s.meter;
     script->source = kit::LoopSound(tool, "nail_file");  // heard only while the tool is held
+    MarkBrushTip(*script);  // where its brush works, off the finger
     return script;
 }
 
@@ -227,7 +230,9 @@ void BuildLevel122(eng::Scene&) {
                           .Look(Flat({.size = {1.1f, 1.6f}, .shape = PlaceholderShape::Ellipse,
                                  .color = Color::FromBytes(150, 160, 180)}))
                           .transform();
-    scissors->trfCenter = Make("ScissorsTip", scissorsObject).At(0, 1.0f).transform();
+    constexpr Vector2 kScissorsTip{0, 1.0f};
+    scissors->trfCenter = Make("ScissorsTip", scissorsObject).At(kScissorsTip).transform();
+    ActingPointMark::Add(*scissorsObject.go(), kScissorsTip);
     scissors->clip = eng::AudioClips::Get("knife_slice");
 
     // The sandpaper waits for the scissors.

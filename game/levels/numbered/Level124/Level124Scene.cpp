@@ -14,6 +14,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level124/Level124_Ball.h"
 #include "game/levels/numbered/Level124/Level124_BallMain.h"
@@ -84,10 +85,14 @@ void BuildLevel124(eng::Scene&) {
         {right + 0.1f, kFeltAt.y},   {left + inset, bottom + inset}, {right - inset, bottom + inset},
     };
     int n = 0;
-    for (Vector2 p : pockets)
-        Make("Pocket" + std::to_string(++n), table).At(p).Tag("Hold")
+    for (Vector2 p : pockets) {
+        auto pocket = Make("Pocket" + std::to_string(++n), table).At(p).Tag("Hold")
             .Look(Flat({2 * kPocketRadius, 2 * kPocketRadius}, Color::FromBytes(15, 15, 15), 1, PlaceholderShape::Circle))
             .Circle(kPocketRadius).Trigger();
+        // Too small for its word: the name lies on the felt beside it,
+        // inward from the side and the end of the table.
+        NameTag(pocket, "Pocket", {p.x < 0 ? 0.5f : -0.5f, p.y > kFeltAt.y + 1 ? -0.85f : 0.85f}, 1);
+    }
 
     // ---- the object balls, each a task ----
     struct Numbered {
@@ -117,7 +122,8 @@ void BuildLevel124(eng::Scene&) {
 
     // ---- the cue ball with its stick, aim line and contact marker ----
     auto cue = Make("CueBall", table).At(0, -4.0f).Tag("Ball")
-                   .Look(Flat({2 * kBallRadius, 2 * kBallRadius}, Color::white(), 3, PlaceholderShape::Circle))
+                   .Look({.size = {2 * kBallRadius, 2 * kBallRadius}, .shape = PlaceholderShape::Circle,
+                          .color = Color::white(), .label = "Cue", .order = 3})
                    .Circle(kBallRadius).Body();
     auto* cueBody = RollingBody(cue);
     Shadow(cue);

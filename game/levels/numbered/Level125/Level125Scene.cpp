@@ -17,6 +17,8 @@
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
+#include "game/toolkit/BrushTipMark.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level125/Level125_AllPhase.h"
 #include "game/levels/numbered/Level125/Level125_ScratchTool.h"
@@ -107,16 +109,19 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     auto showerObject = Tool(screen, "Shower" + n, "Shower", left, Color::FromBytes(90, 140, 220));
     auto* shower = showerObject.template Add<FirstShower>();
     Works(shower, water, "pour_water");
+    MarkBrushTip(*shower);
     shower->trfEffect = Spray(showerObject);
 
     auto cleanerObject = Tool(screen, "Cleaner" + n, "Soap", x, kSoap);
     auto* cleaner = cleanerObject.template Add<Cleaner>();
     Works(cleaner, soap, "pour_water");
+    MarkBrushTip(*cleaner);
     cleaner->touchRequirment.emplace_back(TouchOf(shower));
 
     auto brushObject = Tool(screen, "Brush" + n, "Brush", x + kToolStep, Color::FromBytes(190, 140, 90));
     auto* brush = brushObject.template Add<Brush>();
     Works(brush, foam, "nail_file");
+    MarkBrushTip(*brush);
     brush->touchRequirment.emplace_back(TouchOf(cleaner));
     brush->trfDirty = dirt.go();
 
@@ -126,6 +131,10 @@ void WashingSet(ObjectBuilder& screen, eng::Camera* cam, int set, Rinse*& rinseO
     rinseObject.go()->template GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
     auto* rinse = rinseObject.template Add<Rinse>();
     Works(rinse, soap, "pour_water");
+    // Its surface takes the tip the tool before it leaves: the mark starts on
+    // the spray's and follows the surface's at each press.
+    const eng::Vector3 spray = Level125_ScratchTool::kSpray.tip;
+    ActingPointMark::Add(*rinseObject.go(), {spray.x, spray.y}, ActingPointMark::Offset::FromFinger);
     rinse->rubsheetWater = water.sheet;
     rinse->rubsheetFoam = foam.sheet;
     rinse->trfEffect = Spray(rinseObject);

@@ -12,6 +12,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level128/Level128_AllPhase.h"
 #include "game/levels/numbered/Level128/Level128_Needle.h"
@@ -89,6 +90,8 @@ void BuildLevel128(eng::Scene&) {
     auto tip = Make("NeedleTip", needle).At(0, kTipLength)
                    .Look(Flat({.size = {0.16f, 0.16f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 40, 40),
                           .order = 11}));
+    // Too thin for its word: the name rides beside the handle.
+    NameTag(needle, "Needle", {1.3f, -0.9f}, 11);
     needle.Add<TouchSpriteRenderer>();
     needle.Add<Level128_Needle>()->trfCenter = tip.transform();
     Make("NeedleLabel", level).At(0, -7.0f)

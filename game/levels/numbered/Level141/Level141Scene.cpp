@@ -70,11 +70,11 @@ void BuildLevel141(eng::Scene&) {
                                          .color = Color::FromBytes(60, 40, 28), .order = 0}));
         auto rise = Make("Rise" + n, hole).At(0, 1.0f);
         auto body = Make("Body" + n, rise).Look({.size = {1.8f, 2.2f}, .shape = PlaceholderShape::Ellipse,
-                                                 .color = Color::white(), .label = "Tap!", .order = 1});
+                                                 .color = Color::white(), .label = "Mole", .order = 1});
         auto stars = Make("Stars" + n, body).At(0, 1.2f).Hidden()
                          .Look({.size = {1.6f, 0.5f}, .color = Color::FromBytes(255, 226, 64), .label = "* * *", .order = 2});
-        Make("HoleRim" + n, hole).At(0, -0.35f).Look(Flat({.size = {2.8f, 0.7f}, .shape = PlaceholderShape::Rectangle,
-                                                       .color = Color::FromBytes(96, 170, 74), .order = 3}));
+        Make("HoleRim" + n, hole).At(0, -0.35f).Look({.size = {2.8f, 0.7f}, .shape = PlaceholderShape::Rectangle,
+                                                      .color = Color::FromBytes(96, 170, 74), .label = "Hole", .order = 3});
         auto swing = Make("Hammer" + n, hole).At(1.3f, 1.9f).Scale(0.0f)
                          .Look(Flat({.size = {0.7f, 1.8f}, .color = Color::FromBytes(200, 70, 60), .order = 4}));
 

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/core/SceneRegistry.h"
 
 namespace {
@@ -70,6 +71,8 @@ void BuildLevel142(eng::Scene&) {
                                                       .order = 0}));
         Make("Base" + n, object).At(0, -1.75f).Look(Flat({.size = {2.2f, 0.35f}, .shape = eng::PlaceholderShape::Rectangle,
                                                       .color = Color::FromBytes(120, 130, 150), .order = 1}));
+        // The nuts fill the glass: the tube's name stands just above it.
+        NameTag(object, "Tube", {0, 2.95f}, 1);
         auto* box = object.go()->AddComponent<eng::BoxCollider2D>();
         box->SetSize(kTubeBox);
         box->SetOffset({0, kTubeBoxY});

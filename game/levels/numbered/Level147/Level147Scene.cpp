@@ -7,6 +7,7 @@
 
 #include "engine/render/Placeholder.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level147/Level147_Ring.h"
 #include "game/levels/numbered/Level147/Level147_RingsAligned.h"
@@ -61,6 +62,8 @@ void BuildLevel147(eng::Scene&) {
         Make("Stripe" + n, ring).At(0, (r.outer + r.inner) / 2)
             .Look(Flat({.size = {kStripeWidth, r.outer - r.inner}, .shape = PlaceholderShape::Rectangle, .color = r.stripe,
                    .order = order + 1}));
+        // The ring's name lies in its band across from the stripe.
+        NameTag(ring, "Ring", {0, -(r.outer + r.inner) / 2}, order + 1, {1.4f, 0.5f});
         auto* script = ring.Add<Level147_Ring>();
         script->cam = cam;
         aligned->rings.emplace_back(ring.transform());

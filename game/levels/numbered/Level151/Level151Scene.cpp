@@ -23,6 +23,7 @@ struct PieceLook {
     Vector2 size;
     PlaceholderShape shape;
     Color color;
+    std::string label = "";  // the piece that carries the thing's name
 };
 struct Thing {
     std::string name;
@@ -33,17 +34,17 @@ struct Thing {
 };
 const std::vector<Thing> kThings = {
     {"Lamp", -3.3f, {-2.6f, 4.55f}, {1.6f, 2.0f},
-     {{"Shade", {0, 0.45f}, {1.6f, 1.0f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 220, 110)},
+     {{"Shade", {0, 0.45f}, {1.6f, 1.0f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(250, 220, 110), "Lamp"},
       {"Stand", {0, -0.5f}, {0.4f, 1.0f}, PlaceholderShape::Rectangle, Color::FromBytes(120, 100, 80)}}},
     {"Clock", -1.1f, {2.6f, 4.55f}, {1.8f, 1.8f},
-     {{"Face", {0, 0}, {1.8f, 1.8f}, PlaceholderShape::Circle, Color::FromBytes(245, 245, 235)},
+     {{"Face", {0, 0}, {1.8f, 1.8f}, PlaceholderShape::Circle, Color::FromBytes(245, 245, 235), "Clock"},
       {"Hand", {0, 0.3f}, {0.15f, 0.7f}, PlaceholderShape::Rectangle, Color::FromBytes(40, 40, 50)}}},
     {"Plant", 1.1f, {-2.6f, 1.35f}, {1.6f, 2.0f},
-     {{"Leaves", {0, 0.4f}, {1.6f, 1.2f}, PlaceholderShape::Ellipse, Color::FromBytes(80, 180, 90)},
+     {{"Leaves", {0, 0.4f}, {1.6f, 1.2f}, PlaceholderShape::Ellipse, Color::FromBytes(80, 180, 90), "Plant"},
       {"Pot", {0, -0.55f}, {1.1f, 0.9f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(200, 110, 70)}}},
     {"Frame", 3.3f, {2.6f, 1.35f}, {1.8f, 1.6f},
      {{"Border", {0, 0}, {1.8f, 1.6f}, PlaceholderShape::Rectangle, Color::FromBytes(150, 90, 50)},
-      {"Photo", {0, 0}, {1.4f, 1.2f}, PlaceholderShape::Rectangle, Color::FromBytes(140, 200, 240)}}},
+      {"Photo", {0, 0}, {1.4f, 1.2f}, PlaceholderShape::Rectangle, Color::FromBytes(140, 200, 240), "Frame"}}},
 };
 constexpr Vector2 kBoxAt{0, -4.6f};
 constexpr float kShelfY[] = {3.5f, 0.3f};  // each shelf board, under its things
@@ -69,7 +70,7 @@ void BuildLevel151(eng::Scene&) {
         drag->posEnd = {th.place.x, th.place.y, 0};
         for (const PieceLook& p : th.pieces) {
             auto piece = Make(th.name + p.name, item).At(p.at.x, p.at.y, -0.01f * static_cast<float>(drag->renders.size()))
-                             .Look(Flat({.size = p.size, .shape = p.shape, .color = p.color, .order = 0}));
+                             .Look({.size = p.size, .shape = p.shape, .color = p.color, .label = p.label, .order = 0});
             drag->renders.emplace_back(piece.sprite());
         }
     }

@@ -97,7 +97,7 @@ void BuildLevel157(eng::Scene&) {
     Mixing(level, "Jam", "Jam", {3.8f, -4.6f}, -15, {1.0f, 1.2f}, Color::FromBytes(200, 40, 70), bread.transform(),
            toast->transform());
 
-    auto* spoon = Placing(level, "Spoon", {-1.2f, -5.4f}, 40, kSpoonSize, kSpoon, kSpoonPlace, 2, "");
+    auto* spoon = Placing(level, "Spoon", {-1.2f, -5.4f}, 40, kSpoonSize, kSpoon, kSpoonPlace, 2);
     Make("SpoonBowl", spoon).At(0, kSpoonSize.y / 2).Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
                                                            .color = kSpoon, .order = 0}));
     spoon->touchRequirment = tea->GetComponent<TouchSpriteRenderer>();

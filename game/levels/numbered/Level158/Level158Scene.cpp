@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/kit/ScratchSurface.h"
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level158/Level158_AllPhase.h"
@@ -168,6 +169,7 @@ void BuildLevel158(eng::Scene&) {
                                  .color = Color::FromBytes(90, 200, 230), .order = 0})).Box();
         Make("Hook", object).At(0, 0.75f).Look(Flat({.size = {0.3f, 0.3f}, .shape = PlaceholderShape::Circle, .color = kGold,
                                                  .order = 0}));
+        NameTag(object, "Earring", {0, -0.95f}, 1, {1.8f, 0.5f});
         // Each slot takes its own earring: a faint one shows it.
         ShowsWhatItTakes(slots[i], *object.go());
         auto* earring = Task<Level158_Earring>(level, object);

@@ -29,6 +29,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/kit/ScratchSurface.h"
 #include "game/toolkit/RubsheetManager.h"
 
@@ -221,7 +222,7 @@ void BuildLevel160(eng::Scene&) {
     for (int i = 0; i < Egg::kEggs; ++i) {
         const std::string n = std::to_string(i + 1);
         auto eggObj = Make("Egg" + n, eggGroup).At(1.4f + 1.35f * static_cast<float>(i), 2.4f)
-                          .Look(Flat({0.9f, 1.15f}, kEggShell, 3, kEllipse));
+                          .Look({.size = {0.9f, 1.15f}, .shape = kEllipse, .color = kEggShell, .label = "Egg", .order = 3});
         auto* egg = Item<Egg>(eggObj, bowlTarget);
         egg->eggManager = eggManager;
         egg->currentSpriteEgg = eggObj.sprite();
@@ -250,10 +251,10 @@ void BuildLevel160(eng::Scene&) {
 
     // The beater, its beating place and its path round the bowl.
     auto beaterObj = Make("EggBeater", level).At(-3.8f, -1.2f)
-                         .Look({.size = {1.0f, 2.2f}, .color = kSteel, .label = "", .order = 3});
+                         .Look({.size = {1.0f, 2.2f}, .color = kSteel, .label = "Beater", .order = 3});
     auto* beater = Item<EggBeater>(beaterObj, bowlTarget);
     beater->positionToAnimation = Make("BeaterPlace", level).At(0, -2.2f).transform();
-    beater->eggBeaterSprite = Pic({1.0f, 2.2f}, Color::FromBytes(190, 200, 215));
+    beater->eggBeaterSprite = Pic({1.0f, 2.2f}, Color::FromBytes(190, 200, 215), kRound, "Beater");
     beater->currentSpriteEggBeater = beaterObj.sprite();
     beater->eggBeaterCollider = ColliderOf(beaterObj);
     const Vector2 path[] = {{-0.7f, -2.0f}, {0, -2.35f}, {0.7f, -2.0f}, {0, -1.8f}};
@@ -432,8 +433,9 @@ void BuildLevel160(eng::Scene&) {
     switcher->rubsheetManagerVani = managerOf(vani);
     switcher->rubsheetManagerUp = managerOf(choco);
     switcher->scratchManager = bridge;
-    const auto bag = [&](const char* name, float x, Color c, PipingType type, const Scratch& surface, float standX) {
-        auto obj = Make(name, trayObj).At(x, 0.9f).Look(Flat({0.9f, 1.5f}, c, 3));
+    const auto bag = [&](const char* name, const char* caption, float x, Color c, PipingType type, const Scratch& surface,
+                         float standX) {
+        auto obj = Make(name, trayObj).At(x, 0.9f).Look({.size = {0.9f, 1.5f}, .color = c, .label = caption, .order = 3});
         auto stand = Make(std::string(name) + "Stand", trayObj).At(standX, kStandY - kTrayY);
         auto* b = Item<PipingMove>(obj, stand);
         ShowsWhatItTakes(stand, *obj.go());
@@ -448,13 +450,15 @@ void BuildLevel160(eng::Scene&) {
         tray->items.emplace_back(b);
         return b;
     };
-    auto* vaniBag = bag("VaniBag", -4.3f, kVanilla, PipingType::Vani, vani, -4.2f);
-    bag("ChocoBag", -3.1f, kChoco, PipingType::Socola, choco, 4.2f);
+    auto* vaniBag = bag("VaniBag", "Vanilla", -4.3f, kVanilla, PipingType::Vani, vani, -4.2f);
+    bag("ChocoBag", "Choco", -3.1f, kChoco, PipingType::Socola, choco, 4.2f);
     vaniBag->spriteRenderersToReveal = dollops;
 
     auto candyObj = Make("CandyBox", trayObj).At(-1.7f, 0.9f).Look(Flat({1.3f, 1.0f}, Color::FromBytes(240, 240, 250), 3));
     auto* candy = Item<BoxCandy>(candyObj, candySpot);
     ShowsWhatItTakes(candySpot, *candyOnCake.go());
+    // The sweets fill the box: its name rides below it.
+    NameTag(candyObj, "Candy", {0, -0.75f}, 3);
     auto candyIn = Make("Candy", candyObj).At(0, 0.1f).Look(Flat({1.0f, 0.4f}, kCandy, 4));
     candy->CandySpriteRenderer = candyIn.sprite();
     candy->currentSpriteRenderer = candyObj.sprite();
@@ -463,7 +467,8 @@ void BuildLevel160(eng::Scene&) {
     candy->collider = ColliderOf(candyObj);
     tray->items.emplace_back(candy);
 
-    auto candleObj = Make("Candle", trayObj).At(-0.3f, 0.9f).Look(Flat({0.5f, 1.3f}, kCandle, 3, kRect));
+    auto candleObj = Make("Candle", trayObj).At(-0.3f, 0.9f)
+                         .Look({.size = {0.5f, 1.3f}, .shape = kRect, .color = kCandle, .label = "Candle", .order = 3});
     auto* candle = Item<Candle>(candleObj, candleSpot);
     ShowsWhatItTakes(candleSpot, *candleOnCake.go());
     candle->targetObject = candleOnCake.go();
@@ -477,7 +482,7 @@ void BuildLevel160(eng::Scene&) {
         auto spot = Make("RibbonSpot" + n, cake).At(-1.3f + 1.3f * static_cast<float>(i), -0.65f);
         auto shown = Make("RibbonOnCake" + n, spot).Look(Flat({1.0f, 0.5f}, kRibbon, 10)).Hidden();
         auto obj = Make("Ribbon" + n, trayObj).At(1.1f + 1.3f * static_cast<float>(i), 0.9f)
-                       .Look(Flat({1.0f, 1.0f}, kRibbon, 3, kRound));
+                       .Look({.size = {1.0f, 1.0f}, .shape = kRound, .color = kRibbon, .label = "Bow", .order = 3});
         auto* ribbon = Item<Ribbon>(obj, spot);
         ShowsWhatItTakes(spot, *shown.go());
         ribbon->targetObject = shown.go();
@@ -486,9 +491,14 @@ void BuildLevel160(eng::Scene&) {
         tray->items.emplace_back(ribbon);
         onCake.emplace_back(shown.sprite());
     }
+    // The strawberries lie in a row too close for a word each: one plate
+    // under the row names them all.
+    constexpr float kBerriesY = -0.7f, kBerriesPlateY = -1.45f;
+    auto berries = Make("Strawberries", trayObj).At(0, kBerriesPlateY)
+                       .Look({.size = {3.6f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = "Strawberries", .order = 1});
     for (int i = 0; i < kStrawberries; ++i) {
         const std::string n = std::to_string(i + 1);
-        auto obj = Make("Strawberry" + n, trayObj).At(-4.2f + 1.2f * static_cast<float>(i), -0.7f)
+        auto obj = Make("Strawberry" + n, berries).At(-4.2f + 1.2f * static_cast<float>(i), kBerriesY - kBerriesPlateY)
                        .Look(Flat({0.9f, 0.9f}, kBerry, 3, kCircle));
         auto* berry = Item<Strawberry>(obj, nullptr);
         berry->shadow = Make("Strawberry" + n + "Shadow", obj).At(0.05f, -0.45f)

@@ -18,9 +18,12 @@
 #include "game/core/SpineAnim.h"
 #include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/kit/ScratchSurface.h"
 #include "game/levels/numbered/Level163/Level163_AllPhase.h"
 #include "game/levels/numbered/Level163/Level163_Tools.h"
+#include "game/toolkit/ActingPointMark.h"
+#include "game/toolkit/BrushTipMark.h"
 
 namespace {
 
@@ -149,10 +152,12 @@ void BuildLevel163(eng::Scene&) {
     auto* gelTool = BathTool<Level163_ShowerGel>(phase2, "ShowerGel", {1.0f, 1.6f}, Color::FromBytes(110, 200, 130),
                                                 "Gel");
     Works(gelTool, gel, "pour_water");
+    MarkBrushTip(*gelTool);
 
     auto massageHolder = Holder(level, "MassageHolder");
     auto* massage = BathTool<Level163_Massage>(massageHolder, "Massage", {1.9f, 1.4f}, Color::white(), "Massage");
     Works(massage, foam, "nail_file");
+    MarkBrushTip(*massage);
     massage->rubsheetFoam1 = gel.sheet;
     massage->sprOnOff = {
         eng::Placeholder::MakeSprite("Massage", {1.9f, 1.4f}, PlaceholderShape::RoundedRectangle,
@@ -163,6 +168,7 @@ void BuildLevel163(eng::Scene&) {
     auto* shower = BathTool<Level163_Shower>(showerHolder, "Shower", {1.7f, 1.2f}, Color::FromBytes(90, 150, 220),
                                              "Shower");
     Works(shower, wet, "pour_water");
+    MarkBrushTip(*shower);
     shower->rubsheetFoam2 = foam.sheet;
     shower->trfWater = Stream(shower, Level163_Tool::kShower.tip);
 
@@ -178,6 +184,8 @@ void BuildLevel163(eng::Scene&) {
         auto* slice = Tool<Level163_Cucumber>(Make("Slice" + n, slices).At(i == 0 ? -1.5f : 1.5f, -5)
                                                   .Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle,
                                                          .color = kSlice, .label = "", .order = 8}));
+        // Too small for its word: the name rides above the slice.
+        NameTag(slice->gameObject(), "Cucumber", {0, 0.95f}, 8, {2.0f, 0.5f});
         auto mark = Make("EyeSpot" + n, slices).At(kEyes[i]);
         ShowsWhatItTakes(mark.transform(), *slice->gameObject());
         auto placed = Make("EyeSlice" + n, level).At(kEyes[i]).Hidden()
@@ -193,6 +201,7 @@ void BuildLevel163(eng::Scene&) {
     auto* clay1 = BathTool<Level163_ClayMask1>(clay1Holder, "ClayMask1", {1.2f, 1.8f}, Color::FromBytes(170, 140, 110),
                                                "Clay");
     Works(clay1, mask1, "nail_file");
+    MarkBrushTip(*clay1);
     auto box = Holder(level, "ClayMaskBox");
     Make("ClayPot", box).At(-2.6f, -4.6f)
         .Look({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(200, 170, 130),
@@ -202,6 +211,7 @@ void BuildLevel163(eng::Scene&) {
     auto* clay2 = BathTool<Level163_ClayMask2>(clay2Holder, "ClayMask2", {1.2f, 1.8f}, Color::FromBytes(120, 170, 140),
                                                "Mask");
     Works(clay2, mask2, "nail_file");
+    MarkBrushTip(*clay2);
     clay2->rubsheetWash1 = mask1.sheet;
     auto clayOnBrush = Make("ClayOnBrush", clay2).At(0, 0.7f)
                            .Look(Flat({.size = {0.7f, 0.4f}, .color = Color::FromBytes(120, 170, 140), .order = 1}));
@@ -212,6 +222,7 @@ void BuildLevel163(eng::Scene&) {
     auto* shower2 = BathTool<Level163_Shower2>(shower2Holder, "Shower2", {1.7f, 1.2f}, Color::FromBytes(60, 130, 210),
                                                "Rinse");
     Works(shower2, wet, "pour_water");
+    MarkBrushTip(*shower2);
     shower2->rubsheetWash2 = mask2.sheet;
     shower2->trfWater = Stream(shower2, Level163_Tool::kShower.tip);
 
@@ -256,6 +267,7 @@ void BuildLevel163(eng::Scene&) {
     auto cottonObject = Make("Cotton", cottonHolder).At(0, -5)
                             .Look({.size = {0.4f, 1.8f}, .color = Color::white(), .label = "", .order = 0});
     auto* cotton = Tool<Level163_Cotton>(cottonObject);
+    NameTag(cottonObject, "Cotton bud", {0, -1.2f}, 1, {2.2f, 0.5f});
     cotton->render2 = Make("CottonTip", cottonObject).At(0, 0.8f)
                           .Look(Flat({.size = {0.6f, 0.5f}, .shape = PlaceholderShape::Ellipse,
                                       .color = Color::FromBytes(250, 250, 250), .order = 1}))
@@ -274,7 +286,9 @@ void BuildLevel163(eng::Scene&) {
                           .Look({.size = {2.0f, 1.6f}, .color = Color::FromBytes(170, 175, 190), .label = "Snip",
                                  .order = 2})
                           .transform();
-    scissors->trfCenter = Make("Blades", scissorsObject).At(0, 0.9f).transform();
+    constexpr Vector2 kBlades{0, 0.9f};
+    scissors->trfCenter = Make("Blades", scissorsObject).At(kBlades).transform();
+    ActingPointMark::Add(*scissorsObject.go(), kBlades);
     scissors->clip = eng::AudioClips::Get("soft_chime");
     for (size_t i = 0; i < std::size(kTufts); ++i)
         scissors->trfHairs.emplace_back(Make("Tuft" + std::to_string(i + 1), furs).At(kTufts[i] - Vector2{0, 0.6f})

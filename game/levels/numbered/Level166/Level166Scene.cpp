@@ -56,7 +56,8 @@ void BuildLevel166(eng::Scene&) {
     conveyor->moveSpeed = 1.5f;
     for (const Kind& k : kKinds) {
         auto bottle = Make(std::string(k.id) + "Bottle", templates)
-                          .Look({.size = {0.6f, 1.2f}, .color = k.colour, .label = "", .order = 5}).Box(Vector2{1.0f, 1.2f});
+                          .Look({.size = {0.6f, 1.2f}, .color = k.colour, .label = "Bottle", .order = 5})
+                          .Box(Vector2{1.0f, 1.2f});
         auto* move = bottle.Add<BottleMove>();
         move->bottleID = k.id;
         move->collider = bottle.go()->GetComponent<eng::BoxCollider2D>();

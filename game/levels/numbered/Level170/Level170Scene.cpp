@@ -15,6 +15,7 @@
 #include "game/core/CameraView.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 
 namespace {
 
@@ -55,17 +56,26 @@ void BuildLevel170(eng::Scene&) {
         island.go()->GetComponent<eng::Collider2D>()->SetFriction(kGrip);
     }
     // One strip of spikes under the whole course: only the pits reach it.
-    Make("Spikes", course).At(27, kPitY - 0.3f).Tag("Spike")
-        .Look(Flat({66.0f, 0.6f}, Color::FromBytes(200, 60, 60), -6, PlaceholderShape::Rectangle))
-        .Box().Trigger();
+    auto spikes = Make("Spikes", course).At(27, kPitY - 0.3f).Tag("Spike")
+                      .Look(Flat({66.0f, 0.6f}, Color::FromBytes(200, 60, 60), -6, PlaceholderShape::Rectangle))
+                      .Box().Trigger();
+    // Each pit names the spikes on its floor.
+    for (size_t i = 0; i + 1 < std::size(kIslands); ++i) {
+        const float left = kIslands[i].x + kIslands[i].width / 2, right = kIslands[i + 1].x - kIslands[i + 1].width / 2;
+        Make("SpikesName" + std::to_string(i + 1), spikes).At((left + right) / 2 - 27, 0.65f)
+            .Look({.size = {1.4f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = "Spikes", .order = -4});
+    }
     Make("Boom", course).At(kBoomX, 0.35f).Tag("Boom")
         .Look({.size = {0.7f, 0.7f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(40, 40, 45),
                .label = "Boom", .order = -3})
         .Box().Trigger();
-    for (size_t c = 0; c < std::size(kCheckPoints); ++c)
-        Make("CheckPoint" + std::to_string(c + 1), course).At(kCheckPoints[c], 1.0f).Tag("CheckPoint")
-            .Look(Flat({0.3f, 2.0f}, Color::FromBytes(80, 130, 230), -4))
-            .Box().Trigger();
+    for (size_t c = 0; c < std::size(kCheckPoints); ++c) {
+        auto pole = Make("CheckPoint" + std::to_string(c + 1), course).At(kCheckPoints[c], 1.0f).Tag("CheckPoint")
+                        .Look(Flat({0.3f, 2.0f}, Color::FromBytes(80, 130, 230), -4))
+                        .Box().Trigger();
+        // The pole is too thin for its word: its flag carries it.
+        NameTag(pole, "Checkpoint", {0, 1.3f}, -4, {2.6f, 0.5f});
+    }
     Make("Hold", course).At(kHoldX, 1.2f).Tag("Hold")
         .Look({.size = {1.2f, 2.4f}, .color = Color::FromBytes(250, 90, 80), .label = "Goal", .order = -4})
         .Box().Trigger();

@@ -16,6 +16,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ Level191_Order<N>* MakeThing(const Thing& t, eng::Transform* parent, eng::Transf
     auto object = Make(t.name, parent).At(t.at.x, t.at.y, -0.2f).Rotate(t.tilt)
                       .Look({.size = t.size, .color = t.color, .label = eng::kit::WordsOf(t.name), .order = 2}).Box();
     object.Add<TouchSpriteRenderer>();
+    // Carried above the finger: the mark shows on the thing, where it lands.
+    ActingPointMark::Add(*object.go(), {0, 0});
     auto* item = object.Add<Level191_Order<N>>();
     item->posEnd = {t.slot.x, t.slot.y, 0.5f};
     item->posCheck = item->posEnd;
@@ -154,11 +157,15 @@ void BuildLevel191(eng::Scene&) {
         const float side = i == 0 ? -1.0f : 1.0f;
         const std::string n = std::to_string(i + 1);
         auto shut = Make("DoorClose" + n, phase1).At(kCabinetAt.x + side * kDoorSize.x / 2, kCabinetAt.y, 1)
-                        .Look(Flat(kDoorSize, kWood, 4)).Box();
+                        .Look({.size = kDoorSize, .shape = PlaceholderShape::Rectangle, .color = kWood, .label = "Door",
+                               .order = 4})
+                        .Box();
         Make("Knob" + n, shut).At(-side * 0.9f, 0).Look(Flat({0.3f, 0.3f}, Color::FromBytes(90, 60, 40), 5,
                                                             PlaceholderShape::Circle));
         auto wide = Make("DoorOpen" + n, phase1).At(kCabinetAt.x + side * 3.2f, kCabinetAt.y, 1).Hidden()
-                        .Look(Flat({1.0f, kDoorSize.y}, Color::FromBytes(170, 120, 80), 4)).Box();
+                        .Look({.size = {1.0f, kDoorSize.y}, .shape = PlaceholderShape::Rectangle,
+                               .color = Color::FromBytes(170, 120, 80), .label = "Door", .order = 4})
+                        .Box();
         auto* close = shut.Add<Level191_Cabinet_Close>();
         close->touch = shut.Add<TouchSpriteRenderer>();
         close->trfOpen = wide.transform();
@@ -219,6 +226,9 @@ void BuildLevel191(eng::Scene&) {
     spray->source = LoopSound(sprayObject, "pour_water");
     Make("SprayNozzle", sprayObject).At(Level191_AllPhase::kNozzle.x, Level191_AllPhase::kNozzle.y)
         .Look(Flat({0.4f, 0.3f}, Color::FromBytes(60, 100, 160), 1));
+    // The foam lands off the finger, where the nozzle points.
+    ActingPointMark::Add(*sprayObject.go(), {Level191_AllPhase::kNozzle.x, Level191_AllPhase::kNozzle.y},
+                         ActingPointMark::Offset::FromFinger);
     control->spray = spray;
     auto towelObject = Make("Towel", tools).At(1.6f, -5.0f, -0.5f)
                            .Look({.size = {1.6f, 1.2f}, .color = Color::FromBytes(250, 200, 120), .label = "Towel"});

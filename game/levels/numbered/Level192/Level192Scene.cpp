@@ -11,6 +11,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ void BuildLevel192(eng::Scene&) {
     Works(vacuum, dust, "blender_whirr");
     Make("VacuumNozzle", vacuumObject).At(0, Level192_Vacuum::kNozzle.tip.y)
         .Look(Flat({2.0f, 0.3f}, Color::FromBytes(120, 40, 70), 3));
+    // The nozzle sucks the dust, above the finger.
+    const eng::Vector3 nozzle = Level192_Vacuum::kNozzle.tip;
+    ActingPointMark::Add(*vacuumObject.go(), {nozzle.x, nozzle.y}, ActingPointMark::Offset::FromFinger);
 
     // ---- step 3: the things and their slots ----
     std::vector<Level192_Sort*> sorts;

@@ -272,7 +272,7 @@ void Phase5(LevelControl* level, Level196_AllPhase* c) {
     auto* lid = Tool<Level196_Phase5_Lid>(lidObject);
     lid->trfActive = Place("CupLidPlaced", s, {0.61f, 1.2f}, lidObject, {2.2f, 0.6f}, Color::FromBytes(240, 240, 250));
     lid->ice = ice;
-    auto strawObject = Piece("Straw", s, {3.6f, 2.6f, -0.5f}, {0.4f, 2.4f}, Color::FromBytes(240, 90, 120), "", 0);
+    auto strawObject = Piece("Straw", s, {3.6f, 2.6f, -0.5f}, {0.4f, 2.4f}, Color::FromBytes(240, 90, 120), "Straw", 0);
     auto* straw = Tool<Level196_Phase5_Straw>(strawObject);
     straw->touch2 = TouchOf(lid);
     straw->trfActive = Make("StrawMark", s).At(0.61f, 1.8f, 0.4f)

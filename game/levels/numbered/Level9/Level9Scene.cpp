@@ -27,6 +27,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/kit/LevelKit.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/core/SceneRegistry.h"
 
 namespace {
@@ -75,6 +76,8 @@ Tool MakeTool(ObjectBuilder& screen, const std::string& name, Vector2 at, Vector
     object.Add<TouchSpriteRenderer>();
     auto tip = Make(name + "Tip", object).At(tipAt).Look(Flat({.size = {0.3f, 0.3f}, .shape = PlaceholderShape::Circle,
                                                           .color = Color::FromBytes(60, 60, 60), .order = 5}));
+    // While held, the tip's mark shows where the tool works.
+    if (tipAt.x != 0 || tipAt.y != 0) ActingPointMark::Add(*object.go(), tipAt);
     return {object, tip.transform()};
 }
 

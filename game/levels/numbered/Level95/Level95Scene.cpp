@@ -17,7 +17,9 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -38,6 +40,14 @@ const Color kWater = Color(0.55f, 0.8f, 1, 0.75f);
 
 eng::kit::Look ToolLook(const char* label, Color color) {
     return {.size = {1.6f, 1.3f}, .color = color, .label = label, .order = Level95::kRestOrder};
+}
+
+// A tool's tip, 0.9 above its middle, where it picks, grinds, dabs or
+// glues; a mark shows it there while the tool is held.
+eng::Transform* ToolTip(eng::kit::ObjectBuilder& tool, const char* name) {
+    constexpr Vector2 kTip{0, 0.9f};
+    ActingPointMark::Add(*tool.go(), kTip);
+    return Make(name, tool).At(kTip).transform();
 }
 
 Scratch Layer(eng::kit::ObjectBuilder& on, eng::Camera* cam, const char* name, Vector2 size, Color color, int order,
@@ -61,15 +71,16 @@ struct Paint {
     Color bitColor;
     Vector2 bits[2];     // where the bits lie
     const char* bowl;
+    const char* bowlCaption;  // what the bowl holds, as its plate reads
     Vector2 bowlAt;
     Color paste;
     Vector2 place;       // where the bowl is emptied on the lid
     const char* print;   // the stamp's picture on the paste
 };
 const Paint kPaints[] = {
-    {"Petal", Color::FromBytes(250, 140, 180), {{-3.8f, -0.4f}, {-2.8f, -1.1f}}, "BowlPink", {-1.6f, -2.4f},
+    {"Petal", Color::FromBytes(250, 140, 180), {{-3.8f, -0.4f}, {-2.8f, -1.1f}}, "BowlPink", "Petal bowl", {-1.6f, -2.4f},
      Color::FromBytes(240, 110, 160), {-1.5f, 2.6f}, "Heart"},
-    {"Leaf", Color::FromBytes(110, 190, 100), {{3.8f, -0.4f}, {2.8f, -1.1f}}, "BowlGreen", {1.6f, -2.4f},
+    {"Leaf", Color::FromBytes(110, 190, 100), {{3.8f, -0.4f}, {2.8f, -1.1f}}, "BowlGreen", "Leaf bowl", {1.6f, -2.4f},
      Color::FromBytes(90, 170, 90), {1.5f, 2.6f}, "Clover"},
 };
 
@@ -142,7 +153,7 @@ void CleaningScreens(LevelControl* level, eng::Camera* cam, Level95_AllPhase* co
     auto* gelTool = Tool<Level95_CleaningGel>(gelObject);
     gelTool->render = gelObject.sprite();
     gelTool->trfGel = gel.transform();
-    gelTool->trfCenter = Make("GelTip", gelObject).At(0, 0.9f).transform();
+    gelTool->trfCenter = ToolTip(gelObject, "GelTip");
     control->cleaningGel = gelTool;
 
     auto foamObject = Make("FoamBrush", box).At(-1.1f, -4.4f, -0.5f).Look(ToolLook("Foam", Color::FromBytes(250, 200, 220)));
@@ -199,12 +210,12 @@ void DecoratingScreen(LevelControl* level, Level95_AllPhase* control) {
                               .Look({.size = {1.0f, 1.4f}, .color = Color::FromBytes(200, 200, 210), .label = "Pick",
                                      .order = 10});
     auto* tweezers = Tool<Level95_Tweezers>(tweezersObject);
-    tweezers->trfCenter = Make("TweezersTip", tweezersObject).At(0, 0.9f).transform();
+    tweezers->trfCenter = ToolTip(tweezersObject, "TweezersTip");
     auto stickObject = Make("Stick", phase2).At(3.4f, -5.0f, -0.5f)
                            .Look({.size = {1.0f, 1.4f}, .color = Color::FromBytes(160, 120, 80), .label = "Grind",
                                   .order = 10});
     auto* stick = Tool<Level95_GrindingStick>(stickObject);
-    stick->trfCenter = Make("StickTip", stickObject).At(0, 0.9f).transform();
+    stick->trfCenter = ToolTip(stickObject, "StickTip");
     stick->source = LoopSound(stickObject, "blender_whirr", true);
     stick->source->volume = 0;
     auto stampObject = Make("Stamp", phase2).At(0, -5.2f, -0.5f)
@@ -224,6 +235,8 @@ void DecoratingScreen(LevelControl* level, Level95_AllPhase* control) {
                               .Look(Flat({1.8f, 1.2f}, Color::FromBytes(240, 240, 235), 1, PlaceholderShape::Ellipse))
                               .Box();
         bowlObject.Add<TouchSpriteRenderer>();
+        // The bits and the paste lie over the bowl: its name rides below.
+        NameTag(bowlObject, p.bowlCaption, {0, -0.95f}, 4, {2.2f, 0.5f});
         auto* bowl = bowlObject.Add<Level95_Bowl>();
         tweezers->trfBowl.emplace_back(Make(p.bit, bowlObject).At(0, 0.1f).transform());
         bowl->renderNormal = Make(std::string(p.bowl) + "Bits", bowlObject).At(0, 0.1f)
@@ -256,7 +269,7 @@ void TrayScreen(LevelControl* level, Level95_AllPhase* control) {
                                  .order = 0});
     auto* glue = Tool<Level95_Glue>(glueObject);
     glue->render = glueObject.sprite();
-    glue->trfCenter = Make("GlueTip", glueObject).At(0, 0.9f).transform();
+    glue->trfCenter = ToolTip(glueObject, "GlueTip");
     for (const Tray& t : kTrays) {
         const std::string name = t.name;
         auto trayObject = Make(name, phase3).At(t.at.x, t.at.y, -0.3f)

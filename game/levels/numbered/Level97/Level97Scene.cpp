@@ -53,7 +53,10 @@ void BuildLevel97(eng::Scene&) {
     Make("Rim", hoop).Look(Flat({2 * kRimHalf + 0.2f, 0.14f}, kRed, 3));
     for (float side : {-1.0f, 1.0f})
         Make("Collision", hoop).At(side * kRimHalf, 0).Look(Flat({0.2f, 0.2f}, kRed, 3, PlaceholderShape::Circle)).Circle(kRimRadius);
-    Make("Hoop", hoop).At(0, -0.35f).Box(Vector2{1.2f, 0.3f}).Trigger();
+    auto ring = Make("Hoop", hoop).At(0, -0.35f).Box(Vector2{1.2f, 0.3f}).Trigger();
+    // The hoop's name stands on the board above it, clear of the board's mark.
+    Make("HoopName", ring).At(0, 1.95f)
+        .Look({.size = {1.6f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = "Hoop", .order = -9});
     auto netFront = Make("NetFront", hoop).At(0, -0.45f).Hidden()
                         .Look(Flat({1.4f, 0.7f}, Color(1, 1, 1, 0.55f), 4, PlaceholderShape::RoundedRectangle));
     auto cheer = Make("Cheer", hoop).At(0, -1.5f).Hidden()

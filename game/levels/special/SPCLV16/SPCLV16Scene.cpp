@@ -57,7 +57,7 @@ void PhaseOne(Level7_AllPhase* phases, eng::Transform* level, eng::Transform* fi
     TouchList::Touches straws;
     for (int i = 0; i < 2; ++i) {
         auto straw = Make("Straw" + std::to_string(i + 1), phase).At(-2.0f + 1.6f * static_cast<float>(i), 4.6f)
-                         .Look(Flat({1.0f, 1.0f}, kHay, 6, kRound));
+                         .Look({.size = {1.0f, 1.0f}, .shape = kRound, .color = kHay, .label = "Straw", .order = 6});
         straws.emplace_back(TouchOf(Tool<Level7_Straw>(straw)));
     }
 

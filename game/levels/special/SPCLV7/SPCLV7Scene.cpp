@@ -94,7 +94,7 @@ void BuildSPCLV7(eng::Scene&) {
     auto trayLook = Make("Tray", tray).At(-2.4f, -4.4f)
                         .Look(Flat({.size = {3.2f, 1.0f}, .color = Color::FromBytes(180, 140, 100), .order = -6}));
     auto tongsObject = Make("Tongs", tray).At(2.6f, -4.2f)
-                           .Look({.size = {0.8f, 2.0f}, .color = kSteel, .label = "", .order = 4});
+                           .Look({.size = {0.8f, 2.0f}, .color = kSteel, .label = "Tongs", .order = 4});
     auto* tongs = Tool<SPCLV7_Clip>(tongsObject);
     tongs->trfCenter = Make("TongsGrip", tongsObject).At(0, 1.0f).transform();
     tongs->trfCenterPan = centerPan.transform();
@@ -176,7 +176,7 @@ void BuildSPCLV7(eng::Scene&) {
     grind->trfEffect = Make("GrindSparks", grind).At(0, 0.8f).Hidden()
                            .Look(Flat({.size = {0.6f, 0.4f}, .color = Color::FromBytes(255, 220, 120), .order = 4}))
                            .transform();
-    auto* engrave = ToolAt<SPCLV7_Engrave>(screen2, "Engraver", {2.4f, -4.0f}, {0.8f, 1.8f}, kDark, "");
+    auto* engrave = ToolAt<SPCLV7_Engrave>(screen2, "Engraver", {2.4f, -4.0f}, {0.8f, 1.8f}, kDark, "Engraver");
     Works(engrave, pattern, "nail_file");
     engrave->touchRequirment = {TouchOf(grind)};
     engrave->trfEffect = Make("EngraveSparks", engrave).At(0, 1.0f).Hidden()

@@ -64,11 +64,14 @@ void BuildSPCLV8(eng::Scene&) {
         .Look(Flat({.size = {7.6f, 7.0f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(250, 215, 190), .order = 0}));
 
     // ---- the smudge: a patch rubbed away by finger, only in its step ----
-    Scratch smudge = ScratchSurface(level->transform(), cam, {.name = "Smudge", .at = {kSmudgeAt.x, kSmudgeAt.y, 0},
-                                                              .size = kSmudgeSize, .color = Color::FromBytes(90, 80, 90),
-                                                              .order = 3, .brushWorld = 1.0f});
+    // The area the finger rubs holds the smudge, so the smudge's caption
+    // names it.
+    auto areaObject = Make("SmudgeArea", level).At(kSmudgeAt).Box(kSmudgeSize);
+    Scratch smudge = ScratchSurface(areaObject.transform(), cam, {.name = "Smudge", .at = {0, 0, 0},
+                                                                 .size = kSmudgeSize, .color = Color::FromBytes(90, 80, 90),
+                                                                 .order = 3, .brushWorld = 1.0f});
     smudge.sheet->InputEnabled = false;
-    auto* area = Make("SmudgeArea", level).At(kSmudgeAt).Box(kSmudgeSize).Add<Drag_Erre_LcSp8>();
+    auto* area = areaObject.Add<Drag_Erre_LcSp8>();
     area->itemStep = rub;
     area->rubsheet = smudge.sheet;
     auto* clean = Make("SmudgeWatch", level).Add<OnRubsheetProgress>();

@@ -68,7 +68,7 @@ void BuildLevel149(eng::Scene&) {
 
     // ---- the brush with its tip and one coloured head per picture ----
     auto brushObject = Make("Brush", paint).At(kBrushRest)
-                           .Look(Flat({.size = {0.7f, 2.2f}, .color = Color::FromBytes(170, 120, 80), .order = 8}))
+                           .Look({.size = {0.7f, 2.2f}, .color = Color::FromBytes(170, 120, 80), .label = "Brush", .order = 8})
                            .Box().Body(eng::RigidbodyType2D::Kinematic);
     auto* brush = brushObject.Add<ItemDrag_Draw_Lvl149>();
     brush->itemStep = paint;
