@@ -70,6 +70,9 @@ TEST_P(EveryLevel, BuildsAndPlaysTenFramesWithoutAConsoleErrorOrACaptionTooBig) 
 const std::vector<std::pair<std::string, std::string>> kCaptionsShownInTurn = {
     {"Level139", "the caption \"Socket\" of Socket"},   // behind the plant, tapped aside
     {"Level139", "the caption \"Handset\" of Cradle"},  // behind the lamp, tapped aside
+    {"Level23", "the caption \"Fish\" of Cat1Fish"},    // in the box, under its lid
+    {"Level23", "the caption \"Fish\" of Cat2Fish"},
+    {"Level23", "the caption \"Fish\" of Cat3Fish"},
     {"Level77", "the caption \"Roach\" of RoachLive"},  // in the old set, under the pieces taken off it
 };
 
@@ -77,34 +80,6 @@ const std::vector<std::pair<std::string, std::string>> kCaptionsShownInTurn = {
 // spaces): each waits for a caption or a picture of its own, and goes from
 // this list when it has one. Any other unnamed object fails.
 const std::map<std::string, std::string> kNotYetNamed = {
-    {"Level4", "Bread Knife Tomato1 Tomato2"},
-    {"Level7", "Washer"},
-    {"Level8", "Bee1 Bee2 Honey1 Honey2 Spoon Syringe"},
-    {"Level10", "Scoop"},
-    {"Level14", "Berry1 Berry2 Berry3 Berry4 Berry5 Berry6 Berry7 Berry8 Kiwi1 Kiwi2 Kiwi3 Kiwi4 Kiwi5 Kiwi6 Kiwi7 Tangerine1 Tangerine2 Tangerine3 Tangerine4 Tangerine5 Tangerine6 Tangerine7"},
-    {"Level15", "Level15_Straw"},
-    {"Level16", "Peach1 Peach2"},
-    {"Level17", "PieceBottomLeft PieceBottomRight PieceTopLeft PieceTopRight"},
-    {"Level19", "Can Cloud Shovel"},
-    {"Level20", "Nozzle Scissors"},
-    {"Level21", "Knife"},
-    {"Level23", "Cat1Fish Cat2Fish Cat3Fish"},
-    {"Level24", "Net"},
-    {"Level27", "Cob PopMachine"},
-    {"Level29", "Cabbage1 Cabbage2 Carrot1 Carrot2 Eggplant1 Eggplant2 Kohlrabi1 Kohlrabi2 Pumpkin1 Pumpkin2 Spinach1 Spinach2"},
-    {"Level33", "Balloon Honey"},
-    {"Level35", "Apple Carrot Cucumber Knife Lid"},
-    {"Level39", "Buttons Fish Hat Nose Scarf Sock"},
-    {"Level40", "Board1 Board2 Bottle"},
-    {"Level42", "Bracelet Heart Moon PipingBag Sponge Spray Star TapeRoll"},
-    {"Level52", "BlueSoap Drawer HangShirt HangSock HangTowel PinkSoap Shirt Sock Towel"},
-    {"Level58", "PotBlue PotGreen PotRed"},
-    {"Level62", "Bow EyeLeft EyeRight Nose"},
-    {"Level71", "Cookie1 Cookie2 Cookie3 Cookie4"},
-    {"Level73", "BlueBalloon Handle"},
-    {"Level77", "NutDo NutVang NutXanh NutXanhLa"},
-    {"Level89", "Pointer1 Pointer2 Pointer3"},
-    {"Level90", "Cake"},
     {"Level95", "BowlGreen BowlPink"},
     {"Level96", "Spot"},
     {"Level97", "Hoop"},
