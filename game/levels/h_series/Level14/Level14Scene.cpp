@@ -35,7 +35,7 @@ struct FruitLook {
 };
 const FruitLook kLooks[] = {
     {"Berry", "Berry", {1.0f, 1.3f}, {1.0f, 1.3f}, PlaceholderShape::Ellipse, Color::FromBytes(215, 45, 70)},
-    {"Kiwi", "Kiwi", {1.3f, 1.2f}, {1.1f, 1.2f}, PlaceholderShape::Ellipse, Color::FromBytes(120, 170, 60)},
+    {"Kiwi", "Kiwi", {1.3f, 1.2f}, {1.0f, 1.2f}, PlaceholderShape::Ellipse, Color::FromBytes(120, 170, 60)},
     {"Tangerine", "Orange", {1.3f, 1.3f}, {1.75f, 1.3f}, PlaceholderShape::Ellipse, Color::FromBytes(245, 150, 40)},
 };
 
