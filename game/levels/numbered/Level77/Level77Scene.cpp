@@ -113,7 +113,7 @@ void BuildLevel77(eng::Scene&) {
     const std::pair<Vector2, Vector2> pieces[] = {
         {{-0.85f, 0.15f}, {1.3f, 1.6f}}, {{0.55f, 0.4f}, {1.4f, 1.1f}}, {{0.45f, -0.55f}, {1.4f, 0.9f}}};
     for (size_t i = 0; i < std::size(pieces); ++i) {
-        auto* piece = DragPiece(room, "TvPiece" + std::to_string(i + 1), "", kOldTv + pieces[i].first, pieces[i].second,
+        auto* piece = DragPiece(room, "TvPiece" + std::to_string(i + 1), "Old TV", kOldTv + pieces[i].first, pieces[i].second,
                                 Color::FromBytes(70, 70, 80), PlaceholderShape::Rectangle);
         piece->render->SetSortingOrder(0);
         CentredDrop(piece, bin, "PieceDrop" + std::to_string(i + 1), {0, 0}, kBinBox, pieces[i].second);
