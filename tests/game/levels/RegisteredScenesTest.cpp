@@ -3,9 +3,6 @@
 // checked the moment its folder exists. And the registry refuses a second
 // scene of one name.
 #include <algorithm>
-#include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -70,67 +67,11 @@ TEST_P(EveryLevel, BuildsAndPlaysTenFramesWithoutAConsoleErrorOrACaptionTooBig) 
 const std::vector<std::pair<std::string, std::string>> kCaptionsShownInTurn = {
     {"Level139", "the caption \"Socket\" of Socket"},   // behind the plant, tapped aside
     {"Level139", "the caption \"Handset\" of Cradle"},  // behind the lamp, tapped aside
+    {"Level23", "the caption \"Fish\" of Cat1Fish"},    // in the box, under its lid
+    {"Level23", "the caption \"Fish\" of Cat2Fish"},
+    {"Level23", "the caption \"Fish\" of Cat3Fish"},
     {"Level77", "the caption \"Roach\" of RoachLive"},  // in the old set, under the pieces taken off it
 };
-
-// Touchable objects that still show no name, by scene (names parted by
-// spaces): each waits for a caption or a picture of its own, and goes from
-// this list when it has one. Any other unnamed object fails.
-const std::map<std::string, std::string> kNotYetNamed = {
-    {"Level4", "Bread Knife Tomato1 Tomato2"},
-    {"Level7", "Washer"},
-    {"Level8", "Bee1 Bee2 Honey1 Honey2 Spoon Syringe"},
-    {"Level10", "Scoop"},
-    {"Level14", "Berry1 Berry2 Berry3 Berry4 Berry5 Berry6 Berry7 Berry8 Kiwi1 Kiwi2 Kiwi3 Kiwi4 Kiwi5 Kiwi6 Kiwi7 Tangerine1 Tangerine2 Tangerine3 Tangerine4 Tangerine5 Tangerine6 Tangerine7"},
-    {"Level15", "Level15_Straw"},
-    {"Level16", "Peach1 Peach2"},
-    {"Level17", "PieceBottomLeft PieceBottomRight PieceTopLeft PieceTopRight"},
-    {"Level19", "Can Cloud Shovel"},
-    {"Level20", "Nozzle Scissors"},
-    {"Level21", "Knife"},
-    {"Level23", "Cat1Fish Cat2Fish Cat3Fish"},
-    {"Level24", "Net"},
-    {"Level27", "Cob PopMachine"},
-    {"Level29", "Cabbage1 Cabbage2 Carrot1 Carrot2 Eggplant1 Eggplant2 Kohlrabi1 Kohlrabi2 Pumpkin1 Pumpkin2 Spinach1 Spinach2"},
-    {"Level33", "Balloon Honey"},
-    {"Level35", "Apple Carrot Cucumber Knife Lid"},
-    {"Level39", "Buttons Fish Hat Nose Scarf Sock"},
-    {"Level40", "Board1 Board2 Bottle"},
-    {"Level42", "Bracelet Heart Moon PipingBag Sponge Spray Star TapeRoll"},
-    {"Level52", "BlueSoap Drawer HangShirt HangSock HangTowel PinkSoap Shirt Sock Towel"},
-    {"Level58", "PotBlue PotGreen PotRed"},
-    {"Level62", "Bow EyeLeft EyeRight Nose"},
-    {"Level71", "Cookie1 Cookie2 Cookie3 Cookie4"},
-    {"Level73", "BlueBalloon Handle"},
-    {"Level77", "NutDo NutVang NutXanh NutXanhLa"},
-    {"Level89", "Pointer1 Pointer2 Pointer3"},
-    {"Level90", "Cake"},
-};
-
-// The layout faults less the listed unnamed objects of the scene.
-std::string FaultsNotListed(const std::string& scene, const std::string& faults) {
-    std::set<std::string> listed;
-    if (auto it = kNotYetNamed.find(scene); it != kNotYetNamed.end()) {
-        std::istringstream names(it->second);
-        for (std::string name; names >> name;) listed.insert(name);
-    }
-    std::string kept;
-    auto keep = [&](const std::string& line) { kept += (kept.empty() ? "" : "\n") + line; };
-    std::set<std::string> seen;
-    std::istringstream lines(faults);
-    for (std::string line; std::getline(lines, line);) {
-        const std::string name = line.substr(0, line.find(" at "));
-        if (line.find(" shows no name") != std::string::npos && listed.count(name)) {
-            seen.insert(name);
-            continue;
-        }
-        keep(line);
-    }
-    // A listed object that shows a name now leaves the list.
-    for (const std::string& name : listed)
-        if (!seen.count(name)) keep(name + " is listed as showing no name but shows one (or is gone)");
-    return kept;
-}
 
 // What a player can reach and read, at the first frame and with each later
 // screen where it stands once slid in (LayoutCheck.h).
@@ -139,7 +80,7 @@ TEST_P(EveryLevel, KeepsItsItemsClearOfTheHudAndTheBannerAndItsTextsReadable) {
     Boot();
     LoadLevel(GetParam());
     std::string faults;
-    const std::string all = FaultsNotListed(GetParam(), eng::test::LayoutFaults());
+    const std::string all = eng::test::LayoutFaults();
     for (size_t start = 0; start < all.size();) {
         size_t end = all.find('\n', start);
         if (end == std::string::npos) end = all.size();

@@ -27,14 +27,16 @@ constexpr int kStartOrder = 2, kDropOrder = 3, kStickOrder = 4, kDragOrder = 10;
 
 struct FruitLook {
     const char* name;
-    Vector2 size;
+    const char* caption;  // what a player calls it ("Tangerine" is too long for its place in the rows)
+    Vector2 size;         // its touch box
+    Vector2 drawn;        // its picture, which holds its name beside its neighbours'
     PlaceholderShape shape;
     Color color;
 };
 const FruitLook kLooks[] = {
-    {"Berry", {1.0f, 1.3f}, PlaceholderShape::Ellipse, Color::FromBytes(215, 45, 70)},
-    {"Kiwi", {1.3f, 1.2f}, PlaceholderShape::Ellipse, Color::FromBytes(120, 170, 60)},
-    {"Tangerine", {1.3f, 1.3f}, PlaceholderShape::Circle, Color::FromBytes(245, 150, 40)},
+    {"Berry", "Berry", {1.0f, 1.3f}, {1.0f, 1.3f}, PlaceholderShape::Ellipse, Color::FromBytes(215, 45, 70)},
+    {"Kiwi", "Kiwi", {1.3f, 1.2f}, {1.0f, 1.2f}, PlaceholderShape::Ellipse, Color::FromBytes(120, 170, 60)},
+    {"Tangerine", "Orange", {1.3f, 1.3f}, {1.75f, 1.3f}, PlaceholderShape::Ellipse, Color::FromBytes(245, 150, 40)},
 };
 
 void BuildLevel14(eng::Scene&) {
@@ -77,7 +79,9 @@ void BuildLevel14(eng::Scene&) {
         const FruitLook& look = kLooks[i % 3];
         const Vector2 at{kColumns[i % 4], kTopRow - kRowStep * static_cast<float>(i / 4)};
         auto object = Make(look.name + std::to_string(++counts[i % 3]), table).At(at)
-                          .Look(Flat(look.size, look.color, kStartOrder, look.shape)).Box();
+                          .Look({.size = look.drawn, .shape = look.shape, .color = look.color, .label = look.caption,
+                                 .order = kStartOrder})
+                          .Box(look.size);
         object.Add<TouchSpriteRenderer>();
         auto* fruit = object.Add<Level105_Item_H>();
         fruit->UpdateReference();

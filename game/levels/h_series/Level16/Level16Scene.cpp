@@ -122,10 +122,11 @@ void WashScreen(Row& row, LevelControl* level) {
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
         auto peachObject = Make("Peach" + n, root).At(-2.0f + 4.0f * i, -4.6f)
-                               .Look({.size = {1.4f, 1.4f}, .shape = kCircle, .color = kPeach, .label = "", .order = 1})
-                               .Box();
-        auto dirt = Make("Peach" + n + "Dirt", peachObject).At(0.25f, -0.25f)
-                        .Look(Flat({0.7f, 0.5f}, Color::FromBytes(120, 90, 60, 200), 2, kEllipse));
+                               .Look({.size = {1.4f, 1.4f}, .shape = kCircle, .color = kPeach, .label = "Peach", .order = 1})
+                               .Box(Vector2{1.4f, 1.4f});
+        // The dirt lies low on the peach, under its name.
+        auto dirt = Make("Peach" + n + "Dirt", peachObject).At(0.3f, -0.52f)
+                        .Look(Flat({0.6f, 0.4f}, Color::FromBytes(120, 90, 60, 200), 2, kEllipse));
         auto top = Make("Peach" + n + "Top", peachObject).At(0, 0.65f)
                        .Look(Flat({0.5f, 0.35f}, Color::FromBytes(90, 160, 70), 3, kEllipse));
         auto* peach = peachObject.Add<PeachPhase2_H>();

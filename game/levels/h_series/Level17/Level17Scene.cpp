@@ -54,7 +54,8 @@ void BuildLevel17(eng::Scene&) {
                          .Look(Flat(kPieceSize, Color(p.color.r, p.color.g, p.color.b, 0.3f), -8,
                                     PlaceholderShape::RoundedRectangle));
         auto object = Make(name, pieces).At(p.start).Rotate(p.angle)
-                          .Look(Flat(kPieceSize, p.color, 2, PlaceholderShape::RoundedRectangle))
+                          .Look({.size = kPieceSize, .shape = PlaceholderShape::RoundedRectangle, .color = p.color,
+                                 .label = "Shield piece", .order = 2})
                           .Box();
         auto* piece = Task<DraDropOneToOneKhien_H>(level, object);
         piece->trfDrop = place.transform();

@@ -57,7 +57,8 @@ void BuildLevel58(eng::Scene&) {
 
     for (const auto& p : kPots) {
         auto object = Make(p.name, level).At(p.at).Rotate(p.angle)
-                          .Look(Flat({1.4f, 1.6f}, p.color, 2, PlaceholderShape::RoundedRectangle))
+                          .Look({.size = {1.4f, 1.6f}, .shape = PlaceholderShape::RoundedRectangle, .color = p.color,
+                                 .label = "Pot", .order = 2})
                           .Box();
         auto* pot = object.Add<DragDropItemNormalLevel58_H>();
         level->itemGames.emplace_back(pot);

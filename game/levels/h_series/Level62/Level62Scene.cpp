@@ -17,18 +17,20 @@ using eng::Vector2;
 
 struct Piece {
     const char* name;
+    const char* caption;  // what a player calls it
     Vector2 place;  // world
     Vector2 start;  // world
-    Vector2 size;
+    Vector2 size;   // its touch box
+    Vector2 drawn;  // its picture and its place's, wide enough for its name to read across it
     float angle;
     bool localGoal;  // the settle aims at the place's local position
     Color color;
 };
 const Piece kPieces[] = {
-    {"EyeLeft", {-1.0f, 3.3f}, {-3.4f, -3.0f}, {1.1f, 1.1f}, 15, true, Color::FromBytes(60, 90, 170)},
-    {"EyeRight", {1.0f, 3.3f}, {-1.1f, -4.6f}, {1.1f, 1.1f}, -20, false, Color::FromBytes(60, 90, 170)},
-    {"Nose", {0.0f, 2.1f}, {1.2f, -3.0f}, {1.0f, 1.0f}, 30, true, Color::FromBytes(220, 120, 90)},
-    {"Bow", {1.9f, 5.0f}, {3.4f, -4.6f}, {1.6f, 0.9f}, -10, false, Color::FromBytes(210, 60, 120)},
+    {"EyeLeft", "Eye", {-1.0f, 3.3f}, {-3.4f, -3.0f}, {1.1f, 1.1f}, {1.1f, 1.1f}, 15, true, Color::FromBytes(60, 90, 170)},
+    {"EyeRight", "Eye", {1.0f, 3.3f}, {-1.1f, -4.6f}, {1.1f, 1.1f}, {1.1f, 1.1f}, -20, false, Color::FromBytes(60, 90, 170)},
+    {"Nose", "Nose", {0.0f, 2.1f}, {1.2f, -3.0f}, {1.0f, 1.0f}, {1.3f, 1.0f}, 30, true, Color::FromBytes(220, 120, 90)},
+    {"Bow", "Bow", {1.9f, 5.0f}, {3.4f, -4.6f}, {1.6f, 0.9f}, {1.6f, 0.9f}, -10, false, Color::FromBytes(210, 60, 120)},
 };
 
 void BuildLevel62(eng::Scene&) {
@@ -52,10 +54,11 @@ void BuildLevel62(eng::Scene&) {
     for (const Piece& p : kPieces) {
         const std::string name = p.name;
         auto place = Make(name + "Place", level).At(p.place)
-                         .Look(Flat(p.size, Faint(p.color), -8, PlaceholderShape::Ellipse));
+                         .Look(Flat(p.drawn, Faint(p.color), -8, PlaceholderShape::Ellipse));
         auto object = Make(name, level).At(p.start).Rotate(p.angle)
-                          .Look(Flat(p.size, p.color, 2, PlaceholderShape::Ellipse))
-                          .Box();
+                          .Look({.size = p.drawn, .shape = PlaceholderShape::Ellipse, .color = p.color, .label = p.caption,
+                                 .order = 2})
+                          .Box(p.size);
         auto* piece = Task<DragDropOneToOneReset_H>(level, object);
         piece->trfDrop = place.transform();
         piece->render = object.sprite();

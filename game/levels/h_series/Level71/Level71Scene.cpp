@@ -19,6 +19,7 @@ using eng::Vector2;
 
 const Color kCookie = Color::FromBytes(205, 150, 80);
 constexpr Vector2 kCookieSize{1.1f, 1.1f};
+constexpr Vector2 kCookieDrawn{1.25f, 1.1f};  // a loose cookie, wide enough for its name
 const Vector2 kSlots[] = {{-2.1f, 3.0f}, {-0.7f, 3.0f}, {0.7f, 3.0f}, {2.1f, 3.0f}};
 const struct {
     Vector2 at;
@@ -52,8 +53,9 @@ void BuildLevel71(eng::Scene&) {
     }
     for (size_t i = 0; i < std::size(kCookies); ++i) {
         auto object = Make("Cookie" + std::to_string(i + 1), level).At(kCookies[i].at).Rotate(kCookies[i].angle)
-                          .Look(Flat(kCookieSize, kCookie, 2, PlaceholderShape::Ellipse))
-                          .Box();
+                          .Look({.size = kCookieDrawn, .shape = PlaceholderShape::Ellipse, .color = kCookie,
+                                 .label = "Cookie", .order = 2})
+                          .Box(kCookieSize);
         auto* item = object.Add<Level71_DragDropOneToManyTarget_H>();
         level->itemGames.emplace_back(item);
         item->render = object.sprite();

@@ -62,6 +62,9 @@ void BuildLevel90(eng::Scene&) {
     cake->clipDone = eng::AudioClips::Get("finish_sparkle");
     Make("Arrow", cakeObject).At(0, kPlate + 0.5f)
         .Look(Flat({0.35f, 0.8f}, kStripe, -9));
+    // The cake's name on a card under its plate: the rings cover the plate.
+    Make("CakeCard", cakeObject).At(0, -kPlate - 0.95f)
+        .Look({.size = {5.0f, 1.4f}, .color = Color::FromBytes(255, 250, 245), .label = "Cake", .order = -9});
 
     int order = 0;
     for (size_t i = 0; i < std::size(kRings); ++i) {

@@ -130,8 +130,9 @@ void BuildLevel10(eng::Scene&) {
     auto scoopCup = Make("ScoopCup", scoopObject).At(-0.3f, 0)
                         .Look(Flat({.size = {0.8f, 0.6f}, .shape = PlaceholderShape::Ellipse,
                                .color = Color::FromBytes(200, 200, 210), .order = -2}));
-    auto scoopHandle = Make("ScoopHandle", scoopObject).At(0.45f, 0.15f)
-                           .Look(Flat({.size = {0.9f, 0.25f}, .color = Color::FromBytes(200, 200, 210)}));  // too thin for a caption
+    // The handle is broad enough to carry the scoop's name.
+    auto scoopHandle = Make("ScoopHandle", scoopObject).At(0.45f, 0.32f)
+                           .Look({.size = {1.2f, 0.55f}, .color = Color::FromBytes(200, 200, 210), .label = "Scoop"});
     auto scoopSugar = Make("ScoopSugar", scoopObject).At(-0.3f, 0.15f).Hidden()
                           .Look(Flat({.size = {0.6f, 0.35f}, .shape = PlaceholderShape::Ellipse, .color = Color::white(),
                                  .order = 12}));

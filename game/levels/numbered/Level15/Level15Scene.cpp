@@ -122,6 +122,10 @@ void BuildLevel15(eng::Scene&) {
     auto strawLook = Make("StrawPicture", strawObject).Hidden()
                          .Look(Flat({.size = {0.25f, 2.4f}, .shape = PlaceholderShape::Rectangle,
                                 .color = Color::FromBytes(230, 60, 120), .order = 5}));
+    // The straw taken from the holder carries its name on a tag, which shows
+    // over the holder's straws until it is taken and goes with it.
+    Make("StrawTag", strawObject).At(0, 1.15f)
+        .Look({.size = {1.3f, 0.6f}, .color = Color::FromBytes(255, 245, 250), .label = "Straw", .order = 6});
     auto* strawTouch = strawObject.Add<TouchSpriteRenderer>();
     auto* straw = strawObject.Add<Level15_Straw>();
     level->itemGames.emplace_back(straw);

@@ -66,7 +66,7 @@ void BuildLevel19(eng::Scene&) {
 
     // Screen 1: the shovel, the seed bag, the soil.
     auto shovelObject = Make("Shovel", level).At(kShovelHome.x, kShovelHome.y, 0.5f)
-                            .Look(Flat({0.9f, 0.7f}, Color::FromBytes(170, 170, 180), 0));
+                            .Look({.size = {1.3f, 0.8f}, .color = Color::FromBytes(170, 170, 180), .order = 0});
     Make("ShovelHandle", shovelObject).At(-0.6f, 0.9f, 0.01f).Rotate(35)
         .Look(Flat({0.22f, 2.0f}, Color::FromBytes(150, 100, 60), -1));
     auto* shovel = Tool<Level19_Xeng>(shovelObject.Box(Vector2{1.6f, 1.8f}));
@@ -98,11 +98,14 @@ void BuildLevel19(eng::Scene&) {
     // Screen 2: the can, waiting 20 to the right of its home.
     const Color can = Color::FromBytes(80, 140, 200);
     auto canObject = Make("Can", level).At(kCanHome.x + kWaitX, kCanHome.y, 0.5f)
-                         .Look(Flat({1.6f, 1.4f}, Color(can.r, can.g, can.b, 0.55f), 2));
+                         .Look({.size = {1.6f, 1.4f}, .color = Color(can.r, can.g, can.b, 0.55f), .label = "Watering can",
+                                .order = 2});
     auto* water = Tool<Level19_BinhNuoc>(canObject);
     water->touch = TouchOf(water);
     water->render = canObject.sprite();
-    water->spr = eng::Placeholder::MakeSprite("", {1.6f, 1.4f}, PlaceholderShape::RoundedRectangle, can);
+    // The filled can keeps the empty one's drawn size and name.
+    const eng::SpritePtr& emptyCan = canObject.sprite()->sprite();
+    water->spr = eng::Placeholder::MakeSprite(emptyCan->label, emptyCan->size(), PlaceholderShape::RoundedRectangle, can);
     water->trfDrop1 = Make("WaterSpot", level).At(kPourSpot.x, kPourSpot.y, 2).transform();
     water->trfDrop2 = Make("TapSpout", level).At(kTapAt.x, kTapAt.y, 2).transform();
     water->trfAnim = Make("Watering", canObject).At(-1.1f, 0.2f, -0.01f).Hidden()
@@ -112,12 +115,13 @@ void BuildLevel19(eng::Scene&) {
 
     // Screen 3: the cloud, waiting to the right; the level's one task.
     auto cloudObject = Make("Cloud", level).At(kWaitX, 4.8f, 0.4f)
-                           .Look(Flat({2.8f, 1.6f}, Color::FromBytes(245, 245, 250), 3, PlaceholderShape::Ellipse))
+                           .Look({.size = {2.8f, 1.6f}, .shape = PlaceholderShape::Ellipse,
+                                  .color = Color::FromBytes(245, 245, 250), .order = 3})
                            .Box();
     auto* cloud = Task<Level19_Cloud>(level, cloudObject);
     cloud->touch = TouchOf(cloud);
     cloud->render = cloudObject.sprite();
-    cloud->spr = eng::Placeholder::MakeSprite("", {2.8f, 1.6f}, PlaceholderShape::Ellipse,
+    cloud->spr = eng::Placeholder::MakeSprite("Cloud", {2.8f, 1.6f}, PlaceholderShape::Ellipse,
                                               Color::FromBytes(130, 140, 160));
     cloud->trfDrop1 = sprout.transform();
     cloud->trfDrop2 = Make("PondMiddle", level).At(kPondAt.x, kPondAt.y, 2).transform();

@@ -80,7 +80,8 @@ void BuildLevel20(eng::Scene&) {
                             .Look(Flat({0.3f, 1.6f}, Color::FromBytes(170, 175, 185), 1)).sprite();
     scissors->render2 = Make("BladeRight", picture).At(0.2f, 0.2f).Rotate(-12)
                             .Look(Flat({0.3f, 1.6f}, Color::FromBytes(150, 155, 165), 1)).sprite();
-    Make("Handles", picture).At(0, -0.7f).Look(Flat({1.2f, 0.5f}, Color::FromBytes(220, 60, 60), 2));
+    Make("Handles", picture).At(0, -0.7f)
+        .Look({.size = {1.6f, 0.6f}, .color = Color::FromBytes(220, 60, 60), .label = "Scissors", .order = 2});
     scissors->trfScissor = picture.go();
     scissors->trfCenter = Make("ScissorsTip", scissorsObject).At(0, 0.8f).transform();
     scissors->trfScissorAnim = Make("Snip", level).At(0, 0, 0.3f).Hidden()
@@ -118,7 +119,7 @@ void BuildLevel20(eng::Scene&) {
 
     // ---- the hose ----
     auto nozzleObject = Make("Nozzle", level).At(kNozzleAt.x, kNozzleAt.y, 0.4f)
-                            .Look(Flat({1.0f, 0.6f}, Color::FromBytes(60, 150, 70), 3))
+                            .Look({.size = {1.0f, 0.6f}, .color = Color::FromBytes(60, 150, 70), .label = "Hose", .order = 3})
                             .Box(Vector2{1.2f, 1.0f});
     auto* hose = Task<Level20_Water>(level, nozzleObject);
     hose->touch = TouchOf(hose);

@@ -99,9 +99,12 @@ void BuildLevel21(eng::Scene&) {
     knifeTouch->SetEnabled(false);  // until it reaches its first spot
     auto* knife = knifeObject.Add<Level21_KnifeCutPizza>();
     knife->touch = knifeTouch;
-    knife->trf1 = Make("KnifeAway", knifeObject).Look(Flat({0.5f, 1.4f}, Color::FromBytes(120, 80, 50), 4)).go();
+    knife->trf1 = Make("KnifeAway", knifeObject)
+                      .Look({.size = {0.5f, 1.4f}, .color = Color::FromBytes(120, 80, 50), .label = "Knife", .order = 4})
+                      .go();
     knife->trf2 = Make("KnifeHandle", knifeObject).Hidden()
-                      .Look(Flat({0.5f, 1.4f}, Color::FromBytes(160, 100, 60), 4)).go();
+                      .Look({.size = {0.5f, 1.4f}, .color = Color::FromBytes(160, 100, 60), .label = "Knife", .order = 4})
+                      .go();
     auto blade = Make("Blade", knifeObject);
     Make("BladeSteel", blade).At(0, 1.5f).Look(Flat({0.45f, 1.8f}, Color::FromBytes(190, 195, 205), 5));
     knife->trfKnife = blade.transform();

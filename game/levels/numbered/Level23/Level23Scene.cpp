@@ -90,7 +90,9 @@ void BuildLevel23(eng::Scene&) {
         Make(n + "Bowl", level).At(c.x, kBowlY, 0.4f)
             .Look(Flat({2.0f, 0.9f}, Color(c.color.r, c.color.g, c.color.b, 0.45f), -1, PlaceholderShape::Ellipse));
         auto fishObject = Make(n + "Fish", box).At(c.fishX, 0.1f, -0.1f)
-                              .Look(Flat({1.1f, 0.6f}, c.color, 1, PlaceholderShape::Ellipse)).Box(kFishBox);
+                              .Look({.size = {1.1f, 0.6f}, .shape = PlaceholderShape::Ellipse, .color = c.color,
+                                     .label = "Fish", .order = 1})
+                              .Box(kFishBox);
         auto* touch = fishObject.Add<TouchSpriteRenderer>();
         auto* fish = fishObject.Add<DragDropActiveDrop>();
         fish->touch = touch;

@@ -38,8 +38,10 @@ void BuildLevel24(eng::Scene&) {
     net->touch = TouchOf(net);
     net->clip = eng::AudioClips::Get("soft_chime");
     Make("NetHandle", net).At(0, -0.5f, 0.02f).Look(Flat({0.3f, 2.2f}, Color::FromBytes(150, 100, 60), 3));
-    net->trfCenter = Make("NetCenter", net).At(0, kHoopY).Look(Flat({1.6f, 1.2f}, Color(1, 1, 1, 0.55f), 4,
-                                                                  PlaceholderShape::Ellipse)).transform();
+    net->trfCenter = Make("NetCenter", net).At(0, kHoopY)
+                         .Look({.size = {1.6f, 1.2f}, .shape = PlaceholderShape::Ellipse, .color = Color(1, 1, 1, 0.55f),
+                                .label = "Net", .order = 4})
+                         .transform();
 
     for (const Perch& p : kPerches) {
         Make(std::string(p.name) + "Flower", level).At(p.at.x, p.at.y - 0.6f, 0.5f)

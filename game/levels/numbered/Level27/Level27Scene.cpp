@@ -104,6 +104,9 @@ void BuildLevel27(eng::Scene&) {
     Scratch kernels = ScratchSurface(cob, cam, {.name = "CobKernels", .size = {2.4f, 5.2f}, .color = kKernel,
                                                 .shape = PlaceholderShape::Ellipse, .order = -19, .brushWorld = 1.2f,
                                                 .captioned = false});
+    // The cob's name on a card below it: the kernels cover the cob itself.
+    Make("CobCard", cob).At(0, -3.5f)
+        .Look({.size = {2.4f, 0.6f}, .color = Color::FromBytes(250, 245, 225), .label = "Corn cob", .order = -18});
     phase1->eraseProgress = kernels.meter;
     phase1->rubsheet = kernels.sheet;
     phase1->touch = cob.Add<TouchSpriteRenderer>();
@@ -215,6 +218,9 @@ void BuildLevel27(eng::Scene&) {
     auto screen4 = ScreenRoot(level, container, "Screen4_Flavours", 3);
     auto machine2 = Make("PopMachine", screen4).At(1.4f, 2.2f).Look(Flat({3.6f, 4.2f}, kMachine, -30)).Box();
     Make("PopGlass", machine2).At(0, 0.6f).Look(Flat({2.8f, 2.2f}, Color(0.9f, 0.95f, 1, 0.7f), -29));
+    // Its name on a sign below the glass, which holds the kernels and the popcorn.
+    Make("PopSign", machine2).At(0, -1.5f)
+        .Look({.size = {3.2f, 1.1f}, .color = Color::FromBytes(250, 235, 200), .label = "Popcorn machine", .order = -29});
     auto inMachine = Make("KernelsInMachine", machine2).At(0, -0.1f).Look(Flat({2.2f, 0.6f}, kKernel, -28, PlaceholderShape::Ellipse));
     inMachine.sprite()->SetColor(Color(kKernel.r, kKernel.g, kKernel.b, 0));
     auto heap = Make("PoppedHeap", machine2).At(0, 0.5f).Hidden().Look(Flat({2.4f, 1.6f}, kPopcorn, -27, PlaceholderShape::Ellipse));

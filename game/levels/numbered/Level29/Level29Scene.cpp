@@ -23,7 +23,7 @@ using Fields = Level29_AllPhase;
 struct Kind {
     const char* name;  // the caption
     PlaceholderShape shape;
-    Vector2 size;  // the look; every vegetable takes the same 1.2 x 1.2 touch box
+    Vector2 size;  // the look, wide enough for its name; every vegetable takes the same 1.2 x 1.2 touch box
     Color color;
     Vector2 basketAt;
     void (Level29_AllPhase::*arrive)();
@@ -33,17 +33,17 @@ struct Kind {
     int Fields::*count;
 };
 const Kind kKinds[] = {
-    {"Cabbage", PlaceholderShape::Circle, {1.4f, 1.4f}, Color::FromBytes(110, 190, 90), {-3.4f, 4.6f}, &Fields::OnBapCai,
+    {"Cabbage", PlaceholderShape::Ellipse, {1.6f, 1.4f}, Color::FromBytes(110, 190, 90), {-3.4f, 4.6f}, &Fields::OnBapCai,
      &Fields::doneBapCai, &Fields::renBapCai, &Fields::sprBapCai, &Fields::countBapCai},
     {"Eggplant", PlaceholderShape::Ellipse, {1.7f, 0.9f}, Color::FromBytes(130, 70, 160), {0, 4.6f}, &Fields::OnCaTim,
      &Fields::doneCaTim, &Fields::renCaTim, &Fields::sprCaTim, &Fields::countCaTim},
     {"Carrot", PlaceholderShape::RoundedRectangle, {0.6f, 1.6f}, Color::FromBytes(245, 140, 40), {3.4f, 4.6f}, &Fields::OnCaRot,
      &Fields::doneCaRot, &Fields::renCaRot, &Fields::sprCaRot, &Fields::countCaRot},
-    {"Spinach", PlaceholderShape::Ellipse, {0.9f, 1.5f}, Color::FromBytes(40, 130, 60), {-3.4f, 1.6f}, &Fields::OnMongToi,
+    {"Spinach", PlaceholderShape::Ellipse, {1.5f, 1.2f}, Color::FromBytes(40, 130, 60), {-3.4f, 1.6f}, &Fields::OnMongToi,
      &Fields::doneMongToi, &Fields::renMongToi, &Fields::sprMongToi, &Fields::countMongToi},
     {"Pumpkin", PlaceholderShape::Ellipse, {1.6f, 1.2f}, Color::FromBytes(230, 110, 30), {0, 1.6f}, &Fields::OnBiDo,
      &Fields::doneBiDo, &Fields::renBiDo, &Fields::sprBiDo, &Fields::countBiDo},
-    {"Kohlrabi", PlaceholderShape::Circle, {1.0f, 1.0f}, Color::FromBytes(200, 160, 220), {3.4f, 1.6f}, &Fields::OnSuHao,
+    {"Kohlrabi", PlaceholderShape::Ellipse, {1.5f, 1.0f}, Color::FromBytes(200, 160, 220), {3.4f, 1.6f}, &Fields::OnSuHao,
      &Fields::doneSuHao, &Fields::renSuHao, &Fields::sprSuHao, &Fields::countSuHao},
 };
 constexpr int kPerKind = 2;
@@ -86,7 +86,10 @@ void BuildLevel29(eng::Scene&) {
         for (int i = 0; i < kPerKind; ++i) {
             const Vector2 at = kStarts[k][static_cast<size_t>(i)];
             const std::string name = std::string(kind.name) + std::to_string(i + 1);
-            auto item = Make(name, level).At(at).Look(Flat(kind.size, kind.color, 1, kind.shape)).Box(kVegSize);
+            // Each reads the name its basket shows.
+            auto item = Make(name, level).At(at)
+                            .Look({.size = kind.size, .shape = kind.shape, .color = kind.color, .label = kind.name, .order = 1})
+                            .Box(kVegSize);
             auto shadow = Make(name + "Shadow", item).At(0, -0.5f, 0.1f)
                               .Look(Flat({1.1f, 0.35f}, Color(0, 0, 0, 0.2f), -1, PlaceholderShape::Ellipse));
             auto* veg = Task<Level29_Vegetable>(level, item);

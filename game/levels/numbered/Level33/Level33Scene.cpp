@@ -41,7 +41,7 @@ struct Gift {
     Color color;
 };
 const Gift kGifts[] = {
-    {"Balloon", {-3.2f, -4.6f}, {-2.6f, 4.3f}, {1.3f, 1.6f}, PlaceholderShape::Ellipse, Color::FromBytes(235, 70, 80)},
+    {"Balloon", {-3.2f, -4.6f}, {-2.6f, 4.3f}, {1.4f, 1.6f}, PlaceholderShape::Ellipse, Color::FromBytes(235, 70, 80)},
     {"Honey", {3.2f, -4.6f}, {2.7f, 0.4f}, {1.4f, 1.4f}, PlaceholderShape::RoundedRectangle,
      Color::FromBytes(245, 185, 40)},
 };
@@ -82,7 +82,8 @@ void BuildLevel33(eng::Scene&) {
     for (const Gift& g : kGifts) {
         Make(std::string(g.name) + "Spot", level).At(g.spot.x, g.spot.y, 0.4f)
             .Look(Flat(g.size, Color(g.color.r, g.color.g, g.color.b, 0.3f), -1, g.shape));
-        auto object = Make(g.name, level).At(g.start).Look(Flat(g.size, g.color, 2, g.shape)).Box(kItemBox);
+        auto object = Make(g.name, level).At(g.start).Look({.size = g.size, .shape = g.shape, .color = g.color, .order = 2})
+                          .Box(kItemBox);
         auto* touch = object.Add<TouchSpriteRenderer>();
         auto* gift = object.Add<DragDropActiveDrop>();
         gift->touch = touch;

@@ -85,12 +85,14 @@ void BuildLevel35(eng::Scene&) {
         auto spot = Make(name + "Spot", phase2).At(p.spot.x, p.spot.y, 1.9f)
                         .Look(Flat({1.3f, 1.3f}, Color(p.color.r, p.color.g, p.color.b, 0.3f), -7,
                                    PlaceholderShape::Circle));
-        auto object = Make(name, phase2).At(p.start.x, p.start.y, 1).Look(Flat({1.3f, 1.3f}, p.color, 1,
-                                                                              PlaceholderShape::Circle)).Box();
+        auto object = Make(name, phase2).At(p.start.x, p.start.y, 1)
+                          .Look({.size = {1.3f, 1.3f}, .shape = PlaceholderShape::Circle, .color = p.color, .order = 1})
+                          .Box(Vector2{1.3f, 1.3f});
         auto* item = object.Add<Level35_Phase2_Dao>();
         item->touch = object.Add<TouchSpriteRenderer>();
         item->render = object.sprite();
-        item->renderDirty = Make(name + "Dirt", object).At(0.2f, -0.2f, -0.01f)
+        // The dirt lies low, under the name.
+        item->renderDirty = Make(name + "Dirt", object).At(0.2f, -0.42f, -0.01f)
                                 .Look(Flat({0.6f, 0.4f}, Color::FromBytes(110, 80, 50), 2, PlaceholderShape::Ellipse))
                                 .sprite();
         item->renderLeef = Make(name + "Leaf", object).At(-0.3f, 0.5f, -0.01f)
@@ -113,7 +115,8 @@ void BuildLevel35(eng::Scene&) {
     auto board = Make("Board", phase3).At(kBoardAt.x, kBoardAt.y, 2)
                      .Look(Flat({4.0f, 2.2f}, Color::FromBytes(200, 150, 100), -5));
     auto knifeObject = Make("Knife", phase3).At(3.6f, kBoardAt.y, 1)
-                           .Look(Flat({0.6f, 2.6f}, Color::FromBytes(180, 185, 195), 3)).Box(Vector2{1.2f, 2.6f});
+                           .Look({.size = {0.6f, 2.6f}, .color = Color::FromBytes(180, 185, 195), .order = 3})
+                           .Box(Vector2{1.2f, 2.6f});
     auto* knife = knifeObject.Add<Level35_Knife>();
     knife->touch = knifeObject.Add<TouchSpriteRenderer>();
     auto* slicing = knifeObject.Add<eng::Animator>();
@@ -124,7 +127,8 @@ void BuildLevel35(eng::Scene&) {
     slicing->AddAnyStateTransition("slice").Trigger("OnSlice");
     knife->anim = slicing;
     auto cucumberObject = Make("Cucumber", phase3).At(-2.6f, -3.6f, 1)
-                              .Look(Flat({2.4f, 0.8f}, Color::FromBytes(70, 150, 60), 2, PlaceholderShape::Ellipse))
+                              .Look({.size = {2.4f, 0.8f}, .shape = PlaceholderShape::Ellipse,
+                                     .color = Color::FromBytes(70, 150, 60), .order = 2})
                               .Box(Vector2{2.4f, 1.0f});
     auto* cucumber = cucumberObject.Add<Level35_Phase3_Dao>();
     cucumber->touch = cucumberObject.Add<TouchSpriteRenderer>();
@@ -152,7 +156,7 @@ void BuildLevel35(eng::Scene&) {
     Make("LidSpot", phase4).At(kLidOn.x, kLidOn.y, 1.9f)
         .Look(Flat({2.4f, 0.6f}, Color(0.3f, 0.3f, 0.35f, 0.3f), -1));
     auto lidObject = Make("Lid", phase4).At(-2.8f, -4.4f, 1)
-                         .Look(Flat({2.4f, 0.6f}, Color::FromBytes(80, 80, 90), 2)).Box(kLidBox);
+                         .Look({.size = {2.4f, 0.6f}, .color = Color::FromBytes(80, 80, 90), .order = 2}).Box(kLidBox);
     lidObject.Add<Level35_Phase4_Lid>();
     auto* lidTouch = lidObject.Add<TouchSpriteRenderer>();
     auto* lid = lidObject.Add<DragDropActiveDrop>();

@@ -33,7 +33,7 @@ const Thing kThings[] = {
     {"Scarf", {3, -3.6f}, {2.0f, 0.5f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(220, 50, 50), false,
      {0, 3.25f}},
     {"Fish", {-3, -5.1f}, {1.5f, 0.8f}, PlaceholderShape::Ellipse, Color::FromBytes(120, 170, 210), true},
-    {"Nose", {0, -5.1f}, {0.9f, 0.35f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(245, 140, 40), false,
+    {"Nose", {0, -5.1f}, {1.0f, 0.4f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(245, 140, 40), false,
      {0.45f, 4.2f}},
     {"Buttons", {3, -5.1f}, {0.5f, 1.5f}, PlaceholderShape::RoundedRectangle, Color::FromBytes(40, 40, 40), false,
      {0, 1.4f}},
@@ -56,7 +56,9 @@ void BuildLevel39(eng::Scene&) {
     Make("SnowmanHead", snowman).At(0, 4.2f).Look(Flat({1.9f, 1.9f}, Color::white(), -5, PlaceholderShape::Circle));
 
     for (const Thing& th : kThings) {
-        auto item = Make(th.name, level).At(th.start).Look(Flat(th.size, th.color, 2, th.shape)).Box(kTouchBox);
+        auto item = Make(th.name, level).At(th.start)
+                        .Look({.size = th.size, .shape = th.shape, .color = th.color, .order = 2})
+                        .Box(kTouchBox);
         auto* touch = item.Add<TouchSpriteRenderer>();
         auto* drag = th.decoy ? item.Add<Level39_DragDrop>() : Task<Level39_DragDrop>(level, item);
         drag->touch = touch;

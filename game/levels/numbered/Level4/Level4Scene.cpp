@@ -23,6 +23,8 @@ const Color kBun = Color::FromBytes(225, 170, 90);
 constexpr Vector2 kBoardAt{0, 4.6f};
 constexpr Vector2 kBoard{3.6f, 2.2f};
 constexpr Vector2 kTomatoSize{1.2f, 1.2f};
+// A tomato is drawn a little wider than its collider, so its name reads on it.
+constexpr Vector2 kTomatoDrawn{1.6f, 1.2f};
 constexpr float kPlateY = -2.7f;
 
 struct TomatoData {
@@ -47,7 +49,7 @@ void BuildLevel4(eng::Scene&) {
         .Look(Flat(kBoard, Color::FromBytes(200, 150, 100), -5, PlaceholderShape::RoundedRectangle));
     Make("Dish", level).At(-3.2f, 1.6f, 2).Look(Flat({2.6f, 1.9f}, Color(1, 1, 1, 0.8f), -5, PlaceholderShape::Ellipse));
     auto knifeObject = Make("Knife", level).At(3.6f, kBoardAt.y, 1)
-                           .Look(Flat({0.6f, 2.6f}, Color::FromBytes(180, 185, 195), 3))
+                           .Look({.size = {0.6f, 2.6f}, .color = Color::FromBytes(180, 185, 195), .order = 3})
                            .Box(Vector2{1.2f, 2.6f});
     auto* slicing = knifeObject.Add<eng::Animator>();
     slicing->AddState("idle", 1.0f, true);
@@ -63,8 +65,9 @@ void BuildLevel4(eng::Scene&) {
         slicing->AddAnyStateTransition(slice).Trigger("OnSlice" + name);
 
         auto object = Make(name, level).At(t.start.x, t.start.y, 1)
-                          .Look(Flat(kTomatoSize, kTomato, 2, PlaceholderShape::Circle))
-                          .Box();
+                          .Look({.size = kTomatoDrawn, .shape = PlaceholderShape::Ellipse, .color = kTomato,
+                                 .label = "Tomato", .order = 2})
+                          .Box(kTomatoSize);
         auto* tomato = Task<Level4_Tomato>(level, object);
         tomato->touch = TouchOf(tomato);
         tomato->render = object.sprite();
@@ -87,7 +90,7 @@ void BuildLevel4(eng::Scene&) {
     Make("Plate", level).At(0, kPlateY, 2).Look(Flat({3.4f, 0.6f}, Color(1, 1, 1, 0.9f), -5, PlaceholderShape::Ellipse));
 
     auto breadObject = Make("Bread", level).At(-3.4f, -2.4f, 1)
-                           .Look(Flat({1.8f, 1.8f}, Color::FromBytes(240, 220, 180), 0))
+                           .Look({.size = {1.8f, 1.8f}, .color = Color::FromBytes(240, 220, 180), .order = 0})
                            .Box();
     auto* bread = Task<TouchItemByOrderLevel4_Normal>(level, breadObject);
     bread->touch = TouchOf(bread);
@@ -95,7 +98,8 @@ void BuildLevel4(eng::Scene&) {
     const float buns[] = {kPlateY + 0.4f, kPlateY + 1.5f};
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        bread->trfHides.emplace_back(Make("BagBun" + n, breadObject).At(0, 0.45f - 0.5f * static_cast<float>(i), -0.01f)
+        // The buns in the bag lie above and below its name.
+        bread->trfHides.emplace_back(Make("BagBun" + n, breadObject).At(0, 0.5f - 1.0f * static_cast<float>(i), -0.01f)
                                          .Look(Flat({1.2f, 0.4f}, kBun, 1, PlaceholderShape::Ellipse)).go());
         bread->trfMoves.emplace_back(Make(i == 0 ? "BottomBun" : "TopBun", level).At(0, 0, 1.2f - 0.1f * i).Hidden()
                                          .Look(Flat({2.6f, i == 0 ? 0.5f : 0.9f}, kBun, 3 + 3 * i,

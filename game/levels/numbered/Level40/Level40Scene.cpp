@@ -59,7 +59,7 @@ void BuildLevel40(eng::Scene&) {
 
     for (size_t i = 0; i < std::size(kBoards); ++i) {
         auto object = Make("Board" + std::to_string(i + 1), level).At(kBoards[i].x, kBoards[i].y, 1)
-                          .Look(Flat({2.0f, 1.4f}, Color::FromBytes(215, 180, 120), 0))
+                          .Look({.size = {2.0f, 1.4f}, .color = Color::FromBytes(215, 180, 120), .label = "Board", .order = 0})
                           .Box();
         auto* board = Task<Level40_Windown>(level, object);
         board->touch = TouchOf(board);
@@ -68,7 +68,7 @@ void BuildLevel40(eng::Scene&) {
     }
 
     auto bottleObject = Make("Bottle", level).At(kBottleHome.x, kBottleHome.y, 1)
-                            .Look(Flat({1.0f, 1.8f}, Color::FromBytes(110, 170, 230), 0))
+                            .Look({.size = {1.0f, 1.8f}, .color = Color::FromBytes(110, 170, 230), .order = 0})
                             .Box(Vector2{1.2f, 1.8f});
     auto* bottle = Task<Level40_BinhNuoc>(level, bottleObject);
     bottle->touch = TouchOf(bottle);

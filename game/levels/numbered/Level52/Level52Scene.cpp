@@ -93,12 +93,12 @@ void BuildLevel52(eng::Scene&) {
     door->clipClose = eng::AudioClips::Get("put_object");
 
     auto drawerObject = Make("Drawer", phase1).At(kDrawerAt.x, kDrawerAt.y, 1)
-                            .Look(Flat({2.2f, 1.0f}, Color::FromBytes(190, 190, 200), 1));
+                            .Look({.size = {2.2f, 1.0f}, .color = Color::FromBytes(190, 190, 200), .order = 1});
     auto* drawer = Tool<Level52_Phase1_Shelf>(drawerObject);
     drawer->touch = TouchOf(drawer);
     drawer->render = drawerObject.sprite();
     drawer->sprClose = drawerObject.sprite()->sprite();
-    drawer->sprOpen = eng::Placeholder::MakeSprite("", {2.2f, 1.0f}, PlaceholderShape::RoundedRectangle,
+    drawer->sprOpen = eng::Placeholder::MakeSprite(drawer->sprClose->label, drawer->sprClose->size(), PlaceholderShape::RoundedRectangle,
                                                    Color::FromBytes(120, 120, 135));
     drawer->trfWaterBlue = Make("BlueInDrawer", drawerObject).At(-0.45f, 0, -0.01f).Hidden()
                                .Look(Flat({0.6f, 0.5f}, Color::FromBytes(70, 130, 240), 2, PlaceholderShape::Circle))
@@ -133,7 +133,8 @@ void BuildLevel52(eng::Scene&) {
     } bottles[] = {{"BlueSoap", true, {-4.2f, 4.9f}, Color::FromBytes(70, 130, 240)},
                    {"PinkSoap", false, {-4.2f, 2.6f}, Color::FromBytes(240, 110, 170)}};
     for (const auto& b : bottles) {
-        auto object = Make(b.name, phase1).At(b.at.x, b.at.y, 0.5f).Look(Flat({0.9f, 1.6f}, b.color, 3));
+        auto object = Make(b.name, phase1).At(b.at.x, b.at.y, 0.5f)
+                          .Look({.size = {0.9f, 1.6f}, .color = b.color, .label = "Soap", .order = 3});
         auto* bottle = Tool<Level52_Phase1_Water>(object);
         bottle->IsBlue = b.blue;
         bottle->shelf = drawer;
@@ -151,7 +152,8 @@ void BuildLevel52(eng::Scene&) {
     Make("Basket", phase2).At(0, -4.6f, 2).Look(Flat({8.6f, 2.4f}, Color::FromBytes(200, 160, 110), -5));
     for (const Cloth& c : kCloths) {
         const std::string name = c.name;
-        auto object = Make(name, phase1).At(c.start.x, c.start.y, 0.2f).Look(Flat(kCloth, c.dirty, 2)).Box();
+        auto object = Make(name, phase1).At(c.start.x, c.start.y, 0.2f)
+                          .Look({.size = kCloth, .color = c.dirty, .order = 2}).Box(kCloth);
         object.Add<TouchSpriteRenderer>();
         auto* cloth = object.Add<Level52_Phase1_Cloth>();
         cloth->trfMachine = drum.transform();
@@ -160,13 +162,15 @@ void BuildLevel52(eng::Scene&) {
         cloth->door = door;
         cloth->posInMachine = {kDrumAt.x + c.inMachine.x, kDrumAt.y + c.inMachine.y, 2.4f};
         cloth->posInBag = {c.inBag.x, c.inBag.y, 1.9f};
-        cloth->sprClean = eng::Placeholder::MakeSprite("", kCloth, PlaceholderShape::RoundedRectangle, c.clean);
+        const eng::SpritePtr& dirty = object.sprite()->sprite();
+        cloth->sprClean = eng::Placeholder::MakeSprite(dirty->label, dirty->size(), PlaceholderShape::RoundedRectangle, c.clean);
         all->touchCloths.emplace_back(cloth);
 
         // Its peg on the line, in a lighter shade of the clean cloth.
         Make("Peg" + name, phase2).At(c.peg.x, c.peg.y, 1.5f)
             .Look(Flat(kCloth, Color(c.clean.r, c.clean.g, c.clean.b, 0.35f), -3));
-        auto hang = Make("Hang" + name, phase2).At(c.start.x, -4.4f, 0.5f).Look(Flat(kCloth, c.clean, 2)).Box();
+        auto hang = Make("Hang" + name, phase2).At(c.start.x, -4.4f, 0.5f)
+                        .Look({.size = kCloth, .color = c.clean, .label = name, .order = 2}).Box(kCloth);
         auto* item = Task<Level52_Phase2_Cloth>(level, hang);
         item->touch = TouchOf(item);
         item->render = hang.sprite();

@@ -7,6 +7,7 @@
 
 #include "Level7_Phase2.h"
 #include "Level7_Scratch.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
@@ -65,8 +66,10 @@ void BuildLevel7(eng::Scene&) {
     Make("Basin", sink).At(kDishAt.x, kDishAt.y, 1)
         .Look(Flat({7.4f, 6.4f}, Color::FromBytes(180, 190, 200), -10, PlaceholderShape::RoundedRectangle));
     // The controller's own touch: nothing to press, the sign that the sink is
-    // done. It stays on the screen, under the tool slot and clear of the banner.
+    // done. It stays on the screen, under the tool slot and clear of the
+    // banner, with its collider off from the start: no press lands on it.
     auto washer = Make("Washer", sink).At(0, -6.4f).Box(Vector2{1, 1});
+    washer.go()->GetComponent<eng::Collider2D>()->SetEnabled(false);
     auto* washerTouch = washer.Add<TouchSpriteRenderer>();
     auto* control = washer.Add<Level7_Phase2>();
     control->touch = washerTouch;

@@ -51,7 +51,7 @@ void BuildLevel73(eng::Scene&) {
     Make("Nozzle", level).At(kSeat.x, -4.1f, 1.1f).Look(Flat({0.4f, 1.6f}, Color::FromBytes(60, 60, 60), -2));
 
     auto handle = Make("Handle", level).At(kPumpX, Level73_Pitton::kTop)
-                      .Look(Flat({2.4f, 0.7f}, Color::FromBytes(90, 90, 100), 1))
+                      .Look({.size = {2.4f, 0.7f}, .color = Color::FromBytes(90, 90, 100), .order = 1})
                       .Box(Vector2{2.4f, 1.2f});
     Make("HandleRod", handle).At(0, -1.6f, 0.01f).Look(Flat({0.25f, 2.8f}, Color::FromBytes(150, 150, 160), 0));
     auto* pump = handle.Add<Level73_Pitton>();
@@ -78,7 +78,8 @@ void BuildLevel73(eng::Scene&) {
                           .Look(Flat({0.12f, 1.0f}, Color::FromBytes(120, 120, 120), 2));
         pump->trfChildBallons.emplace_back(ribbon.go());
         auto object = Make(name + "Balloon", level).At(kSeat.x, kSeat.y, 0.5f).Hidden()
-                          .Look(Flat(kBalloon, b.look, 3, PlaceholderShape::Ellipse))
+                          .Look({.size = kBalloon, .shape = PlaceholderShape::Ellipse, .color = b.look,
+                                 .label = "Balloon", .order = 3})
                           .Box();
         auto* balloon = Task<Level73_Ballon>(level, object);
         balloon->color = b.color;

@@ -4,6 +4,7 @@
 // pieces then go into the bin too; the bin slides away and the new
 // television comes in: drag its stand, screen, antenna and four buttons
 // onto it, then tap the remote control to switch it on.
+#include <optional>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -53,22 +54,31 @@ struct Part {
     Vector2 size;
     Color color;
     PlaceholderShape shape;
+    std::optional<Vector2> drawn = std::nullopt;  // drawn otherwise than its size, to hold its name
 };
+// A loose button stands upright, so "Button" reads along it between its neighbours.
+constexpr Vector2 kLooseButton{0.6f, 1.6f};
 const Part kParts[] = {
     {"Chan", "Stand", {-2.6f, -3.4f}, {1.8f, 1.0f}, kPlastic, PlaceholderShape::RoundedRectangle},
     {"ManHinh", "Screen", {0, -3.4f}, {1.8f, 1.2f}, Color::FromBytes(90, 160, 220), PlaceholderShape::RoundedRectangle},
     {"Angten", "Antenna", {2.6f, -3.4f}, {1.8f, 1.0f}, Color::FromBytes(150, 150, 160), PlaceholderShape::RoundedRectangle},
-    {"NutDo", "", {-1.8f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(220, 50, 50), PlaceholderShape::Circle},
-    {"NutVang", "", {-0.6f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(240, 200, 40), PlaceholderShape::Circle},
-    {"NutXanhLa", "", {0.6f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(60, 180, 80), PlaceholderShape::Circle},
-    {"NutXanh", "", {1.8f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(60, 110, 220), PlaceholderShape::Circle},
+    {"NutDo", "Button", {-1.8f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(220, 50, 50), PlaceholderShape::RoundedRectangle,
+     kLooseButton},
+    {"NutVang", "Button", {-0.6f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(240, 200, 40), PlaceholderShape::RoundedRectangle,
+     kLooseButton},
+    {"NutXanhLa", "Button", {0.6f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(60, 180, 80), PlaceholderShape::RoundedRectangle,
+     kLooseButton},
+    {"NutXanh", "Button", {1.8f, -5.4f}, {0.7f, 0.7f}, Color::FromBytes(60, 110, 220), PlaceholderShape::RoundedRectangle,
+     kLooseButton},
 };
 
 template <class Parent>
 DragDropNormalActionEvent* DragPiece(Parent&& parent, const std::string& name, const std::string& label, Vector2 at,
-                                     Vector2 size, Color color, PlaceholderShape shape) {
+                                     Vector2 size, Color color, PlaceholderShape shape,
+                                     std::optional<Vector2> drawn = std::nullopt) {
     auto object = Make(name, std::forward<Parent>(parent)).At(at)
-                      .Look({.size = size, .shape = shape, .color = color, .label = label, .order = 2}).Box();
+                      .Look({.size = drawn.value_or(size), .shape = shape, .color = color, .label = label, .order = 2})
+                      .Box(size);
     auto* touch = object.template Add<TouchSpriteRenderer>();
     auto* item = object.template Add<DragDropNormalActionEvent>();
     item->touch = touch;
@@ -103,7 +113,7 @@ void BuildLevel77(eng::Scene&) {
     const std::pair<Vector2, Vector2> pieces[] = {
         {{-0.85f, 0.15f}, {1.3f, 1.6f}}, {{0.55f, 0.4f}, {1.4f, 1.1f}}, {{0.45f, -0.55f}, {1.4f, 0.9f}}};
     for (size_t i = 0; i < std::size(pieces); ++i) {
-        auto* piece = DragPiece(room, "TvPiece" + std::to_string(i + 1), "", kOldTv + pieces[i].first, pieces[i].second,
+        auto* piece = DragPiece(room, "TvPiece" + std::to_string(i + 1), "Old TV", kOldTv + pieces[i].first, pieces[i].second,
                                 Color::FromBytes(70, 70, 80), PlaceholderShape::Rectangle);
         piece->render->SetSortingOrder(0);
         CentredDrop(piece, bin, "PieceDrop" + std::to_string(i + 1), {0, 0}, kBinBox, pieces[i].second);
@@ -191,7 +201,7 @@ void BuildLevel77(eng::Scene&) {
     }
 
     for (const Part& p : kParts) {
-        auto* part = DragPiece(tvScreen, p.name, p.label, p.at, p.size, p.color, p.shape);
+        auto* part = DragPiece(tvScreen, p.name, p.label, p.at, p.size, p.color, p.shape, p.drawn);
         CentredDrop(part, tvScreen, std::string("TvDrop") + p.name, kTvAt, kTvDropBox, p.size);
         part->localPositionDrop = {kTvAt.x, kTvAt.y, 0};
         part->IsDeactive = true;  // the fitted part shows on the television instead

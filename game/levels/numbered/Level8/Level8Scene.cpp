@@ -58,10 +58,13 @@ void BuildLevel8(eng::Scene&) {
     std::vector<eng::Ref<TouchSpriteRenderer>> screenParts;
     const Vector2 bees[] = {{-2.6f, 0.0f}, {1.4f, -1.6f}};
     for (int i = 0; i < 2; ++i) {
+        // Drawn longer than its touch box, its stripe at the tail, clear of its name.
         auto bee = Make("Bee" + std::to_string(i + 1), garden).At(bees[i])
-                       .Look(Flat({1.0f, 0.8f}, kBee, 4, PlaceholderShape::Ellipse)).Box()
+                       .Look({.size = {1.4f, 0.8f}, .shape = PlaceholderShape::Ellipse, .color = kBee, .label = "Bee",
+                              .order = 4})
+                       .Box(Vector2{1.0f, 0.8f})
                        .Body(eng::RigidbodyType2D::Kinematic);
-        Make("BeeStripes" + std::to_string(i + 1), bee).Look(Flat({0.2f, 0.8f}, Color::FromBytes(40, 30, 20), 5));
+        Make("BeeStripes" + std::to_string(i + 1), bee).At(0.62f, 0).Look(Flat({0.14f, 0.6f}, Color::FromBytes(40, 30, 20), 5));
         auto* b = Task<Level8_Bee_Phase2>(level, bee.go());
         b->source = LoopSound(bee.go(), "pick_object_soft", true);
         screenParts.emplace_back(TouchOf(b));
@@ -70,7 +73,10 @@ void BuildLevel8(eng::Scene&) {
     Make("Plate", garden).At(1.6f, -4.5f).Look(Flat({2.8f, 0.5f}, Color::FromBytes(230, 230, 230), -3, PlaceholderShape::Ellipse));
     for (int i = 0; i < 2; ++i) {
         auto honey = Make("Honey" + std::to_string(i + 1), garden).At(1.2f + 0.8f * static_cast<float>(i), -4.2f)
-                         .Look(Flat({0.6f, 0.5f}, kHoney, 1, PlaceholderShape::RoundedRectangle)).Box();
+                         // Upright pieces, so their name reads along them side by side.
+                         .Look({.size = {0.6f, 1.5f}, .shape = PlaceholderShape::RoundedRectangle, .color = kHoney,
+                                .label = "Honey", .order = 1})
+                         .Box(Vector2{0.6f, 0.5f});
         auto* touch = honey.Add<TouchSpriteRenderer>();
         auto* drop = honey.Add<DragDropActiveDrop>();
         drop->touch = touch;
@@ -85,7 +91,9 @@ void BuildLevel8(eng::Scene&) {
         screenParts.emplace_back(touch);
     }
 
-    auto spoon = Make("Spoon", garden).At(-3.0f, -3.6f).Look(Flat({0.3f, 1.8f}, Color::FromBytes(170, 120, 70), 6)).Box(Vector2{1, 2.2f});
+    auto spoon = Make("Spoon", garden).At(-3.0f, -3.6f)
+                     .Look({.size = {0.45f, 1.8f}, .color = Color::FromBytes(170, 120, 70), .order = 6})
+                     .Box(Vector2{1, 2.2f});
     auto bowl = Make("SpoonBowl", spoon).At(0, 0.9f).Look(Flat({0.8f, 0.5f}, Color::FromBytes(170, 120, 70), 6, PlaceholderShape::Ellipse));
     auto* spoonTouch = spoon.Add<TouchSpriteRenderer>();
     auto* scoop = spoon.Add<Level8_Spoon_Phase2>();
@@ -106,7 +114,8 @@ void BuildLevel8(eng::Scene&) {
     auto stream = Make("HoneyStream", room).At(0, 5.6f).Hidden().Look(Flat({0.15f, 1.2f}, kHoney, -1));
 
     auto syringe = Make("Syringe", room).At(2.6f, -3.4f)
-                       .Look({.size = {0.7f, 2.6f}, .color = Color(0.85f, 0.9f, 1, 0.9f), .label = "", .order = 7}).Box(Vector2{1.2f, 2.6f});
+                       .Look({.size = {0.7f, 2.6f}, .color = Color(0.85f, 0.9f, 1, 0.9f), .label = "Syringe", .order = 7})
+                       .Box(Vector2{1.2f, 2.6f});
     auto plunger = Make("Plunger", syringe).At(0, Level8_Pitton_Phase3::kPlungerOut).Look(Flat({0.5f, 0.2f}, Color::FromBytes(90, 90, 100), 8));
     auto contents = Make("SyringeHoney", syringe).At(0, 0.4f).Hidden().Look(Flat({0.5f, 1.4f}, kHoney, 8));
     auto* pitton = syringe.Add<Level8_Pitton_Phase3>();

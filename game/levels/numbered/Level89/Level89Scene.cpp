@@ -46,7 +46,8 @@ void BuildLevel89(eng::Scene&) {
         Make("Star" + n, level).At(p.star.x, p.star.y, 0.5f)
             .Look(Flat({1.2f, 1.2f}, p.color, -1, PlaceholderShape::Circle));
         auto object = Make("Pointer" + n, level).At(p.at).Rotate(p.startZ)
-                          .Look(Flat(kNeedle, p.color, 2, PlaceholderShape::RoundedRectangle))
+                          .Look({.size = kNeedle, .shape = PlaceholderShape::RoundedRectangle, .color = p.color,
+                                 .label = "Arrow", .order = 2})
                           .Box();
         auto* piece = object.Add<Level89_DragDrop>();
         piece->touch = object.Add<TouchSpriteRenderer>();

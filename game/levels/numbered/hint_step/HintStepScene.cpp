@@ -94,14 +94,15 @@ void BuildLevel42(eng::Scene&) {
         auto slot = Make("Slot" + id, board1).At(s.slotX, kSlotY);
         Make("SlotFrame" + id, slot).Look(Flat({1.6f, 1.6f}, Color(1, 1, 1, 0.7f), -3));
         auto piece = Make(id, board1).At(s.slotX * 0.8f, kPieceY)
-                         .Look(Flat({1.2f, 1.2f}, s.color, 3, s.shape)).Box();
+                         .Look({.size = {1.2f, 1.2f}, .shape = s.shape, .color = s.color, .order = 3})
+                         .Box(Vector2{1.2f, 1.2f});
         ShowsWhatItTakes(slot, *piece.go());
         auto* item = piece.Add<DraggableItem>();
         item->itemId = id;
         item->dropThreshold = 1.0f;
         item->itemCollider = ColliderOf(piece);
         item->spriteA = piece.sprite()->sprite();
-        item->spriteB = eng::Placeholder::MakeSprite("", {1.2f, 1.2f}, s.shape, s.color);
+        item->spriteB = eng::Placeholder::MakeSprite(item->spriteA->label, item->spriteA->size(), s.shape, s.color);
         slots->slots.push_back({id, slot.transform()});
         pieces.emplace_back(item);
         pieceObjects.push_back(piece);
@@ -143,18 +144,24 @@ void BuildLevel42(eng::Scene&) {
     cream.sheet->gameObject()->AddComponent<Level160::CreamCard>();
     Make("CakeBase", cream.layer).Look(Flat({2.8f, 1.8f}, Color::FromBytes(210, 160, 110), -5));
 
-    auto sponge = Make("Sponge", board2).At(-4.3f, 0.6f).Look(Flat({1.1f, 0.9f}, Color::FromBytes(250, 230, 80), 5)).Box();
+    auto sponge = Make("Sponge", board2).At(-4.3f, 0.6f)
+                      .Look({.size = {1.4f, 0.9f}, .color = Color::FromBytes(250, 230, 80), .order = 5})
+                      .Box(Vector2{1.1f, 0.9f});
     auto* wiper = sponge.Add<ScratchUICore>();
     wiper->CardManager = wetManager;
     wiper->EraseProgressWetHint3 = wetMeter;
     wiper->requiredHint = StateHint::Hint2;
-    auto bag = Make("PipingBag", board2).At(4.3f, 0.6f).Look(Flat({0.9f, 1.3f}, Color::FromBytes(240, 170, 200), 5)).Box();
+    auto bag = Make("PipingBag", board2).At(4.3f, 0.6f)
+                   .Look({.size = {0.9f, 1.3f}, .color = Color::FromBytes(240, 170, 200), .label = "Piping bag", .order = 5})
+                   .Box(Vector2{0.9f, 1.3f});
     auto* piper = bag.Add<ScratchUICore>();
     piper->CardManager = cream.sheet->GetComponent<RubsheetAsset::RubsheetManager>();
     piper->EraseProgressHint5 = cream.meter;
     piper->requiredHint = StateHint::Hint3;
 
-    auto sprayObj = Make("Spray", board2).At(4.3f, -3.4f).Look(Flat({0.9f, 1.3f}, Color::FromBytes(150, 200, 230), 5)).Box();
+    auto sprayObj = Make("Spray", board2).At(4.3f, -3.4f)
+                        .Look({.size = {0.9f, 1.3f}, .color = Color::FromBytes(150, 200, 230), .order = 5})
+                        .Box(Vector2{0.9f, 1.3f});
     auto* spray = sprayObj.Add<Hint7Init>();
     spray->requiredHint = StateHint::Hint4;
     spray->isLockedAfterComplete = true;
@@ -174,7 +181,10 @@ void BuildLevel42(eng::Scene&) {
 
     // The gift box and its four tape places.
     auto box = Make("GiftBox", board2).At(0, -4.4f).Look(Flat({3.0f, 1.6f}, Color::FromBytes(190, 120, 200), -2));
-    auto rollObj = Make("TapeRoll", board2).At(-2.4f, -3.0f).Look(Flat({0.9f, 0.9f}, Color::FromBytes(240, 240, 240), 6, kCircle)).Box();
+    auto rollObj = Make("TapeRoll", board2).At(-2.4f, -3.0f)
+                       .Look({.size = {0.9f, 0.9f}, .shape = kCircle, .color = Color::FromBytes(240, 240, 240), .label = "Tape",
+                              .order = 6})
+                       .Box(Vector2{0.9f, 0.9f});
     auto* roll = rollObj.Add<TapRollManager>();
     roll->requiredHint = StateHint::Hint5;
     roll->snapDistance = 0.9f;
@@ -242,6 +252,9 @@ void BuildLevel42(eng::Scene&) {
         path.emplace_back(d);
     }
     Make("String", bracelet).Look(Flat({8.6f, 0.08f}, Color::FromBytes(120, 80, 60), 0, kRect));
+    // The bracelet's name on a tag above its string, which leaves with it.
+    Make("BraceletTag", bracelet).At(0, 0.8f)
+        .Look({.size = {2.6f, 0.6f}, .color = Color::FromBytes(255, 250, 240), .label = "Bracelet", .order = 1});
     std::vector<eng::Ref<MoveToDestinationHint4>> beads;
     for (int i = 0; i < kBeads; ++i) {
         const std::string n = std::to_string(i + 1);
