@@ -75,15 +75,17 @@ protected:
 
     // The winning input, played as the level's player script.
     void WinningInput() {
-        // Counted from where the counter stands (a tap that closed a popup
-        // over the holes may have hit a mole already).
+        // Counted by the counter: a tap that closed a popup over the holes
+        // may have hit a mole already, and a mole that went down before the
+        // finger came is a miss.
         int hits = std::stoi(Counter());
         for (int frame = 0; frame < 200 * 60 && hits < 40; ++frame) {
             if (const int n = UpMole()) {
+                const int before = std::stoi(Counter());
                 Tap("Mole" + std::to_string(n));
-                ++hits;
+                hits = std::stoi(Counter());
+                EXPECT_EQ(hits, before + 1) << "a tap on a mole that is up hits it";
                 EXPECT_FALSE(Mole(n).CanAttack) << "a hit mole cannot be hit again";
-                EXPECT_EQ(Counter(), std::to_string(hits) + "/40");
             } else {
                 rt.StepFrame();
             }
