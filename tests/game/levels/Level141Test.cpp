@@ -12,7 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include "HudTaps.h"
 #include "LevelPlay.h"
+#include "engine/input/PointerView.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "game/core/DialogManager.h"
+#include "game/core/UIButton.h"
+#include "game/ui/Popup_Pause.h"
+#include "game/ui/UIControl.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/ui/Text.h"
@@ -75,15 +84,16 @@ protected:
 
     // The winning input, played as the level's player script.
     void WinningInput() {
-        // Counted from where the counter stands (a tap that closed a popup
-        // over the holes may have hit a mole already).
+        // Counted by the counter: a mole that went down before the finger
+        // came (a careless player's pause or stray tap first) is a miss.
         int hits = std::stoi(Counter());
         for (int frame = 0; frame < 200 * 60 && hits < 40; ++frame) {
             if (const int n = UpMole()) {
+                const int before = std::stoi(Counter());
                 Tap("Mole" + std::to_string(n));
-                ++hits;
+                hits = std::stoi(Counter());
+                EXPECT_EQ(hits, before + 1) << "a tap on a mole that is up hits it";
                 EXPECT_FALSE(Mole(n).CanAttack) << "a hit mole cannot be hit again";
-                EXPECT_EQ(Counter(), std::to_string(hits) + "/40");
             } else {
                 rt.StepFrame();
             }
@@ -102,6 +112,47 @@ TEST_F(Level141Play, FortyHitsOnMolesThatAreUpWinTheLevel) {
     PlayWinningInput("Level141");
     ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(4));
+}
+
+// A control of the pause popup lies over a hole: a press on it is the
+// popup's and hits no mole that is up there; the level is still won.
+TEST_F(Level141Play, APressOnAPauseControlOverAHoleHitsNoMole) {
+    StartLevelWithHints("Level141");
+    auto openPause = [this] {
+        input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+        PlayInput();
+        rt.StepSeconds(0.6f);
+        auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+        return pause && pause->gameObject()->activeSelf() ? pause : nullptr;
+    };
+    auto holeUnder = [](eng::Vector2 screen) -> Level141_Mole* {
+        const eng::Collider2D* c = eng::Physics2D::OverlapPoint(
+            eng::Vector2(eng::PointerView::ScreenToWorld(eng::Vector3(screen.x, screen.y, 0))),
+            eng::LayerMask::kDefaultRaycastLayers);
+        return c ? c->gameObject()->GetComponent<Level141_Mole>() : nullptr;
+    };
+    Popup_Pause* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    eng::Vector2 control{};
+    Level141_Mole* hole = nullptr;
+    for (UIButton* b : {pause->btnMusic.get(), pause->btnSound.get(), pause->btnVibration.get()})
+        if (!hole && b && (hole = holeUnder(levels_test::UiCentre(b)))) control = levels_test::UiCentre(b);
+    ASSERT_NE(hole, nullptr) << "a switch of the pause lies over a hole";
+    pause->AutoHide();
+    rt.StepSeconds(0.3f);
+    ASSERT_TRUE(rt.StepUntil([hole] { return hole->CanAttack; }, 60 * 60)) << "a mole comes up in that hole";
+    const std::string before = Counter();
+    ASSERT_NE(openPause(), nullptr);
+    ASSERT_TRUE(hole->CanAttack);
+    input.PressScreen(control).Release();
+    PlayInput();
+    rt.StepFrames(2);
+    EXPECT_TRUE(hole->CanAttack) << "not hit";
+    EXPECT_EQ(Counter(), before);
+    pause->AutoHide();
+    rt.StepSeconds(0.3f);
+    PlayWinningInput("Level141");
+    EXPECT_TRUE(level()->IsWon());
 }
 
 TEST_F(Level141Play, TheSlotsFillAfterASecondAndAMoleGoingDownTakesNoHit) {

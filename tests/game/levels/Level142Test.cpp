@@ -10,7 +10,12 @@
 #include "HudTaps.h"
 #include "LevelPlay.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerView.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/DialogManager.h"
 #include "game/kit/LevelKit.h"
 #include "game/core/SceneRegistry.h"
@@ -70,8 +75,38 @@ protected:
     }
     eng::Vector3 Local(const std::string& nut) const { return Object(nut)->transform()->localPosition(); }
     eng::Transform* Parent(const std::string& nut) const { return Object(nut)->transform()->parent(); }
-    // Taps the source, then the target, and lets the move land.
+    // A point of the tube that no control of an open popup covers.
+    eng::Vector2 OffThePopupsControls(int tube) const {
+        const eng::Vector2 middle = At("Tube" + std::to_string(tube));
+        for (float dy = 0; dy <= 2.5f; dy += 0.25f)
+            for (float sign : {-1.0f, 1.0f}) {
+                const eng::Vector2 at = middle + eng::Vector2{0, sign * dy};
+                const eng::RaycastResult hit = eng::EventSystem::Raycast(eng::test::InputScript::ToScreen(at));
+                if (!hit.isValid() || (!eng::ExecuteEvents::GetEventHandler<eng::IPointerDownHandler>(hit.gameObject.get()) &&
+                                       !eng::ExecuteEvents::GetEventHandler<eng::IPointerClickHandler>(hit.gameObject.get())))
+                    return at;
+            }
+        ADD_FAILURE() << "every point of tube " << tube << " lies under a control of the popup";
+        return middle;
+    }
+    // A nut left lifted (by a tap the script did not make) is put back, as
+    // a player puts it back before a move of their own.
+    void PutBackALiftedNut() {
+        for (int t = 1; t <= 6; ++t)
+            if (Tube(t).IsChoose) {
+                Tap("Tube" + std::to_string(t));
+                rt.StepSeconds(0.3f);
+            }
+    }
+    // Taps the source, then the target, and lets the move land; first the
+    // board is let settle (a move or a reset under way ends) and a lifted
+    // nut goes back.
     void Move(int from, int to) {
+        rt.StepUntil([] {
+            const Level142_AllPhase* board = Level142_AllPhase::Instance.get();
+            return !board || (!board->IsAdding && !board->Reseting);
+        }, 120);
+        PutBackALiftedNut();
         Tap("Tube" + std::to_string(from));
         rt.StepSeconds(0.3f);
         Tap("Tube" + std::to_string(to));
@@ -82,13 +117,7 @@ protected:
     // All but the last of the winning moves: the refused one, the stuck
     // reset, and the eight that fill four tubes.
     void AllButTheLastMove() {
-        // A nut lifted already (the tap that closed a popup over the board
-        // reached its tube) is put back first.
-        for (int t = 1; t <= 6; ++t)
-            if (Tube(t).IsChoose) {
-                Tap("Tube" + std::to_string(t));
-                rt.StepSeconds(0.3f);
-            }
+        PutBackALiftedNut();
 
         // Orange onto green is refused: the orange nut goes back down and
         // nothing stays lifted.
@@ -147,11 +176,40 @@ TEST_F(Level142Play, ARefusedMoveAStuckResetAndNineMovesWinEvenUnderThePausePopu
     auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
     ASSERT_TRUE(pause && pause->gameObject()->activeSelf()) << "the pause popup is up";
     ASSERT_TRUE(PendingGame());
-    Move(1, 3);
+    // The popup's sound switch lies over the middle of tube 3: a press
+    // there is the switch's. The tubes are tapped where no control of the
+    // popup covers them.
+    for (int t : {1, 3}) {
+        input.Tap(OffThePopupsControls(t));
+        PlayInput();
+        rt.StepSeconds(t == 1 ? 0.3f : 1.2f);
+    }
     EXPECT_EQ(Stack(3), (std::vector<Nut>(4, Nut::Blue)));
     ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
     EXPECT_EQ(level()->MoveCount, 5);
     EXPECT_TRUE(WinPopupOpens(4));
+}
+
+// The pause's close button lies over a tube: the tap that closes the popup
+// is the popup's alone and lifts no nut; the board plays on as it was.
+TEST_F(Level142Play, TheTapThatClosesThePauseLiftsNoNutUnderItsButton) {
+    StartLevelWithHints("Level142");
+    input.PressScreen(levels_test::UiCentre(UIControl::Instance->btnHome.get())).Release();
+    PlayInput();
+    rt.StepSeconds(0.6f);
+    auto* pause = DialogManager::Instance->GetDialog<Popup_Pause>();
+    ASSERT_TRUE(pause && pause->gameObject()->activeSelf());
+    const eng::Vector2 close = levels_test::UiCentre(pause->btnClose.get());
+    const eng::Collider2D* under = eng::Physics2D::OverlapPoint(eng::Vector2(eng::PointerView::ScreenToWorld(eng::Vector3(close.x, close.y, 0))),
+                                                                eng::LayerMask::kDefaultRaycastLayers);
+    ASSERT_TRUE(under && under->gameObject()->GetComponent<Level142_Coc>()) << "the close button lies over a tube";
+    input.PressScreen(close).Release();
+    PlayInput();
+    rt.StepSeconds(0.6f);
+    EXPECT_FALSE(pause->gameObject()->activeSelf()) << "the popup closed";
+    for (int t = 1; t <= 6; ++t) EXPECT_FALSE(Tube(t).IsChoose) << "tube " << t;
+    PlayWinningInput("Level142");
+    EXPECT_TRUE(level()->IsWon());
 }
 
 TEST_F(Level142Play, ThePlayerScriptWins) {

@@ -35,8 +35,27 @@ protected:
     }
     bool Landed(const char* place) const { return rt.Get<Level159_Target_H>(place)->HasItem; }
 
-    // A part is carried a unit above the finger.
-    void Put(const char* part, const char* place) { DragTo(part, At(place) - Vector2{0, 1}); }
+    // A part is carried a unit above the finger. It goes to the named place,
+    // or, when a part of its kind already covers that one, to the next free
+    // place of the same kind ("HubPlace2" for "HubPlace3"), as a player
+    // takes the free one; a part already on the car is left there.
+    void Put(const char* part, const char* place) {
+        if (!rt.Get<TouchSpriteRenderer>(part)->enabled()) return;
+        std::string target = place;
+        const eng::GameObject* named = rt.Find(place);
+        if (named && named->GetComponent<Level159_Target_H>() && Landed(place)) {
+            const std::string kind = target.substr(0, target.find_last_not_of("0123456789") + 1);
+            for (int n = 1; n <= 4; ++n) {
+                const std::string other = kind + std::to_string(n);
+                const eng::GameObject* go = rt.Find(other);
+                if (go && go->GetComponent<Level159_Target_H>() && !Landed(other.c_str())) {
+                    target = other;
+                    break;
+                }
+            }
+        }
+        DragTo(part, At(target) - Vector2{0, 1});
+    }
     void Cut(const char* piece) {
         DragTo("Nipper", At(piece) - Vector2{0, kJawsAbove});
         rt.StepFrames(3);
@@ -155,6 +174,41 @@ TEST_F(Level159Play, TheGuideBookOpensAndClosesWithItsButton) {
     Tap("GuideBook");
     rt.StepFrames(2);
     EXPECT_TRUE(Shown("GuidePage")) << "and opens again";
+}
+
+// The book is drawn over the parts: a part let go on it comes to rest just
+// below it, in sight, and a press there takes the part, not the book.
+TEST_F(Level159Play, APartLetGoOnTheGuideBookRestsBelowItAndIsTakenAgain) {
+    EmptyTheBagAndCut();
+    DragTo("Battery", At("GuideBook") - Vector2{0, 1});
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(Landed("BatteryPlace"));
+    const Box book = SpriteBox("GuideBook"), battery = SpriteBox("Battery");
+    EXPECT_LE(battery.centre.y + battery.size.y / 2, book.centre.y - book.size.y / 2)
+        << "the battery lies below the book, not under it";
+    EXPECT_NEAR(At("Battery").x, At("GuideBook").x, 0.2f) << "where it was let go, across";
+    BuildTheChassis();
+    EXPECT_FALSE(Shown("GuidePage")) << "the press took the battery, not the book";
+    EXPECT_TRUE(Landed("BatteryPlace"));
+    ASSERT_EQ(Index(), 2);
+    FitTheWheels();
+    FinishTheBody();
+    EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
+}
+
+// A hub let go over another hub's place takes it (any free place of the
+// list); the next hub goes on the place left free, and the car is finished.
+TEST_F(Level159Play, AHubOnAnotherHubsPlaceLeavesItsOwnForTheNext) {
+    EmptyTheBagAndCut();
+    BuildTheChassis();
+    ASSERT_EQ(Index(), 2);
+    DragTo("Hub2", At("HubPlace3") - Vector2{0, 1});
+    EXPECT_TRUE(Landed("HubPlace3"));
+    EXPECT_FALSE(Landed("HubPlace2"));
+    FitTheWheels();
+    EXPECT_TRUE(Landed("HubPlace2")) << "Hub3 took the free place";
+    FinishTheBody();
+    EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
 }
 
 TEST_F(Level159Play, TheChassisGoesOnInItsOrderAndStaysAsTheWheelsComeIn) {

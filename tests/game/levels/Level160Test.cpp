@@ -114,10 +114,16 @@ protected:
         DragAlong("VaniBag", dollops, 24);
         ASSERT_TRUE(Reaches(LevelState::StrawberryTopping, 1));
 
+        // Each berry onto its own place, or onto the first one left free
+        // when another berry already sits on it; a berry on the cake stays.
+        auto taken = [this](const std::string& place) { return Object(place)->transform()->childCount() > 0; };
         for (int i = 1; i <= 8; ++i) {
-            const std::string n = std::to_string(i);
-            DropOn("Strawberry" + n, "StrawberryPlace" + n, 0.3f);
-            EXPECT_EQ(Object("Strawberry" + n)->transform()->parent(), Object("StrawberryPlace" + n)->transform());
+            const std::string berry = "Strawberry" + std::to_string(i);
+            if (!rt.Get<eng::Collider2D>(berry)->enabled()) continue;
+            std::string place = "StrawberryPlace" + std::to_string(i);
+            for (int j = 1; j <= 8 && taken(place); ++j) place = "StrawberryPlace" + std::to_string(j);
+            DropOn(berry, place, 0.3f);
+            EXPECT_EQ(Object(berry)->transform()->parent(), Object(place)->transform());
         }
         ASSERT_TRUE(Reaches(LevelState::Candy, 0.2f));
         DropOn("CandyBox", "CandySpot", 0.3f);

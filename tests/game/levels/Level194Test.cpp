@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EmojiControl.h"
 #include "game/core/TouchSpriteRenderer.h"
@@ -52,7 +55,8 @@ protected:
         DragAlong("Sponge", {at, at + Vector2{0.2f, 0}, at, at + Vector2{-0.2f, 0}}, 4);
         rt.StepSeconds(0.6f);
     }
-    void WashTheDishes() {
+    // Each dish rinsed at its point of `rinse` (by default apart).
+    void WashTheDishes(const std::vector<Vector2>& rinse = {std::begin(kRinse), std::end(kRinse)}) {
         DragTo("Plate2", kInSink);
         rt.StepSeconds(0.6f);
         for (size_t i = 0; i < std::size(kDishes); ++i) {
@@ -64,7 +68,7 @@ protected:
             EXPECT_FALSE(TouchOn(d)) << "set aside on the counter";
             Scrub(d);
             EXPECT_EQ(State(d), "Soapy");
-            DragTo(d, kRinse[i]);
+            DragTo(d, rinse[i]);
             rt.StepSeconds(0.6f);
             EXPECT_EQ(State(d), "Clean");
         }
@@ -73,11 +77,21 @@ protected:
         Tap("CabinetTopClosed");
         Tap("CabinetBotClosed");
     }
+    // Whether a press on the dish's middle takes that dish, not one lying
+    // over it.
+    bool OnTop(const char* dish) const {
+        const eng::Collider2D* c = eng::Physics2D::OverlapPoint(At(dish), eng::LayerMask::kDefaultRaycastLayers);
+        return c && c->gameObject() == Object(dish);
+    }
+    // Each dish into its cabinet, the one lying on top first, as a player
+    // takes them off a pile.
     void PutAway() {
-        for (const char* d : kDishes) {
-            DragTo(d, At(std::string("Takes") + d + "Clean"));
-            rt.StepSeconds(0.3f);
-        }
+        for (size_t round = 0; round < std::size(kDishes); ++round)
+            for (const char* d : kDishes)
+                if (TouchOn(d) && OnTop(d)) {
+                    DragTo(d, At(std::string("Takes") + d + "Clean"));
+                    rt.StepSeconds(0.3f);
+                }
     }
     void Drain() {
         Tap("Plug");
@@ -115,6 +129,22 @@ TEST_F(Level194Play, WashingAndPuttingAwayTheDishesWinsTheLevel) {
     ASSERT_EQ(level()->GetCountItem(), 1);
     PlayWinningInput("Level194");
     EXPECT_TRUE(WinPopupOpens(4));
+}
+
+// A dish rinsed over another lies on top of it: it is taken first, and the
+// one under it is free to take after.
+TEST_F(Level194Play, ADishRinsedOverAnotherIsPutAwayFirstAndTheOneUnderItAfter) {
+    FillTheSink();
+    WashTheDishes({kRinse[0], kRinse[1], kRinse[1] + Vector2{0.2f, 0.5f}});
+    ASSERT_EQ(State("Plate2"), "Clean");
+    EXPECT_FALSE(OnTop("Plate1")) << "the second plate covers the first";
+    OpenTheCabinets();
+    PutAway();
+    for (const char* d : kDishes) EXPECT_FALSE(TouchOn(d)) << d << " put away";
+    Drain();
+    BinTheTrash();
+    CloseTheCabinets();
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 TEST_F(Level194Play, TheKnobBeforeThePlugIsAngryAndStaysPressable) {

@@ -65,10 +65,6 @@ struct LeftOut {
     const char* why;
 };
 const LeftOut kLeftOut[] = {
-    // The tubes take every press, also one that closes a popup over them: the
-    // pause's close lifts a nut, and the puzzle's script plays its moves for
-    // the board as it left it.
-    {"Level142", "the pause", "a popup's closing tap reaches the tube under it"},
     // A loaded brush dipped into the emptied bowl takes the bowl's no colour:
     // a stroke let go over the bowl on the way there is a dip, and the
     // colours must be poured again, which the script does not do.
@@ -85,7 +81,6 @@ struct Blocked {
 const Blocked kBlocked[] = {
     {"Level10", "after a pause and a jug let go on bare ground the blending never starts; not yet read"},
     {"Level77", "after a tap on a television piece before its drag the remote never reports; not yet read"},
-    {"Level142", "the puzzle's script times its taps against the board's 0.75 s reset, which wrong moves delay"},
 };
 
 // A careless player's hands: the wrong moves played before each step.

@@ -39,22 +39,30 @@ protected:
         return Object(name)->GetComponent<eng::BoxCollider2D>()->size() * 0.5f;
     }
 
-    // Puts every thing into a free place of its category, the first of each
-    // pair into place 1, the second into place 2; each lands and reports.
+    // Whether a placed thing of the level sits on that place, as a player
+    // sees it: the place's picture is covered.
+    bool Taken(const SlotLevel& level, const std::string& place) const {
+        const eng::Vector2 at = At(place);
+        for (const SlotThing& other : level.things)
+            if (Placed(other.name) && eng::Vector2::Distance(At(other.name), at) < 1e-3f) return true;
+        return false;
+    }
+    // Puts every thing into a free place of its category, the first free
+    // one of the pair (place 1 unless a thing already covers it); each lands
+    // and reports. A thing already in a place is left there.
     void PlaceAll(const SlotLevel& level) {
-        std::vector<std::string> seen;
         const int open = this->level()->GetCountItem();
         int placed = 0;
         for (const SlotThing& thing : level.things) {
-            int n = 1;
-            for (const std::string& c : seen) n += c == thing.category ? 1 : 0;
-            seen.emplace_back(thing.category);
-            const eng::Vector2 place = At(Place(thing, n));
-            DropAt(thing.name, place);
+            if (!Placed(thing.name)) {
+                const int n = Taken(level, Place(thing, 1)) ? 2 : 1;
+                const eng::Vector2 place = At(Place(thing, n));
+                DropAt(thing.name, place);
+                EXPECT_NEAR(At(thing.name).x, place.x, 1e-3f) << thing.name << " settles in its place";
+                EXPECT_NEAR(At(thing.name).y, place.y, 1e-3f) << thing.name;
+            }
             ++placed;
             EXPECT_TRUE(Placed(thing.name)) << thing.name;
-            EXPECT_NEAR(At(thing.name).x, place.x, 1e-3f) << thing.name << " settles in its place";
-            EXPECT_NEAR(At(thing.name).y, place.y, 1e-3f) << thing.name;
             EXPECT_EQ(Order(thing.name), -1) << thing.name;
             EXPECT_EQ(this->level()->GetCountItem(), open - placed) << thing.name;
         }

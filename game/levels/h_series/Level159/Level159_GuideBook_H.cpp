@@ -1,5 +1,8 @@
 #include "Level159_GuideBook_H.h"
 
+#include <cmath>
+
+#include "engine/core/Transform.h"
 #include "game/core/SoundManager.h"
 
 namespace {
@@ -15,10 +18,19 @@ void Switch(const eng::Ref<eng::BoxCollider2D>& box, bool on) {
 }  // namespace
 
 void Level159_GuideBook_H::Start() {
+    Instance = this;
     if (touch) touch->eventOnMouseDown.Subscribe(*this, &Level159_GuideBook_H::OnDown);
     _isOpen = false;
     if (_animator) _animator->SetEnabled(true);
     Switch(_col, true);
+}
+
+eng::Vector3 Level159_GuideBook_H::KeptClear(eng::Vector3 at, eng::Vector2 half) const {
+    const eng::Vector3 c = transform()->position();
+    const eng::Vector2 own = (_col ? _col->size() : eng::Vector2{1, 1}) * 0.5f;
+    const bool under = std::abs(at.x - c.x) < own.x + half.x && std::abs(at.y - c.y) < own.y + half.y;
+    if (!under) return at;
+    return {at.x, c.y - own.y - half.y - kClearGap, at.z};
 }
 
 void Level159_GuideBook_H::OnDown() {

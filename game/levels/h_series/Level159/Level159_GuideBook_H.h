@@ -7,10 +7,16 @@
 // tap sound. DisableAnim freezes the book in the pose it has: its animator
 // stops and its touch area goes off for good (only the button switches it
 // back on, without any visible change).
+//
+// The book stays over every screen, drawn above the parts: a part let go
+// on it would lie hidden under it, and a press there would open the book
+// instead of taking the part. KeptClear moves such a part to just below the
+// book.
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/TouchSpriteRenderer.h"
 
@@ -25,7 +31,15 @@ public:
     eng::Ref<Level159_CloseBook_H> _closeBook;
     bool _isOpen = false;
 
+    static inline eng::Ref<Level159_GuideBook_H> Instance;  // the level's book while it lives
+
+    static constexpr float kClearGap = 0.1f;  // between the book and a part moved clear of it
+
     void Start() override;
+    // `at` (a part's world position, `half` its half size) when the part
+    // lies clear of the book; otherwise the point straight below the book
+    // where it does.
+    eng::Vector3 KeptClear(eng::Vector3 at, eng::Vector2 half) const;
     void OnCloseBook();
     void DisableAnim();
 

@@ -1,5 +1,7 @@
 #include "Level159_Parts_H.h"
 
+#include "Level159_GuideBook_H.h"
+
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/h_series/framework/DragTemplate_H.h"
 #include "game/toolkit/DragFollow.h"
@@ -98,6 +100,10 @@ void Level159_PartDrag<Base>::OnUpFalse() {
     eng::Transform& part = *this->transform();
     const eng::Vector3 p = part.position();
     part.SetPosition({p.x, p.y, posBegin.z});
+    if (const Level159_GuideBook_H* book = Level159_GuideBook_H::Instance.get()) {
+        const eng::Vector2 half = touch && touch->GetBox() ? touch->GetBox()->size() * 0.5f : eng::Vector2{0.5f, 0.5f};
+        part.SetPosition(book->KeptClear(part.position(), half));
+    }
     eng::Tween::LocalRotateTo(part, {0, 0, rotateBegin}, DragH::kTurnTime);
 }
 

@@ -6,7 +6,8 @@
 // while the part's own hides; it reports to its screen, its touch goes off
 // and it writes its flags. A miss, or a hit while the gate is closed, turns
 // the part back to its start angle where it was let go, at its start
-// depth and sorting order.
+// depth and sorting order (moved clear of the guide book when let go on
+// it).
 //
 // The order of assembly lies in the level-wide flags of
 // Level159_StepBool_H, which live for the whole run and are cleared when

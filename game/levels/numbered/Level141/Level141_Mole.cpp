@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/MixAndMatchSkin.h"
+#include "game/core/PressOnPopup.h"
 #include "game/core/SpineAnim.h"
 #include "game/toolkit/LevelScript.h"
 
@@ -18,7 +19,7 @@ void Level141_Mole::Start() {
 }
 
 void Level141_Mole::OnMouseDown() {
-    if (hammer) hammer->OnUp(this);
+    if (hammer && !PressOnPopup()) hammer->OnUp(this);
 }
 
 std::string Level141_Mole::Animation(const char* suffix) const { return "M" + std::to_string(_Index) + suffix; }

@@ -3,7 +3,8 @@
 // character (skin "M<slot>", animations "M<slot>_Appear", "_Idle", "_Hit",
 // "_Stun", "_Disappear", "_Idle_Hide"); a press on the hole's collider is a
 // hit attempt. The press comes straight from the collider, so it is not
-// held back while a popup is open.
+// held back while a popup is open; only a press on a control of the popup
+// (a switch of the pause over a hole) is left to the popup.
 //
 // Free (IsCheck clear, hidden) -> up (IsCheck, CanAttack) -> hit or timed
 // out -> down, and 1 s later free again.

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/core/PressOnPopup.h"
 #include "game/toolkit/LevelScript.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr float kStep = 0.2f;
 void Level142_Coc::Start() { NutsBegin = Nuts; }
 
 void Level142_Coc::OnMouseDown() {
-    if (IsDone) return;
+    if (IsDone || PressOnPopup()) return;
     if (Level142_AllPhase::Instance) Level142_AllPhase::Instance->OnCoc(this);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One tube of the sorting board: a stack of up to four nuts, bottom first.
 // It takes taps on its own collider (not through a touch bridge), so taps
-// reach it also while a popup is open; a done tube ignores them.
+// reach it also while a popup is open, but not a press on the popup itself
+// (its close button over a tube); a done tube ignores them.
 //
 // Geometry in the tube's space: the nut at stack index i rests at
 // y = i - 1, a lifted nut waits at y = 3, and a nut arriving from another
