@@ -457,10 +457,10 @@ std::vector<std::string> AnimationNames(const GameObject& go) {
 
 
 
+// Every caption says what its object is: never the animation it plays,
+// never a code name.
 template <class Fault>
-void NameFaults(const Fault& fault) {
-    // Every caption says what its object is: never the animation it plays,
-    // never a code name.
+void CaptionNameFaults(const Fault& fault) {
     for (Renderer* r : FindObjectsByType<Renderer>(true)) {
         const GameObject& go = *r->gameObject();
         if (!InLevelScene(go) || !Shows(go) || !r->enabled() || dynamic_cast<TextMesh*>(r)) continue;
@@ -474,6 +474,11 @@ void NameFaults(const Fault& fault) {
             }
         if (LooksLikeCodeName(caption)) fault(where + " is captioned with the code name \"" + caption + "\"");
     }
+}
+
+template <class Fault>
+void NameFaults(const Fault& fault) {
+    CaptionNameFaults(fault);
     // Every object a player touches or brings an item to says what it is.
     for (Collider2D* c : FindObjectsByType<Collider2D>(true)) {
         const GameObject& go = *c->gameObject();
@@ -563,6 +568,16 @@ std::optional<std::string> OutOfReach(Vector2 world) {
 bool LooksLikeCodeName(const std::string& caption) {
     static const std::regex pattern("[A-Za-z]{2,}_?[0-9]|[a-z][A-Z]|[A-Za-z]_[A-Za-z]");
     return std::regex_search(caption, pattern);
+}
+
+std::string CaptionFaults() {
+    std::string faults;
+    auto fault = [&](const std::string& line) { faults += (faults.empty() ? "" : "\n") + line; };
+    const Camera* cam = Camera::main();
+    if (!cam) return "no main camera";
+    CoveredCaptions(*cam, fault);
+    CaptionNameFaults(fault);
+    return faults;
 }
 
 std::string LayoutFaults() {
