@@ -115,7 +115,6 @@ const Listed kNotYetMended[] = {
     {"Level131", R"~(the caption "Dust" of Dust lies under CLOTHES)~", "the dust lies half under the clothes basket"},
     {"Level194", R"~(the caption "Peel" of Peel lies under Crumbs)~", "the crumbs lie on the peel"},
     {"Level22", R"~(the caption "Tidy!" of WardrobeShut lies under Scarf)~", "the scarf still lies over the shut wardrobe as it shuts"},
-    {"Level67", R"~(the caption "(Clear sky|Sparkling!)" of \w+ lies under \w+Sparkle|the caption "Clear sky" of Window lies under SmearShine)~", "the shine is drawn over the word"},
 };
 const std::span<const Listed> kLaterLists[] = {kCoveredByDesign, kNotYetMended};
 
