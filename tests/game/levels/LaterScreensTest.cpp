@@ -112,7 +112,6 @@ const Listed kCoveredByDesign[] = {
 // Real faults not mended yet, each with what covers the caption; each goes
 // from this list once its level is mended.
 const Listed kNotYetMended[] = {
-    {"Level22", R"~(the caption "Tidy!" of WardrobeShut lies under Scarf)~", "the scarf still lies over the shut wardrobe as it shuts"},
     {"Level131", R"~(the caption "Dust" of Dust lies under CLOTHES)~", "the dust lies half under the clothes basket"},
 };
 const std::span<const Listed> kLaterLists[] = {kCoveredByDesign, kNotYetMended};
