@@ -455,8 +455,6 @@ std::vector<std::string> AnimationNames(const GameObject& go) {
     return names;
 }
 
-
-
 // Whether the collider lies wholly off the screen where its screen will
 // stand once slid in: a trigger there that takes no press (an edge where
 // things vanish) is nothing a player brings an item to.
@@ -469,10 +467,10 @@ bool OutOfSightTrigger(const Camera& cam, const Collider2D& c) {
     return !ToScreen(cam, *world).Overlaps(screen);
 }
 
+// Every caption says what its object is: never the animation it plays,
+// never a code name.
 template <class Fault>
-void NameFaults(const Camera& cam, const Fault& fault) {
-    // Every caption says what its object is: never the animation it plays,
-    // never a code name.
+void CaptionNameFaults(const Fault& fault) {
     for (Renderer* r : FindObjectsByType<Renderer>(true)) {
         const GameObject& go = *r->gameObject();
         if (!InLevelScene(go) || !Shows(go) || !r->enabled() || dynamic_cast<TextMesh*>(r)) continue;
@@ -486,6 +484,11 @@ void NameFaults(const Camera& cam, const Fault& fault) {
             }
         if (LooksLikeCodeName(caption)) fault(where + " is captioned with the code name \"" + caption + "\"");
     }
+}
+
+template <class Fault>
+void NameFaults(const Camera& cam, const Fault& fault) {
+    CaptionNameFaults(fault);
     // Every object a player touches or brings an item to says what it is.
     for (Collider2D* c : FindObjectsByType<Collider2D>(true)) {
         const GameObject& go = *c->gameObject();
@@ -576,6 +579,16 @@ std::optional<std::string> OutOfReach(Vector2 world) {
 bool LooksLikeCodeName(const std::string& caption) {
     static const std::regex pattern("[A-Za-z]{2,}_?[0-9]|[a-z][A-Z]|[A-Za-z]_[A-Za-z]");
     return std::regex_search(caption, pattern);
+}
+
+std::string CaptionFaults() {
+    std::string faults;
+    auto fault = [&](const std::string& line) { faults += (faults.empty() ? "" : "\n") + line; };
+    const Camera* cam = Camera::main();
+    if (!cam) return "no main camera";
+    CoveredCaptions(*cam, fault);
+    CaptionNameFaults(fault);
+    return faults;
 }
 
 std::string LayoutFaults() {

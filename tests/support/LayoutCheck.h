@@ -52,6 +52,13 @@ std::optional<std::string> OutOfReach(Vector2 world);
 // Every fault of the current scenes' layout, one line each; empty when none.
 std::string LayoutFaults();
 
+// The caption faults of the level as the screen shows it now: a caption
+// more than a quarter under an opaque sprite drawn over it, one that is the
+// name of an animation its object plays, one that reads as a code name.
+// A level's later screens are checked with it as its player reaches them
+// (the first frame's LayoutFaults holds these and the rest).
+std::string CaptionFaults();
+
 // What a player can reach and read on the game's own screens as they show
 // now: the popups, the home screen and the HUD. Every control (anything
 // that takes a press) lies wholly on the screen, clear of the banner's band,

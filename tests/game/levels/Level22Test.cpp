@@ -41,6 +41,9 @@ protected:
         DragOnto("Scarf", "ScarfHook");
         EXPECT_FALSE(Shown("WardrobeOpen"));
         EXPECT_TRUE(Shown("WardrobeShut"));
+        // Both clothes go in with the shut doors, the last one hung too.
+        EXPECT_FALSE(Shown("Shirt"));
+        EXPECT_FALSE(Shown("Scarf"));
         EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
     }
 };

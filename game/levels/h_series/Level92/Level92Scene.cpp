@@ -29,13 +29,12 @@
 
 namespace {
 
-// A vegetable's caption in the scene's lower case; a chilli's colour says
-// which it is ("RedChilli": "chilli").
+// A vegetable's caption in the scene's lower case ("RedChilli": "red
+// chilli"), so the two chillies read apart.
 std::string Caption(const std::string& name) {
     std::string s = eng::kit::WordsOf(name);
     for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const size_t chilli = s.find("chilli");
-    return chilli == std::string::npos ? s : s.substr(chilli);
+    return s;
 }
 
 using namespace kit;
@@ -98,8 +97,12 @@ void BuildLevel92(eng::Scene&) {
     Make("Counter", level).At(0, -0.6f).Look(Flat({10.8f, 12.6f}, Color::FromBytes(240, 236, 228), -20, kRect));
 
     // ---- the sink, its plug, the tap and the water ----
-    Make("Sink", level).At(kSinkAt).Look({.size = {5.0f, 2.6f}, .shape = kRound, .color = kSteelLight,
-                                           .label = "sink", .order = -12});
+    // The vegetables' names cover the sink's middle while they lie in it:
+    // its name rides on its lower rim.
+    auto sinkLook = Make("Sink", level).At(kSinkAt).Look({.size = {5.0f, 2.6f}, .shape = kRound, .color = kSteelLight,
+                                                          .label = "", .order = -12});
+    Make("SinkName", sinkLook).At(0, -1.65f)
+        .Look({.size = {1.6f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = "sink", .order = 4});
     auto sinkArea = Make("SinkArea", level).At(kSinkAt);
     Make("TapSpout", level).At(kSinkAt.x, 6.5f).Look(Flat({1.4f, 0.4f}, kSteel, -9, kRound));
     auto stream = Make("TapWater", level).At(kSinkAt.x, 5.8f).Look(Flat({0.3f, 1.1f}, kWater, 9, kRect));
@@ -140,8 +143,12 @@ void BuildLevel92(eng::Scene&) {
     auto* button = buttonObject.Add<Level92_ButtonWater_H>();
 
     // ---- the board, the peeler, the knife and its sharpener ----
+    // A vegetable on the board lies over its middle: its name rides under
+    // its lower edge.
     auto boardObject = Make("Board", level).At(kBoardAt).Look({.size = {4.0f, 2.0f}, .shape = kRound, .color = kWood,
                                                                .label = "", .order = -10});
+    Make("BoardName", boardObject).At(0, -1.25f)
+        .Look({.size = {1.6f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = "board", .order = 4});
     auto* board = boardObject.Add<Level92_Thot_H>();
     eng::Transform* onBoard = Make("BoardPlace", level).At(kOnBoard).transform();
 
@@ -178,6 +185,11 @@ void BuildLevel92(eng::Scene&) {
     auto plateA = Make("PlateA", level).At(-2.6f, -2.9f).Look(Flat({4.2f, 1.5f}, kPlate, -9, kEllipse));
     auto* movingPlate = plateA.Add<Level92_Disk_H>();
     auto plateB = Make("PlateB", level).At(2.6f, -2.9f).Look(Flat({4.2f, 1.5f}, kPlate, -9, kEllipse));
+    // The places of the pieces fill each plate's middle: its name rides
+    // above it.
+    for (ObjectBuilder* plate : {&plateA, &plateB})
+        Make(plate->go()->name + "Name", *plate).At(0, 1.05f)
+            .Look({.size = {1.6f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = "plate", .order = 4});
     auto* fixedPlate = plateB.Add<Level92_DiskNotMove_H>();
 
     auto binObject = Make("Bin", level).At(-3.9f, 1.9f)
@@ -196,9 +208,11 @@ void BuildLevel92(eng::Scene&) {
         auto object = Make(n, level).At(v.start)
                           .Look({.size = v.size, .shape = kEllipse, .color = v.clean, .label = "", .order = 3})
                           .Box();
-        // The vegetable's name rides just above it.
-        Make(n + "Name", object).At(0, v.size.y / 2 + 0.3f)
-            .Look({.size = {1.6f, 0.5f}, .color = Color(1, 1, 1, 0.75f), .label = Caption(n), .order = 4});
+        // The vegetable's name rides just above it, a line a word.
+        const std::string name = Caption(n);
+        const Vector2 tag{1.6f, name.find(' ') == std::string::npos ? 0.5f : 1.1f};
+        Make(n + "Name", object).At(0, v.size.y / 2 + tag.y / 2 + 0.05f)
+            .Look({.size = tag, .color = Color(1, 1, 1, 0.75f), .label = name, .order = 4});
         auto dirt = Make(n + "Dirt", object).At(v.size.x * 0.15f, 0)
                         .Look(Flat({v.size.x * 0.5f, v.size.y * 0.6f}, kDirt, 5, kEllipse));
         auto* touch = object.Add<TouchSpriteRenderer>();
@@ -340,8 +354,11 @@ void BuildLevel92(eng::Scene&) {
 
     knife->render = knifeObject.sprite();
     knife->_knifeBlunt = knifeObject.sprite()->sprite();
-    knife->_knifeSharped = eng::Placeholder::MakeSprite("", knifeSize, kRound, kSteelLight);
-    knife->_knifeAction = eng::Placeholder::MakeSprite("", knifeSize, kRound, Color::FromBytes(175, 185, 200));
+    // The sharpened knife keeps its name, drawn as large as the blunt one
+    // (grown where its name needs it).
+    const Vector2 knifeDrawn = knife->_knifeBlunt->size();
+    knife->_knifeSharped = eng::Placeholder::MakeSprite("knife", knifeDrawn, kRound, kSteelLight);
+    knife->_knifeAction = eng::Placeholder::MakeSprite("knife", knifeDrawn, kRound, Color::FromBytes(175, 185, 200));
     knife->touch = knifeTouch;
     knife->_trfSharpen = Make("SharpenerArea", level).At(3.6f, 4.2f).transform();
     knife->_posSharp = {3.6f, 4.6f, 0};

@@ -70,13 +70,15 @@ void BuildLevel10(eng::Scene&) {
     auto ingredients = Make("Ingredients", jug);
     auto milkIn = Make("MilkInJug", ingredients).At(0, -1.2f).Hidden()
                       .Look({.size = {2.0f, 0.8f}, .color = Color::white(), .label = "milk", .order = 2});
-    auto sugarIn = Make("SugarInJug", ingredients).At(-0.5f, -0.3f).Hidden()
+    // The sugar and the orange sit over the milk, under the jug's name.
+    auto sugarIn = Make("SugarInJug", ingredients).At(-0.6f, -0.6f).Hidden()
                        .Look({.size = {1.1f, 0.6f}, .color = Color(0.95f, 0.95f, 0.9f, 1), .label = "sugar", .order = 3});
-    auto orangeIn = Make("OrangeInJug", ingredients).At(0.5f, -0.3f).Hidden()
+    auto orangeIn = Make("OrangeInJug", ingredients).At(0.6f, -0.55f).Hidden()
                         .Look(Flat({.size = {0.9f, 0.9f}, .shape = PlaceholderShape::Circle,
                                .color = Color::FromBytes(255, 150, 30), .order = 3}));
-    auto drink = Make("Drink", jug).At(0, -0.6f).Hidden()
-                     .Look({.size = {2.0f, 2.2f}, .color = Color::FromBytes(255, 176, 70), .label = "juice", .order = 2});
+    // The juice fills the jug's lower part, under the jug's name.
+    auto drink = Make("Drink", jug).At(0, -1.1f).Hidden()
+                     .Look({.size = {2.0f, 1.2f}, .color = Color::FromBytes(255, 176, 70), .label = "juice", .order = 2});
     blender->trfOrange = drink.go();
     blender->clip = eng::AudioClips::Get("pour_water");
 
@@ -104,8 +106,9 @@ void BuildLevel10(eng::Scene&) {
     // The cup, and what ends up in and on it.
     auto cup = Make("Cup", level).At(-0.09f, -4.86f)
                    .Look({.size = {1.8f, 2.4f}, .color = Color(0.9f, 0.95f, 1, 1), .order = 0});
-    auto drinkInCup = Make("DrinkInCup", cup).At(0, -0.2f).Hidden()
-                          .Look(Flat({.size = {1.5f, 1.7f}, .color = Color::FromBytes(255, 176, 70), .order = 1}));
+    // Poured, it fills the cup's lower part, under the cup's name.
+    auto drinkInCup = Make("DrinkInCup", cup).At(0, -0.65f).Hidden()
+                          .Look(Flat({.size = {1.5f, 0.9f}, .color = Color::FromBytes(255, 176, 70), .order = 1}));
     auto sliceOnCup = Make("SliceOnCup", cup).At(-0.7f, 1.1f).Hidden()
                           .Look(Flat({.size = {0.9f, 0.5f}, .shape = PlaceholderShape::Ellipse,
                                  .color = Color::FromBytes(255, 150, 30), .order = 3}));

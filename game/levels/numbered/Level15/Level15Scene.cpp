@@ -57,13 +57,14 @@ void BuildLevel15(eng::Scene&) {
     auto jar = Make("Level15_Blender", level).At(kJarAt).Box(kJarSize);
     auto jarLook = Make("JarGlass", jar).Look({.size = kJarSize, .color = Color(0.85f, 0.95f, 1.0f, 0.8f),
                                                 .label = "jar", .order = 1});
-    auto orangeIn = Make("OrangeInJar", jar).At(0, -0.5f).Hidden()
+    // What the jar holds stands in its lower part, under the jar's name.
+    auto orangeIn = Make("OrangeInJar", jar).At(0, -0.7f).Hidden()
                         .Look(Flat({.size = {1.1f, 1.1f}, .shape = PlaceholderShape::Circle, .color = kJuice, .order = 2}));
-    auto blending = Make("Blending", jar).At(0, -0.3f).Hidden()
-                        .Look({.size = {1.5f, 1.8f}, .shape = PlaceholderShape::Ellipse,
+    auto blending = Make("Blending", jar).At(0, -0.75f).Hidden()
+                        .Look({.size = {1.5f, 1.0f}, .shape = PlaceholderShape::Ellipse,
                                .color = Color::FromBytes(255, 190, 80), .label = "blending", .order = 2});
-    auto juiceInJar = Make("JuiceInJar", jar).At(0, -0.4f).Hidden()
-                          .Look({.size = {1.6f, 1.6f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
+    auto juiceInJar = Make("JuiceInJar", jar).At(0, -0.75f).Hidden()
+                          .Look({.size = {1.6f, 1.0f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
                                  .label = "juice", .order = 2});
     // The stream, shown while the jar is tipped over the cup: it falls
     // straight down from the spout into the cup, so it is turned against
@@ -85,8 +86,9 @@ void BuildLevel15(eng::Scene&) {
 
     auto cup = Make("Cup", level).At(kCupAt).Look({.size = kCupSize, .color = Color(1, 1, 1, 0.85f), .label = "cup",
                                                    .order = 0});
-    auto juiceInCup = Make("JuiceInCup", cup).At(0, -0.3f).Hidden()
-                          .Look(Flat({.size = {1.3f, 1.2f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
+    // Poured, it fills the cup's lower part, under the cup's name.
+    auto juiceInCup = Make("JuiceInCup", cup).At(0, -0.55f).Hidden()
+                          .Look(Flat({.size = {1.3f, 0.7f}, .shape = PlaceholderShape::Rectangle, .color = kJuice,
                                  .order = 1}));
     auto strawInCup = Make("StrawInCup", cup).At(0.3f, 0.6f).Hidden()
                           .Look(Flat({.size = {0.25f, 2.2f}, .shape = PlaceholderShape::Rectangle,

@@ -229,9 +229,10 @@ void BuildLevel163(eng::Scene&) {
     // ---- phase 3: dry, ears, trim ----
     auto phase3 = Screen("Phase3", level, Waiting{.x = kWaitX});
     Caption(phase3, "Dry the pet, clean its ears, trim its fur", "Caption3");
+    // The dried, fluffed coat lies over the whole pet, so it carries its name.
     auto furs = Make("DriedFur", phase3).At(0, 0.6f).Hidden()
                     .Look({.size = {4.2f, 4.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(252, 240, 222),
-                           .label = "", .order = 6});
+                           .label = "Pet", .order = 6});
     auto machine = Make("DryMachine", phase3).At(0, -4.8f)
                        .Look({.size = {3.0f, 1.6f}, .color = Color::FromBytes(120, 130, 150), .label = "Dry", .order = 0})
                        .Box();

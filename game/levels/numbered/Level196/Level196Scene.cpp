@@ -45,10 +45,11 @@ Level196_Renders Stack(Builder& parent, const std::string& name, Vector2 bottom,
                                 order, clear));
     return list;
 }
-std::vector<eng::SpritePtr> Stages(const char* name, Vector2 size) {
+// The coffee's stages as it roasts, each named for what it is.
+std::vector<eng::SpritePtr> Stages(Vector2 size) {
     std::vector<eng::SpritePtr> out;
     for (int i = 0; i < kLayers; ++i)
-        out.push_back(eng::Placeholder::MakeSprite(name, {size.x, size.y * (i + 1) / kLayers},
+        out.push_back(eng::Placeholder::MakeSprite("Coffee", {size.x, size.y * (i + 1) / kLayers},
                                                    PlaceholderShape::RoundedRectangle, kRoast));
     return out;
 }
@@ -77,7 +78,7 @@ void Phase1(LevelControl* level, Level196_AllPhase* c) {
     inPan.sprite()->SetEnabled(false);
     inPan.sprite()->SetColor(Color(1, 1, 1, 0));
     c->renderCoffeeInPanPhase1 = inPan.sprite();
-    c->sprCoffeeInPanPhase1s = Stages("PanCoffee", {2.0f, 1.0f});
+    c->sprCoffeeInPanPhase1s = Stages({2.0f, 1.0f});
     auto stirred = Make("PanStirred", pan).At(0, 0, -0.06f).Look(Flat({2.0f, 1.0f}, Color::white(), -1));
     stirred.sprite()->SetEnabled(false);
     stirred.sprite()->SetColor(Color(1, 1, 1, 0));
@@ -90,7 +91,7 @@ void Phase1(LevelControl* level, Level196_AllPhase* c) {
     auto inBowl = Make("Bowl1Coffee", bowl).At(0, 0, -0.05f).Hidden().Look(Flat({1.6f, 0.8f}, Color::white(), -2));
     inBowl.sprite()->SetColor(Color(1, 1, 1, 0));
     c->renderCoffeeInBowlPhase1 = inBowl.sprite();
-    c->sprCoffeeInBowlPhase1s = Stages("Bowl1Coffee", {1.6f, 0.8f});
+    c->sprCoffeeInBowlPhase1s = Stages({1.6f, 0.8f});
 
     auto shovelObject = Piece("Shovel", s, {-2.42f, 2.53f, -0.5f}, {1.4f, 0.6f}, Color::FromBytes(170, 170, 180), "Scoop", 0);
     auto* shovel = Tool<Level196_Phase1_Shovel>(shovelObject);

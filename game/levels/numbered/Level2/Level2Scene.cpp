@@ -112,12 +112,16 @@ void BuildLevel2(eng::Scene&) {
     // ---- screen 2: the sandwich, one dish after another ----
     auto board = Screen(level, "Phase2", kWaiting, Color::FromBytes(244, 226, 200));
     Make("Board", board).At(0, 3.2f).Look(Flat({.size = {8.4f, 6.0f}, .color = Color::FromBytes(205, 160, 110), .order = -10}));
-    Make("SandwichBase", board).At(0, 1.2f).Look({.size = {4.4f, 1.0f}, .color = kToast, .label = "Toast", .order = 1});
+    // The layers stand 0.6 apart, each drawn 0.8 tall: the one laid over
+    // another leaves the other's name in view.
+    const Vector2 layerLook{4.4f, 0.8f};
+    Make("SandwichBase", board).At(0, 1.2f).Look({.size = layerLook, .color = kToast, .label = "Toast", .order = 1});
     struct Layer {
         const char* name;
         Color color;
         eng::Ref<eng::Transform> Level1New_AllPhase::*dish;
         void (Level1New_AllPhase::*next)();
+        const char* label = nullptr;  // the name, when it is not one word
     };
     const Layer layers[] = {
         {"Salad", Color::FromBytes(120, 200, 90), &Level1New_AllPhase::trfDiskSalad, &Level1New_AllPhase::ShowMeat},
@@ -125,14 +129,15 @@ void BuildLevel2(eng::Scene&) {
         {"Cheese", Color::FromBytes(250, 210, 70), &Level1New_AllPhase::trfDiskCheese, &Level1New_AllPhase::ShowTomato},
         {"Tomato", Color::FromBytes(235, 70, 60), &Level1New_AllPhase::trfDiskTomato, &Level1New_AllPhase::ShowMayonnaise},
         {"Mayonnaise", Color::FromBytes(252, 246, 220), &Level1New_AllPhase::trfMayonnaise, &Level1New_AllPhase::ShowBread},
-        {"TopBread", kToast, &Level1New_AllPhase::trfDiskBread, &Level1New_AllPhase::ShowPhase3},
+        {"TopBread", kToast, &Level1New_AllPhase::trfDiskBread, &Level1New_AllPhase::ShowPhase3, "Top bread"},
     };
     for (int i = 0; i < 6; ++i) {
         const Layer& layer = layers[i];
         const std::string n = layer.name;
         const Vector2 size{4.4f, 1.0f};
         eng::Transform* onStack =
-            Marker(board, "Stack" + n, {0, 1.8f + 0.6f * static_cast<float>(i)}, size, layer.color, 2 + i, n);
+            Marker(board, "Stack" + n, {0, 1.8f + 0.6f * static_cast<float>(i)}, layerLook, layer.color, 2 + i,
+                   layer.label ? layer.label : n);
         auto dish = Dish(board, ("Dish" + n).c_str(), i == 0 ? 0 : kWaiting, kDishY);
         auto* item = Mover(dish, n, {0, 0.1f}, size, {0, -5.1f}, onStack, 10, layer.color);
         MarkPlace(item, dish.transform(), Vector2(onStack->localPosition()) - Vector2{0, kDishY});

@@ -1,6 +1,7 @@
 #include "Level22_AllPhase.h"
 
 #include "engine/core/GameObject.h"
+#include "game/toolkit/DragDropNormal.h"
 
 namespace {
 
@@ -20,4 +21,8 @@ void Level22_AllPhase::ActiveWardobe() {
         return;
     TouchList::SetActive(trfActveWardobe, true);
     TouchList::SetActive(trfHideWardobe, false);
+    // The cloth hung last reports before it finishes settling, which would
+    // show it again over the shut wardrobe: it settles hidden.
+    for (const auto& go : trfHideWardobe)
+        if (auto* cloth = go ? go->GetComponent<DragDropNormal>() : nullptr) cloth->IsDeactive = true;
 }

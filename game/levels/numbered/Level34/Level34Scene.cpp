@@ -87,9 +87,12 @@ void BuildLevel34(eng::Scene&) {
     eng::Ref<eng::Transform>* bowlColours[] = {&control->colorRed, &control->colorYellow, &control->colorBlue,
                                                &control->colorOrange, &control->colorGreen, &control->colorPurple,
                                                &control->colorBlack};
+    // The paint fills the bowl's middle, so it carries the bowl's name.
     for (size_t i = 0; i < std::size(kPaints); ++i)
         *bowlColours[i] = Make(std::string("Bowl") + kPaints[i].name, bowl).At(0, 0.05f, -0.01f).Hidden()
-                              .Look(Flat({2.2f, 0.9f}, kPaints[i].color, 2, PlaceholderShape::Ellipse)).transform();
+                              .Look({.size = {2.2f, 0.9f}, .shape = PlaceholderShape::Ellipse, .color = kPaints[i].color,
+                                     .label = "Bowl", .order = 2})
+                              .transform();
 
     for (size_t i = 0; i < 3; ++i) {
         const Paint& p = kPaints[i];

@@ -86,10 +86,12 @@ void BuildLevel67(eng::Scene&) {
         cleaner->trfScrath = dirt.layer->transform();
         cleaner->clip = eng::AudioClips::Get("soft_chime");
         const std::string shine = std::string(c.dirt) + "Shine";
+        // A faint flash, and the word under the cleaned place's middle, so
+        // neither hides what the place says.
         cleaner->trfEffect = Make(shine + "Sparkle", level).At(c.dirtAt.x, c.dirtAt.y, -0.2f).Hidden()
-                                 .Look(Flat({1.6f, 1.6f}, Color(1, 1, 0.8f, 0.8f), 9, PlaceholderShape::Circle))
+                                 .Look(Flat({1.6f, 1.6f}, Color(1, 1, 0.8f, 0.5f), 9, PlaceholderShape::Circle))
                                  .transform();
-        cleaner->anims.emplace_back(Make(shine, level).At(c.dirtAt.x, c.dirtAt.y, -0.1f).Hidden()
+        cleaner->anims.emplace_back(Make(shine, level).At(c.dirtAt.x, c.dirtAt.y - 1.0f, -0.1f).Hidden()
                                         .Look({.size = {2.8f, 0.8f}, .color = Color(1, 1, 1, 0.6f),
                                                .label = "Sparkling!", .order = 3})
                                         .transform());

@@ -106,7 +106,8 @@ void BuildLevel77(eng::Scene&) {
     // the test widens the box by the roach's own 1 x 1 touch box.
     constexpr Vector2 kRoachBox{1, 1};
     auto roachDrop = Make("BinDrop", bin).At(-kBinBox.x / 2 + kRoachBox.x, -kBinBox.y / 2 + kRoachBox.y);
-    const eng::Vector3 restInBin[4] = {{-0.5f, 0.4f, 0}, {0.5f, 0.4f, 0}, {-0.4f, -0.4f, 0}, {0.4f, -0.4f, 0}};
+    // The dead roaches lie in the bin's corners, clear of its name.
+    const eng::Vector3 restInBin[4] = {{-0.55f, 0.75f, 0}, {0.55f, 0.75f, 0}, {-0.55f, -0.75f, 0}, {0.55f, -0.75f, 0}};
 
     // The old television's pieces: into the bin once the roaches are gone.
     const Vector2 binWhenIn{Level77_AllPhase::kBinX, kBinAt.y};
@@ -124,11 +125,14 @@ void BuildLevel77(eng::Scene&) {
         piece->EventDone.AddListener(*all, [all, touch] { all->CheckNextPhase(touch); });
     }
 
-    // The roaches: they wait inside the television until the intro.
+    // The roaches: they wait inside the television until the intro, each
+    // in a place of its own behind the pieces.
     const auto skeleton = RoachSkeleton();
+    const Vector2 inTv[4] = {{-0.5f, 0.4f}, {0.6f, 0.45f}, {-0.5f, -0.2f}, {0.5f, -0.3f}};
     for (int i = 0; i < 4; ++i) {
         const std::string id = std::to_string(i);
-        auto roach = Make("Roach" + id, room).At(kOldTv.x, kOldTv.y, -0.1f).Box(kRoachBox);
+        const Vector2 at = kOldTv + inTv[i];
+        auto roach = Make("Roach" + id, room).At(at.x, at.y, -0.1f).Box(kRoachBox);
         auto* touch = roach.Add<TouchSpriteRenderer>();
         auto live = Make("RoachLive" + id, roach);
         auto* bones = live.Add<eng::SkeletonAnimation>(skeleton);

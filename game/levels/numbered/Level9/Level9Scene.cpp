@@ -116,6 +116,9 @@ void BuildLevel9(eng::Scene&) {
     auto s2 = Screen(level, "Phase2", kWaiting, Color::FromBytes(222, 236, 214), "Cut the legs, push the feelers");
     Part(s2, "Crab2", {0, 2.0f}, {3.2f, 2.2f}, kShell, -4, true, "Crab");
     Tool side = MakeTool(s2, "Scissors1", {0, -5}, {1.0f, 2.0f}, kSteel, {0, 0}, "Snip");
+    // Its tip is its middle, where its name is: a smaller dot leaves the
+    // name readable.
+    side.tip->SetLocalScale({0.6f, 0.6f, 1});
     auto* cut2 = side.object.Add<Level119New_Scissors1>();
     cut2->trfCenter = side.tip;
     cut2->clip = snip;
@@ -216,14 +219,17 @@ void BuildLevel9(eng::Scene&) {
 
     // ---- 5: the vinegar over the plate ----
     auto s5 = Screen(level, "Phase5", kWaiting, Color::FromBytes(240, 236, 220), "Pour vinegar on the crab");
-    auto* plate = Part(s5, "Plate", {1.2f, 1.6f}, {3.6f, 1.6f}, Color::FromBytes(250, 250, 250), -4, true, "Plate");
-    Part(s5, "CrabMeat", {1.2f, 1.9f}, {2.2f, 0.9f}, kMeat, -3, true, "");
+    // The crab lies on the plate's upper half, clear of the plate's name.
+    auto* plate = Part(s5, "Plate", {1.2f, 1.6f}, {3.6f, 2.2f}, Color::FromBytes(250, 250, 250), -4, true, "Plate");
+    Part(s5, "CrabMeat", {1.2f, 2.2f}, {2.2f, 0.7f}, kMeat, -3, true, "");
     auto bottle = Make("Vinegar", s5).At(-0.18f, -5.32f)
                       .Look({.size = {1.0f, 2.4f}, .color = Color::FromBytes(220, 240, 230), .label = "Vinegar", .order = 4})
                       .Box();
     bottle.Add<TouchSpriteRenderer>();
-    auto liquid = Make("VinegarLiquid", bottle).At(0, -0.5f)
-                      .Look(Flat({.size = {0.8f, 1.2f}, .shape = PlaceholderShape::Rectangle,
+    // The vinegar left shows in a window down the bottle's side, beside its
+    // name, which runs along the bottle.
+    auto liquid = Make("VinegarLiquid", bottle).At(0.36f, -0.2f)
+                      .Look(Flat({.size = {0.22f, 1.8f}, .shape = PlaceholderShape::Rectangle,
                              .color = Color::FromBytes(200, 150, 60), .order = 5}));
     auto* vinegar = bottle.Add<Level119New_Vinegar>();
     vinegar->trfTarget = plate->transform();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SpineAnim.h"
@@ -186,6 +187,8 @@ void BuildSPCLV1(eng::Scene&) {
                                                 .color = Color::FromBytes(250, 200, 170),
                                                 .clips = {{"Action", 1.0f, {{"Hit", 0.4f}}}, {"Idle_sit", 1.2f}},
                                                 .hidden = true});
+    // She sits on the cushion set on the chair: drawn over it.
+    if (auto* look = girl->GetComponent<eng::Renderer>()) look->SetSortingOrder(13);
     eng::Ref<SPCLV1_AllPhase> owner(phases);
     girl->SetEventHitCapu([owner] {
         if (owner) owner->DoneGate();

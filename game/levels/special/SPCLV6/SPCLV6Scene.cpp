@@ -91,7 +91,8 @@ void BuildSPCLV6(eng::Scene&) {
     // The rod takes a chip with its middle (its pick spot is tested there),
     // so the chip it carries shows there too.
     rod->renderCurrent = Load(rodObject, "RodChip", {0, 0}, kPink);
-    auto fill = Make("PotFill", rodFrame).At(pot.x, pot.y + 0.8f);
+    // The chips settle in the pot's lower half, under its name.
+    auto fill = Make("PotFill", rodFrame).At(pot.x, pot.y + 0.4f);
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         const float dx = 0.4f * static_cast<float>(i - 1);
@@ -182,8 +183,9 @@ void BuildSPCLV6(eng::Scene&) {
     cup->touchRequirment = TouchOf(mould);
     cup->trfLipstick1 = Make("CupWax", cupObject).At(0, -0.55f)
                             .Look(Flat({.size = {1.0f, 0.4f}, .color = kWax, .order = 1})).transform();
-    cup->trfLipstick2 = Make("CupMelted", cupObject).At(0, -0.3f).Hidden()
-                            .Look(Flat({.size = {1.0f, 0.6f}, .color = kPink, .order = 1})).transform();
+    // What the cup holds stands in its lower part, under its name.
+    cup->trfLipstick2 = Make("CupMelted", cupObject).At(0, -0.47f).Hidden()
+                            .Look(Flat({.size = {1.0f, 0.5f}, .color = kPink, .order = 1})).transform();
     cup->trfLipstick3 = Make("CupEmpty", cupObject).At(0, -0.5f).Hidden()
                             .Look(Flat({.size = {1.0f, 0.2f}, .color = kPink, .order = 1})).transform();
     auto* pouring = mouldFill.Add<eng::Animator>();
@@ -191,7 +193,9 @@ void BuildSPCLV6(eng::Scene&) {
     pouring->SetEnabled(false);
     cup->trfLipstick4 = pouring;
     cup->clip = eng::AudioClips::Get("pour_water");
-    cup->trf = Make("FillHint", cupFrame).At(SPCLV6_Cup::kStand.at + Vector2{0, 1.95f})
+    // Under the stand, clear of the task's caption above and of the cup
+    // once it stands there.
+    cup->trf = Make("FillHint", cupFrame).At(SPCLV6_Cup::kStand.at + Vector2{0, -0.85f})
                    .Look({.size = {3.4f, 0.7f}, .color = Color(1, 1, 1, 0.7f), .label = "Fill the cup", .order = -4})
                    .transform();
 
@@ -273,7 +277,8 @@ void BuildSPCLV6(eng::Scene&) {
     Mark(phase3, "Case", SPCLV6_Final::kCase.at, {1.0f, 2.4f}, kPink, PlaceholderShape::RoundedRectangle);
     Make("Display", phase3).At(SPCLV6_Final::kPlaced.x, SPCLV6_Final::kPlaced.y)
         .Look(Flat({.size = {2.4f, 0.4f}, .color = kMetal, .order = -5}));
-    auto finalObject = Make("Lipstick", phase3).At(-2.4f, -3.6f)
+    // Below the cap's set place, so the set cap's name stays in view.
+    auto finalObject = Make("Lipstick", phase3).At(-2.4f, -4.3f)
                            .Look({.size = {1.0f, 2.4f}, .color = kPink, .label = "Lipstick", .order = 2});
     auto* last = Tool<SPCLV6_Final>(finalObject);
     last->render1 = finalObject.sprite();
@@ -284,8 +289,9 @@ void BuildSPCLV6(eng::Scene&) {
                     .Look(Flat({.size = {1.3f, 2.7f}, .color = Color(1, 1, 1, 0.4f), .order = 1}));
     glow.sprite()->SetEnabled(false);
     last->renders = {glow.sprite()};
-    last->trf1 = Make("LipstickUp", finalObject).At(0, 1.8f).Hidden()
-                     .Look(Flat({.size = {0.7f, 1.0f}, .color = Color::FromBytes(200, 30, 90), .order = 3}))
+    // Screwed up out of its case on the display, clear of the task's caption.
+    last->trf1 = Make("LipstickUp", finalObject).At(0, 1.55f).Hidden()
+                     .Look(Flat({.size = {0.7f, 0.8f}, .color = Color::FromBytes(200, 30, 90), .order = 3}))
                      .transform();
 
     // ---- the outro ----
