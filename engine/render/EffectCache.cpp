@@ -79,6 +79,9 @@ void BakeEffect(const DrawItem& item, Texture2D& out) {
     const int W = out.width(), H = out.height();
     Color32* dst = out.pixels();
     const Rect& r = item.localRect;
+    // The material's properties are looked up once, not for every texel.
+    const ShadeParams params = ShadeParamsOf(m);
+    const Color tint = m.color();
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float s = (x + 0.5f) / W, t = (y + 0.5f) / H;
@@ -86,8 +89,8 @@ void BakeEffect(const DrawItem& item, Texture2D& out) {
             in.uv = {item.uv.x + s * item.uv.width, item.uv.y + t * item.uv.height};
             in.local = {s, t};
             in.world = item.transform.Apply({r.x + s * r.width, r.y + t * r.height});
-            in.tint = m.color();
-            Color c = Shade(m, item.texture, in);
+            in.tint = tint;
+            Color c = Shade(params, item.texture, in);
             dst[static_cast<size_t>(y) * W + x] = ToColor32(c);
         }
 }
