@@ -74,9 +74,17 @@ ShadeParams ShadeParamsOf(const Material& m) {
 
 Color Shade(const Material& m, const Texture* main, const ShadeInput& in) { return Shade(ShadeParamsOf(m), main, in); }
 
-Color Shade(const ShadeParams& p, const Texture* main, const ShadeInput& in) {
+Color ShadeBase(const ShadeParams& p, const Texture* main, const ShadeInput& in) {
     const Vector2 uv{in.uv.x * p.scale.x + p.offset.x, in.uv.y * p.scale.y + p.offset.y};
-    Color c = SampleOrWhite(main, uv) * in.tint;
+    return SampleOrWhite(main, uv) * in.tint;
+}
+
+Color Shade(const ShadeParams& p, const Texture* main, const ShadeInput& in) {
+    return ShadeFrom(p, ShadeBase(p, main, in), main, in);
+}
+
+Color ShadeFrom(const ShadeParams& p, const Color& base, const Texture* main, const ShadeInput& in) {
+    Color c = base;
     switch (p.effect) {
         case ShaderEffect::Default:
         case ShaderEffect::ScratchBrush:
@@ -97,6 +105,7 @@ Color Shade(const ShadeParams& p, const Texture* main, const ShadeInput& in) {
             const float radius = p.first;
             float dx = in.local.x - 0.5f, dy = in.local.y - 0.5f;
             if (dx * dx + dy * dy < radius * radius) return Color::clear();
+            const Vector2 uv{in.uv.x * p.scale.x + p.offset.x, in.uv.y * p.scale.y + p.offset.y};
             return SampleOrWhite(main, uv) * p.background * in.tint;
         }
         case ShaderEffect::LiquidFill: {

@@ -40,6 +40,12 @@ struct ShadeParams {
 ShadeParams ShadeParamsOf(const Material& material);
 // Shade with the material's properties already looked up.
 Color Shade(const ShadeParams& params, const Texture* mainTexture, const ShadeInput& in);
+// The texture's colour the effect starts from: the main texture sampled
+// at the offset and scaled coordinates, times the tint.
+Color ShadeBase(const ShadeParams& params, const Texture* mainTexture, const ShadeInput& in);
+// Shade from that colour, found before (it depends on none of the effect's
+// numbers, so a picture whose effect moves can keep it).
+Color ShadeFrom(const ShadeParams& params, const Color& base, const Texture* mainTexture, const ShadeInput& in);
 
 // The fragment colour (not premultiplied). `mainTexture` is the texture
 // drawn (a sprite's texture overrides the material's "_MainTex"); none
