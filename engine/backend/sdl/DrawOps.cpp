@@ -80,26 +80,26 @@ struct BandRow {
 
 BandRow BandRowOf(const uint8_t* row, int w) {
     BandRow r;
-    int first = -1, last = -1, runStart = -1;
-    for (int x = 0; x < w; ++x) {
-        const uint8_t a = row[x * 4 + 3];
-        if (a != 0) {
-            if (first < 0) first = x;
-            last = x;
+    const uint8_t* alpha = row + 3;
+    auto at = [alpha](int x) { return alpha[static_cast<size_t>(x) * 4]; };
+    int first = 0;
+    while (first < w && at(first) == 0) ++first;
+    if (first == w) return r;
+    int last = w - 1;
+    while (at(last) == 0) --last;
+    r.x0 = first;
+    r.x1 = last + 1;
+    for (int x = first; x <= last;) {
+        if (at(x) != 255) {
+            ++x;
+            continue;
         }
-        if (a == 255) {
-            if (runStart < 0) runStart = x;
-            if (x + 1 - runStart > r.opaqueX1 - r.opaqueX0) {
-                r.opaqueX0 = runStart;
-                r.opaqueX1 = x + 1;
-            }
-        } else {
-            runStart = -1;
+        const int run = x;
+        while (x <= last && at(x) == 255) ++x;
+        if (x - run > r.opaqueX1 - r.opaqueX0) {
+            r.opaqueX0 = run;
+            r.opaqueX1 = x;
         }
-    }
-    if (first >= 0) {
-        r.x0 = first;
-        r.x1 = last + 1;
     }
     return r;
 }

@@ -612,13 +612,19 @@ bool SdlDrawer::TurnedQuad(SDL_Texture* texture, const SDL_Vertex q[4], const ui
     Cached& c = stretched_[key.h];
     if (!c.texture) {
         std::vector<uint8_t> rgba;
-        if (QuadPicture(q, pixels, width, height, linear, area, rgba))
+        // Made in the screen's own layout where it can be, so it goes up
+        // as it is.
+        const bool screenLayout = format_ == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN;
+        if (QuadPicture(q, pixels, width, height, linear, area, rgba, screenLayout))
             c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
         if (!c.texture) {
             stretched_.erase(key.h);
             return false;
         }
-        Upload(c.texture, rgba.data(), area.w, area.h, area.w * 4);
+        if (screenLayout)
+            SDL_UpdateTexture(c.texture, nullptr, rgba.data(), area.w * 4);
+        else
+            Upload(c.texture, rgba.data(), area.w, area.h, area.w * 4);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         NewContent(c.texture);
         BandsOf(c.texture, rgba.data(), area.w, area.h);
