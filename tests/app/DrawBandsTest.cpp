@@ -227,4 +227,42 @@ TEST(DrawBandsTurned, TurnedPictureSameAsOneBlendedCopy) {
     SDL_DestroyTexture(texture);
 }
 
+// Triangles whose corners are all wholly transparent, plain or textured,
+// leave every pixel as it was on SDL's software renderer: the drawer may
+// leave them out.
+TEST(DrawBandsTurned, WhollyTransparentTrianglesChangeNoPixel) {
+    SDL_Init(0);
+    BandCanvas canvas;
+    ASSERT_TRUE(canvas.renderer);
+    const std::vector<uint8_t> rgba = BandPicture(32, 32, 1, 9);
+    SDL_Texture* texture = BandUpload(canvas.renderer, rgba, 32, 32);
+    for (SDL_Texture* with : {static_cast<SDL_Texture*>(nullptr), texture}) {
+        // A fan over most of the screen, in several colours.
+        std::vector<SDL_Vertex> fan{{{80, 10}, {255, 0, 0, 0}, {0.5f, 0}}};
+        std::vector<int> indices;
+        for (int k = 0; k <= 12; ++k) {
+            const float a = 0.3f + 0.2f * static_cast<float>(k);
+            fan.push_back({{80 + 150 * std::cos(a), 10 + 150 * std::sin(a)},
+                           {static_cast<uint8_t>(20 * k), 200, 90, 0},
+                           {static_cast<float>(k) / 12, 1}});
+            if (k > 0) indices.insert(indices.end(), {0, k, k + 1});
+        }
+        DrawOps ops;
+        ops.Triangles(with, 1, SDL_ScaleModeLinear, kBandAll, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                      static_cast<int>(indices.size()));
+        canvas.Clear();
+        const std::vector<uint32_t> before = canvas.Pixels();
+        EXPECT_GT(ops.Replay(canvas.renderer, kBandAll), 0);
+        EXPECT_EQ(canvas.Pixels(), before) << (with ? "textured" : "plain");
+        // The same fan a little opaque does change them.
+        for (SDL_Vertex& v : fan) v.color.a = 40;
+        DrawOps shown;
+        shown.Triangles(with, 1, SDL_ScaleModeLinear, kBandAll, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                        static_cast<int>(indices.size()));
+        shown.Replay(canvas.renderer, kBandAll);
+        EXPECT_NE(canvas.Pixels(), before);
+    }
+    SDL_DestroyTexture(texture);
+}
+
 }  // namespace

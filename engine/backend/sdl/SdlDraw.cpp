@@ -371,6 +371,9 @@ void SdlDrawer::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int 
     // draws nothing rather than reach the rasteriser.
     for (int i = 0; i < count; ++i)
         if (!(std::fabs(vertices[i].position.x) < 1e7f) || !(std::fabs(vertices[i].position.y) < 1e7f)) return;
+    // Triangles wholly transparent (a shape faded out) blend into no pixel:
+    // they are left out rather than filled pixel by pixel.
+    if (std::all_of(vertices, vertices + count, [](const SDL_Vertex& v) { return v.color.a == 0; })) return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
     const int base = static_cast<int>(batchVertices_.size());
