@@ -10,7 +10,11 @@
 //
 //   bench_draw [N = 60] [SCENE ...]     (no scene: every level scene)
 //
-// Measure pinned to one core (taskset -c 3 bench_draw).
+// Measure pinned to one core (taskset -c 3 bench_draw). Under callgrind
+// (valgrind --tool=callgrind --collect-atstart=no bench_draw N SCENE) only
+// the timed drawing is counted, and each pass of each scene is dumped on
+// its own ("SCENE whole", "SCENE playing", "SCENE dragging"), so machine
+// load cannot blur a change's effect.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +40,17 @@
 #include "game/core/SceneRegistry.h"
 #include "game/levels/RegisterAllScenes.h"
 #include "services/analytics/Analytics.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_DRAW_COUNT_ON() CALLGRIND_TOGGLE_COLLECT
+#define BENCH_DRAW_COUNT_OFF() CALLGRIND_TOGGLE_COLLECT
+#define BENCH_DRAW_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define BENCH_DRAW_COUNT_ON()
+#define BENCH_DRAW_COUNT_OFF()
+#define BENCH_DRAW_DUMP(name) (void)(name)
+#endif
 
 namespace {
 
@@ -123,10 +138,13 @@ int main(int argc, char** argv) {
         for (int i = 0; i < draws; ++i) {
             host->RedrawWhole();
             const auto start = std::chrono::steady_clock::now();
+            BENCH_DRAW_COUNT_ON();
             host->Draw();
+            BENCH_DRAW_COUNT_OFF();
             ms[static_cast<size_t>(i)] =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
+        BENCH_DRAW_DUMP((scene + " whole").c_str());
         Figures f{scene, Median(ms), *std::max_element(ms.begin(), ms.end())};
         // The level playing on: a frame stepped, then drawn (only the
         // drawing timed), which draws again only what changed.
@@ -135,11 +153,14 @@ int main(int argc, char** argv) {
         for (int i = 0; i < draws; ++i) {
             runtime->Step(kDt);
             const auto start = std::chrono::steady_clock::now();
+            BENCH_DRAW_COUNT_ON();
             host->Draw();
+            BENCH_DRAW_COUNT_OFF();
             played[static_cast<size_t>(i)] =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             redrawn += host->redrawnPixels();
         }
+        BENCH_DRAW_DUMP((scene + " playing").c_str());
         // The level playing with a finger on its first touchable item: it
         // goes down on the item, moves across the screen every frame and
         // lifts at the end.
@@ -161,12 +182,15 @@ int main(int argc, char** argv) {
             }
             runtime->Step(kDt);
             const auto start = std::chrono::steady_clock::now();
+            BENCH_DRAW_COUNT_ON();
             host->Draw();
+            BENCH_DRAW_COUNT_OFF();
             dragged[static_cast<size_t>(i)] =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             dragRedrawn += host->redrawnPixels();
             if (moved) farthest = std::max(farthest, (moved->position() - before).magnitude());
         }
+        BENCH_DRAW_DUMP((scene + " dragging").c_str());
         eng::InputFeed::Reset();
         f.dragMedian = Median(dragged);
         f.dragWorst = *std::max_element(dragged.begin(), dragged.end());

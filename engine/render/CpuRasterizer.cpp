@@ -87,6 +87,7 @@ void DrawQuadItem(const RenderList& list, const DrawItem& item, const View& view
     int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(target.width, static_cast<int>(std::ceil(maxX)));
     int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)));
     const Material* mat = item.material;
+    const ShadeParams params = mat ? ShadeParamsOf(*mat) : ShadeParams{};
     for (int py = y0; py < y1; ++py)
         for (int px = x0; px < x1; ++px) {
             Vector2 world = view.ToWorld({px + 0.5f, py + 0.5f});
@@ -114,7 +115,7 @@ void DrawQuadItem(const RenderList& list, const DrawItem& item, const View& view
             in.local = {s, t};
             in.world = world;
             in.tint = item.color;
-            Color c = mat ? Shade(*mat, item.texture, in)
+            Color c = mat ? Shade(params, item.texture, in)
                           : (item.texture ? item.texture->Sample(in.uv.x, in.uv.y) * item.color : item.color);
             target.Blend(px, py, c);
         }

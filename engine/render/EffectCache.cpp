@@ -72,6 +72,11 @@ bool EffectCache::NeedsPicture(const DrawItem& item) {
 }
 
 void BakeEffect(const DrawItem& item, Texture2D& out) {
+    std::vector<Color> base;
+    BakeEffect(item, out, base, false);
+}
+
+void BakeEffect(const DrawItem& item, Texture2D& out, std::vector<Color>& base, bool fresh) {
     if (!item.material) return;
     const Material& m = *item.material;
     const ShaderEffect e = m.effect();
@@ -79,6 +84,14 @@ void BakeEffect(const DrawItem& item, Texture2D& out) {
     const int W = out.width(), H = out.height();
     Color32* dst = out.pixels();
     const Rect& r = item.localRect;
+    // The material's properties are looked up once, not for every texel.
+    const ShadeParams params = ShadeParamsOf(m);
+    const Color tint = m.color();
+    const size_t texels = static_cast<size_t>(W) * static_cast<size_t>(H);
+    if (!fresh || base.size() != texels) {
+        fresh = false;
+        base.resize(texels);
+    }
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float s = (x + 0.5f) / W, t = (y + 0.5f) / H;
@@ -86,9 +99,10 @@ void BakeEffect(const DrawItem& item, Texture2D& out) {
             in.uv = {item.uv.x + s * item.uv.width, item.uv.y + t * item.uv.height};
             in.local = {s, t};
             in.world = item.transform.Apply({r.x + s * r.width, r.y + t * r.height});
-            in.tint = m.color();
-            Color c = Shade(m, item.texture, in);
-            dst[static_cast<size_t>(y) * W + x] = ToColor32(c);
+            in.tint = tint;
+            const size_t i = static_cast<size_t>(y) * W + x;
+            if (!fresh) base[i] = ShadeBase(params, item.texture, in);
+            dst[i] = ToColor32(ShadeFrom(params, base[i], item.texture, in));
         }
 }
 
@@ -108,7 +122,33 @@ const Texture2D* EffectCache::Get(const DrawItem& item) {
     int w = 0, h = 0;
     PictureSize(item, w, h);
     if (!e.picture || e.picture->width() != w || e.picture->height() != h) e.picture = Texture2D::Create(w, h);
-    BakeEffect(item, *e.picture);
+    // What the starting colours depend on: the texture's pixels and
+    // filtering, the coordinates shown, the main texture's offset and
+    // scale, the tint, the picture's size.
+    uint64_t baseKey = 1469598103934665603ull;
+    auto mix = [&baseKey](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) baseKey = (baseKey ^ b[i]) * 1099511628211ull;
+    };
+    const ShadeParams params = ShadeParamsOf(m);
+    const Color tint = m.color();
+    const uint64_t texture[3] = {item.texture ? item.texture->uid() : 0, item.texture ? item.texture->version() : 0,
+                                 item.texture ? static_cast<uint64_t>(item.texture->filterMode) * 4 +
+                                                    static_cast<uint64_t>(item.texture->wrapMode)
+                                              : 0};
+    const int size[2] = {w, h};
+    mix(texture, sizeof texture);
+    mix(&item.uv, sizeof item.uv);
+    mix(&params.scale, sizeof params.scale);
+    mix(&params.offset, sizeof params.offset);
+    mix(&tint, sizeof tint);
+    mix(size, sizeof size);
+    if (e.baseKey == 0) {
+        BakeEffect(item, *e.picture);  // most pictures are made once: nothing kept
+    } else {
+        BakeEffect(item, *e.picture, e.base, e.baseKey == baseKey && !e.base.empty());
+    }
+    e.baseKey = baseKey;
     e.picture->Apply();
     ++bakes_;
     e.materialPtr = &m;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawItem.h"
 #include "engine/render/Texture2D.h"
@@ -40,6 +41,11 @@ private:
         Rect uv, local;
         bool seen = true;
         Texture2DPtr picture;
+        // The colours the effect starts from, texel by texel, and what
+        // they were found for: kept once a picture is made again, since
+        // an effect that moves (a fade, a sweep) changes none of them.
+        std::vector<Color> base;
+        uint64_t baseKey = 0;
     };
     std::unordered_map<const void*, Entry> entries_;
     uint64_t bakes_ = 0;
@@ -48,5 +54,8 @@ private:
 // Fills `out` with the effect of `item`'s material over its rectangle
 // (texel centres mapped to the item's 0..1 square), untinted.
 void BakeEffect(const DrawItem& item, Texture2D& out);
+// The same, reusing `base` (the colours the effect starts from) when
+// `fresh` says they hold for this item, else finding them into it.
+void BakeEffect(const DrawItem& item, Texture2D& out, std::vector<Color>& base, bool fresh);
 
 }  // namespace eng

@@ -23,12 +23,69 @@ constexpr float kRollShade = 0.7f;
 
 }  // namespace
 
-Color Shade(const Material& m, const Texture* main, const ShadeInput& in) {
-    const Vector2 scale = m.GetTextureScale("_MainTex");
-    const Vector2 offset = m.GetTextureOffset("_MainTex");
-    const Vector2 uv{in.uv.x * scale.x + offset.x, in.uv.y * scale.y + offset.y};
-    Color c = SampleOrWhite(main, uv) * in.tint;
-    switch (m.effect()) {
+ShadeParams ShadeParamsOf(const Material& m) {
+    ShadeParams p;
+    p.effect = m.effect();
+    p.scale = m.GetTextureScale("_MainTex");
+    p.offset = m.GetTextureOffset("_MainTex");
+    switch (p.effect) {
+        case ShaderEffect::Default:
+        case ShaderEffect::ScratchBrush:
+        case ShaderEffect::MaskProgress:
+        case ShaderEffect::MaskProgressCutOff:
+            break;
+        case ShaderEffect::ScratchSurface:
+        case ShaderEffect::MaskedSkin:
+        case ShaderEffect::AlphaMask:
+            p.mask = m.GetTexture("_MaskTex").get();
+            break;
+        case ShaderEffect::Wipe:
+            p.first = std::max(0.0f, m.GetFloat("_brushSize")) / 25.0f * kWipeReach;
+            p.background = m.GetColor("_ColorBg");
+            break;
+        case ShaderEffect::LiquidFill:
+            p.first = m.GetFloat("Process");
+            p.second = kRipplePerSpeed * std::clamp(m.GetFloat("_WaveSpeed"), 0.0f, 10.0f);
+            break;
+        case ShaderEffect::ScrollReveal:
+            p.index = m.GetInt("_IndexScroll");
+            p.first = m.GetFloat("_Process");
+            p.second = std::max(0.0f, m.GetFloat("_Space")) / 100;
+            break;
+        case ShaderEffect::CutLine:
+            p.first = m.GetFloat("Process");
+            p.flag = m.GetFloat("Arrow") >= 0.5f;
+            break;
+        case ShaderEffect::CutoffReveal:
+            p.first = m.GetFloat("_Cutoff");
+            break;
+        case ShaderEffect::Shine:
+            p.first = m.GetFloat("_ShineLocation") * 1.4f - 0.2f;
+            break;
+        case ShaderEffect::Scroll:
+            p.first = m.GetFloat("_Scroll");
+            break;
+        case ShaderEffect::Opacity:
+            p.first = std::clamp(m.GetFloat("_Opacity"), 0.0f, 1.0f);
+            break;
+    }
+    return p;
+}
+
+Color Shade(const Material& m, const Texture* main, const ShadeInput& in) { return Shade(ShadeParamsOf(m), main, in); }
+
+Color ShadeBase(const ShadeParams& p, const Texture* main, const ShadeInput& in) {
+    const Vector2 uv{in.uv.x * p.scale.x + p.offset.x, in.uv.y * p.scale.y + p.offset.y};
+    return SampleOrWhite(main, uv) * in.tint;
+}
+
+Color Shade(const ShadeParams& p, const Texture* main, const ShadeInput& in) {
+    return ShadeFrom(p, ShadeBase(p, main, in), main, in);
+}
+
+Color ShadeFrom(const ShadeParams& p, const Color& base, const Texture* main, const ShadeInput& in) {
+    Color c = base;
+    switch (p.effect) {
         case ShaderEffect::Default:
         case ShaderEffect::ScratchBrush:
         case ShaderEffect::MaskProgress:
@@ -37,40 +94,35 @@ Color Shade(const Material& m, const Texture* main, const ShadeInput& in) {
         case ShaderEffect::ScratchSurface:
         case ShaderEffect::MaskedSkin: {
             // The mask spans the whole picture: 1 = scratched away.
-            const Texture* mask = m.GetTexture("_MaskTex").get();
-            float v = mask ? mask->Sample(in.uv.x, in.uv.y).r : 0.0f;
+            float v = p.mask ? p.mask->Sample(in.uv.x, in.uv.y).r : 0.0f;
             c.a *= 1 - v;
             return c;
         }
-        case ShaderEffect::AlphaMask: {
-            const Texture* mask = m.GetTexture("_MaskTex").get();
-            c.a *= mask ? mask->Sample(in.uv.x, in.uv.y).a : 1.0f;
+        case ShaderEffect::AlphaMask:
+            c.a *= p.mask ? p.mask->Sample(in.uv.x, in.uv.y).a : 1.0f;
             return c;
-        }
         case ShaderEffect::Wipe: {
-            float radius = std::max(0.0f, m.GetFloat("_brushSize")) / 25.0f * kWipeReach;
+            const float radius = p.first;
             float dx = in.local.x - 0.5f, dy = in.local.y - 0.5f;
             if (dx * dx + dy * dy < radius * radius) return Color::clear();
-            Color bg = m.GetColor("_ColorBg");
-            return SampleOrWhite(main, uv) * bg * in.tint;
+            const Vector2 uv{in.uv.x * p.scale.x + p.offset.x, in.uv.y * p.scale.y + p.offset.y};
+            return SampleOrWhite(main, uv) * p.background * in.tint;
         }
         case ShaderEffect::LiquidFill: {
             // Two crests across the sprite; still water keeps a faint ripple.
-            const float ripple = kRipplePerSpeed * std::clamp(m.GetFloat("_WaveSpeed"), 0.0f, 10.0f) *
-                                 std::sin(in.local.x * 4 * kPi);
-            if (in.local.y > m.GetFloat("Process") + ripple) c.a = 0;
+            const float ripple = p.second * std::sin(in.local.x * 4 * kPi);
+            if (in.local.y > p.first + ripple) c.a = 0;
             return c;
         }
         case ShaderEffect::ScrollReveal: {
-            const int index = m.GetInt("_IndexScroll");
-            const float along = index >= 2 ? in.local.x : in.local.y;
-            const float share = m.GetFloat("_Process");
-            const bool beyond = index == 1 || index == 3;
+            const float along = p.index >= 2 ? in.local.x : in.local.y;
+            const float share = p.first;
+            const bool beyond = p.index == 1 || p.index == 3;
             if (beyond ? along < share : along > share) {
                 c.a = 0;
                 return c;
             }
-            const float band = std::max(0.0f, m.GetFloat("_Space")) / 100;
+            const float band = p.second;
             if (band > 0 && std::fabs(along - share) < band) {
                 c.r *= kRollShade;
                 c.g *= kRollShade;
@@ -79,31 +131,29 @@ Color Shade(const Material& m, const Texture* main, const ShadeInput& in) {
             return c;
         }
         case ShaderEffect::CutLine: {
-            float line = m.GetFloat("Process");
-            bool keepRight = m.GetFloat("Arrow") >= 0.5f;
-            bool kept = keepRight ? in.world.x >= line : in.world.x <= line;
+            const float line = p.first;
+            const bool kept = p.flag ? in.world.x >= line : in.world.x <= line;
             if (!kept) c.a = 0;
             return c;
         }
         case ShaderEffect::CutoffReveal:
-            if (in.local.x > m.GetFloat("_Cutoff")) c.a = 0;
+            if (in.local.x > p.first) c.a = 0;
             return c;
         case ShaderEffect::Shine: {
             // A band along the anti-diagonal that crosses the sprite as the
             // location goes from 0 to 1 (off the sprite at both ends).
-            float p = m.GetFloat("_ShineLocation") * 1.4f - 0.2f;
-            float q = (in.local.x + in.local.y) * 0.5f;
-            float k = std::max(0.0f, 1 - std::fabs(q - p) / 0.1f) * 0.6f;
+            const float q = (in.local.x + in.local.y) * 0.5f;
+            const float k = std::max(0.0f, 1 - std::fabs(q - p.first) / 0.1f) * 0.6f;
             c.r = std::min(1.0f, c.r + k);
             c.g = std::min(1.0f, c.g + k);
             c.b = std::min(1.0f, c.b + k);
             return c;
         }
         case ShaderEffect::Scroll:
-            if (in.local.y < m.GetFloat("_Scroll")) c.a = 0;
+            if (in.local.y < p.first) c.a = 0;
             return c;
         case ShaderEffect::Opacity:
-            c.a *= std::clamp(m.GetFloat("_Opacity"), 0.0f, 1.0f);
+            c.a *= p.first;
             return c;
     }
     return c;

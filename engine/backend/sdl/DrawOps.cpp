@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/DrawOps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -64,7 +65,142 @@ bool SameState(const DrawOp& a, const DrawOp& b) {
     return false;
 }
 
+// What a band's call and its pixels cost, in about the instructions SDL's
+// software renderer spends: a call, a pixel blended, a pixel copied.
+constexpr long long kBandCallCost = 1500, kBlendPixelCost = 10, kCopyPixelCost = 1;
+// The rows of a band (bands alike are joined after).
+constexpr int kBandRows = 8;
+
+// A row's columns that are not wholly transparent, [x0, x1), and its
+// longest run of wholly opaque ones, [opaqueX0, opaqueX1); empty spans
+// are 0, 0.
+struct BandRow {
+    int x0 = 0, x1 = 0, opaqueX0 = 0, opaqueX1 = 0;
+};
+
+BandRow BandRowOf(const uint8_t* row, int w) {
+    BandRow r;
+    const uint8_t* alpha = row + 3;
+    auto at = [alpha](int x) { return alpha[static_cast<size_t>(x) * 4]; };
+    int first = 0;
+    while (first < w && at(first) == 0) ++first;
+    if (first == w) return r;
+    int last = w - 1;
+    while (at(last) == 0) --last;
+    r.x0 = first;
+    r.x1 = last + 1;
+    for (int x = first; x <= last;) {
+        if (at(x) != 255) {
+            ++x;
+            continue;
+        }
+        const int run = x;
+        while (x <= last && at(x) == 255) ++x;
+        if (x - run > r.opaqueX1 - r.opaqueX0) {
+            r.opaqueX0 = run;
+            r.opaqueX1 = x;
+        }
+    }
+    return r;
+}
+
+// Rows [y0, y1) as one band, and what drawing it costs (0: nothing shows).
+struct BandChoice {
+    CoverBand band;
+    long long cost = 0;
+    bool shows = false;
+};
+
+// Widens `acc` (rows below y taken so far) by row r.
+void TakeRow(BandChoice& acc, const BandRow& r, bool& opaqueThroughout) {
+    if (r.x1 > r.x0) {
+        if (!acc.shows) {
+            acc.band.x0 = r.x0;
+            acc.band.x1 = r.x1;
+        } else {
+            acc.band.x0 = std::min(acc.band.x0, r.x0);
+            acc.band.x1 = std::max(acc.band.x1, r.x1);
+        }
+        acc.shows = true;
+    }
+    if (r.opaqueX1 > r.opaqueX0 && opaqueThroughout) {
+        acc.band.opaqueX0 = std::max(acc.band.opaqueX0, r.opaqueX0);
+        acc.band.opaqueX1 = std::min(acc.band.opaqueX1, r.opaqueX1);
+    } else {
+        opaqueThroughout = false;
+    }
+}
+
+// The cost of the band as taken, choosing whether its opaque middle is
+// copied apart; the middle is emptied when it is not.
+void PriceBand(BandChoice& c, int rows) {
+    if (!c.shows) {
+        c.cost = 0;
+        return;
+    }
+    const long long outer = c.band.x1 - c.band.x0;
+    const long long plain = kBandCallCost + rows * outer * kBlendPixelCost;
+    long long split = LLONG_MAX;
+    const long long inner = c.band.opaqueX1 - c.band.opaqueX0;
+    if (inner > 0) {
+        const int calls = 1 + (c.band.opaqueX0 > c.band.x0 ? 1 : 0) + (c.band.x1 > c.band.opaqueX1 ? 1 : 0);
+        split = kBandCallCost * calls + rows * ((outer - inner) * kBlendPixelCost + inner * kCopyPixelCost);
+    }
+    if (split < plain) {
+        c.cost = split;
+    } else {
+        c.cost = plain;
+        c.band.opaqueX0 = c.band.opaqueX1 = 0;
+    }
+}
+
 }  // namespace
+
+void TintPixels(uint8_t* pixels, int pitch, int w, int h, SDL_Color mod) {
+    if (!pixels) return;
+    // The order of the colour bytes is the pixels' own: RGBA bytes.
+    const unsigned m[3] = {mod.r, mod.g, mod.b};
+    for (int y = 0; y < h; ++y) {
+        uint8_t* p = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        for (int x = 0; x < w; ++x, p += 4)
+            for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(p[k] * m[k] / 255);
+    }
+}
+
+CoverBands CoverBandsOf(const uint8_t* pixels, int pitch, int w, int h) {
+    CoverBands out;
+    if (!pixels || w <= 0 || h <= 0) return out;
+    // Bands of a few rows each, every one cut or not by its own cost.
+    for (int y0 = 0; y0 < h; y0 += kBandRows) {
+        const int y1 = std::min(h, y0 + kBandRows);
+        BandChoice c;
+        c.band.opaqueX0 = INT_MIN;
+        c.band.opaqueX1 = INT_MAX;
+        bool opaqueThroughout = true;
+        for (int y = y0; y < y1; ++y)
+            TakeRow(c, BandRowOf(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), w), opaqueThroughout);
+        if (!opaqueThroughout || c.band.opaqueX1 <= c.band.opaqueX0) c.band.opaqueX0 = c.band.opaqueX1 = 0;
+        PriceBand(c, y1 - y0);
+        if (!c.shows) continue;
+        c.band.y0 = y0;
+        c.band.y1 = y1;
+        out.push_back(c.band);
+    }
+    // Neighbouring bands alike are one.
+    CoverBands joined;
+    for (const CoverBand& b : out) {
+        if (!joined.empty()) {
+            CoverBand& last = joined.back();
+            if (last.y1 == b.y0 && last.x0 == b.x0 && last.x1 == b.x1 && last.opaqueX0 == b.opaqueX0 &&
+                last.opaqueX1 == b.opaqueX1) {
+                last.y1 = b.y1;
+                continue;
+            }
+        }
+        joined.push_back(b);
+    }
+    return joined;
+}
 
 // ---- damage ----
 
@@ -164,6 +300,46 @@ void DrawOps::Copy(SDL_Texture* texture, uint64_t content, bool blend, const SDL
     if (!Empty(op.bounds) && mod.a > 0) ops_.push_back(op);
 }
 
+void DrawOps::Copy(SDL_Texture* texture, uint64_t content, const SDL_Rect& clip, const SDL_Rect& src, const SDL_Rect& dst,
+                   SDL_Color mod, std::shared_ptr<const CoverBands> bands, SDL_Texture* tinted) {
+    if (!bands) {
+        Copy(texture, content, true, clip, src, dst, mod);
+        return;
+    }
+    DrawOp op;
+    op.kind = DrawOp::Kind::Copy;
+    op.texture = texture;
+    op.content = content;
+    op.blend = true;
+    op.clip = clip;
+    op.src = src;
+    op.dst = dst;
+    op.color = mod;
+    // Only the bands' pixels may change; the largest opaque middle is
+    // known to cover what is under it.
+    const int dx = dst.x - src.x, dy = dst.y - src.y;
+    SDL_Rect reach{};
+    long long opaqueArea = 0;
+    for (const CoverBand& b : *bands) {
+        const SDL_Rect shown = Intersection({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, src);
+        if (Empty(shown)) continue;
+        const SDL_Rect at = Intersection({shown.x + dx, shown.y + dy, shown.w, shown.h}, clip);
+        if (Empty(at)) continue;
+        reach = Empty(reach) ? at : Union(reach, at);
+        if (mod.a != 255) continue;
+        const SDL_Rect middle = Intersection({b.opaqueX0, b.y0, b.opaqueX1 - b.opaqueX0, b.y1 - b.y0}, src);
+        const SDL_Rect covered = Intersection({middle.x + dx, middle.y + dy, middle.w, middle.h}, clip);
+        if (Area(covered) > opaqueArea) {
+            opaqueArea = Area(covered);
+            op.opaque = covered;
+        }
+    }
+    op.bounds = reach;
+    op.bands = std::move(bands);
+    if (mod.a == 255) op.tinted = tinted;
+    if (!Empty(op.bounds) && mod.a > 0) ops_.push_back(op);
+}
+
 // ---- comparing ----
 
 void DrawOps::Diff(const DrawOps& before, const DrawOps& after, DamageArea& damage) {
@@ -200,13 +376,43 @@ void DrawOps::Diff(const DrawOps& before, const DrawOps& after, DamageArea& dama
 
 // ---- drawing ----
 
+void DrawOps::ReplayBands(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip) {
+    const int dx = op.dst.x - op.src.x, dy = op.dst.y - op.src.y;
+    const SDL_Rect& src = op.src;
+    auto piece = [&](int x0, int x1, int y0, int y1, bool blend) {
+        if (x1 <= x0) return;
+        const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect to{x0 + dx, y0 + dy, x1 - x0, y1 - y0};
+        if (Empty(Intersection(to, clip))) return;
+        // An opaque middle of a tinted copy: from the picture tinted
+        // already, a plain copy of rows.
+        SDL_Texture* texture = !blend && op.tinted ? op.tinted : op.texture;
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture, &from, &to);
+    };
+    for (const CoverBand& b : *op.bands) {
+        const int y0 = std::max(b.y0, src.y), y1 = std::min(b.y1, src.y + src.h);
+        const int x0 = std::max(b.x0, src.x), x1 = std::min(b.x1, src.x + src.w);
+        if (y1 <= y0 || x1 <= x0) continue;
+        if (Empty(Intersection({x0 + dx, y0 + dy, x1 - x0, y1 - y0}, clip))) continue;
+        const int o0 = std::clamp(b.opaqueX0, x0, x1), o1 = std::clamp(b.opaqueX1, x0, x1);
+        if (op.color.a == 255 && o1 > o0) {
+            piece(x0, o0, y0, y1, true);
+            piece(o0, o1, y0, y1, false);
+            piece(o1, x1, y0, y1, true);
+        } else {
+            piece(x0, x1, y0, y1, true);
+        }
+    }
+}
+
 int DrawOps::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
     if (Empty(area) || ops_.empty()) return 0;
     // What an opaque call covers wholly, the calls before it cannot show.
     std::size_t start = 0;
     for (std::size_t i = ops_.size(); i-- > 0;) {
         const DrawOp& op = ops_[i];
-        if (!op.blend && Contains(op.bounds, area)) {
+        if ((!op.blend && Contains(op.bounds, area)) || (op.bands && !Empty(op.opaque) && Contains(op.opaque, area))) {
             start = i;
             break;
         }
@@ -235,10 +441,14 @@ int DrawOps::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
                                    indices_.data() + op.firstIndex, static_cast<int>(op.indexCount));
                 break;
             case DrawOp::Kind::Copy:
-                SDL_SetTextureBlendMode(op.texture, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
                 SDL_SetTextureAlphaMod(op.texture, op.color.a);
-                SDL_RenderCopy(renderer, op.texture, &op.src, &op.dst);
+                if (op.bands) {
+                    ReplayBands(renderer, op, clip);
+                } else {
+                    SDL_SetTextureBlendMode(op.texture, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                    SDL_RenderCopy(renderer, op.texture, &op.src, &op.dst);
+                }
                 // The texture may also be drawn as triangles, which its
                 // modulation would change.
                 SDL_SetTextureColorMod(op.texture, 255, 255, 255);

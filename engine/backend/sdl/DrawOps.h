@@ -14,9 +14,33 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace eng {
+
+// A picture cut into bands of rows: in each band the columns [x0, x1)
+// hold every pixel that is not wholly transparent, and the columns
+// [opaqueX0, opaqueX1) only wholly opaque ones. Drawn band by band, the
+// transparent margins are skipped and the opaque middles copied without
+// blending, which gives the pixels blending all of it gives.
+struct CoverBand {
+    int y0 = 0, y1 = 0;
+    int x0 = 0, x1 = 0;
+    int opaqueX0 = 0, opaqueX1 = 0;
+};
+using CoverBands = std::vector<CoverBand>;
+// The bands of a w x h picture whose pixels are 4 bytes with the alpha
+// last (RGBA bytes, or ARGB words in memory order), rows `pitch` bytes
+// apart: few bands where a band's call costs more than the pixels it
+// spares.
+CoverBands CoverBandsOf(const uint8_t* pixels, int pitch, int w, int h);
+
+// The picture's colours modulated by `mod` as SDL's software renderer
+// modulates a copy (each channel c * m / 255, rounded down; alpha kept):
+// the opaque middles of a tinted copy are copied from it unmodulated, with
+// the pixels the modulated copy gives.
+void TintPixels(uint8_t* pixels, int pitch, int w, int h, SDL_Color mod);
 
 struct DrawOp {
     enum class Kind : uint8_t { Fill, Triangles, Copy };
@@ -30,6 +54,13 @@ struct DrawOp {
     SDL_Color color{};      // Fill: its colour; Copy: the colour and alpha it is modulated by
     SDL_Rect src{}, dst{};  // Copy: texels to pixels, one to one
     uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // Triangles
+    // Copy: the texture's bands (none: all of src blended or replaced),
+    // and the pixels it covers opaque for certain.
+    std::shared_ptr<const CoverBands> bands;
+    SDL_Rect opaque{};
+    // Copy: the texture's pixels already tinted by `color` (opaque alpha),
+    // which the opaque middles are copied from.
+    SDL_Texture* tinted = nullptr;
 };
 
 // Rectangles of the screen to draw again, merged as they are added: a
@@ -63,6 +94,11 @@ public:
     // modulated by `mod`; blended, or replacing (an opaque picture).
     void Copy(SDL_Texture* texture, uint64_t content, bool blend, const SDL_Rect& clip, const SDL_Rect& src,
               const SDL_Rect& dst, SDL_Color mod);
+    // The same, blended band by band over the bands of the texture (its
+    // texel rows and columns) that src takes in; a band's opaque middle
+    // replaces what is under it unless `mod` makes it see-through.
+    void Copy(SDL_Texture* texture, uint64_t content, const SDL_Rect& clip, const SDL_Rect& src, const SDL_Rect& dst,
+              SDL_Color mod, std::shared_ptr<const CoverBands> bands, SDL_Texture* tinted = nullptr);
 
     // Adds to `damage` every area where `after` draws differently from
     // `before`.
@@ -73,6 +109,8 @@ public:
     int Replay(SDL_Renderer* renderer, const SDL_Rect& area) const;
 
 private:
+    static void ReplayBands(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip);
+
     std::vector<DrawOp> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

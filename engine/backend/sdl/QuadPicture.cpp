@@ -17,7 +17,7 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
 }  // namespace
 
 bool QuadPicture(const SDL_Vertex q[4], const uint8_t* texels, int width, int height, bool linear, const SDL_Rect& area,
-                 std::vector<uint8_t>& rgba) {
+                 std::vector<uint8_t>& rgba, bool redBlueSwapped) {
     if (!texels || width <= 0 || height <= 0 || area.w <= 0 || area.h <= 0) return false;
     const SDL_FPoint &p0 = q[0].position, &p1 = q[1].position, &p2 = q[2].position, &p3 = q[3].position;
     // A parallelogram: the diagonals share their middle.
@@ -74,19 +74,33 @@ bool QuadPicture(const SDL_Vertex q[4], const uint8_t* texels, int width, int he
         int64_t fu = std::llround((uBase + sx0 * du_s + tx0 * du_t - half) * 65536);
         int64_t fv = std::llround((vBase + sx0 * dv_s + tx0 * dv_t - half) * 65536);
         auto* out = reinterpret_cast<uint32_t*>(&rgba[(static_cast<size_t>(py) * static_cast<size_t>(area.w) + static_cast<size_t>(x0)) * 4]);
-        for (int px = x0; px < x1; ++px, ++out, fu += fixedUStep, fv += fixedVStep) {
+        // s and t grow steadily along the row, so the pixels inside are one
+        // run: its ends are found by the test, the pixels between need none.
+        auto inside = [&](int px) {
             const double s = s0 + isx * px, t = tt0 + itx * px;
-            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+            return !(s < 0 || s >= 1 || t < 0 || t >= 1);
+        };
+        int first = x0, last = x1 - 1;
+        while (first < x1 && !inside(first)) ++first;
+        while (last >= first && !inside(last)) --last;
+        if (first > last) continue;
+        out += first - x0;
+        fu += fixedUStep * (first - x0);
+        fv += fixedVStep * (first - x0);
+        for (int px = first; px <= last; ++px, ++out, fu += fixedUStep, fv += fixedVStep) {
             const int xf = static_cast<int>(fu >> 16), yf = static_cast<int>(fv >> 16);
+            uint32_t c;
             if (!linear) {
-                const uint32_t c = texel(std::clamp(xf, 0, maxX), std::clamp(yf, 0, maxY));
-                std::memcpy(out, &c, 4);
-                continue;
+                c = texel(std::clamp(xf, 0, maxX), std::clamp(yf, 0, maxY));
+            } else {
+                const auto wx = static_cast<uint32_t>((fu >> 8) & 255), wy = static_cast<uint32_t>((fv >> 8) & 255);
+                const int xa = std::clamp(xf, 0, maxX), xb = std::clamp(xf + 1, 0, maxX);
+                const int ya = std::clamp(yf, 0, maxY), yb = std::clamp(yf + 1, 0, maxY);
+                c = Lerp(Lerp(texel(xa, ya), texel(xb, ya), wx), Lerp(texel(xa, yb), texel(xb, yb), wx), wy);
             }
-            const auto wx = static_cast<uint32_t>((fu >> 8) & 255), wy = static_cast<uint32_t>((fv >> 8) & 255);
-            const int xa = std::clamp(xf, 0, maxX), xb = std::clamp(xf + 1, 0, maxX);
-            const int ya = std::clamp(yf, 0, maxY), yb = std::clamp(yf + 1, 0, maxY);
-            const uint32_t c = Lerp(Lerp(texel(xa, ya), texel(xb, ya), wx), Lerp(texel(xa, yb), texel(xb, yb), wx), wy);
+            // The blend works byte by byte, so red and blue may trade places
+            // after it.
+            if (redBlueSwapped) c = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
             std::memcpy(out, &c, 4);
         }
     }

@@ -16,9 +16,11 @@
 namespace eng {
 
 // `texels`: RGBA rows of `width` x `height`, row 0 at v = 0. Fills `rgba`
-// with area.w x area.h pixels (transparent outside the quad); false when
-// the corners do not form a parallelogram, or it collapses.
+// with area.w x area.h pixels (transparent outside the quad), with red and
+// blue swapped when asked (BGRA bytes: the software screen's layout on a
+// little-endian machine); false when the corners do not form a
+// parallelogram, or it collapses.
 bool QuadPicture(const SDL_Vertex quad[4], const uint8_t* texels, int width, int height, bool linear,
-                 const SDL_Rect& area, std::vector<uint8_t>& rgba);
+                 const SDL_Rect& area, std::vector<uint8_t>& rgba, bool redBlueSwapped = false);
 
 }  // namespace eng

@@ -182,8 +182,10 @@ SdlDrawer::~SdlDrawer() { DropTextures(); }
 
 void SdlDrawer::DropTextures() {
     for (auto* cache : {&textures_, &baked_, &stretched_})
-        for (auto& [key, c] : *cache)
+        for (auto& [key, c] : *cache) {
             if (c.texture) SDL_DestroyTexture(c.texture);
+            if (c.tinted) SDL_DestroyTexture(c.tinted);
+        }
     for (auto& [key, c] : texts_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     textures_.clear();
@@ -191,6 +193,7 @@ void SdlDrawer::DropTextures() {
     texts_.clear();
     stretched_.clear();
     contents_.clear();
+    bands_.clear();
     ops_.Clear();
     lastOps_.Clear();
     whole_ = true;
@@ -264,7 +267,18 @@ void SdlDrawer::Present() {
 
 uint64_t SdlDrawer::NewContent(SDL_Texture* texture) {
     contents_[texture] = ++lastContent_;
+    bands_.erase(texture);
     return lastContent_;
+}
+
+std::shared_ptr<const CoverBands> SdlDrawer::BandsOf(SDL_Texture* texture, const uint8_t* pixels, int width, int height,
+                                                     int pitch) {
+    if (!texture) return nullptr;
+    if (const auto it = bands_.find(texture); it != bands_.end()) return it->second;
+    if (!pixels || width <= 0 || height <= 0) return nullptr;
+    auto bands = std::make_shared<const CoverBands>(CoverBandsOf(pixels, pitch > 0 ? pitch : width * 4, width, height));
+    bands_[texture] = bands;
+    return bands;
 }
 
 uint64_t SdlDrawer::ContentOf(SDL_Texture* texture) const {
@@ -277,6 +291,7 @@ void SdlDrawer::Destroy(SDL_Texture* texture) {
     if (!texture) return;
     if (batchTexture_ == texture) Flush();
     contents_.erase(texture);
+    bands_.erase(texture);
     SDL_DestroyTexture(texture);
 }
 
@@ -356,6 +371,9 @@ void SdlDrawer::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int 
     // draws nothing rather than reach the rasteriser.
     for (int i = 0; i < count; ++i)
         if (!(std::fabs(vertices[i].position.x) < 1e7f) || !(std::fabs(vertices[i].position.y) < 1e7f)) return;
+    // Triangles wholly transparent (a shape faded out) blend into no pixel:
+    // they are left out rather than filled pixel by pixel.
+    if (std::all_of(vertices, vertices + count, [](const SDL_Vertex& v) { return v.color.a == 0; })) return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
     const int base = static_cast<int>(batchVertices_.size());
@@ -456,21 +474,6 @@ SDL_Surface* Stretched(const uint8_t* pixels, int pitch, int sw, int sh, int w, 
     return dst;
 }
 
-bool OpaqueRow(const SDL_Surface& s, int y) {
-    const uint8_t* p = static_cast<const uint8_t*>(s.pixels) + static_cast<size_t>(y) * static_cast<size_t>(s.pitch);
-    for (int x = 0; x < s.w; ++x)
-        if (p[x * 4 + 3] != 255) return false;
-    return true;
-}
-
-// The first run of rows in which every pixel is opaque: [from, to).
-void OpaqueRows(const SDL_Surface& s, int& from, int& to) {
-    from = 0;
-    while (from < s.h && !OpaqueRow(s, from)) ++from;
-    to = from;
-    while (to < s.h && OpaqueRow(s, to)) ++to;
-}
-
 bool WholeTexel(float f, int& out) {
     out = static_cast<int>(std::lround(f));
     return std::fabs(f - static_cast<float>(out)) < 1e-3f;
@@ -517,7 +520,7 @@ bool SdlDrawer::CopyQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint
     const SDL_Color col = q[0].color;
     if (dw == sw && dh == sh && !mirrorCols && !mirrorRows) {
         Flush();
-        ops_.Copy(texture, ContentOf(texture), true, clip_, {sx, sy, sw, sh}, dst, col);
+        ops_.Copy(texture, ContentOf(texture), clip_, {sx, sy, sw, sh}, dst, col, BandsOf(texture, pixels, width, height));
         return true;
     }
     if (!pixels || static_cast<long long>(dw) * dh > 4LL * width_ * height_ || dw > maxTextureSize_ || dh > maxTextureSize_)
@@ -537,29 +540,34 @@ bool SdlDrawer::CopyQuad(SDL_Texture* texture, const SDL_Vertex q[4], const uint
             return false;
         }
         Upload(c.texture, picture->pixels, dw, dh, picture->pitch);
-        OpaqueRows(*picture, c.opaqueFrom, c.opaqueTo);
-        SDL_FreeSurface(picture);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         NewContent(c.texture);
+        const auto bands = BandsOf(c.texture, static_cast<const uint8_t*>(picture->pixels), dw, dh, picture->pitch);
+        // Drawn tinted and opaque in part (a dimmed backdrop): the opaque
+        // middles are copied from a tinted picture, sparing the tint of
+        // every pixel every frame. A tint that changes each frame keeps to
+        // the modulated copy.
+        const bool white = col.r == 255 && col.g == 255 && col.b == 255;
+        const bool opaqueMiddle = std::any_of(bands->begin(), bands->end(),
+                                              [](const CoverBand& b) { return b.opaqueX1 > b.opaqueX0; });
+        if (!white && col.a == 255 && opaqueMiddle) {
+            auto* rows = static_cast<uint8_t*>(picture->pixels);
+            TintPixels(rows, picture->pitch, dw, dh, col);
+            c.tinted = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, dw, dh);
+            if (c.tinted) {
+                Upload(c.tinted, rows, dw, dh, picture->pitch);
+                c.tint = col;
+            }
+        }
+        SDL_FreeSurface(picture);
         c.width = dw;
         c.height = dh;
     }
     c.lastFrame = frame_;
     Flush();
-    const uint64_t content = ContentOf(c.texture);
-    // Opaque rows replace what is under them, which blending them would
-    // compute too, row by row instead of pixel by pixel: a panel with
-    // rounded corners is blended at its ends only.
-    constexpr int kMinOpaqueRows = 8;
-    if (col.a != 255 || c.opaqueTo - c.opaqueFrom < kMinOpaqueRows) {
-        ops_.Copy(c.texture, content, true, clip_, {0, 0, dw, dh}, dst, col);
-        return true;
-    }
-    const int bands[4] = {0, c.opaqueFrom, c.opaqueTo, dh};
-    for (int b = 0; b < 3; ++b) {
-        const int top = bands[b], rows = bands[b + 1] - bands[b];
-        if (rows > 0) ops_.Copy(c.texture, content, b != 1, clip_, {0, top, dw, rows}, {x0, y0 + top, dw, rows}, col);
-    }
+    const bool tinted = c.tinted && std::memcmp(&c.tint, &col, sizeof col) == 0;
+    ops_.Copy(c.texture, ContentOf(c.texture), clip_, {0, 0, dw, dh}, dst, col, BandsOf(c.texture),
+              tinted ? c.tinted : nullptr);
     return true;
 }
 
@@ -607,21 +615,28 @@ bool SdlDrawer::TurnedQuad(SDL_Texture* texture, const SDL_Vertex q[4], const ui
     Cached& c = stretched_[key.h];
     if (!c.texture) {
         std::vector<uint8_t> rgba;
-        if (QuadPicture(q, pixels, width, height, linear, area, rgba))
+        // Made in the screen's own layout where it can be, so it goes up
+        // as it is.
+        const bool screenLayout = format_ == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN;
+        if (QuadPicture(q, pixels, width, height, linear, area, rgba, screenLayout))
             c.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
         if (!c.texture) {
             stretched_.erase(key.h);
             return false;
         }
-        Upload(c.texture, rgba.data(), area.w, area.h, area.w * 4);
+        if (screenLayout)
+            SDL_UpdateTexture(c.texture, nullptr, rgba.data(), area.w * 4);
+        else
+            Upload(c.texture, rgba.data(), area.w, area.h, area.w * 4);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         NewContent(c.texture);
+        BandsOf(c.texture, rgba.data(), area.w, area.h);
         c.width = area.w;
         c.height = area.h;
     }
     c.lastFrame = frame_;
     Flush();
-    ops_.Copy(c.texture, ContentOf(c.texture), true, clip_, {0, 0, area.w, area.h}, area, q[0].color);
+    ops_.Copy(c.texture, ContentOf(c.texture), clip_, {0, 0, area.w, area.h}, area, q[0].color, BandsOf(c.texture));
     return true;
 }
 
@@ -896,6 +911,7 @@ void SdlDrawer::DrawBaked(const RenderList& list, const eng::DrawItem& item, con
                         rows + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4, static_cast<size_t>(w) * 4);
         Upload(c.texture, flipped.data(), w, h, w * 4);
         NewContent(c.texture);
+        BandsOf(c.texture, flipped.data(), w, h);
         c.version = hash.h;
         ++stats_.rebaked;
     }
@@ -927,6 +943,7 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& key, const TextRequest& r
                 SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
                 NewContent(c.texture);
+                BandsOf(c.texture, rgba.data(), image.width, image.height);
                 c.width = image.width;
                 c.height = image.height;
             }
@@ -1132,6 +1149,7 @@ void SdlDrawer::Evict() {
         for (auto it = cache.begin(); it != cache.end();) {
             if (it->second.lastFrame + keep < frame_) {
                 Destroy(it->second.texture);
+                Destroy(it->second.tinted);
                 it = cache.erase(it);
             } else {
                 ++it;

@@ -22,7 +22,9 @@
 // areas where the frame differs from the last one are drawn again (none
 // when nothing changed), and an upright textured quad is drawn as an
 // unscaled copy of its picture stretched once to its size on the screen
-// (kept while that size holds), opaque ones without blending. Other
+// (kept while that size holds). Pictures are drawn band by band: their
+// wholly transparent margins skipped, their opaque middles copied without
+// blending. Other
 // renderers draw every frame whole, as triangles.
 #include <SDL.h>
 
@@ -79,7 +81,10 @@ private:
         uint64_t version = 0;
         uint64_t lastFrame = 0;
         int scaleMode = -1;
-        int opaqueFrom = 0, opaqueTo = 0;  // the first run of rows with full alpha throughout
+        // A stretched picture drawn tinted: its pixels tinted by `tint`,
+        // for its opaque middles.
+        SDL_Texture* tinted = nullptr;
+        SDL_Color tint{};
     };
 
     void DrawList(const RenderList& list, size_t begin, size_t end, const Affine2D& toTarget, const SDL_Rect& clip);
@@ -120,6 +125,10 @@ private:
     // Content serials: every upload gets a new one.
     uint64_t NewContent(SDL_Texture* texture);
     uint64_t ContentOf(SDL_Texture* texture) const;
+    // The cover bands of what the texture holds: kept from its upload, or
+    // found in `pixels` (RGBA rows, `width` x `height`) when given.
+    std::shared_ptr<const CoverBands> BandsOf(SDL_Texture* texture, const uint8_t* pixels = nullptr, int width = 0,
+                                              int height = 0, int pitch = 0);
     void Destroy(SDL_Texture* texture);
     // The uploaded texture; its filtering is that of `filterOf` when given.
     SDL_Texture* TextureFor(const Texture* texture, const Texture* filterOf = nullptr);
@@ -145,6 +154,7 @@ private:
     std::unordered_set<std::string> turnedLabels_;   // caption keys drawn turned
     std::unordered_map<uint64_t, Cached> stretched_;  // pictures at their size on the screen
     std::unordered_map<SDL_Texture*, uint64_t> contents_;
+    std::unordered_map<SDL_Texture*, std::shared_ptr<const CoverBands>> bands_;  // of the content uploaded
     uint64_t lastContent_ = 0;
 
     DrawOps ops_, lastOps_;  // this frame's calls and the last drawn frame's

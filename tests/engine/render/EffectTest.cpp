@@ -334,6 +334,48 @@ TEST_F(EffectCacheTest, PictureMatchesTheShadedTexelsAndIsMadeOnlyOnChange) {
     EXPECT_EQ(cache.bakes(), 3u);
 }
 
+// An effect that moves every frame (a fade, a sweep) makes its picture
+// again each frame from the colours it found before; whatever else
+// changes meanwhile (the texture's pixels, the tint, the texture's scale,
+// its filtering), each picture equals the one made afresh.
+TEST_F(EffectCacheTest, PictureMadeAgainEqualsAFreshOne) {
+    EffectCache cache;
+    picture->filterMode = FilterMode::Bilinear;
+    for (const char* effect : {"Effects/Opacity", "Effects/Shine", "Effects/LiquidFill"}) {
+        auto m = Material::Create(effect);
+        m->SetMainTexture(picture);
+        card->SetSharedMaterial(m);
+        for (int frame = 0; frame < 12; ++frame) {
+            const float k = static_cast<float>(frame) / 11;
+            m->SetFloat("_Opacity", 1 - k);
+            m->SetFloat("_ShineLocation", k);
+            m->SetFloat("Process", k);
+            if (frame == 4) {  // new pixels
+                picture->SetPixel32(3, 2, {250, 10, 10, 90});
+                picture->Apply();
+            }
+            if (frame == 6) m->SetColor(Color(0.5f, 1, 0.8f, 0.9f));
+            if (frame == 8) m->SetTextureScale("_MainTex", {0.5f, 1});
+            if (frame == 10) picture->filterMode = FilterMode::Point;
+            const DrawItem item = Item();
+            const uint64_t before = cache.bakes();
+            const Texture2D* pic = cache.Get(item);
+            ASSERT_NE(pic, nullptr);
+            EXPECT_EQ(cache.bakes(), before + 1) << effect << " frame " << frame;
+            auto fresh = Texture2D::Create(pic->width(), pic->height());
+            BakeEffect(item, *fresh);
+            int differing = 0;
+            for (int y = 0; y < pic->height(); ++y)
+                for (int x = 0; x < pic->width(); ++x) {
+                    const Color32 a = pic->GetPixel32(x, y), b = fresh->GetPixel32(x, y);
+                    differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+                }
+            EXPECT_EQ(differing, 0) << effect << " frame " << frame;
+        }
+        picture->filterMode = FilterMode::Bilinear;
+    }
+}
+
 TEST_F(EffectCacheTest, PlainSpritesNeedNoPicture) {
     EffectCache cache;
     card->SetSharedMaterial(nullptr);
