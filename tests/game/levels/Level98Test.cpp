@@ -9,6 +9,7 @@
 
 #include "LevelPlay.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/h_series/Level98/Level98_Flower_H.h"
 
 namespace {
@@ -27,12 +28,20 @@ protected:
     void Carry(const std::string& flower, Vector2 to) { DragTo(flower, {to.x, to.y - 1}); }
     bool Taken(int place) const { return rt.Get<Level98_Target_H>(Place(place))->HasItem; }
 
-    // The winning input: flower n into hole n.
+    bool Planted(int flower) const { return !rt.Get<TouchSpriteRenderer>(Flower(flower))->enabled(); }
+
+    // The winning input: flower n into hole n, or, where a hole was taken
+    // by another flower on the way, each flower left into the first free
+    // hole.
     void WinningInput() {
-        for (int i = 1; i <= kCount; ++i) {
-            Carry(Flower(i), At(Place(i)));
-            rt.StepSeconds(0.25f);
-        }
+        for (int round = 0; round < 3; ++round)
+            for (int i = 1; i <= kCount; ++i) {
+                if (Planted(i)) continue;
+                int free = Taken(i) ? 1 : i;
+                while (free < kCount && Taken(free)) ++free;
+                Carry(Flower(i), At(Place(free)));
+                rt.StepSeconds(0.25f);
+            }
         EXPECT_TRUE(PlayUntilWon(1));
     }
 };

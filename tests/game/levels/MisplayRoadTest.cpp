@@ -2,7 +2,9 @@
 // winning input with a few wrong moves of a careless player before each of
 // its steps on an object: the pause and back, a tap on bare ground, the
 // step's own item let go on bare ground, a stroke let go halfway, a tap on
-// the step's item before it is dragged. The steps find their objects where
+// the step's item before it is dragged, a tap on anything else touchable,
+// another tool brought to the step's target before its turn, and the
+// step's item let go on a target that is not its own. The steps find their objects where
 // the wrong moves left them, and the level must still be won. The wrong
 // moves are drawn from a seed per level (VELTRA_MISPLAY_SEED changes it;
 // scripts/misplay.sh runs several); a level left unwon fails naming the
@@ -11,12 +13,14 @@
 // The script's own checks on the way (a face, a place, a count) stand for
 // the straight road, not this one: they are collected, and only the win is
 // judged, with the script's first complaint shown beside a failure.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest-spi.h>
@@ -26,11 +30,14 @@
 #include "LevelPlay.h"
 #include "Road.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/IPointerHandler.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameControl.h"
 #include "game/levels/RegisterAllScenes.h"
+#include "game/toolkit/IDragDropItem.h"
 #include "game/toolkit/ReachArea.h"
 #include "game/ui/Popup_Pause.h"
 #include "game/ui/UIControl.h"
@@ -83,9 +90,13 @@ struct Blocked {
     const char* why;
 };
 const Blocked kBlocked[] = {
-    {"Level10", "after a pause and a jug let go on bare ground the blending never starts; not yet read"},
-    {"Level77", "after a tap on a television piece before its drag the remote never reports; not yet read"},
     {"Level142", "the puzzle's script times its taps against the board's 0.75 s reset, which wrong moves delay"},
+};
+
+// The levels whose road leaves out the moves on anything touchable (a tap
+// on it, a tool before its turn, an item let go on a wrong target), each
+// with the reason.
+const std::vector<Blocked> kWithoutTouchables = {
 };
 
 // A careless player's hands: the wrong moves played before each step.
@@ -104,12 +115,19 @@ public:
         if (!go || !go->activeInHierarchy() || eng::test::OutOfReach(eng::test::InputScript::PointOn(*go))) return;
         const int count = Pick(3);  // none, one or two wrong moves
         for (int i = 0; i < count && Calm(p); ++i) {
-            switch (Pick(move.kind == Misplay::Kind::Drag ? 5 : 2)) {
+            // The moves on anything touchable are played only where the
+            // level's road takes them (kWithoutTouchables lists the others).
+            const int kinds = move.kind == Misplay::Kind::Drag ? 5 : 2;
+            const int extra = TouchablesPlayed() ? (move.kind == Misplay::Kind::Drag ? 3 : 2) : 0;
+            switch (const int k = Pick(kinds + extra); k < kinds ? k : 10 + k - kinds) {
                 case 0: Pause(p); break;
                 case 1: TapBareGround(p); break;
                 case 2: LetGoOnBareGround(p, move); break;
                 case 3: LetGoHalfway(p, move); break;
-                default: TapItem(p, move); break;
+                case 4: TapItem(p, move); break;
+                case 10: TapTouchable(p, move); break;
+                case 11: ToolBeforeItsTurn(p, move); break;
+                default: DropOnWrongTarget(p, move); break;
             }
         }
     }
@@ -140,7 +158,14 @@ private:
         if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("  wrong move %d: %s\n", played_, last_.c_str());
     }
     void Step(const Misplay::Move& move) {
-        if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("step on %s\n", move.object.c_str());
+        if (!std::getenv("VELTRA_MISPLAY_LOG")) return;
+        std::printf("step on %s", move.object.c_str());
+        if (const eng::GameObject* go = eng::GameObject::Find(move.object)) {
+            const eng::Vector3 at = go->transform()->position();
+            std::printf(" at %s", Place({at.x, at.y}).c_str());
+        }
+        if (!move.path.empty()) std::printf(" to %s", Place(move.path.back()).c_str());
+        std::printf("\n");
     }
     void Settle(Player& p, float seconds) {
         p.input.Wait(1);
@@ -222,6 +247,99 @@ private:
         Settle(p, 0.3f);
     }
 
+    // Everything a finger can press now, sorted by name: an active object
+    // with a collider in the physics world and a pointer handler, its press
+    // point in reach and off the HUD.
+    static std::vector<eng::GameObject*> Touchables() {
+        std::vector<eng::GameObject*> out;
+        for (eng::Collider2D* c : eng::FindObjectsByType<eng::Collider2D>()) {
+            if (!c->IsInWorld()) continue;
+            eng::GameObject* go = c->gameObject();
+            if (std::find(out.begin(), out.end(), go) != out.end()) continue;
+            bool handles = false;
+            for (eng::Component* part : go->components())
+                if (dynamic_cast<eng::IPointerHandler*>(part)) handles = true;
+            if (!handles) continue;
+            const Vector2 at = eng::test::InputScript::PointOn(*go);
+            if (eng::test::OutOfReach(at) || eng::EventSystem::IsPointerOverUI(eng::test::InputScript::ToScreen(at)))
+                continue;
+            out.push_back(go);
+        }
+        std::sort(out.begin(), out.end(), [](const eng::GameObject* a, const eng::GameObject* b) {
+            return a->name < b->name;
+        });
+        return out;
+    }
+    // A touchable other than the step's own item, drawn from the seed.
+    eng::GameObject* OtherTouchable(const Misplay::Move& move) {
+        std::vector<eng::GameObject*> all = Touchables();
+        std::erase_if(all, [&](const eng::GameObject* go) { return go->name == move.object; });
+        if (all.empty()) return nullptr;
+        return all[static_cast<size_t>(Pick(static_cast<int>(all.size())))];
+    }
+    // Where the step takes its item, or the tapped object's own place.
+    static std::optional<Vector2> StepTarget(Player& p, const Misplay::Move& move) {
+        if (!move.path.empty()) return move.path.back();
+        if (eng::GameObject* go = p.rt.Find(move.object)) return eng::test::InputScript::PointOn(*go);
+        return std::nullopt;
+    }
+    bool TouchablesPlayed() const {
+        // VELTRA_MISPLAY_PLAIN=1 plays only the moves on the step's own item,
+        // the pause and bare ground.
+        if (std::getenv("VELTRA_MISPLAY_PLAIN")) return false;
+        for (const Blocked& b : kWithoutTouchables)
+            if (scene_ == b.scene) return false;
+        return true;
+    }
+    // A press on anything touchable: a finger trying what reacts.
+    void TapTouchable(Player& p, const Misplay::Move& move) {
+        eng::GameObject* go = OtherTouchable(move);
+        if (!go || !Plays("a tap on " + go->name)) return;
+        Note("a tap on " + go->name + " at " + Place(eng::test::InputScript::PointOn(*go)));
+        p.input.TapObject(*go);
+        Settle(p, 0.3f);
+    }
+    // Another tool taken up before its turn and brought to where the step
+    // goes (for a tap, onto the tapped object).
+    void ToolBeforeItsTurn(Player& p, const Misplay::Move& move) {
+        const std::optional<Vector2> to = StepTarget(p, move);
+        eng::GameObject* tool = OtherTouchable(move);
+        if (!to || !tool) return;
+        const Vector2 at = ReachArea::Clamp(*to);
+        if (!Plays(tool->name + " before its turn")) return;
+        Note(tool->name + " before its turn, let go at " + Place(at));
+        p.input.DragPath({eng::test::InputScript::PointOn(*tool), at, at}, 6);
+        p.input.Release();
+        Settle(p, 0.4f);
+    }
+    // The step's item let go on a target that is not the step's: another
+    // touchable thing or another item's drop place.
+    void DropOnWrongTarget(Player& p, const Misplay::Move& move) {
+        eng::GameObject* go = p.rt.Find(move.object);
+        const std::optional<Vector2> right = StepTarget(p, move);
+        if (!go || !right) return;
+        std::vector<std::pair<std::string, Vector2>> targets;
+        for (eng::GameObject* other : Touchables())
+            if (other != go) targets.emplace_back(other->name, eng::test::InputScript::PointOn(*other));
+        for (IDragDropItem* item : eng::FindObjectsByType<IDragDropItem>()) {
+            if (!item->trfDrop || item->gameObject() == go) continue;
+            const eng::Vector3 d = item->trfDrop->position();
+            const Vector2 size{item->sizeDrop.x + item->offsetDrop.x, item->sizeDrop.y + item->offsetDrop.y};
+            targets.emplace_back(item->trfDrop->gameObject()->name, Vector2{d.x + size.x / 2, d.y + size.y / 2});
+        }
+        // Not the step's own target, nor anything right beside it.
+        std::erase_if(targets, [&](const auto& t) {
+            return (t.second - *right).magnitude() < 1.0f || eng::test::OutOfReach(t.second);
+        });
+        if (targets.empty()) return;
+        const auto& [name, at] = targets[static_cast<size_t>(Pick(static_cast<int>(targets.size())))];
+        if (!Plays(move.object + " let go on a wrong target")) return;
+        Note(move.object + " let go on a wrong target, " + name + " at " + Place(at));
+        p.input.DragPath({eng::test::InputScript::PointOn(*go), at, at}, 6);
+        p.input.Release();
+        Settle(p, 0.4f);
+    }
+
     std::mt19937 random_;
     std::string scene_;
     std::string last_ = "none";
@@ -264,6 +382,9 @@ TEST_P(MisplayRoad, TheLevelIsWonAfterAPlayersWrongMoves) {
     RecordProperty("wrong_moves", hands.played());
     std::string first = "none";
     if (complaints.size() > 0) first = complaints.GetTestPartResult(0).message();
+    if (std::getenv("VELTRA_MISPLAY_LOG"))
+        for (int i = 0; i < complaints.size(); ++i)
+            std::printf("  the script's complaint %d: %s\n", i + 1, complaints.GetTestPartResult(i).message());
     EXPECT_TRUE(level() && level()->IsWon())
         << scene << " is not won after its wrong moves (seed " << seed << ", " << hands.played()
         << " wrong moves; the last: " << hands.last() << "): " << OpenItems()
