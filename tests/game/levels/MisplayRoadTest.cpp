@@ -76,10 +76,6 @@ const LeftOut kLeftOut[] = {
     // pause's close lifts a nut, and the puzzle's script plays its moves for
     // the board as it left it.
     {"Level142", "the pause", "a popup's closing tap reaches the tube under it"},
-    // A loaded brush dipped into the emptied bowl takes the bowl's no colour:
-    // a stroke let go over the bowl on the way there is a dip, and the
-    // colours must be poured again, which the script does not do.
-    {"Level34", "Brush let go halfway", "a stroke let go over the bowl dips the brush"},
 };
 
 // The levels whose road with wrong moves is not yet won, each with what is
@@ -103,6 +99,19 @@ const std::vector<Blocked> kWithoutTouchables = {
 class Careless {
 public:
     Careless(uint32_t seed, std::string scene) : random_(seed), scene_(std::move(scene)) {}
+
+    // Where each step's object ended, with the press point's colliders.
+    void LogEnd() const {
+        for (const std::string& name : stepped_) {
+            const eng::GameObject* go = eng::GameObject::Find(name);
+            if (!go) {
+                std::printf("end: %s gone\n", name.c_str());
+                continue;
+            }
+            const eng::Vector3 at = go->transform()->position();
+            std::printf("end: %s at %s\n", name.c_str(), Place({at.x, at.y}).c_str());
+        }
+    }
 
     const std::string& last() const { return last_; }
     int played() const { return played_; }
@@ -158,11 +167,15 @@ private:
         if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("  wrong move %d: %s\n", played_, last_.c_str());
     }
     void Step(const Misplay::Move& move) {
+        if (std::find(stepped_.begin(), stepped_.end(), move.object) == stepped_.end()) stepped_.push_back(move.object);
         if (!std::getenv("VELTRA_MISPLAY_LOG")) return;
         std::printf("step on %s", move.object.c_str());
         if (const eng::GameObject* go = eng::GameObject::Find(move.object)) {
             const eng::Vector3 at = go->transform()->position();
             std::printf(" at %s", Place({at.x, at.y}).c_str());
+            // Everything under the press, for a press another object takes.
+            for (eng::Collider2D* c : eng::Physics2D::OverlapPointAll(eng::test::InputScript::PointOn(*go)))
+                if (c->gameObject() != go) std::printf(" over %s", c->gameObject()->name.c_str());
         }
         if (!move.path.empty()) std::printf(" to %s", Place(move.path.back()).c_str());
         std::printf("\n");
@@ -340,6 +353,7 @@ private:
         Settle(p, 0.4f);
     }
 
+    std::vector<std::string> stepped_;
     std::mt19937 random_;
     std::string scene_;
     std::string last_ = "none";
@@ -379,6 +393,7 @@ TEST_P(MisplayRoad, TheLevelIsWonAfterAPlayersWrongMoves) {
         rt.StepUntil([this] { return level() && level()->IsWon(); }, 5 * 60);
     }
     Misplay::SetHook(nullptr);
+    if (std::getenv("VELTRA_MISPLAY_LOG")) hands.LogEnd();
     RecordProperty("wrong_moves", hands.played());
     std::string first = "none";
     if (complaints.size() > 0) first = complaints.GetTestPartResult(0).message();
