@@ -179,4 +179,26 @@ TEST_F(Level34Play, ABrushReleasedBeforeTheRegionsAreReadyDoesNotWin) {
     EXPECT_EQ(level()->GetCountItem(), 1);
 }
 
+// A second dip takes the emptied bowl's nothing off a loaded brush: the
+// orange is gone from the brush and the bowl. The level goes on: the
+// colours poured again load it, and the picture is painted and won.
+TEST_F(Level34Play, ABrushDippedTwiceLosesItsColourAndIsLoadedAgainToWin) {
+    OpenTheTable();
+    Pour("Red");
+    Pour("Yellow");
+    Dip();
+    ASSERT_EQ(Brush(), C::Orange);
+    CalmFace();
+    Dip();
+    EXPECT_EQ(Brush(), C::None) << "the empty bowl leaves the brush bare";
+    EXPECT_EQ(Control()->CurrentColor, C::None);
+    PaintRegion("OrangePaint");
+    EXPECT_FALSE(Control()->CheckDoneOrange) << "a bare brush paints nothing";
+    Paint(C::Orange, "OrangePaint");
+    Paint(C::Black, "BlackPaint");
+    EXPECT_TRUE(Control()->CheckDoneOrange);
+    EXPECT_TRUE(Control()->CheckDoneBlack);
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+}
+
 }  // namespace

@@ -92,4 +92,16 @@ TEST_F(Level98Play, OfTwoFreePlacesInReachTheEarlierInTheListIsTaken) {
     EXPECT_FALSE(Taken(3));
 }
 
+// A flower planted in another flower's hole takes it: the flower whose hole
+// it was goes into a hole still free, and the bed is finished and won.
+TEST_F(Level98Play, AFlowerInAnotherFlowersHoleLeavesTheOthersTheFreeHolesAndWins) {
+    Carry(Flower(4), At(Place(2)));
+    rt.StepSeconds(0.25f);
+    ASSERT_TRUE(Taken(2));
+    ASSERT_TRUE(Planted(4));
+    PlayWinningInput("Level98");
+    EXPECT_TRUE(level()->IsWon());
+    for (int i = 1; i <= kCount; ++i) EXPECT_TRUE(Taken(i)) << i;
+}
+
 }  // namespace

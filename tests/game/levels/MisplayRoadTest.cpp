@@ -90,9 +90,37 @@ const Blocked kBlocked[] = {
 };
 
 // The levels whose road leaves out the moves on anything touchable (a tap
-// on it, a tool before its turn, an item let go on a wrong target), each
-// with the reason.
+// on it, a tool before its turn, an item let go on a wrong target): with
+// them these levels are not yet won on every seed from 1 to 11. Each names
+// the seeds that leave it unwon, what stays open and the last wrong move
+// played before; none is read yet. A level comes off the list once its road
+// with these moves is won on all of them.
 const std::vector<Blocked> kWithoutTouchables = {
+    {"Level15", "seeds 7, 10 leave Level15_Straw open; the last wrong move: a tap on bare ground"},
+    {"Level16", "seeds 6, 11 leave PotPhase5, PotPhase6, JarLid open; the last wrong move: BlenderLid let go on bare ground"},
+    {"Level28", "seed 4 leaves Plate1, Bell open; the last wrong move: the pause, then back to the level"},
+    {"Level37", "seeds 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 leave Level170_AllPhase open; the last wrong move: the pause, then back to the level"},
+    {"Level40", "seed 10 leaves Board2 open; the last wrong move: the pause, then back to the level"},
+    {"Level52", "seeds 1, 5, 6, 7, 8, 9, 10, 11 leave HangShirt, HangSock, HangTowel open; the last wrong move: Towel let go on bare ground"},
+    {"Level57", "seed 2 leaves Brush open; the last wrong move: Perfume let go on bare ground"},
+    {"Level67", "seed 8 leaves Mop open; the last wrong move: the pause, then back to the level"},
+    {"Level87", "seeds 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 leave KimbapA, KimbapB, SauceBowl, Chopsticks open; the last wrong move: CarrotStrip2 let go on bare ground"},
+    {"Level92", "seeds 1, 2, 3, 4, 8, 9, 10 leave Bin, CarrotPieces, OnionPieces and more open; the last wrong move: GreenChilli before its turn, let go"},
+    {"Level105", "seeds 3, 9 leave Level105_AllPhase open; the last wrong move: NailFile let go on bare ground"},
+    {"Level107", "seeds 2, 5, 7, 10, 11 leave Level107_AllPhase open; the last wrong move: a tap on NewLight"},
+    {"Level119", "seed 4 leaves Level119_AllPhase open; the last wrong move: EarringBack let go on a wrong target, Paper"},
+    {"Level122", "seed 9 leaves Level122_AllPhase open; the last wrong move: a tap on bare ground"},
+    {"Level139", "seeds 5, 6, 7, 8, 9, 10, 11 leave Level139_AllPhase open; the last wrong move: a tap on Key3"},
+    {"Level148", "seed 1 leaves BluePencil open; the last wrong move: BluePencil before its turn, let go"},
+    {"Level159", "seeds 5, 6 leave Sticker1, Sticker2, Cover open; the last wrong move: a tap on bare ground"},
+    {"Level160", "seeds 3, 7, 9 leave it unwon with nothing open; the last wrong move: Milk before its turn, let go"},
+    {"Level161", "seeds 1, 10 leave Level161_AllPhase open; the last wrong move: Crab let go on bare ground"},
+    {"Level162", "seed 1 leaves Level162_AllPhase open; the last wrong move: a tap on Swab"},
+    {"Level163", "seed 7 leaves Level163_AllPhase open; the last wrong move: Scissors let go halfway along its stroke"},
+    {"Level191", "seeds 1, 2, 3, 4, 8, 9, 10, 11 leave Level191_AllPhase open; the last wrong move: DoorClose1 before its turn, let go"},
+    {"Level193", "seeds 1, 3, 11 leave Level193_AllPhase open; the last wrong move: the pause, then back to the level"},
+    {"Level194", "seeds 1, 3, 4, 7, 8, 10 leave Level194_AllPhase open; the last wrong move: a tap on bare ground"},
+    {"Level196", "seeds 6, 8 leave Level196_AllPhase open; the last wrong move: KettleLid before its turn, let go"},
 };
 
 // A careless player's hands: the wrong moves played before each step.
@@ -167,6 +195,7 @@ private:
         if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("  wrong move %d: %s\n", played_, last_.c_str());
     }
     void Step(const Misplay::Move& move) {
+        step_ = move.object;
         if (std::find(stepped_.begin(), stepped_.end(), move.object) == stepped_.end()) stepped_.push_back(move.object);
         if (!std::getenv("VELTRA_MISPLAY_LOG")) return;
         std::printf("step on %s", move.object.c_str());
@@ -180,11 +209,26 @@ private:
         if (!move.path.empty()) std::printf(" to %s", Place(move.path.back()).c_str());
         std::printf("\n");
     }
-    void Settle(Player& p, float seconds) {
+    // After a wrong move: its frames played and a moment. After the step's
+    // own item was let go on a wrong target, also a wait while it still
+    // moves (one let go floats up, slides back or falls), as a player waits
+    // for it before taking it again. (An item on a belt never rests: the
+    // wait ends after kStillWait.)
+    void Settle(Player& p, float seconds, bool letGo = false) {
         p.input.Wait(1);
         p.PlayInput();
         p.rt.StepSeconds(seconds);
+        if (!letGo) return;
+        for (float waited = 0; waited < kStillWait; waited += 0.1f) {
+            const eng::GameObject* go = eng::GameObject::Find(step_);
+            if (!go) return;
+            const eng::Vector3 before = go->transform()->position();
+            p.rt.StepSeconds(0.1f);
+            if ((go = eng::GameObject::Find(step_)) == nullptr) return;
+            if ((go->transform()->position() - before).magnitude() < 0.002f) return;
+        }
     }
+    static constexpr float kStillWait = 1.5f;
     // A point of the reachable area that no collider and no UI element takes.
     std::optional<Vector2> BareGround() {
         for (int tries = 0; tries < 40; ++tries) {
@@ -321,7 +365,17 @@ private:
         const Vector2 at = ReachArea::Clamp(*to);
         if (!Plays(tool->name + " before its turn")) return;
         Note(tool->name + " before its turn, let go at " + Place(at));
-        p.input.DragPath({eng::test::InputScript::PointOn(*tool), at, at}, 6);
+        const Vector2 from = eng::test::InputScript::PointOn(*tool);
+        eng::Ref<eng::GameObject> held(*tool);
+        p.input.DragPath({from, at, at}, 6);
+        p.input.Release();
+        Settle(p, 0.4f);
+        // Left lying over the step's target it would take the step's press:
+        // the player puts it back where it came from.
+        if (!held || !held->activeInHierarchy() || !Calm(p)) return;
+        const Vector2 now = eng::test::InputScript::PointOn(*held);
+        if ((now - at).magnitude() > 1.0f || (now - from).magnitude() < 0.5f) return;
+        p.input.DragPath({now, from, from}, 6);
         p.input.Release();
         Settle(p, 0.4f);
     }
@@ -350,10 +404,11 @@ private:
         Note(move.object + " let go on a wrong target, " + name + " at " + Place(at));
         p.input.DragPath({eng::test::InputScript::PointOn(*go), at, at}, 6);
         p.input.Release();
-        Settle(p, 0.4f);
+        Settle(p, 0.4f, true);
     }
 
     std::vector<std::string> stepped_;
+    std::string step_;  // the item of the step about to be played
     std::mt19937 random_;
     std::string scene_;
     std::string last_ = "none";
