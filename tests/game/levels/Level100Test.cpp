@@ -100,4 +100,17 @@ TEST_F(Level100Play, TheFirstFreeSquareInListOrderTakesThePiece) {
     EXPECT_LT(Vector2::Distance(At("Rook"), At("BackSquare1")), 1e-3f);
 }
 
+// A piece set on another piece's square takes it for good: the piece whose
+// square it was goes onto the next free one of its row, and the board is
+// finished and won.
+TEST_F(Level100Play, APieceOnAnotherPiecesSquareLeavesItTheNextFreeSquareAndWins) {
+    DragTo("Knight", At("BackSquare1"));
+    rt.StepSeconds(0.3f);
+    ASSERT_TRUE(Placed("Knight"));
+    ASSERT_TRUE(rt.Get<TransformTargetDrop>("BackSquare1")->HasItem());
+    PlayWinningInput("Level100");
+    EXPECT_TRUE(level()->IsWon());
+    EXPECT_LT(Vector2::Distance(At("Rook"), At("BackSquare2")), 1e-3f) << "the next free square of its row";
+}
+
 }  // namespace

@@ -192,4 +192,21 @@ TEST_F(Level77Play, TheRoachesFirstSoundKeepsToTheSoundSetting) {
     GameConfig::Data.VolumeSound = true;
 }
 
+// Two dead roaches let go on one spot lie over each other and a press
+// takes the top one: every roach still goes into the bin, and the old
+// television's pieces come free.
+TEST_F(Level77Play, DeadRoachesLetGoOnEachOtherAllGoIntoTheBin) {
+    rt.StepSeconds(kIntro);
+    SprayAll();
+    rt.StepSeconds(0.7f);
+    const Vector2 spot{2, -4};
+    DragTo("Roach0", spot);
+    DragTo("Roach3", spot);
+    rt.StepSeconds(0.3f);
+    ASSERT_LT(Vector2::Distance(At("Roach0"), At("Roach3")), 0.05f) << "one over the other";
+    AllIntoTheBin(kRoaches);
+    for (const char* r : kRoaches) EXPECT_TRUE(InTheBin(r)) << r;
+    for (const char* p : kPieces) EXPECT_TRUE(rt.Get<TouchSpriteRenderer>(p)->enabled()) << "pieces free";
+}
+
 }  // namespace
