@@ -4,11 +4,13 @@
 // step's own item let go on bare ground, a stroke let go halfway, a tap on
 // the step's item before it is dragged, a tap on anything else touchable,
 // another tool brought to the step's target before its turn, and the
-// step's item let go on a target that is not its own. The steps find their objects where
-// the wrong moves left them, and the level must still be won. The wrong
-// moves are drawn from a seed per level (VELTRA_MISPLAY_SEED changes it;
-// scripts/misplay.sh runs several); a level left unwon fails naming the
-// scene, the seed and the last wrong move.
+// step's item let go on a target that is not its own. The steps find their
+// objects where the wrong moves left them, and the level must still be
+// won. The wrong moves are drawn from a seed per level (VELTRA_MISPLAY_SEED
+// changes it; scripts/misplay.sh runs several); a level left unwon fails
+// naming the scene, the seed and the last wrong move. VELTRA_MISPLAY_LOG=1
+// writes each step, each wrong move, where the steps' objects ended and
+// every complaint of the script.
 //
 // The script's own checks on the way (a face, a place, a count) stand for
 // the straight road, not this one: they are collected, and only the win is
