@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "game/core/TouchSpriteRenderer.h"
+#include "game/toolkit/TransformTargetDrop.h"
 
 namespace {
 
@@ -20,13 +22,26 @@ protected:
     void SetUp() override { StartLevelWithHints("Level100"); }
     int Order(const char* name) const { return rt.Get<eng::SpriteRenderer>(name)->sortingOrder(); }
 
-    // The winning input: the back row and the pawns onto their squares.
+    bool Placed(const std::string& piece) const { return !rt.Get<TouchSpriteRenderer>(piece)->enabled(); }
+    // The piece's own square of its row, or the first free one where
+    // another piece took it on the way.
+    std::string FreeSquare(const std::string& row, int own) const {
+        for (int i = 0; i <= 3; ++i) {
+            const std::string square = row + std::to_string(i == 0 ? own : i);
+            if (!rt.Get<TransformTargetDrop>(square)->HasItem()) return square;
+        }
+        return row + std::to_string(own);
+    }
+    // The winning input: the back row and the pawns onto their squares,
+    // each piece left over onto a free square of its row.
     void PlaceEveryPiece() {
         const char* const back[] = {"Rook", "Knight", "Bishop"};
-        for (int i = 0; i < 3; ++i) {
-            DragTo(back[i], At("BackSquare" + std::to_string(i + 1)));
-            DragTo("Pawn" + std::to_string(i + 1), At("FrontSquare" + std::to_string(i + 1)));
-        }
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < 3; ++i) {
+                const std::string pawn = "Pawn" + std::to_string(i + 1);
+                if (!Placed(back[i])) DragTo(back[i], At(FreeSquare("BackSquare", i + 1)));
+                if (!Placed(pawn)) DragTo(pawn, At(FreeSquare("FrontSquare", i + 1)));
+            }
     }
     void WinningInput() {
         PlaceEveryPiece();
@@ -83,6 +98,19 @@ TEST_F(Level100Play, TheFirstFreeSquareInListOrderTakesThePiece) {
     DragTo("Rook", {0, -1.5f});
     rt.StepSeconds(0.3f);
     EXPECT_LT(Vector2::Distance(At("Rook"), At("BackSquare1")), 1e-3f);
+}
+
+// A piece set on another piece's square takes it for good: the piece whose
+// square it was goes onto the next free one of its row, and the board is
+// finished and won.
+TEST_F(Level100Play, APieceOnAnotherPiecesSquareLeavesItTheNextFreeSquareAndWins) {
+    DragTo("Knight", At("BackSquare1"));
+    rt.StepSeconds(0.3f);
+    ASSERT_TRUE(Placed("Knight"));
+    ASSERT_TRUE(rt.Get<TransformTargetDrop>("BackSquare1")->HasItem());
+    PlayWinningInput("Level100");
+    EXPECT_TRUE(level()->IsWon());
+    EXPECT_LT(Vector2::Distance(At("Rook"), At("BackSquare2")), 1e-3f) << "the next free square of its row";
 }
 
 }  // namespace

@@ -50,9 +50,10 @@ protected:
         EXPECT_NEAR(At(name).y, p.y, 1e-3f) << name;
     }
     // The lid on (or off): dropped over its seat it changes over, so it is
-    // dropped there only when it is not as wanted.
+    // dropped there only when it is not as wanted, and looked at again after
+    // each drop (a careless hand between drops may change it over again).
     void PutLid(bool on) {
-        for (int tries = 0; tries < 3 && rt.Get<Level10_Lig>("Lid")->IsCloseLig() != on; ++tries) {
+        for (int tries = 0; tries < 12 && rt.Get<Level10_Lig>("Lid")->IsCloseLig() != on; ++tries) {
             DragTo("Lid", kLidSeat);
             rt.StepSeconds(0.3f);
         }

@@ -2,6 +2,8 @@
 // early makes the face cross and rings nothing; each plate goes onto a
 // free mat, and one let go on a taken mat goes back; the bell rung
 // with every plate down wins.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -14,11 +16,25 @@ class Level28Play : public levels_test::LevelPlay {
 protected:
     bool TouchOn(const char* name) const { return rt.Get<TouchSpriteRenderer>(name)->enabled(); }
 
-    // The winning input: a plate onto each mat, then the bell.
+    // Whether a laid plate lies on the mat.
+    bool MatTaken(int mat) const {
+        for (const char* plate : {"Plate1", "Plate2", "Plate3"})
+            if (!TouchOn(plate) && eng::Vector2::Distance(At(plate), At("Mat" + std::to_string(mat))) < 0.05f)
+                return true;
+        return false;
+    }
+    // The winning input: a plate onto each mat, then the bell. Any plate
+    // takes any free mat: a plate whose mat another took goes onto the
+    // first free one, a round later for one left out.
     void LayTheTable() {
-        DragOnto("Plate1", "Mat1");
-        DragOnto("Plate2", "Mat2");
-        DragOnto("Plate3", "Mat3");
+        for (int round = 0; round < 3; ++round)
+            for (int i = 1; i <= 3; ++i) {
+                const std::string plate = "Plate" + std::to_string(i);
+                if (!TouchOn(plate.c_str())) continue;
+                int mat = MatTaken(i) ? 1 : i;
+                while (mat < 3 && MatTaken(mat)) ++mat;
+                DragOnto(plate, "Mat" + std::to_string(mat));
+            }
     }
     void RingTheBell() { Tap("Bell"); }
     // The winning input, played as the level's player script.
@@ -54,6 +70,18 @@ TEST_F(Level28Play, APlateLetGoOnATakenMatGoesBackAndThenOntoAFreeOne) {
     DragOnto("Plate1", "Mat1");
     EXPECT_FALSE(TouchOn("Plate1"));
     EXPECT_EQ(At("Plate1"), At("Mat1"));
+}
+
+// A plate laid on another plate's mat leaves that plate a free mat, and the
+// table is laid and the bell wins.
+TEST_F(Level28Play, APlateOnAnotherPlatesMatLeavesItAFreeMatAndTheBellWins) {
+    StartLevel("Level28");
+    DragOnto("Plate3", "Mat1");
+    ASSERT_FALSE(TouchOn("Plate3"));
+    LayTheTable();
+    for (int mat = 1; mat <= 3; ++mat) EXPECT_TRUE(MatTaken(mat)) << mat;
+    RingTheBell();
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 }  // namespace

@@ -46,18 +46,54 @@ protected:
         DragAlong("Brush", Rows(at, kRegionSize, 0.35f, 0.4f, {.marginY = 0.2f}), 5);
         rt.StepSeconds(0.3f);
     }
+    // The next pot toward `want` from what the bowl holds; None where the
+    // bowl holds what cannot become it and must be taken out first.
+    static C NextPour(C bowl, C want) {
+        struct Step {
+            C want, bowl, pour;
+        };
+        static constexpr Step kSteps[] = {
+            {C::Orange, C::None, C::Red},   {C::Orange, C::Red, C::Yellow}, {C::Orange, C::Yellow, C::Red},
+            {C::Black, C::None, C::Yellow}, {C::Black, C::Yellow, C::Red},  {C::Black, C::Red, C::Yellow},
+            {C::Black, C::Orange, C::Blue}, {C::Black, C::Blue, C::Yellow}, {C::Black, C::Green, C::Red},
+            {C::Black, C::Purple, C::Yellow},
+        };
+        for (const Step& s : kSteps)
+            if (s.want == want && s.bowl == bowl) return s.pour;
+        return C::None;
+    }
+    static const char* Pot(C c) { return c == C::Red ? "Red" : c == C::Yellow ? "Yellow" : "Blue"; }
+    bool Painted(C c) const { return c == C::Orange ? Control()->CheckDoneOrange : Control()->CheckDoneBlack; }
+    // The brush loaded with `want`: the bowl mixed from what it holds now
+    // (a bowl that cannot become it is dipped out first), then the dip.
+    // A brush let go over the bowl on its way there dips already and the
+    // dip meant then takes the emptied bowl's nothing: the brush is looked
+    // at after each dip.
+    C Brush() const { return rt.Get<Level34_Brush>("Brush")->Color; }
+    void Load(C want) {
+        for (int dips = 0; dips < 6 && Brush() != want; ++dips) {
+            for (int pours = 0; pours < 8 && Control()->CurrentColor != want; ++pours) {
+                const C next = NextPour(Control()->CurrentColor, want);
+                if (next == C::None) Dip();
+                else Pour(Pot(next));
+            }
+            Dip();
+        }
+    }
+    // Mixes, dips and paints until the region counts as painted: a stroke
+    // let go over the bowl on the way dips again and takes the bowl's
+    // colour, so the colour is looked at before every stroke.
+    void Paint(C want, const char* region) {
+        for (int tries = 0; tries < 6 && !Painted(want); ++tries) {
+            if (Brush() != want) Load(want);
+            PaintRegion(region);
+        }
+    }
     // The winning input: orange for the sun, black for the hat.
     void PaintThePicture() {
         OpenTheTable();
-        Pour("Red");
-        Pour("Yellow");
-        Dip();
-        PaintRegion("OrangePaint");
-        Pour("Yellow");
-        Pour("Red");
-        Pour("Blue");
-        Dip();
-        PaintRegion("BlackPaint");
+        Paint(C::Orange, "OrangePaint");
+        Paint(C::Black, "BlackPaint");
     }
     // The winning input, played as the level's player script.
     void WinningInput() {
@@ -141,6 +177,28 @@ TEST_F(Level34Play, ABrushReleasedBeforeTheRegionsAreReadyDoesNotWin) {
     rt.StepSeconds(0.2f);
     EXPECT_FALSE(Control()->CheckDoneOrange) << "readied: nothing painted yet";
     EXPECT_EQ(level()->GetCountItem(), 1);
+}
+
+// A second dip takes the emptied bowl's nothing off a loaded brush: the
+// orange is gone from the brush and the bowl. The level goes on: the
+// colours poured again load it, and the picture is painted and won.
+TEST_F(Level34Play, ABrushDippedTwiceLosesItsColourAndIsLoadedAgainToWin) {
+    OpenTheTable();
+    Pour("Red");
+    Pour("Yellow");
+    Dip();
+    ASSERT_EQ(Brush(), C::Orange);
+    CalmFace();
+    Dip();
+    EXPECT_EQ(Brush(), C::None) << "the empty bowl leaves the brush bare";
+    EXPECT_EQ(Control()->CurrentColor, C::None);
+    PaintRegion("OrangePaint");
+    EXPECT_FALSE(Control()->CheckDoneOrange) << "a bare brush paints nothing";
+    Paint(C::Orange, "OrangePaint");
+    Paint(C::Black, "BlackPaint");
+    EXPECT_TRUE(Control()->CheckDoneOrange);
+    EXPECT_TRUE(Control()->CheckDoneBlack);
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 }  // namespace

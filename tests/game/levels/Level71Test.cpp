@@ -23,16 +23,18 @@ protected:
 
     // The winning input: each cookie still out into the first free hole
     // (cookie i into hole i when nothing else was put in; any free hole
-    // would do).
+    // would do). A hole may be filled by another cookie between the look
+    // and the drop; the cookie then stays out, and the next round takes it.
     void FillBox(int from = 1) {
-        for (int i = from; i <= 4; ++i) {
-            const std::string cookie = "Cookie" + std::to_string(i);
-            if (!Shown(cookie)) continue;
-            int hole = 1;
-            while (hole < 4 && Filled(hole)) ++hole;
-            Carry(cookie, At("Slot" + std::to_string(hole)));
-            rt.StepFrames(2);
-        }
+        for (int round = 0; round < 3; ++round)
+            for (int i = from; i <= 4; ++i) {
+                const std::string cookie = "Cookie" + std::to_string(i);
+                if (!Shown(cookie)) continue;
+                int hole = 1;
+                while (hole < 4 && Filled(hole)) ++hole;
+                Carry(cookie, At("Slot" + std::to_string(hole)));
+                rt.StepFrames(2);
+            }
     }
     void WinningInput() {
         FillBox();

@@ -60,14 +60,24 @@ protected:
         DragTo(name, At("Bin"));
         rt.StepSeconds(0.3f);
     }
+    bool InTheBin(const char* name) const { return Object(name)->transform()->parent() == Object("Bin")->transform(); }
+    // Dead roaches and pieces may lie over each other where they fell or
+    // were let go, and a press takes the one on top: each round drags those
+    // still out of the bin.
+    template <size_t N>
+    void AllIntoTheBin(const char* const (&names)[N]) {
+        for (int round = 0; round < 4; ++round)
+            for (const char* name : names)
+                if (!InTheBin(name)) IntoTheBin(name);
+    }
 
     // The winning input.
     void WinningInput() {
         rt.StepSeconds(kIntro);
         SprayAll();
         rt.StepSeconds(0.7f);  // the dead roaches fall
-        for (const char* r : kRoaches) IntoTheBin(r);
-        for (const char* p : kPieces) IntoTheBin(p);
+        AllIntoTheBin(kRoaches);
+        AllIntoTheBin(kPieces);
         rt.StepSeconds(1.4f);  // the bin slides out, the new television in
         for (const char* p : kParts) {
             DragTo(p, At("TvBody"));
@@ -180,6 +190,23 @@ TEST_F(Level77Play, TheRoachesFirstSoundKeepsToTheSoundSetting) {
         EXPECT_EQ(rt.Get<eng::AudioSource>("Roach0")->isPlaying(), on);
     }
     GameConfig::Data.VolumeSound = true;
+}
+
+// Two dead roaches let go on one spot lie over each other and a press
+// takes the top one: every roach still goes into the bin, and the old
+// television's pieces come free.
+TEST_F(Level77Play, DeadRoachesLetGoOnEachOtherAllGoIntoTheBin) {
+    rt.StepSeconds(kIntro);
+    SprayAll();
+    rt.StepSeconds(0.7f);
+    const Vector2 spot{2, -4};
+    DragTo("Roach0", spot);
+    DragTo("Roach3", spot);
+    rt.StepSeconds(0.3f);
+    ASSERT_LT(Vector2::Distance(At("Roach0"), At("Roach3")), 0.05f) << "one over the other";
+    AllIntoTheBin(kRoaches);
+    for (const char* r : kRoaches) EXPECT_TRUE(InTheBin(r)) << r;
+    for (const char* p : kPieces) EXPECT_TRUE(rt.Get<TouchSpriteRenderer>(p)->enabled()) << "pieces free";
 }
 
 }  // namespace

@@ -110,12 +110,17 @@ protected:
             DropRaised((food + "Peel").c_str(), At("Bin"));
         }
         const std::string cut = food + "Cut";
-        Drop("Knife", At(food));
+        // A knife let go over the filling on the way cuts it there already.
+        for (int tries = 0; tries < 3 && !Shown(cut); ++tries) Drop("Knife", At(food));
         ASSERT_TRUE(Shown(cut)) << "the knife shows the " << food << "'s cutting clip";
         EXPECT_FALSE(Shown(food)) << "the whole " << food << " goes";
         KeepPicture("Level87_" + food + "Cutting");
         rt.StepSeconds(1.0f);  // the clip plays to its "End"
         if (!toThePlate) return;
+        // A knife let go on the board lies over the cut filling and takes
+        // the press meant for it: it goes back to its rest first.
+        for (int tries = 0; tries < 3 && Vector2::Distance(At("Knife"), At("KnifeRest")) > 0.5f; ++tries)
+            Drop("Knife", At("KnifeRest"));
         Drop(cut.c_str(), At("Plate" + std::to_string(plate)));
         rt.StepSeconds(0.1f);
     }

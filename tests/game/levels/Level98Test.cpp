@@ -9,6 +9,7 @@
 
 #include "LevelPlay.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/TouchSpriteRenderer.h"
 #include "game/levels/h_series/Level98/Level98_Flower_H.h"
 
 namespace {
@@ -27,12 +28,20 @@ protected:
     void Carry(const std::string& flower, Vector2 to) { DragTo(flower, {to.x, to.y - 1}); }
     bool Taken(int place) const { return rt.Get<Level98_Target_H>(Place(place))->HasItem; }
 
-    // The winning input: flower n into hole n.
+    bool Planted(int flower) const { return !rt.Get<TouchSpriteRenderer>(Flower(flower))->enabled(); }
+
+    // The winning input: flower n into hole n, or, where a hole was taken
+    // by another flower on the way, each flower left into the first free
+    // hole.
     void WinningInput() {
-        for (int i = 1; i <= kCount; ++i) {
-            Carry(Flower(i), At(Place(i)));
-            rt.StepSeconds(0.25f);
-        }
+        for (int round = 0; round < 3; ++round)
+            for (int i = 1; i <= kCount; ++i) {
+                if (Planted(i)) continue;
+                int free = Taken(i) ? 1 : i;
+                while (free < kCount && Taken(free)) ++free;
+                Carry(Flower(i), At(Place(free)));
+                rt.StepSeconds(0.25f);
+            }
         EXPECT_TRUE(PlayUntilWon(1));
     }
 };
@@ -81,6 +90,18 @@ TEST_F(Level98Play, OfTwoFreePlacesInReachTheEarlierInTheListIsTaken) {
     rt.StepSeconds(0.25f);
     EXPECT_TRUE(Taken(2));
     EXPECT_FALSE(Taken(3));
+}
+
+// A flower planted in another flower's hole takes it: the flower whose hole
+// it was goes into a hole still free, and the bed is finished and won.
+TEST_F(Level98Play, AFlowerInAnotherFlowersHoleLeavesTheOthersTheFreeHolesAndWins) {
+    Carry(Flower(4), At(Place(2)));
+    rt.StepSeconds(0.25f);
+    ASSERT_TRUE(Taken(2));
+    ASSERT_TRUE(Planted(4));
+    PlayWinningInput("Level98");
+    EXPECT_TRUE(level()->IsWon());
+    for (int i = 1; i <= kCount; ++i) EXPECT_TRUE(Taken(i)) << i;
 }
 
 }  // namespace

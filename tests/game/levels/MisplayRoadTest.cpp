@@ -2,21 +2,27 @@
 // winning input with a few wrong moves of a careless player before each of
 // its steps on an object: the pause and back, a tap on bare ground, the
 // step's own item let go on bare ground, a stroke let go halfway, a tap on
-// the step's item before it is dragged. The steps find their objects where
-// the wrong moves left them, and the level must still be won. The wrong
-// moves are drawn from a seed per level (VELTRA_MISPLAY_SEED changes it;
-// scripts/misplay.sh runs several); a level left unwon fails naming the
-// scene, the seed and the last wrong move.
+// the step's item before it is dragged, a tap on anything else touchable,
+// another tool brought to the step's target before its turn, and the
+// step's item let go on a target that is not its own. The steps find their
+// objects where the wrong moves left them, and the level must still be
+// won. The wrong moves are drawn from a seed per level (VELTRA_MISPLAY_SEED
+// changes it; scripts/misplay.sh runs several); a level left unwon fails
+// naming the scene, the seed and the last wrong move. VELTRA_MISPLAY_LOG=1
+// writes each step, each wrong move, where the steps' objects ended and
+// every complaint of the script.
 //
 // The script's own checks on the way (a face, a place, a count) stand for
 // the straight road, not this one: they are collected, and only the win is
 // judged, with the script's first complaint shown beside a failure.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest-spi.h>
@@ -26,11 +32,14 @@
 #include "LevelPlay.h"
 #include "Road.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/IPointerHandler.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameControl.h"
 #include "game/levels/RegisterAllScenes.h"
+#include "game/toolkit/IDragDropItem.h"
 #include "game/toolkit/ReachArea.h"
 #include "game/ui/Popup_Pause.h"
 #include "game/ui/UIControl.h"
@@ -64,11 +73,7 @@ struct LeftOut {
     const char* move;  // the start of the wrong move's note
     const char* why;
 };
-const LeftOut kLeftOut[] = {
-    // A loaded brush dipped into the emptied bowl takes the bowl's no colour:
-    // a stroke let go over the bowl on the way there is a dip, and the
-    // colours must be poured again, which the script does not do.
-    {"Level34", "Brush let go halfway", "a stroke let go over the bowl dips the brush"},
+const std::vector<LeftOut> kLeftOut = {
 };
 
 // The levels whose road with wrong moves is not yet won, each with what is
@@ -78,15 +83,57 @@ struct Blocked {
     const char* scene;
     const char* why;
 };
-const Blocked kBlocked[] = {
-    {"Level10", "after a pause and a jug let go on bare ground the blending never starts; not yet read"},
-    {"Level77", "after a tap on a television piece before its drag the remote never reports; not yet read"},
+const std::vector<Blocked> kBlocked = {
+};
+
+// The levels whose road leaves out the moves on anything touchable (a tap
+// on it, a tool before its turn, an item let go on a wrong target): with
+// them these levels are not yet won on every seed from 1 to 11. Each names
+// the seeds that leave it unwon, what stays open and the last wrong move
+// played before; none is read yet. A level comes off the list once its road
+// with these moves is won on all of them.
+const std::vector<Blocked> kWithoutTouchables = {
+    {"Level15", "seeds 7, 10 leave Level15_Straw open; the last wrong move: a tap on bare ground"},
+    {"Level16", "seeds 6, 11 leave PotPhase5, PotPhase6, JarLid open; the last wrong move: BlenderLid let go on bare ground"},
+    {"Level37", "seeds 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 leave Level170_AllPhase open; the last wrong move: the pause, then back to the level"},
+    {"Level40", "seed 10 leaves Board2 open; the last wrong move: the pause, then back to the level"},
+    {"Level52", "seeds 1, 5, 6, 7, 8, 9, 10, 11 leave HangShirt, HangSock, HangTowel open; the last wrong move: Towel let go on bare ground"},
+    {"Level57", "seed 2 leaves Brush open; the last wrong move: Perfume let go on bare ground"},
+    {"Level67", "seed 8 leaves Mop open; the last wrong move: the pause, then back to the level"},
+    {"Level87", "seeds 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 leave KimbapA, KimbapB, SauceBowl, Chopsticks open; the last wrong move: CarrotStrip2 let go on bare ground"},
+    {"Level92", "seeds 1, 2, 3, 4, 8, 9, 10 leave Bin, CarrotPieces, OnionPieces and more open; the last wrong move: GreenChilli before its turn, let go"},
+    {"Level105", "seeds 3, 9 leave Level105_AllPhase open; the last wrong move: NailFile let go on bare ground"},
+    {"Level107", "seeds 2, 5, 7, 10, 11 leave Level107_AllPhase open; the last wrong move: a tap on NewLight"},
+    {"Level122", "seed 9 leaves Level122_AllPhase open; the last wrong move: a tap on bare ground"},
+    {"Level139", "seeds 5, 6, 7, 8, 9, 10, 11 leave Level139_AllPhase open; the last wrong move: a tap on Key3"},
+    {"Level148", "seed 1 leaves BluePencil open; the last wrong move: BluePencil before its turn, let go"},
+    {"Level159", "seeds 5, 6 leave Sticker1, Sticker2, Cover open; the last wrong move: a tap on bare ground"},
+    {"Level160", "seeds 3, 7, 9 leave it unwon with nothing open; the last wrong move: Milk before its turn, let go"},
+    {"Level162", "seed 1 leaves Level162_AllPhase open; the last wrong move: a tap on Swab"},
+    {"Level163", "seed 7 leaves Level163_AllPhase open; the last wrong move: Scissors let go halfway along its stroke"},
+    {"Level191", "seeds 1, 2, 3, 4, 8, 9, 10, 11 leave Level191_AllPhase open; the last wrong move: DoorClose1 before its turn, let go"},
+    {"Level193", "seeds 1, 3, 11 leave Level193_AllPhase open; the last wrong move: the pause, then back to the level"},
+    {"Level194", "seeds 1, 3, 4, 7, 8, 10 leave Level194_AllPhase open; the last wrong move: a tap on bare ground"},
+    {"Level196", "seeds 6, 8 leave Level196_AllPhase open; the last wrong move: KettleLid before its turn, let go"},
 };
 
 // A careless player's hands: the wrong moves played before each step.
 class Careless {
 public:
     Careless(uint32_t seed, std::string scene) : random_(seed), scene_(std::move(scene)) {}
+
+    // Where each step's object ended, with the press point's colliders.
+    void LogEnd() const {
+        for (const std::string& name : stepped_) {
+            const eng::GameObject* go = eng::GameObject::Find(name);
+            if (!go) {
+                std::printf("end: %s gone\n", name.c_str());
+                continue;
+            }
+            const eng::Vector3 at = go->transform()->position();
+            std::printf("end: %s at %s\n", name.c_str(), Place({at.x, at.y}).c_str());
+        }
+    }
 
     const std::string& last() const { return last_; }
     int played() const { return played_; }
@@ -99,12 +146,19 @@ public:
         if (!go || !go->activeInHierarchy() || eng::test::OutOfReach(eng::test::InputScript::PointOn(*go))) return;
         const int count = Pick(3);  // none, one or two wrong moves
         for (int i = 0; i < count && Calm(p); ++i) {
-            switch (Pick(move.kind == Misplay::Kind::Drag ? 5 : 2)) {
+            // The moves on anything touchable are played only where the
+            // level's road takes them (kWithoutTouchables lists the others).
+            const int kinds = move.kind == Misplay::Kind::Drag ? 5 : 2;
+            const int extra = TouchablesPlayed() ? (move.kind == Misplay::Kind::Drag ? 3 : 2) : 0;
+            switch (const int k = Pick(kinds + extra); k < kinds ? k : 10 + k - kinds) {
                 case 0: Pause(p); break;
                 case 1: TapBareGround(p); break;
                 case 2: LetGoOnBareGround(p, move); break;
                 case 3: LetGoHalfway(p, move); break;
-                default: TapItem(p, move); break;
+                case 4: TapItem(p, move); break;
+                case 10: TapTouchable(p, move); break;
+                case 11: ToolBeforeItsTurn(p, move); break;
+                default: DropOnWrongTarget(p, move); break;
             }
         }
     }
@@ -135,13 +189,40 @@ private:
         if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("  wrong move %d: %s\n", played_, last_.c_str());
     }
     void Step(const Misplay::Move& move) {
-        if (std::getenv("VELTRA_MISPLAY_LOG")) std::printf("step on %s\n", move.object.c_str());
+        step_ = move.object;
+        if (std::find(stepped_.begin(), stepped_.end(), move.object) == stepped_.end()) stepped_.push_back(move.object);
+        if (!std::getenv("VELTRA_MISPLAY_LOG")) return;
+        std::printf("step on %s", move.object.c_str());
+        if (const eng::GameObject* go = eng::GameObject::Find(move.object)) {
+            const eng::Vector3 at = go->transform()->position();
+            std::printf(" at %s", Place({at.x, at.y}).c_str());
+            // Everything under the press, for a press another object takes.
+            for (eng::Collider2D* c : eng::Physics2D::OverlapPointAll(eng::test::InputScript::PointOn(*go)))
+                if (c->gameObject() != go) std::printf(" over %s", c->gameObject()->name.c_str());
+        }
+        if (!move.path.empty()) std::printf(" to %s", Place(move.path.back()).c_str());
+        std::printf("\n");
     }
-    void Settle(Player& p, float seconds) {
+    // After a wrong move: its frames played and a moment. After the step's
+    // own item was let go on a wrong target, also a wait while it still
+    // moves (one let go floats up, slides back or falls), as a player waits
+    // for it before taking it again. (An item on a belt never rests: the
+    // wait ends after kStillWait.)
+    void Settle(Player& p, float seconds, bool letGo = false) {
         p.input.Wait(1);
         p.PlayInput();
         p.rt.StepSeconds(seconds);
+        if (!letGo) return;
+        for (float waited = 0; waited < kStillWait; waited += 0.1f) {
+            const eng::GameObject* go = eng::GameObject::Find(step_);
+            if (!go) return;
+            const eng::Vector3 before = go->transform()->position();
+            p.rt.StepSeconds(0.1f);
+            if ((go = eng::GameObject::Find(step_)) == nullptr) return;
+            if ((go->transform()->position() - before).magnitude() < 0.002f) return;
+        }
     }
+    static constexpr float kStillWait = 1.5f;
     // A point of the reachable area that no collider and no UI element takes.
     std::optional<Vector2> BareGround() {
         for (int tries = 0; tries < 40; ++tries) {
@@ -217,6 +298,111 @@ private:
         Settle(p, 0.3f);
     }
 
+    // Everything a finger can press now, sorted by name: an active object
+    // with a collider in the physics world and a pointer handler, its press
+    // point in reach and off the HUD.
+    static std::vector<eng::GameObject*> Touchables() {
+        std::vector<eng::GameObject*> out;
+        for (eng::Collider2D* c : eng::FindObjectsByType<eng::Collider2D>()) {
+            if (!c->IsInWorld()) continue;
+            eng::GameObject* go = c->gameObject();
+            if (std::find(out.begin(), out.end(), go) != out.end()) continue;
+            bool handles = false;
+            for (eng::Component* part : go->components())
+                if (dynamic_cast<eng::IPointerHandler*>(part)) handles = true;
+            if (!handles) continue;
+            const Vector2 at = eng::test::InputScript::PointOn(*go);
+            if (eng::test::OutOfReach(at) || eng::EventSystem::IsPointerOverUI(eng::test::InputScript::ToScreen(at)))
+                continue;
+            out.push_back(go);
+        }
+        std::sort(out.begin(), out.end(), [](const eng::GameObject* a, const eng::GameObject* b) {
+            return a->name < b->name;
+        });
+        return out;
+    }
+    // A touchable other than the step's own item, drawn from the seed.
+    eng::GameObject* OtherTouchable(const Misplay::Move& move) {
+        std::vector<eng::GameObject*> all = Touchables();
+        std::erase_if(all, [&](const eng::GameObject* go) { return go->name == move.object; });
+        if (all.empty()) return nullptr;
+        return all[static_cast<size_t>(Pick(static_cast<int>(all.size())))];
+    }
+    // Where the step takes its item, or the tapped object's own place.
+    static std::optional<Vector2> StepTarget(Player& p, const Misplay::Move& move) {
+        if (!move.path.empty()) return move.path.back();
+        if (eng::GameObject* go = p.rt.Find(move.object)) return eng::test::InputScript::PointOn(*go);
+        return std::nullopt;
+    }
+    bool TouchablesPlayed() const {
+        // VELTRA_MISPLAY_PLAIN=1 plays only the moves on the step's own item,
+        // the pause and bare ground.
+        if (std::getenv("VELTRA_MISPLAY_PLAIN")) return false;
+        for (const Blocked& b : kWithoutTouchables)
+            if (scene_ == b.scene) return false;
+        return true;
+    }
+    // A press on anything touchable: a finger trying what reacts.
+    void TapTouchable(Player& p, const Misplay::Move& move) {
+        eng::GameObject* go = OtherTouchable(move);
+        if (!go || !Plays("a tap on " + go->name)) return;
+        Note("a tap on " + go->name + " at " + Place(eng::test::InputScript::PointOn(*go)));
+        p.input.TapObject(*go);
+        Settle(p, 0.3f);
+    }
+    // Another tool taken up before its turn and brought to where the step
+    // goes (for a tap, onto the tapped object).
+    void ToolBeforeItsTurn(Player& p, const Misplay::Move& move) {
+        const std::optional<Vector2> to = StepTarget(p, move);
+        eng::GameObject* tool = OtherTouchable(move);
+        if (!to || !tool) return;
+        const Vector2 at = ReachArea::Clamp(*to);
+        if (!Plays(tool->name + " before its turn")) return;
+        Note(tool->name + " before its turn, let go at " + Place(at));
+        const Vector2 from = eng::test::InputScript::PointOn(*tool);
+        eng::Ref<eng::GameObject> held(*tool);
+        p.input.DragPath({from, at, at}, 6);
+        p.input.Release();
+        Settle(p, 0.4f);
+        // Left lying over the step's target it would take the step's press:
+        // the player puts it back where it came from.
+        if (!held || !held->activeInHierarchy() || !Calm(p)) return;
+        const Vector2 now = eng::test::InputScript::PointOn(*held);
+        if ((now - at).magnitude() > 1.0f || (now - from).magnitude() < 0.5f) return;
+        p.input.DragPath({now, from, from}, 6);
+        p.input.Release();
+        Settle(p, 0.4f);
+    }
+    // The step's item let go on a target that is not the step's: another
+    // touchable thing or another item's drop place.
+    void DropOnWrongTarget(Player& p, const Misplay::Move& move) {
+        eng::GameObject* go = p.rt.Find(move.object);
+        const std::optional<Vector2> right = StepTarget(p, move);
+        if (!go || !right) return;
+        std::vector<std::pair<std::string, Vector2>> targets;
+        for (eng::GameObject* other : Touchables())
+            if (other != go) targets.emplace_back(other->name, eng::test::InputScript::PointOn(*other));
+        for (IDragDropItem* item : eng::FindObjectsByType<IDragDropItem>()) {
+            if (!item->trfDrop || item->gameObject() == go) continue;
+            const eng::Vector3 d = item->trfDrop->position();
+            const Vector2 size{item->sizeDrop.x + item->offsetDrop.x, item->sizeDrop.y + item->offsetDrop.y};
+            targets.emplace_back(item->trfDrop->gameObject()->name, Vector2{d.x + size.x / 2, d.y + size.y / 2});
+        }
+        // Not the step's own target, nor anything right beside it.
+        std::erase_if(targets, [&](const auto& t) {
+            return (t.second - *right).magnitude() < 1.0f || eng::test::OutOfReach(t.second);
+        });
+        if (targets.empty()) return;
+        const auto& [name, at] = targets[static_cast<size_t>(Pick(static_cast<int>(targets.size())))];
+        if (!Plays(move.object + " let go on a wrong target")) return;
+        Note(move.object + " let go on a wrong target, " + name + " at " + Place(at));
+        p.input.DragPath({eng::test::InputScript::PointOn(*go), at, at}, 6);
+        p.input.Release();
+        Settle(p, 0.4f, true);
+    }
+
+    std::vector<std::string> stepped_;
+    std::string step_;  // the item of the step about to be played
     std::mt19937 random_;
     std::string scene_;
     std::string last_ = "none";
@@ -256,9 +442,13 @@ TEST_P(MisplayRoad, TheLevelIsWonAfterAPlayersWrongMoves) {
         rt.StepUntil([this] { return level() && level()->IsWon(); }, 5 * 60);
     }
     Misplay::SetHook(nullptr);
+    if (std::getenv("VELTRA_MISPLAY_LOG")) hands.LogEnd();
     RecordProperty("wrong_moves", hands.played());
     std::string first = "none";
     if (complaints.size() > 0) first = complaints.GetTestPartResult(0).message();
+    if (std::getenv("VELTRA_MISPLAY_LOG"))
+        for (int i = 0; i < complaints.size(); ++i)
+            std::printf("  the script's complaint %d: %s\n", i + 1, complaints.GetTestPartResult(i).message());
     EXPECT_TRUE(level() && level()->IsWon())
         << scene << " is not won after its wrong moves (seed " << seed << ", " << hands.played()
         << " wrong moves; the last: " << hands.last() << "): " << OpenItems()

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LevelPlay.h"
+#include "engine/core/GameObject.h"
+#include "game/core/TouchSpriteRenderer.h"
 
 namespace levels_test {
 
@@ -31,9 +33,20 @@ inline const Placings kLevel154Input = {{"Hat", "HatPlace"}, {"Nose", "NosePlace
 
 class TrackerPlay : public LevelPlay {
 protected:
-    // The winning input: every piece onto its place, in list order.
+    // Whether the piece has landed: its input is off once it has (a piece
+    // gone from the scene counts too).
+    bool Landed(const std::string& piece) const {
+        const eng::GameObject* go = rt.Find(piece);
+        const TouchSpriteRenderer* touch = go ? go->GetComponent<TouchSpriteRenderer>() : nullptr;
+        return !touch || !touch->enabled();
+    }
+    // The winning input: every piece onto its place, in list order. A piece
+    // let go over another lies under it and a press takes the one on top,
+    // so a second and third round take up the pieces not landed yet.
     void Place(const Placings& placings) {
-        for (const Placing& p : placings) DragTo(p.piece, At(p.place) - eng::Vector2{0, 1});
+        for (int round = 0; round < 3; ++round)
+            for (const Placing& p : placings)
+                if (round == 0 || !Landed(p.piece)) DragTo(p.piece, At(p.place) - eng::Vector2{0, 1});
     }
 };
 
