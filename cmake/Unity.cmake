@@ -43,3 +43,21 @@ function(veltra_unity_by_folder target root)
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
+
+# veltra_unity_precompile(<target> <header>...): the headers nearly every
+# unit of <target> includes, parsed once into a precompiled header that
+# each unit loads first. Only in the unity build: the per-file build keeps
+# every file's own includes the only ones it sees. ccache caches units that
+# load a precompiled header only when it is told that the header's own
+# macros and time macros need not be hashed; that is set for this target's
+# compiles alone, never in the user's ccache configuration.
+function(veltra_unity_precompile target)
+  if(NOT VELTRA_UNITY)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CCACHE_PROGRAM)
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+  endif()
+endfunction()

@@ -1,31 +1,8 @@
 #pragma once
-// The player record: settings, the daily counters of the meta-game, the win
-// streak and the date of the first launch. Stored as one line of JSON with
-// the members in this order. Dates are texts in the platform's date-time
-// form; an empty text stands for a date that was never set.
-#include <string>
-
+// The player record (DataConfigValues.h) as a JSON record: stored as one
+// line of JSON with the members in this order.
 #include "engine/storage/JsonRecord.h"
-
-struct DataConfig {
-    int Coin = 0;
-    int CurrentLevel = 0;
-    std::string StartGame;  // first launch (UTC)
-    float TimeLoading = 4;
-    bool VolumeNotification = true;
-    bool VolumeMusic = true;
-    bool VolumeSound = true;
-    bool VolumeVibration = true;
-    int CountSpineInDay = 0;
-    std::string TimeLastSpineDay;  // the day CountSpineInDay counts for
-    int CountUnlockAllLevelInDay = 0;
-    std::string TimeUnlockAllLevelInDay;
-    bool CanBuyStickerInShopByRewardInDay = false;
-    std::string TimeBuyStickerInShopByRewardInDay;
-    std::string Name;
-    int URLAvatar = 0;
-    int CountWinStreak = 0;
-};
+#include "game/core/DataConfigValues.h"
 
 VELTRA_JSON_RECORD(DataConfig, Coin, CurrentLevel, StartGame, TimeLoading, VolumeNotification, VolumeMusic,
                    VolumeSound, VolumeVibration, CountSpineInDay, TimeLastSpineDay, CountUnlockAllLevelInDay,

@@ -4,7 +4,7 @@
 // meet a missing record and a save cannot overwrite the stored one with
 // those defaults.
 #include "engine/core/Teardown.h"
-#include "game/core/DataConfig.h"
+#include "game/core/DataConfigValues.h"
 
 struct GameConfig {
     static inline DataConfig Data;

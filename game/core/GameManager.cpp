@@ -14,6 +14,7 @@
 #include "game/core/ContentRecord.h"
 #include "game/core/CorVeltraTracking.h"
 #include "game/core/CustomFile.h"
+#include "game/core/DataConfig.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameControl.h"
 #include "game/core/LevelControl.h"

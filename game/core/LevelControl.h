@@ -26,7 +26,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "game/core/HintModel.h"
+#include "game/core/HintData.h"
 #include "game/core/SceneInstance.h"
 
 class ItemGame;

@@ -18,6 +18,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/CustomFile.h"
+#include "game/core/DataConfig.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/ui/BandManager.h"
