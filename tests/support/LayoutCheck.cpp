@@ -455,6 +455,30 @@ std::vector<std::string> AnimationNames(const GameObject& go) {
     return names;
 }
 
+// Whether a caption is only a word for what is done with a thing ("Snip",
+// "Pry"), never a name a player has for the thing itself. Only the verbs of
+// handling a tool: a button's instruction ("Cook", "Start") and words that
+// are names too ("Tap", "Spray", "Polish") read as they should.
+bool IsToolAction(const std::string& caption) {
+    static const char* const kActions[] = {"snip", "cut",  "pick",  "pluck",  "grind", "push", "pull", "pry",
+                                           "rinse", "wash", "scrub", "dry",   "dab",    "lather", "lift", "drag",
+                                           "smear", "buff", "pour",  "stir",  "squeeze", "rub",  "trim", "prick"};
+    std::string folded;
+    for (char ch : caption) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* action : kActions)
+        if (folded == action) return true;
+    return false;
+}
+
+// Whether a press on the object (or on what it belongs to) takes it up or
+// works it.
+bool Handled(const GameObject& go) {
+    for (const Transform* t = go.transform(); t; t = t->parent())
+        for (Collider2D* c : t->gameObject()->GetComponents<Collider2D>())
+            if (TakesPress(*c)) return true;
+    return false;
+}
+
 // Whether the collider lies wholly off the screen where its screen will
 // stand once slid in: a trigger there that takes no press (an edge where
 // things vanish) is nothing a player brings an item to.
@@ -483,6 +507,8 @@ void CaptionNameFaults(const Fault& fault) {
                 break;
             }
         if (LooksLikeCodeName(caption)) fault(where + " is captioned with the code name \"" + caption + "\"");
+        if (IsToolAction(caption) && Handled(go))
+            fault(where + " is captioned \"" + caption + "\", what is done with it, not what it is");
     }
 }
 

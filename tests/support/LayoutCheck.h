@@ -8,7 +8,8 @@
 // tall on the 540 x 960 screen (a line of 22 px), and no caption of the
 // first frame lies more than a quarter under an opaque sprite drawn over
 // it. Every caption says what its object is (never the name of an
-// animation the object plays, never a code name such as "Soap1"), and
+// animation the object plays, never a code name such as "Soap1", never
+// only what is done with a thing a player handles, such as "Snip"), and
 // every object a player touches or brings an item to shows a name (a
 // caption, or a named picture) on itself, its parts or what it belongs to.
 // A screen that waits to one side to slide

@@ -37,18 +37,53 @@ struct ActingCase {
 };
 
 const std::vector<ActingCase> kActingCases = {
+    {"Level8", "Spoon", ActsAt::Tip, "SpoonBowl"},
     {"Level9", "Scissors", ActsAt::Tip, "ScissorsTip"},
+    {"Level20", "Scissors", ActsAt::Tip, "ScissorsTip"},
+    {"Level30", "Clipper", ActsAt::Tip, "ClipperJaw"},
+    {"Level30", "File", ActsAt::Tip, "FileEdge"},
+    {"Level34", "BluePot", ActsAt::Tip, "BluePotSpout"},
+    {"Level34", "Brush", ActsAt::Tip, "BrushTip"},
+    {"Level41", "Spray", ActsAt::Tip, "Nozzle"},
+    {"Level52", "PinkSoap", ActsAt::Tip, "PinkSoapSpout"},
+    {"Level77", "Spray", ActsAt::Tip, "Nozzle"},
+    {"Level86", "Scissors", ActsAt::Tip, "ScissorsTip"},
+    {"Level86", "Tweezers", ActsAt::Tip, "TweezersTip"},
+    {"Level86", "Extractor", ActsAt::Tip, "ExtractorTip"},
+    {"Level86", "Cleanser", ActsAt::Tip, "CleanserTip"},
     {"Level95", "GelTube", ActsAt::Tip, "GelTip"},
+    {"Level105", "Pliers", ActsAt::Tip, "PliersTip"},
+    {"Level105", "Clippers", ActsAt::Tip, "ClippersTip"},
+    {"Level105", "GelBrush", ActsAt::Tip, "GelBrushTip"},
+    {"Level119", "SprayBottle", ActsAt::Tip, "SprayTip"},
+    {"Level119", "CottonPad", ActsAt::Tip, "PadTip"},
+    {"Level119", "Tweezers", ActsAt::Tip, "TweezerTip"},
+    {"Level119", "Dropper", ActsAt::Tip, "DropperTip"},
+    {"Level119", "OilDropper", ActsAt::Tip, "OilTip"},
+    {"Level119", "Roller", ActsAt::Tip, "RollerTip"},
     {"Level122", "Scissors", ActsAt::Tip, "ScissorsTip"},
     {"Level122", "Wash", ActsAt::Surface},
     {"Level122", "Brush2", ActsAt::Surface},
     {"Level125", "Cleaner1", ActsAt::Surface},
     {"Level125", "Brush1", ActsAt::Surface},
+    {"Level128", "Needle", ActsAt::Tip, "NeedleTip"},
+    {"Level159", "Nipper", ActsAt::Tip, "NipperJaws"},
     {"Level163", "Scissors", ActsAt::Tip, "Blades"},
     {"Level163", "Shower", ActsAt::Surface},
+    {"Level165", "Chopsticks", ActsAt::Tip, "ChopstickTip"},
     {"Level191", "Spray", ActsAt::FromFinger, "", {Level191_AllPhase::kNozzle.x, Level191_AllPhase::kNozzle.y}},
     {"Level191", "Towels", ActsAt::Itself},
     {"Level192", "Vacuum", ActsAt::Surface},
+    {"SPCLV7", "Tongs", ActsAt::Tip, "TongsGrip"},
+    {"SPCLV10", "StemScissors", ActsAt::Tip, "StemScissorsBlades"},
+    {"SPCLV10", "MaskScissors", ActsAt::Tip, "MaskScissorsBlades"},
+    {"SPCLV10", "Foundation", ActsAt::Tip, "Sponge"},
+    {"SPCLV11", "Clip", ActsAt::Tip, "ClipTip"},
+    {"SPCLV11", "Scissors", ActsAt::Tip, "Blades"},
+    {"SPCLV15", "Vacuum", ActsAt::Tip, "Nozzle"},
+    {"SPCLV16", "Scissors", ActsAt::Tip, "Blades"},
+    {"SPCLV16", "Gel", ActsAt::Tip, "GelTip"},
+    {"SPCLV16", "Dryer", ActsAt::Tip, "Nozzle"},
 };
 
 class HeldToolMark : public eng::test::LevelFixture, public ::testing::WithParamInterface<ActingCase> {
@@ -124,7 +159,12 @@ TEST_P(HeldToolMark, ShowsWhereTheToolActsFromThePressUntilTheFingerLifts) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HeldToolMark, ::testing::ValuesIn(kActingCases),
                          [](const ::testing::TestParamInfo<ActingCase>& i) {
-                             return std::string(i.param.scene) + "_" + i.param.tool;
+                             // The level suite's run leaves out names with the
+                             // special levels' prefix (their plays run elsewhere);
+                             // these cases are this suite's own.
+                             std::string scene = i.param.scene;
+                             if (scene.rfind("SPCLV", 0) == 0) scene = "Special" + scene.substr(5);
+                             return scene + "_" + i.param.tool;
                          });
 
 }  // namespace

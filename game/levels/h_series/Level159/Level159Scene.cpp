@@ -23,6 +23,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/DropKit.h"
 #include "game/kit/LevelKit.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -160,7 +161,8 @@ void BagScreen(Row& row) {
                             .Look({.size = {1.2f, 2.2f}, .shape = kRound, .color = Color::FromBytes(200, 60, 60),
                                    .label = "Nipper", .order = 30})
                             .Box().Trigger().Body(eng::RigidbodyType2D::Kinematic);
-    auto jaws = Make("NipperJaws", nipperObject).At(0, 1.4f).Tag(Level159_ItemPhase2_H::kCutterTag)
+    constexpr eng::Vector2 kJaws{0, 1.4f};
+    auto jaws = Make("NipperJaws", nipperObject).At(kJaws).Tag(Level159_ItemPhase2_H::kCutterTag)
                     .Look(Flat({0.9f, 0.7f}, kStick, 31, kRect)).Box().Trigger();
     auto* nipper = nipperObject.Add<Level59_Nipper_H>();
     nipper->touch = nipperObject.Add<TouchSpriteRenderer>();
@@ -172,6 +174,8 @@ void BagScreen(Row& row) {
     anim->AddTransition("idle", "cut").Bool("cut", true);
     anim->AddTransition("cut", "idle").Bool("cut", false);
     nipper->animator = anim;
+    // The jaws cut above the finger: while held, a mark shows where.
+    ActingPointMark::Add(*nipperObject.go(), kJaws);
     Line(root, "Tap the bag, cut the parts off");
 }
 

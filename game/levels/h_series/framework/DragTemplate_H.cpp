@@ -54,9 +54,11 @@ void SetOrder(eng::SpriteRenderer* render, int order, bool layerItem) {
 
 void Follow(eng::Transform& dragged, Aim aim) {
     // Carried above the finger: the item's middle, which its drop test
-    // measures, shows while it is held.
+    // measures, shows while it is held (or the point of its own that works,
+    // where the scene gave it one: a tool's jaws).
     if (aim == Aim::Raised) {
-        ActingPointMark* mark = ActingPointMark::Add(*dragged.gameObject(), {0, 0});
+        ActingPointMark* mark = dragged.gameObject()->GetComponent<ActingPointMark>();
+        if (!mark) mark = ActingPointMark::Add(*dragged.gameObject(), {0, 0});
         if (!mark->Shown()) mark->Hold();
     }
     const eng::Vector2 pointer = DragFollow::PointerWorld();

@@ -25,6 +25,7 @@
 #include "game/levels/numbered/Level105/Level105_NailFile.h"
 #include "game/levels/numbered/Level105/Level105_Pliers.h"
 #include "game/levels/numbered/Level105/Level105_Rubbing.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/EraseProgress.h"
 
 namespace {
@@ -67,6 +68,9 @@ eng::AudioSource* RubSound(eng::GameObject* tool) {
 
 // A tool's working point, `offset` from its middle.
 eng::Transform* Tip(eng::kit::ObjectBuilder& tool, Vector2 offset) {
+    // The tools act at their tip, well off the finger: while one is held, a
+    // mark shows the point that works.
+    ActingPointMark::Add(*tool.go(), offset);
     return kit::Make(tool.go()->name + "Tip", tool).At(offset).transform();
 }
 

@@ -27,6 +27,7 @@
 #include "game/levels/numbered/Level119/Level119_Parper.h"
 #include "game/levels/numbered/Level119/Level119_Scratch.h"
 #include "game/levels/numbered/Level119/Level119_Tam.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -80,7 +81,11 @@ eng::Transform* Part(ObjectBuilder& of, const std::string& name, Vector2 at, Vec
     return Make(name, of).At(at).Look(Flat({.size = size, .shape = shape, .color = color, .order = order}));
 }
 
-eng::Transform* Point(ObjectBuilder& of, const std::string& name, Vector2 at) { return Make(name, of).At(at); }
+eng::Transform* Point(ObjectBuilder& of, const std::string& name, Vector2 at) {
+    // The tool works there, off the finger: while it is held, a mark shows where.
+    ActingPointMark::Add(*of.go(), at);
+    return Make(name, of).At(at);
+}
 
 // A spot that starts unseen (clear) and is tinted in when treated.
 eng::SpriteRenderer* Spot(ObjectBuilder& screen, const std::string& name, Vector2 at, float size, Color color,
@@ -249,6 +254,7 @@ void BuildLevel119(eng::Scene&) {
     auto* picker = pickerObject.Add<Level119_Nhip>();
     auto pickerTip = Make("TweezerTip", pickerObject).At(0, 1.6f);
     picker->trfCenter = pickerTip.transform();
+    ActingPointMark::Add(*pickerObject.go(), {0, 1.6f});
     for (size_t i = 0; i < std::size(kLumps); ++i) {
         const std::string n = std::to_string(i + 1);
         picker->trfCuc.emplace_back(Part(work, "Lump" + n, kLumps[i], {0.45f, 0.45f}, Color::FromBytes(250, 245, 200), -3,
@@ -267,6 +273,7 @@ void BuildLevel119(eng::Scene&) {
     auto* dropper = Tool(medicineBox, "Dropper", {0.5f, 2.0f}, Color::FromBytes(90, 90, 110)).Add<Level119_KhuTrung>();
     dropper->transform()->SetLocalPosition(Level119_KhuTrung::kHome);
     dropper->trfCenter = Make("DropperTip", dropper).At(0, 1.1f).transform();
+    ActingPointMark::Add(*dropper->gameObject(), {0, 1.1f});
     dropper->trfThuocTrong = Part(medicineBottle, "Medicine", {0, -0.1f}, {1.3f, 1.0f}, Color::FromBytes(220, 80, 60), 3);
     dropper->trfThuoc = Spot(work, "MedicineSpot", kSpot, 1.1f, Color::FromBytes(230, 110, 80), -2);
     dropper->clip = eng::AudioClips::Get("soft_chime");
@@ -308,6 +315,7 @@ void BuildLevel119(eng::Scene&) {
     auto* oil = Tool(oilBox, "OilDropper", {0.5f, 2.0f}, Color::FromBytes(150, 110, 40)).Add<Level119_Tinhdau>();
     oil->transform()->SetLocalPosition(Level119_Tinhdau::kHome);
     oil->trfCenter = Make("OilTip", oil).At(0, 1.1f).transform();
+    ActingPointMark::Add(*oil->gameObject(), {0, 1.1f});
     oil->trfThuocTrong = Part(oilBottle, "Oil", {0, -0.1f}, {1.3f, 1.0f}, Color::FromBytes(230, 170, 40), 3);
     oil->clip = eng::AudioClips::Get("put_object_soft");
     for (size_t i = 0; i < std::size(kOilSpots); ++i) {

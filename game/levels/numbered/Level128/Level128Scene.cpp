@@ -16,6 +16,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/levels/numbered/Level128/Level128_AllPhase.h"
 #include "game/levels/numbered/Level128/Level128_Needle.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ void BuildLevel128(eng::Scene&) {
     NameTag(needle, "Needle", {1.3f, -0.9f}, 11);
     needle.Add<TouchSpriteRenderer>();
     needle.Add<Level128_Needle>()->trfCenter = tip.transform();
+    // It pricks at its tip, above the finger: while held, a mark shows where.
+    ActingPointMark::Add(*needle.go(), {0, kTipLength});
     Make("NeedleLabel", level).At(0, -7.0f)
         .Look({.size = {3.8f, 0.7f}, .color = Color(0, 0, 0, 0.3f), .label = "Prick every balloon", .order = 9});
 }

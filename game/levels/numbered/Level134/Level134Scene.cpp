@@ -251,7 +251,7 @@ void BuildLevel134(eng::Scene&) {
     auto water3Holder = Holder(level, "Water3Holder");
     phase->trfWater3 = water3Holder.transform();
     auto* water3 = Tool<Level134_Water3>(water3Holder, "Water3", {0, -5, 0},
-                                         ToolLook({1.2f, 1.2f}, Color::FromBytes(60, 130, 210), "Rinse"));
+                                         ToolLook({1.2f, 1.2f}, Color::FromBytes(60, 130, 210), "Water"));
     water3->ClickEvent.AddCall(*phase, &Level134_AllPhase::ShowGatNuoc);
     kit::Works(water3, rinse, "pour_water");
     water3->rubsheetFoam = foam.sheet;

@@ -79,7 +79,7 @@ void BuildLevel140(eng::Scene&) {
                            .Look(Flat({.size = {0.3f, 3.0f}, .color = Color::FromBytes(150, 96, 50), .order = 5}));
     auto heldPicture = Make("RodHeld", rodObject).At(0, -0.6f).Hidden()
                            .Look(Flat({.size = {0.3f, 3.0f}, .color = Color::FromBytes(200, 120, 60), .order = 5}));
-    Make("Grip", rodObject).Look({.size = {1.0f, 0.8f}, .color = Color::FromBytes(110, 70, 40), .label = "Drag", .order = 6});
+    Make("Grip", rodObject).Look({.size = {1.0f, 0.8f}, .color = Color::FromBytes(110, 70, 40), .label = "Rod", .order = 6});
     auto hook = Make("Hook", rodObject).At(kHook)
                     .Look(Flat({.size = {0.45f, 0.45f}, .shape = PlaceholderShape::Circle, .color = Color::FromBytes(80, 80, 90),
                            .order = 7}));

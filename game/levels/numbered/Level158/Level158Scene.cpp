@@ -130,7 +130,7 @@ void BuildLevel158(eng::Scene&) {
 
     // The foam comes out of the nozzle, 1.24 above where the wash is held.
     auto washObject = Make("Wash", level).At(1.25f, kToolRowY)
-                          .Look({.size = {1.6f, 2.0f}, .color = Color::FromBytes(110, 180, 240), .label = "Wash",
+                          .Look({.size = {1.6f, 2.0f}, .color = Color::FromBytes(110, 180, 240), .label = "Foam spray",
                                  .order = 5}).Box();
     Make("Nozzle", washObject).At(0, 1.15f).Look(Flat({.size = {0.4f, 0.4f}, .color = Color::FromBytes(70, 120, 200),
                                                   .order = 5}));

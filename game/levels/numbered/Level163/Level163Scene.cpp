@@ -155,12 +155,12 @@ void BuildLevel163(eng::Scene&) {
     MarkBrushTip(*gelTool);
 
     auto massageHolder = Holder(level, "MassageHolder");
-    auto* massage = BathTool<Level163_Massage>(massageHolder, "Massage", {1.9f, 1.4f}, Color::white(), "Massage");
+    auto* massage = BathTool<Level163_Massage>(massageHolder, "Massage", {1.9f, 1.4f}, Color::white(), "Sponge");
     Works(massage, foam, "nail_file");
     MarkBrushTip(*massage);
     massage->rubsheetFoam1 = gel.sheet;
     massage->sprOnOff = {
-        eng::Placeholder::MakeSprite("Massage", {1.9f, 1.4f}, PlaceholderShape::RoundedRectangle,
+        eng::Placeholder::MakeSprite("Sponge", {1.9f, 1.4f}, PlaceholderShape::RoundedRectangle,
                                      Color::FromBytes(255, 200, 120)),
         massage->render->sprite()};
 
@@ -220,7 +220,7 @@ void BuildLevel163(eng::Scene&) {
 
     auto shower2Holder = Holder(level, "Shower2Holder");
     auto* shower2 = BathTool<Level163_Shower2>(shower2Holder, "Shower2", {1.7f, 1.2f}, Color::FromBytes(60, 130, 210),
-                                               "Rinse");
+                                               "Shower");
     Works(shower2, wet, "pour_water");
     MarkBrushTip(*shower2);
     shower2->rubsheetWash2 = mask2.sheet;
@@ -234,7 +234,7 @@ void BuildLevel163(eng::Scene&) {
                     .Look({.size = {4.2f, 4.4f}, .shape = PlaceholderShape::Ellipse, .color = Color::FromBytes(252, 240, 222),
                            .label = "Pet", .order = 6});
     auto machine = Make("DryMachine", phase3).At(0, -4.8f)
-                       .Look({.size = {3.0f, 1.6f}, .color = Color::FromBytes(120, 130, 150), .label = "Dry", .order = 0})
+                       .Look({.size = {3.0f, 1.6f}, .color = Color::FromBytes(120, 130, 150), .label = "Dryer", .order = 0})
                        .Box();
     auto* machineTouch = machine.Add<TouchSpriteRenderer>();
     machineTouch->eventOnMouseDown.Subscribe(*spa, &Level163_AllPhase::TouchDryMachine);
@@ -253,7 +253,7 @@ void BuildLevel163(eng::Scene&) {
     auto dropperHolder = Holder(level, "DropperHolder");
     auto* dropper = Tool<Level163_EarDrop>(Make("Dropper", dropperHolder).At(0, -5)
                                                .Look({.size = {1.3f, 1.6f}, .color = Color::FromBytes(160, 200, 240),
-                                                      .label = "Drops", .order = 0}));
+                                                      .label = "Dropper", .order = 0}));
     dropper->clip = eng::AudioClips::Get("soft_chime");
     for (float s : {1.0f, -1.0f}) {
         const Vector2 at{2 * s, 2.0f};
@@ -284,7 +284,7 @@ void BuildLevel163(eng::Scene&) {
                            .Look({.size = {2.0f, 1.6f}, .color = Color::FromBytes(150, 155, 170), .label = "Scissors"})
                            .transform();
     scissors->trfOn = Make("ScissorsOpen", scissorsObject).Hidden()
-                          .Look({.size = {2.0f, 1.6f}, .color = Color::FromBytes(170, 175, 190), .label = "Snip",
+                          .Look({.size = {2.0f, 1.6f}, .color = Color::FromBytes(170, 175, 190), .label = "Scissors",
                                  .order = 2})
                           .transform();
     constexpr Vector2 kBlades{0, 0.9f};

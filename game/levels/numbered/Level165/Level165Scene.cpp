@@ -15,6 +15,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/numbered/common/KitLevelControllers.h"
 #include "game/levels/numbered/common/StepAnimation.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ void PhaseOne(Level165_AllPhase* c, const ObjectBuilder& phase) {
     chopsticks->trfTok = cakes;
     chopsticks->trfTokInBowl = inBowl;
     chopsticks->trfCenter = tip.transform();
+    // They pick at their tips, below the finger: while held, a mark shows where.
+    ActingPointMark::Add(*sticks.go(), {0, -1.6f});
     chopsticks->trfNoodle = hanging.transform();
     chopsticks->trfNoodleInPot = block.transform();
     chopsticks->trfNoodleInBowl = noodleInBowl.transform();

@@ -116,7 +116,7 @@ void BuildLevel193(eng::Scene&) {
         auto open = Make("DoorOpen" + n, level).At(side.x + (k == 0 ? 1.15f : -1.15f), side.y, 0.5f).Hidden()
                         .Look(Flat({0.3f, 2.2f}, Color::FromBytes(170, 120, 80), 5));
         auto door = Make("Door" + n, level).At(side.x, side.y, 0.5f)
-                        .Look({.size = {1.9f, 2.1f}, .color = Color::FromBytes(170, 120, 80), .label = "Open", .order = 5})
+                        .Look({.size = {1.9f, 2.1f}, .color = Color::FromBytes(170, 120, 80), .label = "Door", .order = 5})
                         .Box();
         auto* table = door.Add<Level193_DoorTable>();
         table->touch = door.Add<TouchSpriteRenderer>();
@@ -147,11 +147,11 @@ void BuildLevel193(eng::Scene&) {
                     .Look(Flat({2.4f, 2.4f}, Color::FromBytes(70, 80, 95), -8, PlaceholderShape::Circle));
     auto open = Make("MachineOpen", level).At(kDrum.x - 1.5f, kDrum.y + 2.6f, 0.6f).Hidden()
                     .Look({.size = {1.1f, 1.1f}, .shape = PlaceholderShape::Circle,
-                           .color = Color::FromBytes(190, 210, 225), .label = "Shut", .order = 4})
+                           .color = Color::FromBytes(190, 210, 225), .label = "Door", .order = 4})
                     .Box();
     auto shut = Make("MachineClosed", level).At(kDrum.x, kDrum.y, 0.6f)
                     .Look({.size = {2.4f, 2.4f}, .shape = PlaceholderShape::Circle,
-                           .color = Color(0.75f, 0.85f, 0.95f, 0.9f), .label = "Open", .order = 4})
+                           .color = Color(0.75f, 0.85f, 0.95f, 0.9f), .label = "Washer", .order = 4})
                     .Box();
     auto* closeDoor = shut.Add<Level193_Washing_Close>();
     closeDoor->touch = shut.Add<TouchSpriteRenderer>();

@@ -15,6 +15,7 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
+#include "game/kit/NameTag.h"
 
 namespace {
 
@@ -110,7 +111,9 @@ void Phase1(LevelControl* level, Level196_AllPhase* c) {
     knob->trfSmoke = c->trfSmoke;
     knob->clip = eng::AudioClips::Get("cook_sizzle");
 
-    auto mixObject = Piece("Spatula", s, {4.2f, -2.4f, -0.5f}, {0.8f, 1.8f}, Color::FromBytes(200, 160, 110), "Stir", 0);
+    auto mixObject = Piece("Spatula", s, {4.2f, -2.4f, -0.5f}, {0.8f, 1.8f}, Color::FromBytes(200, 160, 110), "", 0);
+    // Too thin for its word: the name rides below it.
+    kit::NameTag(mixObject.go(), "Spatula", {0, -1.25f}, 1, {1.8f, 0.5f});
     auto* mixing = Tool<Level196_Phase1_Mixing>(mixObject);
     mixing->knob = knob;
     mixing->clip = eng::AudioClips::Get("pour_water");

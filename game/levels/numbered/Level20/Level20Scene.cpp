@@ -11,6 +11,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -83,7 +84,10 @@ void BuildLevel20(eng::Scene&) {
     Make("Handles", picture).At(0, -0.7f)
         .Look({.size = {1.6f, 0.6f}, .color = Color::FromBytes(220, 60, 60), .label = "Scissors", .order = 2});
     scissors->trfScissor = picture.go();
-    scissors->trfCenter = Make("ScissorsTip", scissorsObject).At(0, 0.8f).transform();
+    constexpr Vector2 kBlades{0, 0.8f};
+    scissors->trfCenter = Make("ScissorsTip", scissorsObject).At(kBlades).transform();
+    // They cut at their blades, above the finger: while held, a mark shows where.
+    ActingPointMark::Add(*scissorsObject.go(), kBlades);
     scissors->trfScissorAnim = Make("Snip", level).At(0, 0, 0.3f).Hidden()
                                    .Look(Flat({1.2f, 1.2f}, Color(1, 1, 1, 0.7f), 6, PlaceholderShape::Circle)).go();
     scissors->trfLeaf = Make("Leaves", level).At(0, 0, 0.3f).Hidden()

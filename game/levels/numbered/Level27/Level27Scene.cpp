@@ -125,7 +125,7 @@ void BuildLevel27(eng::Scene&) {
     // ---- screen 2: the last kernels fly off the bare cob
     auto screen2 = ScreenRoot(level, container, "Screen2_Separate", 1);
     auto bare = Make("BareCob", screen2).At(0, 2.0f).Look({.size = {2.0f, 5.0f}, .shape = PlaceholderShape::Ellipse,
-                                                          .color = Color::FromBytes(170, 200, 110), .label = "Tap", .order = -20}).Box();
+                                                          .color = Color::FromBytes(170, 200, 110), .label = "Cob", .order = -20}).Box();
     auto* separate = bare.Add<Level27_Cob>();
     separate->touchDone = bare.Add<TouchSpriteRenderer>();
     separate->transSpawn = bare.transform();
@@ -179,7 +179,7 @@ void BuildLevel27(eng::Scene&) {
                                                                      .color = Color::FromBytes(60, 60, 60), .label = "On", .order = -27}).Box();
     run->touchMachineOn = power.Add<TouchSpriteRenderer>();
     auto lever = Make("Lever", machine).At(2.6f, -0.6f).Look({.size = {0.6f, 1.6f}, .color = Color::FromBytes(90, 90, 100),
-                                                             .label = "Pull", .order = -27}).Box(Vector2{1.0f, 1.6f});
+                                                             .label = "Lever", .order = -27}).Box(Vector2{1.0f, 1.6f});
     run->touchCangat = lever.Add<TouchSpriteRenderer>();
     run->source = LoopSound(machine.go(), "pour_water");
     run->clip = eng::AudioClips::Get("button_click");
@@ -255,7 +255,7 @@ void BuildLevel27(eng::Scene&) {
     switchTap->Events.AddCall(*switcher, &Level27_Phase2_Switch::TurnSwitchOn);
 
     auto leverObject = Make("Lever2", screen4).At(3.9f, 0.6f).Look({.size = {0.6f, 1.6f}, .color = Color::FromBytes(90, 90, 100),
-                                                                   .label = "Pull", .order = 4}).Box(Vector2{1.0f, 1.6f});
+                                                                   .label = "Lever", .order = 4}).Box(Vector2{1.0f, 1.6f});
     auto* canGat = leverObject.Add<Level27_Phase_2_CanGat>();
     canGat->phase2_switch = switcher;
     canGat->touchRequirement = switchTap->touch;

@@ -14,6 +14,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ struct ToolSpot {
     Color color;
     float turn;  // degrees it rests at
 };
-const ToolSpot kWipe{"Wipe", "Wipe", {-3.6f, -2.4f}, Color::FromBytes(200, 230, 250), 0};
-const ToolSpot kClipper{"Clipper", "Clip", {-1.2f, -2.4f}, Color::FromBytes(170, 175, 185), 0};
+const ToolSpot kWipe{"Wipe", "Wipes", {-3.6f, -2.4f}, Color::FromBytes(200, 230, 250), 0};
+const ToolSpot kClipper{"Clipper", "Clipper", {-1.2f, -2.4f}, Color::FromBytes(170, 175, 185), 0};
 const ToolSpot kFile{"File", "File", {1.2f, -2.4f}, Color::FromBytes(225, 160, 120), 0};
-const ToolSpot kBuff{"Buff", "Buff", {3.6f, -2.4f}, Color::FromBytes(250, 250, 250), 0};
+const ToolSpot kBuff{"Buff", "Buffer", {3.6f, -2.4f}, Color::FromBytes(250, 250, 250), 0};
 const ToolSpot kHardener{"Hardener", "Base", {-2.4f, -4.6f}, Color::FromBytes(235, 220, 250), 20};
 const ToolSpot kPolish{"Polish", "Polish", {0, -4.6f}, Color::FromBytes(230, 60, 110), 340};
 const ToolSpot kGlossy{"Glossy", "Gloss", {2.4f, -4.6f}, Color::FromBytes(255, 240, 160), 15};
@@ -108,6 +109,9 @@ void BuildLevel30(eng::Scene&) {
     }
     clipper->trfCenter = Make("ClipperJaw", clipper).At(0, kTip).transform();
     file->trfCenter = Make("FileEdge", file).At(0, kTip).transform();
+    // Both work at their tip, above the finger: while one is held, a mark shows where.
+    for (eng::Component* tool : {static_cast<eng::Component*>(clipper), static_cast<eng::Component*>(file)})
+        ActingPointMark::Add(*tool->gameObject(), {0, kTip});
 
     const auto coat = [&](const char* name, Color color, int order, bool dirt) {
         return ScratchSurface(hand.transform(), cam, {.name = name, .at = {0, kNailRowY, 0.1f}, .size = kCoatSize,

@@ -12,6 +12,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/TouchItem2.h"
 
 namespace {
@@ -106,6 +107,8 @@ void BuildLevel34(eng::Scene&) {
         pot->spr1 = object.sprite()->sprite();
         pot->spr2 = eng::Placeholder::MakeSprite(p.name, {1.8f, 1.6f}, PlaceholderShape::Ellipse, p.color);
         pot->trfCenter = Make(name + "Spout", object).At(kSpout).transform();
+        // It pours from its spout, off the finger: while held, a mark shows where.
+        ActingPointMark::Add(*object.go(), kSpout);
         pot->trfDrop = bowl.transform();
     }
 
@@ -117,6 +120,7 @@ void BuildLevel34(eng::Scene&) {
     brush->trfDrop = bowl.transform();
     auto tip = Make("BrushTip", brushObject).At(0, -0.9f);
     brush->trfCenter = tip.transform();
+    ActingPointMark::Add(*brushObject.go(), {0, -0.9f});
     eng::Ref<eng::Transform>* tips[] = {&brush->colorRed, &brush->colorYellow, &brush->colorBlue, &brush->colorOrange,
                                         &brush->colorGreen, &brush->colorPurple, &brush->colorBlack};
     for (size_t i = 0; i < std::size(kPaints); ++i)

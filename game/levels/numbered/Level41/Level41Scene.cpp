@@ -17,6 +17,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/toolkit/DragDropChangeSprite.h"
 #include "game/toolkit/DragDropNormal.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ void BuildLevel41(eng::Scene&) {
     bottle->trfCenter = Make("Nozzle", bottleObject).At(0, kNozzleY)
                             .Look(Flat({0.4f, 0.4f}, Color::FromBytes(60, 60, 60), 43)).transform();
     bottle->trfVimWater = foam;
+    // It sprays from its nozzle, above the finger: while held, a mark shows where.
+    ActingPointMark::Add(*bottleObject.go(), {0, kNozzleY});
     bottle->ClickEvent.AddCall(*cloth->touch, &TouchSpriteRenderer::ActiveTrue);
 }
 

@@ -53,7 +53,7 @@ void BuildLevel43(eng::Scene&) {
     });
 
     auto scrubObject = Make("Scrubber", level).At(-1.8f, -5.0f)
-                           .Look({.size = {2.2f, 1.6f}, .color = Color::FromBytes(250, 200, 60), .label = "Scrub",
+                           .Look({.size = {2.2f, 1.6f}, .color = Color::FromBytes(250, 200, 60), .label = "Scrubber",
                                   .order = kTools});
     auto* scrub = Tool<Level43_Scrubbing>(scrubObject);
     Works(scrub, foam, "nail_file");

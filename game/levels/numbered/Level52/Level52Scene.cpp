@@ -11,6 +11,7 @@
 #include "engine/render/Placeholder.h"
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ void BuildLevel52(eng::Scene&) {
         bottle->trfNap = Make(std::string(b.name) + "Cap", object).At(0, 0.95f, -0.01f)
                              .Look(Flat({0.5f, 0.3f}, Color::FromBytes(250, 250, 250), 4)).go();
         bottle->trfCenter = Make(std::string(b.name) + "Spout", object).At(0, 0.9f).transform();
+        // It pours from its spout, above the finger: while held, a mark shows where.
+        ActingPointMark::Add(*object.go(), {0, 0.9f});
         bottle->trfWater = Make(std::string(b.name) + "Stream", object).At(0, 1.5f, -0.01f).Hidden()
                                .Look(Flat({0.2f, 1.0f}, b.color, 4)).go();
     }

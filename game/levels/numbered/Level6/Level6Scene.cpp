@@ -75,7 +75,7 @@ void BuildLevel6(eng::Scene&) {
     control->Dat = tools[2];
 
     auto rinseObject = Make("Rinse", level).At(Level6_AllPhase::kWaitX, Level6_AllPhase::kToolY)
-                           .Look({.size = {2.2f, 2.0f}, .color = Color::FromBytes(120, 210, 240), .label = "Rinse",
+                           .Look({.size = {2.2f, 2.0f}, .color = Color::FromBytes(120, 210, 240), .label = "Water",
                                   .order = kTools});
     auto* rinse = Tool<Level6_CleanWater>(rinseObject);
     rinse->Level6 = control;

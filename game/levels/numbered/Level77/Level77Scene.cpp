@@ -19,6 +19,7 @@
 #include "game/kit/LevelKit.h"
 #include "game/levels/numbered/Level77/Level77_AllPhase.h"
 #include "game/toolkit/DragDropNormalActionEvent.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/TouchItem2.h"
 
 namespace {
@@ -173,6 +174,8 @@ void BuildLevel77(eng::Scene&) {
     auto* spray = bottle.Add<Level77_BinhXit>();
     spray->touch = bottleTouch;
     spray->trfCenter = nozzle.transform();
+    // It sprays from its nozzle, off the finger: while held, a mark shows where.
+    ActingPointMark::Add(*bottle.go(), {-0.7f, 0.9f});
     spray->trfWater = water.transform();
     spray->sound = LoopSound(bottle.go(), "put_object", true);
     spray->sound->volume = 0;

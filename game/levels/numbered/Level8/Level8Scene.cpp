@@ -16,6 +16,7 @@
 #include "game/levels/numbered/Level8/Level8_Phases.h"
 #include "game/toolkit/DragDropActiveDrop.h"
 #include "game/toolkit/DropItemCount.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/LevelMultiPhasesController.h"
 #include "game/toolkit/PhaseHandler.h"
 
@@ -99,6 +100,8 @@ void BuildLevel8(eng::Scene&) {
     auto* scoop = spoon.Add<Level8_Spoon_Phase2>();
     scoop->touch = spoonTouch;
     scoop->trfCenter = bowl.transform();
+    // It scoops with its bowl, above the finger: while held, a mark shows where.
+    ActingPointMark::Add(*spoon.go(), {0, 0.9f});
     scoop->count = count;
     scoop->clip = eng::AudioClips::Get("put_object");
     for (auto& d : count->drags) scoop->honeys.emplace_back(d);

@@ -19,6 +19,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/kit/ScratchSurface.h"
+#include "game/toolkit/ActingPointMark.h"
 #include "game/toolkit/DragDropNormal.h"
 
 namespace {
@@ -45,17 +46,17 @@ struct ToolPlace {
     Color color;
 };
 const ToolPlace kPlaces[kTools] = {
-    {"Remover", "Wipe", {-4.0f, -3.4f}, Color::FromBytes(240, 180, 200)},
+    {"Remover", "Wipes", {-4.0f, -3.4f}, Color::FromBytes(240, 180, 200)},
     {"ShavingCream", "Foam", {-2.0f, -3.4f}, Color::FromBytes(150, 200, 250)},
     {"Shaver", "Shaver", {0, -3.4f}, Color::FromBytes(120, 120, 140)},
-    {"Tweezers", "Pluck", {2.0f, -3.4f}, Color::FromBytes(200, 200, 210)},
-    {"Extractor", "Lift", {4.0f, -3.4f}, Color::FromBytes(170, 210, 170)},
-    {"Cleanser", "Dab", {-3.0f, -5.0f}, Color::FromBytes(255, 230, 150)},
-    {"Sponge", "Lather", {-1.0f, -5.0f}, Color::FromBytes(250, 250, 255)},
-    {"Rinse", "Rinse", {1.0f, -5.0f}, Color::FromBytes(110, 190, 240)},
+    {"Tweezers", "Tweezers", {2.0f, -3.4f}, Color::FromBytes(200, 200, 210)},
+    {"Extractor", "Extractor", {4.0f, -3.4f}, Color::FromBytes(170, 210, 170)},
+    {"Cleanser", "Cleanser", {-3.0f, -5.0f}, Color::FromBytes(255, 230, 150)},
+    {"Sponge", "Sponge", {-1.0f, -5.0f}, Color::FromBytes(250, 250, 255)},
+    {"Rinse", "Shower", {1.0f, -5.0f}, Color::FromBytes(110, 190, 240)},
     {"Mask", "Mask", {3.0f, -5.0f}, Color::FromBytes(150, 220, 150)},
 };
-constexpr Vector2 kToolSize{1.5f, 1.2f};
+constexpr Vector2 kToolSize{1.6f, 1.3f};
 
 // The face's spots, local to the character.
 constexpr Vector2 kHairs[] = {{-1.1f, 4.1f}, {0, 4.2f}, {1.1f, 4.1f}};
@@ -155,6 +156,7 @@ void BuildLevel86(eng::Scene&) {
     scissors->render = scissorsObject.sprite();
     scissors->clipCut = eng::AudioClips::Get("knife_slice");
     scissors->trfCenter = Make("ScissorsTip", scissorsObject).At(0, 0.9f).transform();
+    ActingPointMark::Add(*scissorsObject.go(), {0, 0.9f});  // it works at its tip: a mark shows it while held
     scissors->trfAnim = Make("ScissorsOpen", scissorsObject).At(0, 0.9f).Hidden()
                             .Look(Flat({0.9f, 0.5f}, Color::FromBytes(200, 200, 210), 11, PlaceholderShape::Ellipse))
                             .transform();
@@ -169,10 +171,10 @@ void BuildLevel86(eng::Scene&) {
     // ---- screen 2: the tool chain at the table ----
     auto phase2 = Screen("Phase2", level, Waiting{});
     control->trfPhase2 = phase2.transform();
-    auto place = [&](ToolId id) {
+    auto place = [&](ToolId id, Vector2 size = kToolSize) {
         const ToolPlace& p = kPlaces[id];
         return Make(p.name, phase2).At(p.at.x, p.at.y, -0.5f)
-            .Look({.size = kToolSize, .color = p.color, .label = p.label, .order = Level86::kRestOrder});
+            .Look({.size = size, .color = p.color, .label = p.label, .order = Level86::kRestOrder});
     };
     TouchSpriteRenderer* before = TouchOf(scissors);
     auto chain = [&](auto* tool) {
@@ -206,22 +208,26 @@ void BuildLevel86(eng::Scene&) {
     shaver->trfEffect = Make("ShaverBuzz", shaverObject).At(0, Level86_Shaver::kTipY).Hidden()
                             .Look(Flat({1.0f, 0.3f}, Color(1, 1, 1, 0.8f), 11)).transform();
 
-    auto tweezersObject = place(kTweezers);
+    // The tweezers and the extractor are drawn wider, for their names.
+    constexpr Vector2 kWideTool{1.9f, kToolSize.y};
+    auto tweezersObject = place(kTweezers, kWideTool);
     auto* tweezers = Tool<Level86_Nhip>(tweezersObject);
     chain(tweezers);
     tweezers->render = tweezersObject.sprite();
     tweezers->trfCenter = Make("TweezersTip", tweezersObject).At(0, 0.8f).transform();
+    ActingPointMark::Add(*tweezersObject.go(), {0, 0.8f});  // it works at its tip: a mark shows it while held
     for (size_t i = 0; i < std::size(kStrays); ++i) {
         auto stray = Make("Stray" + std::to_string(i + 1), character).At(kStrays[i])
                          .Look(Flat({0.12f, 0.45f}, Color::FromBytes(70, 45, 30), 8));
         tweezers->sprMuns.emplace_back(stray.sprite());
     }
 
-    auto extractorObject = place(kExtractor);
+    auto extractorObject = place(kExtractor, kWideTool);
     auto* extractor = Tool<Level86_Ktm>(extractorObject);
     chain(extractor);
     extractor->render = extractorObject.sprite();
     extractor->trfCenter = Make("ExtractorTip", extractorObject).At(0, 0.8f).transform();
+    ActingPointMark::Add(*extractorObject.go(), {0, 0.8f});  // it works at its tip: a mark shows it while held
     for (size_t i = 0; i < std::size(kBlackheads); ++i) {
         const std::string n = std::to_string(i + 1);
         auto spot = Dot("Blackhead" + n, character, kBlackheads[i], 0.3f, Color::FromBytes(60, 50, 40), 8);
@@ -235,6 +241,7 @@ void BuildLevel86(eng::Scene&) {
     chain(cleanser);
     cleanser->render = cleanserObject.sprite();
     cleanser->trfCenter = Make("CleanserTip", cleanserObject).At(0, 0.8f).transform();
+    ActingPointMark::Add(*cleanserObject.go(), {0, 0.8f});  // it works at its tip: a mark shows it while held
     for (size_t i = 0; i < std::size(kDabs); ++i) {
         auto dab = Dot("Dab" + std::to_string(i + 1), character, kDabs[i], 0.6f, Color::FromBytes(255, 240, 170), 6)
                        .Hidden();
@@ -248,7 +255,7 @@ void BuildLevel86(eng::Scene&) {
     lathering->render = latherObject.sprite();
     lathering->trfSrms = cleanser->trfSrms;
     const Color latherOn = Color::FromBytes(200, 230, 255);
-    lathering->sprOnOff = {eng::Placeholder::MakeSprite("Lather", kToolSize, PlaceholderShape::RoundedRectangle, latherOn),
+    lathering->sprOnOff = {eng::Placeholder::MakeSprite("Sponge", kToolSize, PlaceholderShape::RoundedRectangle, latherOn),
                            latherObject.sprite()->sprite()};
     lathering->trfEffect = Make("LatherBubbles", latherObject).At(0, Level86_Mrm::kTip.y).Hidden()
                                .Look(Flat({1.0f, 0.8f}, Color(1, 1, 1, 0.8f), 11, PlaceholderShape::Ellipse))

@@ -103,7 +103,7 @@ void BuildLevel9(eng::Scene&) {
     // ---- 1: the scissors cut off four legs ----
     auto s1 = Screen(level, "Phase1", 0, Color::FromBytes(210, 232, 240), "Snip off the legs");
     Part(s1, "Crab1", kBodyAt, {3.2f, 2.2f}, kShell, -4, true, "Crab");
-    Tool scissors = MakeTool(s1, "Scissors", {0, -5}, {1.0f, 2.0f}, kSteel, {0, 1.1f}, "Snip");
+    Tool scissors = MakeTool(s1, "Scissors", {0, -5}, {1.6f, 1.4f}, kSteel, {0, 1.1f}, "Scissors");
     auto* cut1 = scissors.object.Add<Level119New_Scissors>();
     cut1->trfCenter = scissors.tip;
     cut1->clip = snip;
@@ -115,7 +115,7 @@ void BuildLevel9(eng::Scene&) {
     // ---- 2: the side scissors cut two legs, the pusher pushes two feelers ----
     auto s2 = Screen(level, "Phase2", kWaiting, Color::FromBytes(222, 236, 214), "Cut the legs, push the feelers");
     Part(s2, "Crab2", {0, 2.0f}, {3.2f, 2.2f}, kShell, -4, true, "Crab");
-    Tool side = MakeTool(s2, "Scissors1", {0, -5}, {1.0f, 2.0f}, kSteel, {0, 0}, "Snip");
+    Tool side = MakeTool(s2, "Scissors1", {0, -5}, {1.6f, 1.4f}, kSteel, {0, 0}, "Scissors");
     // Its tip is its middle, where its name is: a smaller dot leaves the
     // name readable.
     side.tip->SetLocalScale({0.6f, 0.6f, 1});
@@ -132,7 +132,7 @@ void BuildLevel9(eng::Scene&) {
         cut2->trfLeg1s.emplace_back(Part(s2, "Stub2_" + n, {x, 0.7f}, {0.45f, 0.4f}, kShellDark, -3, false)->transform());
         cut2->trfLeg2s.emplace_back(Part(s2, "Leg2_" + n, {x, 0.35f}, {0.45f, 1.3f}, kShellDark, -3)->transform());
     }
-    Tool pusher = MakeTool(s2, "Pusher", {kWaiting, -5}, {0.8f, 2.2f}, kWood, {0, 1.0f}, "Push");
+    Tool pusher = MakeTool(s2, "Pusher", {kWaiting, -5}, {0.8f, 2.2f}, kWood, {0, 1.0f}, "Pusher");
     auto* push2 = pusher.object.Add<Level119New_Tool>();
     push2->trfCenter = pusher.tip;
     for (float x : {-3.0f, 3.0f})
@@ -180,7 +180,7 @@ void BuildLevel9(eng::Scene&) {
         organ.Add<Level119New_DragDropPhase4>();
         phase->touchOrgans.emplace_back(touch);
     }
-    Tool opener = MakeTool(s4, "Opener", {0, -4.75f}, {0.6f, 2.6f}, kSteel, {0, 1.2f}, "Pry");
+    Tool opener = MakeTool(s4, "Opener", {0, -4.75f}, {0.6f, 2.6f}, kSteel, {0, 1.2f}, "Opener");
     auto* pry = opener.object.Add<Level119New_Tool2Phase4>();
     pry->trfCenter = opener.tip;
     pry->trfBody = shell->transform();
@@ -193,13 +193,13 @@ void BuildLevel9(eng::Scene&) {
                 Part(s4, name + std::to_string(i + 1), {i == 0 ? -2.6f : 2.6f, y}, kLegSize, kShellDark, -2)->transform());
         return legs;
     };
-    Tool pusherA = MakeTool(s4, "PusherA", {kWaiting, -4.5f}, {0.8f, 2.2f}, kWood, {0, 1.0f}, "Push");
+    Tool pusherA = MakeTool(s4, "PusherA", {kWaiting, -4.5f}, {0.8f, 2.2f}, kWood, {0, 1.0f}, "Pusher");
     auto* pushA = pusherA.object.Add<Level119New_ToolPhase4_1>();
     pushA->trfCenter = pusherA.tip;
     pushA->trfLegs = legPair("LegA", 0.4f);
     phase->trfToolPhase4_1 = pusherA.object.transform();
 
-    Tool scissors4 = MakeTool(s4, "Scissors4", {kWaiting, -5}, {1.0f, 2.0f}, kSteel, {0, 1.1f}, "Snip");
+    Tool scissors4 = MakeTool(s4, "Scissors4", {kWaiting, -5}, {1.6f, 1.4f}, kSteel, {0, 1.1f}, "Scissors");
     auto* cut4 = scissors4.object.Add<Level119New_ScissorsPhase4>();
     cut4->trfCenter = scissors4.tip;
     cut4->clip = snip;
@@ -211,7 +211,7 @@ void BuildLevel9(eng::Scene&) {
     cut4->trfLegs = legPair("LegB", 2.6f);
     phase->trfScissorsPhase4 = scissors4.object.transform();
 
-    Tool pusherB = MakeTool(s4, "PusherB", {kWaiting, -4.5f}, {0.8f, 2.2f}, kWood, {0, 1.0f}, "Push");
+    Tool pusherB = MakeTool(s4, "PusherB", {kWaiting, -4.5f}, {0.8f, 2.2f}, kWood, {0, 1.0f}, "Pusher");
     auto* pushB = pusherB.object.Add<Level119New_ToolPhase4_2>();
     pushB->trfCenter = pusherB.tip;
     pushB->trfLegs = legPair("LegC", 1.5f);

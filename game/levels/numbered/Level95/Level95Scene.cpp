@@ -207,12 +207,12 @@ void DecoratingScreen(LevelControl* level, Level95_AllPhase* control) {
     Make("LidTop", phase2).At(0, 2.6f, 1).Look(Flat({6.4f, 3.6f}, Color::FromBytes(190, 125, 90), -2));
 
     auto tweezersObject = Make("Tweezers", phase2).At(-3.4f, -5.0f, -0.5f)
-                              .Look({.size = {1.0f, 1.4f}, .color = Color::FromBytes(200, 200, 210), .label = "Pick",
+                              .Look({.size = {2.0f, 1.4f}, .color = Color::FromBytes(200, 200, 210), .label = "Tweezers",
                                      .order = 10});
     auto* tweezers = Tool<Level95_Tweezers>(tweezersObject);
     tweezers->trfCenter = ToolTip(tweezersObject, "TweezersTip");
     auto stickObject = Make("Stick", phase2).At(3.4f, -5.0f, -0.5f)
-                           .Look({.size = {1.0f, 1.4f}, .color = Color::FromBytes(160, 120, 80), .label = "Grind",
+                           .Look({.size = {1.0f, 1.4f}, .color = Color::FromBytes(160, 120, 80), .label = "Grinder",
                                   .order = 10});
     auto* stick = Tool<Level95_GrindingStick>(stickObject);
     stick->trfCenter = ToolTip(stickObject, "StickTip");

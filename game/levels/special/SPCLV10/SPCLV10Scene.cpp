@@ -20,6 +20,7 @@
 #include "game/levels/special/SPCLV10/LevelSP10_Tools.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
 #include "game/levels/special/common/SpecialKit.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -116,13 +117,14 @@ void BuildSPCLV10(eng::Scene&) {
     auto seal = Make("Seal", pack).At(0, -0.4f)
                     .Look(Flat({.size = {1.4f, 0.3f}, .color = Color::FromBytes(240, 240, 240), .order = 1}));
     auto scissorsLooks = [](eng::Transform* s, const std::string& name, auto* cutter) {
-        cutter->trfOff = Make(name + "Shut", s).Look({.size = {1.4f, 1.2f}, .color = Color::FromBytes(150, 155, 170),
-                                                      .label = "Cut", .order = 0}).transform();
+        cutter->trfOff = Make(name + "Shut", s).Look({.size = {1.6f, 1.3f}, .color = Color::FromBytes(150, 155, 170),
+                                                      .label = "Scissors", .order = 0}).transform();
         cutter->trfOn = Make(name + "Open", s).Hidden()
-                            .Look({.size = {1.4f, 1.2f}, .color = Color::FromBytes(170, 175, 190), .label = "Snip",
+                            .Look({.size = {1.6f, 1.3f}, .color = Color::FromBytes(170, 175, 190), .label = "Scissors",
                                    .order = 2})
                             .transform();
         cutter->trfCenter = Make(name + "Blades", s).At(0, 0.7f).transform();
+        ActingPointMark::Add(*s->gameObject(), {0, 0.7f});  // it works there: a mark shows it while held
         cutter->clip = eng::AudioClips::Get("soft_chime");
     };
     auto stem = Make("StemScissors", screen1).At(1.2f, -4.0f).Box(Vector2{1.4f, 1.2f});
@@ -154,6 +156,7 @@ void BuildSPCLV10(eng::Scene&) {
                                                     Color::FromBytes(240, 200, 170), "Base");
     foundation->trfTarget = foundationLayer.sprite();
     foundation->trfCenter = Make("Sponge", foundation).At(0, 0.7f).transform();
+    ActingPointMark::Add(*foundation->gameObject(), {0, 0.7f});  // it works there: a mark shows it while held
     foundation->clip = eng::AudioClips::Get("soft_chime");
 
     const Paint powder{"Powder", {3.6f, 3.6f}, Color::FromBytes(255, 235, 225), -9};

@@ -18,6 +18,7 @@
 #include "game/levels/special/SPCLV11/SPCLV11_Tools.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
 #include "game/levels/special/common/SpecialKit.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void BuildSPCLV11(eng::Scene&) {
         Make("ClipRight", clipObject).At(0.3f, 0)
             .Look({.size = {0.5f, 2.4f}, .color = kMetal, .label = "Clip", .order = 0}).sprite()};
     clip->trfCenter = Make("ClipTip", clipObject).At(0, 1.2f).transform();
+    ActingPointMark::Add(*clipObject.go(), {0, 1.2f});  // it works there: a mark shows it while held
     clip->touchRequirment = towel1;
     const Vector2 burrs[] = {{-1.2f, 1.3f}, {1.0f, 0.4f}, {1.9f, 1.5f}};
     for (size_t i = 0; i < std::size(burrs); ++i)
@@ -157,8 +159,9 @@ void BuildSPCLV11(eng::Scene&) {
     scissors->trfOff = Make("ScissorsShut", scissorsObject)
                            .Look({.size = {1.6f, 1.8f}, .color = kMetal, .label = "Scissors", .order = 0}).transform();
     scissors->trfOn = Make("ScissorsOpen", scissorsObject).Hidden()
-                          .Look({.size = {1.6f, 1.8f}, .color = kMetal, .label = "Snip", .order = 2}).transform();
+                          .Look({.size = {1.6f, 1.8f}, .color = kMetal, .label = "Scissors", .order = 2}).transform();
     scissors->trfCenter = Make("Blades", scissorsObject).At(0, 0.9f).transform();
+    ActingPointMark::Add(*scissorsObject.go(), {0, 0.9f});  // it works there: a mark shows it while held
     const Vector2 fringe[] = {{-0.6f, 3.8f}, {0.2f, 3.9f}, {1.0f, 3.8f}};
     for (size_t i = 0; i < std::size(fringe); ++i)
         scissors->trfHairs.emplace_back(Make("Fringe" + std::to_string(i + 1), stage5).At(fringe[i])

@@ -16,6 +16,7 @@
 #include "game/kit/ScratchSurface.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
 #include "game/levels/special/common/SpecialKit.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ void PhaseThree(SPCLevel6_AllPhase* phases, eng::Transform* level, eng::Camera* 
     auto* vacuum = Tool<SPCLevel6_VacuumPhase3>(
         ToolLook(tools, "Vacuum", SPCLevel6_VacuumPhase3::kRest, kDim, {1.8f, 1.6f}));
     vacuum->trfCenter = Make("Nozzle", vacuum).At(0, 1.0f).Look(Flat({0.5f, 0.4f}, kDark, 1)).transform();
+    ActingPointMark::Add(*vacuum->gameObject(), {0, 1.0f});  // it works there: a mark shows it while held
     vacuum->trfWild = Make("Suction", vacuum).At(0, 1.4f).Hidden()
                           .Look(Flat({0.8f, 0.4f}, Color(1, 1, 1, 0.6f), 1, PlaceholderShape::Ellipse))
                           .go();

@@ -13,6 +13,7 @@
 #include "game/kit/ScratchSurface.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
 #include "game/levels/special/common/SpecialKit.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void PhaseOne(Level7_AllPhase* phases, eng::Transform* level, eng::Transform* fi
                                              {1.6f, 1.2f});  // room for its name at the smallest size
     scissors->touchRequirments = straws;
     scissors->trfCenter = Make("Blades", scissors).At(0, 0.9f).transform();
+    ActingPointMark::Add(*scissors->gameObject(), {0, 0.9f});  // it works there: a mark shows it while held
     scissors->trfOn = Dot(scissors->transform(), "BladesOpen", {0, 0.9f}, {0.8f, 0.5f}, kStripe, 1).Hidden().go();
     scissors->trfOff = Dot(scissors->transform(), "BladesShut", {0, 0.9f}, {0.3f, 0.5f}, kStripe, 1).go();
     for (int i = 0; i < 3; ++i)
@@ -77,6 +79,7 @@ void PhaseOne(Level7_AllPhase* phases, eng::Transform* level, eng::Transform* fi
     auto* gel = ToolAt<Level7_Gel>(phase, "Gel", {-1.2f, kToolRow1}, kGel);
     gel->touchRequirments = {TouchOf(scissors)};
     gel->trfCenter = Make("GelTip", gel).At(0, 0.8f).transform();
+    ActingPointMark::Add(*gel->gameObject(), {0, 0.8f});  // it works there: a mark shows it while held
     const Vector2 blobs[] = {{-2.0f, 3.0f}, {-0.8f, 3.6f}, {0.4f, 3.0f}, {1.6f, 4.4f}};
     for (int i = 0; i < 4; ++i)
         gel->trfGel.emplace_back(Dot(figure, "GelBlob" + std::to_string(i + 1), blobs[i] - kFigure, {0.6f, 0.6f},
@@ -116,6 +119,7 @@ void PhaseOne(Level7_AllPhase* phases, eng::Transform* level, eng::Transform* fi
     auto* dryer = ToolAt<Level7_HairDryer>(phase, "Dryer", {-2.4f, kToolRow2}, Color::FromBytes(230, 120, 120));
     dryer->shower = shower;
     dryer->trfCenter = Make("Nozzle", dryer).At(0, 0.9f).transform();
+    ActingPointMark::Add(*dryer->gameObject(), {0, 0.9f});  // it works there: a mark shows it while held
     dryer->trfWild = Dot(dryer->transform(), "Air", {0, 1.3f}, {0.8f, 0.5f}, Color(1, 1, 1, 0.6f), 1).Hidden().go();
     auto head = Make("Head", figure).At(kHeadAt - kFigure);
     dryer->trfHead = head.transform();

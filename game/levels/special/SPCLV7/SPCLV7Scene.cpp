@@ -21,6 +21,7 @@
 #include "game/levels/special/SPCLV7/SPCLV7_Tools.h"
 #include "game/levels/special/common/SpecialCatalogue.h"
 #include "game/levels/special/common/SpecialKit.h"
+#include "game/toolkit/ActingPointMark.h"
 
 namespace {
 
@@ -96,7 +97,10 @@ void BuildSPCLV7(eng::Scene&) {
     auto tongsObject = Make("Tongs", tray).At(2.6f, -4.2f)
                            .Look({.size = {0.8f, 2.0f}, .color = kSteel, .label = "Tongs", .order = 4});
     auto* tongs = Tool<SPCLV7_Clip>(tongsObject);
-    tongs->trfCenter = Make("TongsGrip", tongsObject).At(0, 1.0f).transform();
+    constexpr Vector2 kTongsGrip{0, 1.0f};
+    tongs->trfCenter = Make("TongsGrip", tongsObject).At(kTongsGrip).transform();
+    // They pick at their tips, above the finger: while held, a mark shows where.
+    ActingPointMark::Add(*tongsObject.go(), kTongsGrip);
     tongs->trfCenterPan = centerPan.transform();
     tongs->trfTray = trayLook.transform();
     for (int i = 0; i < 3; ++i) {
@@ -171,7 +175,7 @@ void BuildSPCLV7(eng::Scene&) {
     Scratch rough = ScratchSurface(screen2, cam, {.name = "Rough", .at = {0, 1.5f, 0}, .size = {3.0f, 1.4f},
                                                  .color = Color::FromBytes(170, 150, 120), .order = -4,
                                                  .brushWorld = 0.5f, .captioned = false, .gateClosed = true});
-    auto* grind = ToolAt<SPCLV7_Grind>(screen2, "Grinder", {-2.4f, -4.0f}, {1.4f, 1.2f}, kSteel, "Grind");
+    auto* grind = ToolAt<SPCLV7_Grind>(screen2, "Grinder", {-2.4f, -4.0f}, {1.4f, 1.2f}, kSteel, "Grinder");
     Works(grind, rough, "blender_whirr");
     grind->trfEffect = Make("GrindSparks", grind).At(0, 0.8f).Hidden()
                            .Look(Flat({.size = {0.6f, 0.4f}, .color = Color::FromBytes(255, 220, 120), .order = 4}))
@@ -196,7 +200,7 @@ void BuildSPCLV7(eng::Scene&) {
                    .Look(Flat({.size = {1.4f, 1.4f}, .shape = PlaceholderShape::Circle,
                                .color = Color::FromBytes(200, 60, 120), .order = -3}));
     auto grinderObject = Make("GemGrinder", bench).At(-3.0f, 2.0f).Hidden()
-                             .Look({.size = {1.6f, 1.6f}, .color = Color(0.7f, 0.7f, 0.75f, 0.6f), .label = "Hold",
+                             .Look({.size = {1.6f, 1.6f}, .color = Color(0.7f, 0.7f, 0.75f, 0.6f), .label = "Gem grinder",
                                     .order = 2})
                              .Box();
     grinderObject.Add<TouchSpriteRenderer>();
@@ -208,7 +212,7 @@ void BuildSPCLV7(eng::Scene&) {
                                 .transform();
     gemGrinder->source = LoopSound(grinderObject.go(), "blender_whirr");
     auto hammer3Object = Make("BottleHammer", phase3).At(2.8f, -3.6f)
-                             .Look({.size = {1.4f, 1.8f}, .color = Color::FromBytes(140, 100, 70), .label = "Tap",
+                             .Look({.size = {1.4f, 1.8f}, .color = Color::FromBytes(140, 100, 70), .label = "Hammer",
                                     .order = 0})
                              .Box();
     hammer3Object.Add<TouchSpriteRenderer>();

@@ -65,7 +65,7 @@ void BuildMat(ItemStep* step, LevelControl* level) {
     auto picture = Make("MatPicture", mat).Look(Flat(kMatSize, Color::FromBytes(230, 120, 110), 1));
     picture.sprite()->material()->SetShader(eng::Shader::Find("Effects/ScrollReveal"));
     auto* handle = Make("MatHandle", mat)
-                       .Look({.size = {1.8f, 1.0f}, .color = Color::FromBytes(120, 70, 60), .label = "Pull", .order = 6})
+                       .Look({.size = {1.8f, 1.0f}, .color = Color::FromBytes(120, 70, 60), .label = "Handle", .order = 6})
                        .Box().Body(eng::RigidbodyType2D::Kinematic).Add<ItemDrag_Roll_Lv120>();
     handle->itemStep = step;
     handle->radius = 0.05f;
