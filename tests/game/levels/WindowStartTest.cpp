@@ -1,8 +1,9 @@
 // Every level entered as the desktop program enters it with --scene NAME
 // --seed N on a fresh data folder: the game's own boot, then that level in
 // place of the one a player would resume, won by its player script with
-// nothing else on the way (no popup to close first) and every press inside
-// the screen, as a mouse in the window gives it. A level that only wins
+// nothing else on the way (no popup to close first), every press inside
+// the screen and every point at a pixel's centre, as a mouse in the window
+// gives them. A level that only wins
 // after what some earlier level left behind fails here.
 //
 // With VELTRA_TRACE_DIR set, each level's input is written down there
@@ -29,6 +30,7 @@
 #include "support/LevelFixture.h"
 #include "support/PlayerScripts.h"
 #include "support/TempDataFolder.h"
+#include "support/WindowPixels.h"
 
 namespace {
 
@@ -67,8 +69,10 @@ protected:
                               << ") lies outside the " << w << " x " << h << " screen";
         });
         road = std::make_unique<levels_test::Road>(*rt, *input);
+        eng::test::WindowPixels::SetOn(true);
     }
     ~WindowStart() override {
+        eng::test::WindowPixels::SetOn(false);
         road.reset();
         input.reset();
         rt.reset();
