@@ -17,6 +17,7 @@
 
 #include "Road.h"
 #include "engine/platform/Clock.h"
+#include "engine/backend/sdl/Letterbox.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SceneSeed.h"
 #include "engine/platform/Screen.h"
@@ -104,5 +105,37 @@ TEST_P(WindowStart, TheLevelAskedForAtLaunchIsWonByItsScript) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WindowStart, ::testing::ValuesIn(WindowStartScenes()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// A test's point moved to a pixel's centre is where the program puts a
+// click on the pixel holding the point (the window showing the screen
+// pixel for pixel); past an edge, the nearest pixel inside.
+struct WindowPixelCase {
+    eng::Vector2 point;
+    int column, row;  // the window pixel, rows from the top
+};
+
+class WindowPixelCentre : public ::testing::TestWithParam<WindowPixelCase> {};
+
+TEST_P(WindowPixelCentre, IsWhereTheProgramTakesAClickOnThePixelHoldingThePoint) {
+    const WindowPixelCase& c = GetParam();
+    eng::Screen::SetSize(540, 960);
+    const eng::Letterbox window{0, 0, 540, 960};
+    const eng::Vector2 click = window.ToScreen({c.column + 0.5f, c.row + 0.5f}, 540, 960);
+    const eng::Vector2 centre = eng::test::WindowPixels::Centre(c.point);
+    EXPECT_FLOAT_EQ(centre.x, click.x);
+    EXPECT_FLOAT_EQ(centre.y, click.y);
+    // And a centre stays where it is.
+    const eng::Vector2 again = eng::test::WindowPixels::Centre(centre);
+    EXPECT_FLOAT_EQ(again.x, centre.x);
+    EXPECT_FLOAT_EQ(again.y, centre.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, WindowPixelCentre,
+                         ::testing::Values(WindowPixelCase{{216.215f, 139.974f}, 216, 820},
+                                           WindowPixelCase{{217.5f, 139.5f}, 217, 820},
+                                           WindowPixelCase{{0, 0}, 0, 959}, WindowPixelCase{{540, 960}, 539, 0},
+                                           WindowPixelCase{{-30, 400}, 0, 560},
+                                           WindowPixelCase{{612.4f, -8}, 539, 959},
+                                           WindowPixelCase{{12.99f, 1000}, 12, 0}));
 
 }  // namespace
