@@ -17,8 +17,9 @@
 # Needs Xvfb, xdotool, xwd and netpbm, which it installs when they are
 # missing (through scripts/setup.sh --window-replay). A level whose input takes two fingers is skipped: the mouse
 # has one.
-# Results go to build/window_replay/: a line per level in results.txt and,
-# for each level not won, a picture of the window at the end.
+# Results go to build/window_replay/ (or the folder WINDOW_REPLAY_OUT names,
+# so two runs can share a build): a line per level in results.txt and, for
+# each level not won, a picture of the window at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=4
@@ -40,7 +41,7 @@ scripts/setup.sh --window-replay
 for tool in Xvfb xdotool xwd xwdtopnm pnmtopng python3; do
     command -v "$tool" >/dev/null || { echo "window_replay: $tool is missing (scripts/setup.sh --window-replay installs it)" >&2; exit 2; }
 done
-out="$PWD/build/window_replay"
+out="${WINDOW_REPLAY_OUT:-$PWD/build/window_replay}"
 traces="$out/traces"
 rm -rf "$out" && mkdir -p "$traces"
 
