@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays levels with a real mouse in the desktop window: each level's winning
-# input, written down as the road plays it (with the seed the level drew
-# from), is replayed on a virtual X display through xdotool, and the level
-# counts as won when the game logs a successful "level_end". What the tests
+# input, written down as a test plays it from the same start (the same
+# launch into the level, the same seed), is replayed on a virtual X display
+# through xdotool, and the level counts as won when the game logs a successful "level_end". What the tests
 # cannot see (the SDL mouse path, the window's drawing) is played for real.
 #   scripts/window_replay.sh [-j JOBS] [-hold SECONDS] SCENE...   e.g. Level12 SPCLV4
 #   scripts/window_replay.sh [-j JOBS] [-hold SECONDS] all
@@ -10,15 +10,16 @@
 # with the level's --seed and with --replay-clock, which steps its clock
 # 1/60 s a frame and holds it at each recorded time until that time's input
 # has reached the window (scripts/window_replay_feed.py sends it), so moving
-# targets, physics and random layouts are met as the road met them, however
+# targets, physics and random layouts are met as the test met them, however
 # slow the frames are.
 # With -hold SECONDS, the mouse rests that long before each release, as a
 # hand does (later input comes that much later).
 # Needs Xvfb, xdotool, xwd and netpbm, which it installs when they are
 # missing (through scripts/setup.sh --window-replay). A level whose input takes two fingers is skipped: the mouse
 # has one.
-# Results go to build/window_replay/: a line per level in results.txt and,
-# for each level not won, a picture of the window at the end.
+# Results go to build/window_replay/ (or the folder WINDOW_REPLAY_OUT names,
+# so two runs can share a build): a line per level in results.txt and, for
+# each level not won, a picture of the window at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=4
@@ -40,12 +41,14 @@ scripts/setup.sh --window-replay
 for tool in Xvfb xdotool xwd xwdtopnm pnmtopng python3; do
     command -v "$tool" >/dev/null || { echo "window_replay: $tool is missing (scripts/setup.sh --window-replay installs it)" >&2; exit 2; }
 done
-out="$PWD/build/window_replay"
+out="${WINDOW_REPLAY_OUT:-$PWD/build/window_replay}"
 traces="$out/traces"
 rm -rf "$out" && mkdir -p "$traces"
 
-# The traces: the road plays every level's winning input, each from the
-# level's first frame as the window will; its shards run side by side.
+# The traces: each level's winning input, written down by the tests that
+# enter every level as this script starts the program (the boot on a fresh
+# data folder, --scene, the same seed), each level in a program of its own
+# as here; they run side by side.
 # The program is the tests' build of it (with the sanitizers, which stop
 # it on a memory fault): one build serves both, and the replay clock keeps
 # its slower frames from mattering.
@@ -53,14 +56,21 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRA_SAN
 cmake --build build/test -j "$jobs" --target game_levels_tests veltra >/dev/null
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VELTRA_TRACE_DIR="$traces"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-build/test/tests/game_levels_tests --gtest_list_tests --gtest_filter='Road/*:RoadSpecials.*' |
+filter='Levels/WindowStart.*'
+if [ "$1" != "all" ]; then
+    filter=$(printf 'Levels/WindowStart.*/%s:' "$@")
+fi
+build/test/tests/game_levels_tests --gtest_list_tests --gtest_filter="$filter" |
     awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' |
     xargs -P "$jobs" -I{} sh -c 'build/test/tests/game_levels_tests --gtest_filter="$1" \
-        >"$2/road.$(echo "$1" | tr / _).log" 2>&1 || true' _ {} "$out"
-cat "$out"/road.*.log >"$out/road.log" && rm -f "$out"/road.*.log
-if grep -q '^\[  FAILED  \]' "$out/road.log"; then
-    echo "window_replay: the road failed on the way (build/window_replay/road.log); its levels beyond go unrecorded:" >&2
-    grep '^\[  FAILED  \]' "$out/road.log" | sort -u >&2
+        >"$2/record.$(echo "$1" | tr / _).log" 2>&1 || true' _ {} "$out"
+cat "$out"/record.*.log >"$out/record.log" && rm -f "$out"/record.*.log
+if grep -q '^\[  FAILED  \]' "$out/record.log"; then
+    echo "window_replay: levels not won by their scripts at launch go unrecorded (build/window_replay/record.log):" >&2
+    grep '^\[  FAILED  \]' "$out/record.log" | sort -u >&2
+    # What such a level wrote down did not win it.
+    grep '^\[  FAILED  \] Levels/WindowStart' "$out/record.log" | sed 's|^[^/]*/[^/]*/\([A-Za-z0-9]*\).*|\1|' | sort -u |
+        while read -r scene; do rm -f "$traces/$scene.trace"; done
 fi
 unset SDL_VIDEODRIVER VELTRA_TRACE_DIR
 

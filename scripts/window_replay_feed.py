@@ -17,6 +17,7 @@ WxH, shows that screen scaled to fit and centred. With HOLD (seconds), the
 mouse rests that long before each release, as a hand does: every later time
 comes that much later.
 """
+import math
 import os
 import subprocess
 import sys
@@ -104,8 +105,9 @@ def main():
         for what, x, y in events:
             # A drag past the screen's edge stops at the window's edge, as
             # the game's own pointer does.
-            px = min(max(round(ox + x * scale), 0), ww - 1)
-            py = min(max(round(oy + (SCREEN_H - y) * scale), 0), wh - 1)
+            # The pixel holding the point: the program takes its centre.
+            px = min(max(math.floor(ox + x * scale), 0), ww - 1)
+            py = min(max(math.floor(oy + (SCREEN_H - y) * scale), 0), wh - 1)
             args += ["mousemove", str(px), str(py)]
             if what == "down":
                 args += ["mousedown", "1"]

@@ -10,6 +10,7 @@
 #include "engine/input/PointerView.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
+#include "support/WindowPixels.h"
 
 namespace eng::test {
 
@@ -22,6 +23,7 @@ InputScript::Trace& TraceSink() {
     static InputScript::Trace sink;
     return sink;
 }
+Vector2 Played(Vector2 p) { return WindowPixels::On() ? WindowPixels::Centre(p) : p; }
 void Traced(const char* what, int finger, Vector2 p) {
     if (TraceSink()) TraceSink()(what, finger, p);
 }
@@ -51,7 +53,7 @@ std::vector<InputScript::Action>& InputScript::NewFrame() {
 
 void InputScript::Down(std::vector<Action>& frame, int finger, PointFn at) {
     frame.push_back([this, finger, at = std::move(at)] {
-        Vector2 p = at();
+        Vector2 p = Played(at());
         if (useMouse_ && finger == 0)
             feed::MouseDown(p);
         else
@@ -64,7 +66,7 @@ void InputScript::Down(std::vector<Action>& frame, int finger, PointFn at) {
 
 void InputScript::Move(std::vector<Action>& frame, int finger, PointFn at) {
     frame.push_back([this, finger, at = std::move(at)] {
-        Vector2 p = at();
+        Vector2 p = Played(at());
         if (useMouse_ && finger == 0)
             feed::MouseMove(p);
         else

@@ -30,9 +30,11 @@ protected:
         DragTo(item, at);
         rt.StepSeconds(0.3f);
     }
+    // Where it was let go, to half a pixel (a mouse in the window points
+    // at a pixel's centre).
     void ExpectAt(const std::string& item, Vector2 at) const {
-        EXPECT_NEAR(At(item).x, at.x, 1e-3f) << item;
-        EXPECT_NEAR(At(item).y, at.y, 1e-3f) << item;
+        EXPECT_NEAR(At(item).x, at.x, 0.011f) << item;
+        EXPECT_NEAR(At(item).y, at.y, 0.011f) << item;
     }
 
     // The winning input, played as the level's player script.

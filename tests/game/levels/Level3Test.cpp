@@ -66,8 +66,10 @@ protected:
         // A drop away from its spot leaves the item where it was dropped.
         DragTo("Teddy", {-3.5f, -5.0f});
         rt.StepSeconds(0.3f);
-        EXPECT_NEAR(At("Teddy").x, -3.5f, 0.01f);
-        EXPECT_NEAR(At("Teddy").y, -5.0f, 0.01f);
+        // To half a pixel (0.01), with a little to spare: a mouse in the
+        // window points at a pixel's centre.
+        EXPECT_NEAR(At("Teddy").x, -3.5f, 0.011f);
+        EXPECT_NEAR(At("Teddy").y, -5.0f, 0.011f);
         EXPECT_EQ(Order("Teddy"), 0);
         EXPECT_TRUE(Touchable("Teddy"));
 

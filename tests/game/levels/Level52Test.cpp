@@ -62,7 +62,9 @@ protected:
         EXPECT_NEAR(At("Phase1").x, 14.5f, 1e-3f);
         for (const char* c : kClothes) {
             EXPECT_FALSE(rt.Get<TouchSpriteRenderer>(std::string("Hang") + c)->enabled()) << c;
-            EXPECT_NEAR(At(std::string("Hang") + c).x, At(std::string("Peg") + c).x, 1e-3f) << c;
+            // Hung where it was let go, to half a pixel (a mouse in the
+            // window points at a pixel's centre).
+            EXPECT_NEAR(At(std::string("Hang") + c).x, At(std::string("Peg") + c).x, 0.011f) << c;
         }
         EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
     }

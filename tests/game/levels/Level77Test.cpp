@@ -2,6 +2,7 @@
 // clock (seeded): the roaches come out, the spray kills them, they go into
 // the bin, then the old television's pieces; the new television's parts are
 // fitted and the remote control wins.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "LevelPlay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Module.h"
@@ -56,6 +58,11 @@ protected:
         input.Release();
         PlayInput();
     }
+    // Whether the level has taken the dead roach (none of its waiting touches).
+    bool RoachTaken(const char* roach) const {
+        const auto& waiting = Level77_AllPhase::Instance->touchCCs;
+        return std::none_of(waiting.begin(), waiting.end(), [&](const auto& cc) { return cc.get() == Roach(roach); });
+    }
     void IntoTheBin(const char* name) {
         DragTo(name, At("Bin"));
         rt.StepSeconds(0.3f);
@@ -71,19 +78,44 @@ protected:
                 if (!InTheBin(name)) IntoTheBin(name);
     }
 
+    // Steps until the object lies on the screen and has stopped there (it
+    // may still be sliding in): a mouse cannot take it from off the screen.
+    bool ComesToRest(const char* name, float seconds) {
+        eng::Vector2 last = At(name);
+        return rt.StepUntil(
+            [&] {
+                const eng::Vector2 now = At(name), screen = eng::test::InputScript::ToScreen(now);
+                const bool still = eng::Vector2::Distance(now, last) < 1e-4f;
+                last = now;
+                return still && screen.x >= 0 && screen.y >= 0 && screen.x < eng::Screen::Width() &&
+                       screen.y < eng::Screen::Height();
+            },
+            static_cast<int>(seconds * 60));
+    }
+
     // The winning input.
     void WinningInput() {
         rt.StepSeconds(kIntro);
         SprayAll();
         rt.StepSeconds(0.7f);  // the dead roaches fall
-        AllIntoTheBin(kRoaches);
+        // A dead roach is taken once it has stopped falling, and again when
+        // it missed the bin or lay under another (a press takes the top one).
+        for (int round = 0; round < 4; ++round)
+            for (const char* r : kRoaches) {
+                if (RoachTaken(r)) continue;
+                EXPECT_TRUE(ComesToRest(r, 2)) << r << " never came to rest";
+                IntoTheBin(r);
+            }
+        for (const char* r : kRoaches) EXPECT_TRUE(RoachTaken(r)) << r;
         AllIntoTheBin(kPieces);
         rt.StepSeconds(1.4f);  // the bin slides out, the new television in
+        EXPECT_TRUE(ComesToRest(kParts[0], 3)) << "the new television's parts never came in";
         for (const char* p : kParts) {
             DragTo(p, At("TvBody"));
             rt.StepSeconds(0.3f);
         }
         rt.StepSeconds(0.6f);
+        EXPECT_TRUE(ComesToRest("Remote", 3)) << "the remote never came in";
         Tap("Remote");
         EXPECT_TRUE(PlayUntilWon(2));
     }

@@ -20,7 +20,7 @@ namespace {
 using eng::Vector2;
 using levels_test::LevelPlay;
 
-constexpr Vector2 kRaised{0, 1};
+constexpr Vector2 kLevel92Raised{0, 1};
 const char* const kVegetables[] = {"Carrot", "Onion", "Radish", "Tomato", "RedChilli", "GreenChilli"};
 
 class Level92Play : public LevelPlay {
@@ -45,7 +45,7 @@ protected:
         }
     }
     void Wash() {
-        Drop("Plug", At("Drain") - kRaised);
+        Drop("Plug", At("Drain") - kLevel92Raised);
         ASSERT_TRUE(Plug()->canWater) << "the plug sits in the drain";
         Tap("TapButton");
         EXPECT_TRUE(Shown("Water"));
@@ -93,7 +93,7 @@ protected:
         return std::any_of(tasks.begin(), tasks.end(), [bin](const auto& t) { return t.get() == bin; });
     }
     void Clear() {
-        for (const char* top : {"CarrotTop", "RadishTop"}) Drop(top, At("Bin") - kRaised);
+        for (const char* top : {"CarrotTop", "RadishTop"}) Drop(top, At("Bin") - kLevel92Raised);
         Tap("Bin");
     }
 
@@ -176,7 +176,7 @@ TEST_F(Level92Play, LiftingThePlugFromAFullSinkDrainsIt) {
     EXPECT_FALSE(Plug()->canWater);
     rt.StepSeconds(4.2f);
     EXPECT_FALSE(Shown("Water")) << "the water drains away";
-    Drop("Plug", At("Drain") - kRaised);
+    Drop("Plug", At("Drain") - kLevel92Raised);
     Tap("TapButton");
     EXPECT_TRUE(Shown("Water"));
     EXPECT_TRUE(WaitFor([&] { return Plug()->waterFull; }, 3)) << "the sink fills again";

@@ -106,6 +106,7 @@ const std::vector<Blocked> kWithoutTouchables = {
     {"Level107", "seeds 2, 5, 7, 10, 11 leave Level107_AllPhase open; the last wrong move: a tap on NewLight"},
     {"Level122", "seed 9 leaves Level122_AllPhase open; the last wrong move: a tap on bare ground"},
     {"Level139", "seeds 5, 6, 7, 8, 9, 10, 11 leave Level139_AllPhase open; the last wrong move: a tap on Key3"},
+    {"Level142", "the suite's seed leaves Level142_AllPhase open; the last wrong move: Tube1 before its turn, let go on tube 3, after which the script finds a nut down where it lifted one"},
     {"Level148", "seed 1 leaves BluePencil open; the last wrong move: BluePencil before its turn, let go"},
     {"Level159", "seeds 5, 6 leave Sticker1, Sticker2, Cover open; the last wrong move: a tap on bare ground"},
     {"Level160", "seeds 3, 7, 9 leave it unwon with nothing open; the last wrong move: Milk before its turn, let go"},

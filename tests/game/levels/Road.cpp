@@ -224,6 +224,12 @@ bool Splash() { return Popup_Splash::Instance && Popup_Splash::Instance->gameObj
 }  // namespace
 
 bool Road::ClosePopupsOnTheWay() {
+    const bool closed = CloseAPopupOnTheWay();
+    if (closed) ++popupsClosed;
+    return closed;
+}
+
+bool Road::CloseAPopupOnTheWay() {
     if (auto* streak = OpenPopup<Popup_WinStreak>(); streak && streak->btnClaim) {
         TapUi(streak->btnClaim.get());
         return true;

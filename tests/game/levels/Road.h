@@ -110,8 +110,11 @@ public:
     std::string NewErrors();
 
     std::vector<std::string> played;
+    // The popups ClosePopupsOnTheWay has closed.
+    int popupsClosed = 0;
 
 private:
+    bool CloseAPopupOnTheWay();
     size_t errorsSeen_ = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "SpecialPlay.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/special/SPCLV3/SPCLV3_Pieces.h"
@@ -37,11 +38,27 @@ protected:
         return craft;
     }
 
+    // Steps until the object lies on the screen and has stopped there (it
+    // may still be sliding in): a mouse cannot take it from off the screen.
+    bool ComesToRest(const char* name, float seconds) {
+        eng::Vector2 last = At(name);
+        return rt.StepUntil(
+            [&] {
+                const eng::Vector2 now = At(name), screen = eng::test::InputScript::ToScreen(now);
+                const bool still = eng::Vector2::Distance(now, last) < 1e-4f;
+                last = now;
+                return still && screen.x >= 0 && screen.y >= 0 && screen.x < eng::Screen::Width() &&
+                       screen.y < eng::Screen::Height();
+            },
+            static_cast<int>(seconds * 60));
+    }
+
     // ---- the winning input ----
     void WatchTheIntro() { rt.StepSeconds(2.0f + 2.6f + 1.1f); }
     void CutAndGlue() {
         Trace("Cutter");
         rt.StepSeconds(2.1f);  // the cutter leaves, then the cut paper, then the glue comes in
+        EXPECT_TRUE(ComesToRest("Glue", 3)) << "the glue never came in";
         Trace("Glue");
         rt.StepSeconds(1.1f);  // the pieces come in
     }
