@@ -285,8 +285,10 @@ void DrawOps::Triangles(SDL_Texture* texture, uint64_t content, int scaleMode, c
     if (!Empty(op.bounds)) ops_.push_back(op);
 }
 
-void DrawOps::Copy(SDL_Texture* texture, uint64_t content, bool blend, const SDL_Rect& clip, const SDL_Rect& src,
-                   const SDL_Rect& dst, SDL_Color mod) {
+namespace {
+
+DrawOp CopyOp(SDL_Texture* texture, uint64_t content, bool blend, const SDL_Rect& clip, const SDL_Rect& src,
+              const SDL_Rect& dst, SDL_Color mod) {
     DrawOp op;
     op.kind = DrawOp::Kind::Copy;
     op.texture = texture;
@@ -296,6 +298,14 @@ void DrawOps::Copy(SDL_Texture* texture, uint64_t content, bool blend, const SDL
     op.src = src;
     op.dst = dst;
     op.color = mod;
+    return op;
+}
+
+}  // namespace
+
+void DrawOps::Copy(SDL_Texture* texture, uint64_t content, bool blend, const SDL_Rect& clip, const SDL_Rect& src,
+                   const SDL_Rect& dst, SDL_Color mod) {
+    DrawOp op = CopyOp(texture, content, blend, clip, src, dst, mod);
     op.bounds = Intersection(dst, clip);
     if (!Empty(op.bounds) && mod.a > 0) ops_.push_back(op);
 }
@@ -306,15 +316,7 @@ void DrawOps::Copy(SDL_Texture* texture, uint64_t content, const SDL_Rect& clip,
         Copy(texture, content, true, clip, src, dst, mod);
         return;
     }
-    DrawOp op;
-    op.kind = DrawOp::Kind::Copy;
-    op.texture = texture;
-    op.content = content;
-    op.blend = true;
-    op.clip = clip;
-    op.src = src;
-    op.dst = dst;
-    op.color = mod;
+    DrawOp op = CopyOp(texture, content, true, clip, src, dst, mod);
     // Only the bands' pixels may change; the largest opaque middle is
     // known to cover what is under it.
     const int dx = dst.x - src.x, dy = dst.y - src.y;

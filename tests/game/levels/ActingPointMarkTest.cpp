@@ -159,12 +159,7 @@ TEST_P(HeldToolMark, ShowsWhereTheToolActsFromThePressUntilTheFingerLifts) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HeldToolMark, ::testing::ValuesIn(kActingCases),
                          [](const ::testing::TestParamInfo<ActingCase>& i) {
-                             // The level suite's run leaves out names with the
-                             // special levels' prefix (their plays run elsewhere);
-                             // these cases are this suite's own.
-                             std::string scene = i.param.scene;
-                             if (scene.rfind("SPCLV", 0) == 0) scene = "Special" + scene.substr(5);
-                             return scene + "_" + i.param.tool;
+                             return std::string(i.param.scene) + "_" + i.param.tool;
                          });
 
 }  // namespace

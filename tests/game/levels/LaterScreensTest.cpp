@@ -201,13 +201,8 @@ TEST_P(LaterScreens, EveryScreenItsPlayerReachesKeepsItsCaptionsReadable) {
     }
 }
 
-// The level suite's run leaves out the tests named after a special level's
-// scene (their own suite runs them), so the special levels' cases here are
-// named by their number.
 INSTANTIATE_TEST_SUITE_P(Registry, LaterScreens, ::testing::ValuesIn(ScriptedLevels()),
-                         [](const ::testing::TestParamInfo<std::string>& i) {
-                             return i.param.rfind("SPCLV", 0) == 0 ? "Special" + i.param.substr(5) : i.param;
-                         });
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 // A level of two screens: the first clear, the second, waiting to slide
 // in, with its jar's caption under the lid drawn over it, and its bowl's
