@@ -339,6 +339,8 @@ private:
         // VELTRA_MISPLAY_PLAIN=1 plays only the moves on the step's own item,
         // the pause and bare ground.
         if (std::getenv("VELTRA_MISPLAY_PLAIN")) return false;
+        // VELTRA_MISPLAY_ALL=1 plays them on the listed levels too.
+        if (std::getenv("VELTRA_MISPLAY_ALL")) return true;
         for (const Blocked& b : kWithoutTouchables)
             if (scene_ == b.scene) return false;
         return true;
