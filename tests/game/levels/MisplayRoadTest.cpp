@@ -111,7 +111,6 @@ const std::vector<Blocked> kWithoutTouchables = {
     {"Level159", "seeds 5, 6 leave Sticker1, Sticker2, Cover open; the last wrong move: a tap on bare ground"},
     {"Level160", "seeds 3, 7, 9 leave it unwon with nothing open; the last wrong move: Milk before its turn, let go"},
     {"Level162", "seed 1 leaves Level162_AllPhase open; the last wrong move: a tap on Swab"},
-    {"Level163", "seed 7 leaves Level163_AllPhase open; the last wrong move: Scissors let go halfway along its stroke"},
 };
 
 // A careless player's hands: the wrong moves played before each step.
