@@ -196,44 +196,45 @@ TEST_F(Level194Play, ADishRinsedOverAnotherIsPutAwayFirstAndTheOneUnderItAfter) 
     EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
-// Things let go over a cabinet, shut or open, lie in front of it where a
-// finger takes them again: the trash still goes into the bin, and the
-// level is won.
-struct OverCabinet {
+// Things let go over a cabinet, shut or open, or over the tap lie in front
+// of it, in sight, where a finger takes them again: the trash still goes
+// into the bin, the plug into the drain, and the level is won.
+struct LetGoOver {
     const char* name;
     const char* thing;
-    const char* cabinet;  // pressed open first when it names an open one
+    const char* under;  // a cabinet is pressed open first when it names an open one
 };
-class Level194OverCabinets : public Level194Play, public ::testing::WithParamInterface<OverCabinet> {};
+class Level194LetGoOver : public Level194Play, public ::testing::WithParamInterface<LetGoOver> {};
 
-TEST_P(Level194OverCabinets, StayInFrontWhereTheyAreTakenAgain) {
-    const OverCabinet c = GetParam();
-    const std::string cabinet = c.cabinet;
-    if (cabinet.ends_with("Open")) Tap(cabinet.substr(0, cabinet.size() - 4) + "Closed");
-    const Vector2 over = At(cabinet) + Vector2{1.0f, 0.2f};
+TEST_P(Level194LetGoOver, StayInFrontWhereTheyAreTakenAgain) {
+    const LetGoOver c = GetParam();
+    const std::string under = c.under;
+    if (under.ends_with("Open")) Tap(under.substr(0, under.size() - 4) + "Closed");
+    const Vector2 over = At(under) + Vector2{0.2f, 0.1f};
     DragTo(c.thing, over);
     rt.StepSeconds(0.3f);
     ASSERT_NEAR(At(c.thing).x, over.x, 0.05f) << "it lies where it was let go";
-    EXPECT_TRUE(OnTop(c.thing)) << "a press there takes it, not the cabinet";
+    EXPECT_TRUE(OnTop(c.thing)) << "a press there takes it, not what lies under it";
     EXPECT_GT(Object(c.thing)->GetComponent<eng::SpriteRenderer>()->sortingOrder(),
-              Object(cabinet)->GetComponent<eng::SpriteRenderer>()->sortingOrder())
-        << "it is drawn in front of the cabinet";
-    EXPECT_TRUE(Shown(cabinet)) << "the cabinet was not pressed";
-    KeepPicture("level194_over_" + cabinet);
+              Object(under)->GetComponent<eng::SpriteRenderer>()->sortingOrder())
+        << "it is drawn in front";
+    EXPECT_TRUE(Shown(under)) << "what lies under it was not pressed";
+    KeepPicture("level194_over_" + under);
+    BinTheTrash();  // taken again from where it lies
     FillTheSink();
     WashTheDishes();
     OpenTheCabinets();
     PutAway();
     Drain();
-    BinTheTrash();
     CloseTheCabinets();
     EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sink, Level194OverCabinets,
-                         ::testing::Values(OverCabinet{"CrumbsOverTheShutLowerCabinet", "Crumbs", "CabinetBotClosed"},
-                                           OverCabinet{"PeelOverTheOpenUpperCabinet", "Peel", "CabinetTopOpen"},
-                                           OverCabinet{"PlugOverTheShutUpperCabinet", "Plug", "CabinetTopClosed"}),
+INSTANTIATE_TEST_SUITE_P(Sink, Level194LetGoOver,
+                         ::testing::Values(LetGoOver{"CrumbsOverTheShutLowerCabinet", "Crumbs", "CabinetBotClosed"},
+                                           LetGoOver{"PeelOverTheOpenUpperCabinet", "Peel", "CabinetTopOpen"},
+                                           LetGoOver{"PlugOverTheShutUpperCabinet", "Plug", "CabinetTopClosed"},
+                                           LetGoOver{"CrumbsOverTheTap", "Crumbs", "Knob"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level194Play, TheKnobBeforeThePlugIsAngryAndStaysPressable) {

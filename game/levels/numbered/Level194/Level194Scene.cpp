@@ -30,8 +30,8 @@ struct Cabinet {
 };
 const Cabinet kCabinets[] = {{"CabinetTop", 5.2f}, {"CabinetBot", 2.2f}};
 // A shut cabinet's front covers the dishes put away inside it (drawn just
-// under it, over the open inside at -5), and is itself drawn under
-// whatever is let go over it (order 0), which stays in sight.
+// under it, over the open inside at -5); it and the tap are drawn under
+// whatever is let go over them (order 0), which stays in sight.
 constexpr int kCabinetFront = -1;
 constexpr Vector2 kCabinetSize{6.4f, 2.2f};
 
@@ -131,7 +131,7 @@ void BuildLevel194(eng::Scene&) {
                       .Look(Flat({0.6f, 1.6f}, Color::FromBytes(170, 175, 185), -8));
     auto knobObject = Make("Knob", level).At(0.8f, -0.6f, 1)
                           .Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle,
-                                 .color = Color::FromBytes(90, 140, 220), .label = "Tap", .order = 1});
+                                 .color = Color::FromBytes(90, 140, 220), .label = "Tap", .order = kCabinetFront});
     auto* knob = Tool<Level194_KnobFaucet>(knobObject);
     knob->plug = TouchOf(plug);
     knob->renderWaterInSink = water.sprite();
