@@ -73,12 +73,21 @@ protected:
         Do(kTowel);
         Arrive();
     }
-    // Steps 6 to 8: the slices on, both masks.
+    // Steps 6 to 8: the slices on, both masks. Each slice still out goes on
+    // an eye still bare: a slice may take either eye, so one put on the
+    // other's eye first leaves that one the eye left over.
     void SlicesAndMasks() {
-        for (int i = 0; i < 2; ++i) {
-            DragTo("Slice" + std::to_string(i + 1), kEyes[i]);
-            rt.StepSeconds(0.1f);
-        }
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < 2; ++i) {
+                const std::string slice = "Slice" + std::to_string(i + 1);
+                if (!Shown(slice)) continue;
+                for (int e : {i, 1 - i})
+                    if (!Shown("EyeSlice" + std::to_string(e + 1))) {
+                        DragTo(slice, kEyes[e]);
+                        rt.StepSeconds(0.1f);
+                        break;
+                    }
+            }
         Arrive();
         Do(kClay1);
         Arrive();
@@ -197,6 +206,34 @@ TEST_F(Level163Play, EachBathToolLeavesItsCardSetForTheNext) {
     EXPECT_NEAR(wet->offset.x, -1.9f, 1e-5f);
     EXPECT_NEAR(wet->BrushScale.x, 3.3258f, 1e-5f);
     EXPECT_FLOAT_EQ(rt.Get<Level163_Shower2>("Shower2")->progress, 1);
+}
+
+// Either slice takes either eye: the second slice put on the first eye
+// leaves the first slice the second eye, and the masks come after both.
+TEST_F(Level163Play, ASliceOnTheOtherSlicesEyeLeavesItTheEyeLeftOver) {
+    StartLevelWithHints("Level163");
+    rt.StepSeconds(1.3f);
+    ThingsOff();
+    Wash();
+    DragTo("Slice2", kEyes[0]);
+    rt.StepSeconds(0.1f);
+    EXPECT_TRUE(Shown("EyeSlice1"));
+    EXPECT_FALSE(Shown("Slice2"));
+    DragTo("Slice1", kEyes[0]);
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(Shown("Slice1")) << "that eye is taken: it goes back";
+    EXPECT_FALSE(Shown("EyeSlice2"));
+    SlicesAndMasks();
+    EXPECT_TRUE(Shown("EyeSlice2"));
+    EXPECT_FALSE(Shown("MaskCard1Layer")) << "the first mask came after both slices";
+    for (const char* e : {"EyeSlice1", "EyeSlice2"}) Release(e);
+    Arrive();
+    Do(kShower2);
+    rt.StepSeconds(2.1f);
+    Dry();
+    Ears();
+    Trim();
+    EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
 }
 
 TEST_F(Level163Play, ABathToolShortOfItsMarkRestsAndCallsNothing) {

@@ -39,13 +39,21 @@ protected:
         Tap(door);
         rt.StepSeconds(0.1f);
     }
-    void OpenBoth() {
-        Press("DoorClose1");
-        Press("DoorClose2");
-    }
-    void CloseBoth() {
-        Press("DoorOpen1");
-        Press("DoorOpen2");
+    void OpenBoth() { TurnDoors("DoorClose"); }
+    void CloseBoth() { TurnDoors("DoorOpen"); }
+    // Presses each door still showing `side` (DoorClose: shut, DoorOpen:
+    // open) until neither does: a door pressed in between, out of turn,
+    // shows the other way and is pressed again.
+    void TurnDoors(const std::string& side) {
+        for (int round = 0; round < 6; ++round) {
+            bool pressed = false;
+            for (const char* n : {"1", "2"})
+                if (Shown(side + n)) {
+                    Press((side + n).c_str());
+                    pressed = true;
+                }
+            if (!pressed) return;
+        }
     }
     void Bin(const char* trash) {
         DragTo(trash, kBin);
@@ -73,6 +81,7 @@ protected:
         OpenBoth();
         Bin("Can");
         Bin("Peel");
+        OpenBoth();  // a door shut again meanwhile holds the cleaning back
         rt.StepSeconds(1.0f);  // the spray and the towel come in
         Work("Spray", "FoamInside", kFoamInside, kNozzle);
         KeepPicture("level191_foamed");
@@ -176,6 +185,22 @@ TEST_F(Level191Play, OnScreenOneTheDoorsWaitForTheLastThing) {
     NextScreen();
     EXPECT_NEAR(At("Phase2").x, 0, 1e-3f);
     EXPECT_FALSE(Shown("Phase1"));
+}
+
+// A door opened again between the two shuttings holds screen 2 back until
+// it is shut again; the doors show what is still to do.
+TEST_F(Level191Play, ADoorOpenedAgainOnScreenOneHoldsScreenTwoUntilItIsShut) {
+    CleanTheCabinet();
+    for (const char* t : {"Towels", "Soap", "Bottle"}) Put(t);
+    Press("DoorOpen1");
+    Press("DoorClose1");
+    Press("DoorOpen2");
+    EXPECT_EQ(Now(), State::Sort_Order_1) << "door 1 stands open";
+    EXPECT_TRUE(Shown("DoorOpen1"));
+    Press("DoorOpen1");
+    EXPECT_EQ(Now(), State::Sort_Order_2);
+    NextScreen();
+    EXPECT_NEAR(At("Phase2").x, 0, 1e-3f);
 }
 
 // Edges of the bin box and of a slot box count as inside; just past them

@@ -47,27 +47,55 @@ protected:
             rt.StepSeconds(0.3f);
         }
     }
+    // The machine's door as the next move needs it, whichever way a press
+    // out of turn left it.
+    void OpenMachine() {
+        if (Shown("MachineClosed")) Tap("MachineClosed");
+    }
+    void ShutMachine() {
+        if (Shown("MachineOpen")) Tap("MachineOpen");
+    }
+    // Each piece still out goes into the open machine (a piece refused
+    // because the door was shut meanwhile is tried again).
     void Load() {
-        Tap("MachineClosed");
-        for (const char* c : kClothes) {
-            DragTo(c, kDrum);
-            rt.StepSeconds(0.3f);
-        }
+        for (int round = 0; round < 4 && !Level193_AllPhase::Instance->WashingFull(); ++round)
+            for (const char* c : kClothes) {
+                if (!TouchOn(c)) continue;
+                OpenMachine();
+                DragTo(c, kDrum);
+                rt.StepSeconds(0.3f);
+            }
     }
     void Pour(const char* bottle) {
         DragTo(bottle, kDrum);
         rt.StepSeconds(1.2f);  // to the drawer, the stream, the product, home
     }
-    void Wash() {
-        Tap("MachineOpen");
-        Tap("Button");
-        rt.StepSeconds(kWash + 0.3f);
+    // Each bottle still unpoured is poured into the open machine.
+    void PourBoth() {
+        for (int round = 0; round < 4; ++round)
+            for (const char* b : {"Powder", "Softener"}) {
+                if (!TouchOn(b)) continue;
+                OpenMachine();
+                Pour(b);
+            }
     }
-    void Hang() {
-        for (const char* c : kClothes) {
-            DragTo(c, At(std::string("Takes") + c + "Hung"));
-            rt.StepSeconds(0.3f);
+    // The door shut and the button pressed until the wash starts.
+    void Wash() {
+        for (int round = 0; round < 4 && TouchOn("Button"); ++round) {
+            ShutMachine();
+            Tap("Button");
+            rt.StepSeconds(0.1f);
         }
+        rt.StepSeconds(kWash + 0.2f);
+    }
+    // Each piece still in the machine onto its hook.
+    void Hang() {
+        for (int round = 0; round < 4; ++round)
+            for (const char* c : kClothes) {
+                if (!Shown(c)) continue;
+                DragTo(c, At(std::string("Takes") + c + "Hung"));
+                rt.StepSeconds(0.3f);
+            }
     }
 
     // The winning input, played as the level's player script.
@@ -76,8 +104,7 @@ protected:
         EXPECT_EQ(level()->Phase, 1);
         EXPECT_TRUE(Shown("DoorRight")) << "the doors shut again";
         Load();
-        Pour("Powder");
-        Pour("Softener");
+        PourBoth();
         KeepPicture("level193_loaded");
         Wash();
         EXPECT_EQ(level()->Phase, 2);
@@ -163,6 +190,34 @@ INSTANTIATE_TEST_SUITE_P(Laundry, Level193Refusals,
                                            Refusal{"ButtonWithAPieceOut", "Button", false, false, false},
                                            Refusal{"ButtonWithTheSoftenerUnpoured", "Button", true, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The machine shut again before the last piece: the piece is refused and
+// goes back; opened again, it takes the piece and the level goes on to win.
+TEST_F(Level193Play, AMachineShutBeforeTheLastPieceRefusesItUntilItIsOpenedAgain) {
+    Tidy();
+    Tap("MachineClosed");
+    for (const char* c : {"Shirt", "Socks"}) {
+        DragTo(c, kDrum);
+        rt.StepSeconds(0.3f);
+    }
+    Tap("MachineOpen");
+    CalmDown();
+    const Vector2 home = At("Pants");
+    DragTo("Pants", kDrum);
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(Angry());
+    EXPECT_TRUE(TouchOn("Pants"));
+    EXPECT_NEAR(At("Pants").x, home.x, 1e-3f) << "back where it lay";
+    EXPECT_FALSE(Level193_AllPhase::Instance->WashingFull());
+    Load();
+    EXPECT_TRUE(Level193_AllPhase::Instance->WashingFull());
+    PourBoth();
+    Wash();
+    EXPECT_EQ(level()->Phase, 2);
+    Hang();
+    Tap("Window");
+    EXPECT_TRUE(PlayUntilWon(1.5f)) << OpenItems();
+}
 
 TEST_F(Level193Play, TheWashFadesTheDirtOverItsLengthAndFreesTheClothesAtItsEnd) {
     Tidy();

@@ -2,6 +2,7 @@
 // fill the sink; each dish is taken out wet, scrubbed on the counter,
 // rinsed in the sink and put away in its open cabinet; the trash into the
 // bin; the plug drains the sink; both cabinets shut win the level.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,57 +56,105 @@ protected:
         DragAlong("Sponge", {at, at + Vector2{0.2f, 0}, at, at + Vector2{-0.2f, 0}}, 4);
         rt.StepSeconds(0.6f);
     }
-    // Each dish rinsed at its point of `rinse` (by default apart).
-    void WashTheDishes(const std::vector<Vector2>& rinse = {std::begin(kRinse), std::end(kRinse)}) {
-        DragTo("Plate2", kInSink);
-        rt.StepSeconds(0.6f);
-        for (size_t i = 0; i < std::size(kDishes); ++i) {
-            const char* d = kDishes[i];
-            SCOPED_TRACE(d);
-            EXPECT_EQ(State(d), "Wet");
-            DragTo(d, kOutOfSink);
-            rt.StepSeconds(0.3f);
-            EXPECT_FALSE(TouchOn(d)) << "set aside on the counter";
-            Scrub(d);
-            EXPECT_EQ(State(d), "Soapy");
-            DragTo(d, rinse[i]);
-            rt.StepSeconds(0.6f);
-            EXPECT_EQ(State(d), "Clean");
+    // One move that takes the dish on toward clean, as its state asks: a
+    // dirty one into the sink, a wet one out of it and then scrubbed on the
+    // counter, a soapy one rinsed at `rinseAt`. False once it is clean, or
+    // while something that cannot be moved yet lies over it.
+    bool WashStep(const char* dish, Vector2 rinseAt) {
+        const std::string state = State(dish);
+        if (state == "Clean") return false;
+        if (state == "Wet" && !TouchOn(dish)) {  // set aside on the counter
+            Scrub(dish);
+            return true;
         }
+        if (!Uncover(dish)) return false;
+        if (state == "Wet") {
+            DragTo(dish, kOutOfSink);
+            rt.StepSeconds(0.3f);
+        } else {
+            DragTo(dish, state == "Dirty" ? kInSink : rinseAt);
+            rt.StepSeconds(0.6f);
+        }
+        return true;
     }
+    // Each dish rinsed at its point of `rinse` (by default apart). A dish
+    // held back under another has its turn again once that one is away.
+    void WashTheDishes(const std::vector<Vector2>& rinse = {std::begin(kRinse), std::end(kRinse)}) {
+        for (int round = 0; round < 3; ++round)
+            for (size_t i = 0; i < std::size(kDishes); ++i)
+                for (int moves = 0; moves < 8 && WashStep(kDishes[i], rinse[i]); ++moves) {
+                }
+        for (const char* d : kDishes) EXPECT_TRUE(State(d) == "Clean" || !TouchOn(d)) << d << " washed";
+    }
+    // Whatever lies over the dish taken off it, as a player clears a pile:
+    // trash into the bin, a clean dish away into its cabinet. False while
+    // something else still covers it.
+    bool Uncover(const char* dish) {
+        for (int tries = 0; tries < 3 && !OnTop(dish); ++tries) {
+            const eng::Collider2D* c = eng::Physics2D::OverlapPoint(At(dish), eng::LayerMask::kDefaultRaycastLayers);
+            if (!c) return false;
+            const std::string over = c->gameObject()->name;
+            if (over == "Peel" || over == "Crumbs") {
+                DragTo(over, kSinkBin);
+                rt.StepSeconds(0.5f);
+            } else if (IsDish(over) && State(over) == "Clean") {
+                PutAwayOne(over);
+            } else {
+                return false;
+            }
+        }
+        return OnTop(dish);
+    }
+    static bool IsDish(const std::string& name) {
+        return std::find(std::begin(kDishes), std::end(kDishes), name) != std::end(kDishes);
+    }
+    // Each cabinet still shut is opened (again, if a press shut it meanwhile).
     void OpenTheCabinets() {
-        Tap("CabinetTopClosed");
-        Tap("CabinetBotClosed");
+        for (const char* c : {"CabinetTopClosed", "CabinetBotClosed"})
+            if (Shown(c)) Tap(c);
     }
     // Whether a press on the dish's middle takes that dish, not one lying
     // over it.
-    bool OnTop(const char* dish) const {
+    bool OnTop(const std::string& dish) const {
         const eng::Collider2D* c = eng::Physics2D::OverlapPoint(At(dish), eng::LayerMask::kDefaultRaycastLayers);
         return c && c->gameObject() == Object(dish);
+    }
+    void PutAwayOne(const std::string& dish) {
+        OpenTheCabinets();
+        DragTo(dish, At("Takes" + dish + "Clean"));
+        rt.StepSeconds(0.3f);
     }
     // Each dish into its cabinet, the one lying on top first, as a player
     // takes them off a pile.
     void PutAway() {
-        for (size_t round = 0; round < std::size(kDishes); ++round)
+        for (size_t round = 0; round < 2 * std::size(kDishes); ++round)
             for (const char* d : kDishes)
-                if (TouchOn(d) && OnTop(d)) {
-                    DragTo(d, At(std::string("Takes") + d + "Clean"));
-                    rt.StepSeconds(0.3f);
-                }
+                if (TouchOn(d) && State(d) == "Clean" && Uncover(d)) PutAwayOne(d);
     }
     void Drain() {
-        Tap("Plug");
+        if (TouchOn("Plug")) Tap("Plug");
         rt.StepSeconds(1.3f);
     }
+    // Each piece of trash still out into the bin.
     void BinTheTrash() {
-        for (const char* t : kSinkTrash) {
-            DragTo(t, kSinkBin);
-            rt.StepSeconds(0.5f);
-        }
+        for (int round = 0; round < 3; ++round)
+            for (const char* t : kSinkTrash)
+                if (TouchOn(t)) {
+                    DragTo(t, kSinkBin);
+                    rt.StepSeconds(0.5f);
+                }
     }
+    // Each cabinet still open is shut (again, if a press opened it meanwhile).
     void CloseTheCabinets() {
-        Tap("CabinetTopOpen");
-        Tap("CabinetBotOpen");
+        for (int round = 0; round < 4; ++round) {
+            bool pressed = false;
+            for (const char* c : {"CabinetTopOpen", "CabinetBotOpen"})
+                if (Shown(c) && !level()->IsWon()) {
+                    Tap(c);
+                    pressed = true;
+                }
+            if (!pressed) return;
+        }
     }
 
     // The winning input, played as the level's player script.
@@ -146,6 +195,47 @@ TEST_F(Level194Play, ADishRinsedOverAnotherIsPutAwayFirstAndTheOneUnderItAfter) 
     CloseTheCabinets();
     EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
+
+// Things let go over a cabinet, shut or open, or over the tap lie in front
+// of it, in sight, where a finger takes them again: the trash still goes
+// into the bin, the plug into the drain, and the level is won.
+struct LetGoOver {
+    const char* name;
+    const char* thing;
+    const char* under;  // a cabinet is pressed open first when it names an open one
+};
+class Level194LetGoOver : public Level194Play, public ::testing::WithParamInterface<LetGoOver> {};
+
+TEST_P(Level194LetGoOver, StayInFrontWhereTheyAreTakenAgain) {
+    const LetGoOver c = GetParam();
+    const std::string under = c.under;
+    if (under.ends_with("Open")) Tap(under.substr(0, under.size() - 4) + "Closed");
+    const Vector2 over = At(under) + Vector2{0.2f, 0.1f};
+    DragTo(c.thing, over);
+    rt.StepSeconds(0.3f);
+    ASSERT_NEAR(At(c.thing).x, over.x, 0.05f) << "it lies where it was let go";
+    EXPECT_TRUE(OnTop(c.thing)) << "a press there takes it, not what lies under it";
+    EXPECT_GT(Object(c.thing)->GetComponent<eng::SpriteRenderer>()->sortingOrder(),
+              Object(under)->GetComponent<eng::SpriteRenderer>()->sortingOrder())
+        << "it is drawn in front";
+    EXPECT_TRUE(Shown(under)) << "what lies under it was not pressed";
+    KeepPicture("level194_over_" + under);
+    BinTheTrash();  // taken again from where it lies
+    FillTheSink();
+    WashTheDishes();
+    OpenTheCabinets();
+    PutAway();
+    Drain();
+    CloseTheCabinets();
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sink, Level194LetGoOver,
+                         ::testing::Values(LetGoOver{"CrumbsOverTheShutLowerCabinet", "Crumbs", "CabinetBotClosed"},
+                                           LetGoOver{"PeelOverTheOpenUpperCabinet", "Peel", "CabinetTopOpen"},
+                                           LetGoOver{"PlugOverTheShutUpperCabinet", "Plug", "CabinetTopClosed"},
+                                           LetGoOver{"CrumbsOverTheTap", "Crumbs", "Knob"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level194Play, TheKnobBeforeThePlugIsAngryAndStaysPressable) {
     Tap("Knob");

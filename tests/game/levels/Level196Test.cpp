@@ -12,6 +12,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/kit/LevelKit.h"
 #include "game/levels/numbered/Level196/Level196_AllPhase.h"
+#include "game/levels/numbered/Level196/Level196_Tools.h"
 #include "game/core/TouchSpriteRenderer.h"
 #include "LevelPlay.h"
 
@@ -58,14 +59,32 @@ protected:
         rt.StepSeconds(0.3f);
         Tap("Blend");
     }
-    void Boil() {
-        for (const char* jug : {"Jug1", "Jug2"}) {
-            DragTo(jug, kKettle);
-            rt.StepSeconds(1.0f);
-        }
-        DragTo("KettleLid", kKettleTop);
+    bool LidOn() const { return Object("KettleLid")->GetComponent<Level196_Phase3_Lib>()->IsClose; }
+    // The lid put on or lifted off as the next move needs, whichever way a
+    // move out of turn left it.
+    void Lid(bool on) {
+        if (LidOn() == on) return;
+        if (on)
+            DragTo("KettleLid", kKettleTop);
+        else
+            Tap("KettleLid");  // lifted off, it goes home
         rt.StepSeconds(0.3f);
-        DragTo("Plug3", kSocket);
+    }
+    // Each jug still full poured into the open kettle, then the lid on and
+    // the plug in until the kettle is switched on.
+    void Boil() {
+        for (int round = 0; round < 4; ++round)
+            for (const char* jug : {"Jug1", "Jug2"}) {
+                if (!TouchOn(jug)) continue;
+                Lid(false);
+                DragTo(jug, kKettle);
+                rt.StepSeconds(1.0f);
+            }
+        for (int tries = 0; tries < 4 && TouchOn("Plug3"); ++tries) {
+            Lid(true);
+            DragTo("Plug3", kSocket);
+            rt.StepSeconds(0.1f);
+        }
     }
     void Brew() {
         DragTo("Glass", At("GlassPlacedMark"));
@@ -100,7 +119,7 @@ protected:
         EXPECT_NEAR(At("Phase3").x, 0, 1e-3f);
         KeepPicture("level196_phase3");
         Boil();
-        rt.StepSeconds(0.2f + kSizzle + 1.1f);
+        rt.StepSeconds(0.1f + kSizzle + 1.1f);
         EXPECT_NEAR(At("Phase4").x, 0, 1e-3f);
         KeepPicture("level196_phase4");
         Brew();
@@ -189,6 +208,32 @@ TEST_F(Level196Play, MilkTooSoonAfterTheCoffeeIsRefusedAndTheStrawWinsASecondLat
 // A blender with a bowl one layer short and a lower part without its extra
 // sprite: the builder's check names both, since the jar could never fill.
 constexpr const char* kShortBlender = "Level1981";
+
+// The lid lifted off again before the plug: the plug is refused and goes
+// home; with the lid back on it switches the kettle on.
+TEST_F(Level196Play, ThePlugWaitsForTheLidPutBackOn) {
+    Roast();
+    Blend();
+    rt.StepSeconds(2.2f);
+    for (const char* jug : {"Jug1", "Jug2"}) {
+        DragTo(jug, kKettle);
+        rt.StepSeconds(1.0f);
+    }
+    Lid(true);
+    Lid(false);
+    EXPECT_FALSE(LidOn());
+    rt.StepSeconds(EmojiControl::kGuardSeconds);
+    const Vector2 home = At("Plug3");
+    DragTo("Plug3", kSocket);
+    rt.StepSeconds(0.3f);
+    EXPECT_TRUE(Angry());
+    EXPECT_TRUE(TouchOn("Plug3"));
+    EXPECT_NEAR(At("Plug3").y, home.y, 1e-3f) << "home again";
+    Boil();
+    EXPECT_FALSE(TouchOn("Plug3"));
+    rt.StepSeconds(kSizzle + 0.2f);
+    EXPECT_EQ(level()->Phase, 3);
+}
 
 void BuildShortBlender(eng::Scene&) {
     using namespace kit;

@@ -111,11 +111,6 @@ const std::vector<Blocked> kWithoutTouchables = {
     {"Level159", "seeds 5, 6 leave Sticker1, Sticker2, Cover open; the last wrong move: a tap on bare ground"},
     {"Level160", "seeds 3, 7, 9 leave it unwon with nothing open; the last wrong move: Milk before its turn, let go"},
     {"Level162", "seed 1 leaves Level162_AllPhase open; the last wrong move: a tap on Swab"},
-    {"Level163", "seed 7 leaves Level163_AllPhase open; the last wrong move: Scissors let go halfway along its stroke"},
-    {"Level191", "seeds 1, 2, 3, 4, 8, 9, 10, 11 leave Level191_AllPhase open; the last wrong move: DoorClose1 before its turn, let go"},
-    {"Level193", "seeds 1, 3, 11 leave Level193_AllPhase open; the last wrong move: the pause, then back to the level"},
-    {"Level194", "seeds 1, 3, 4, 7, 8, 10 leave Level194_AllPhase open; the last wrong move: a tap on bare ground"},
-    {"Level196", "seeds 6, 8 leave Level196_AllPhase open; the last wrong move: KettleLid before its turn, let go"},
 };
 
 // A careless player's hands: the wrong moves played before each step.

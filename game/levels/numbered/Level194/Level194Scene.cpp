@@ -29,6 +29,10 @@ struct Cabinet {
     float y;
 };
 const Cabinet kCabinets[] = {{"CabinetTop", 5.2f}, {"CabinetBot", 2.2f}};
+// A shut cabinet's front covers the dishes put away inside it (drawn just
+// under it, over the open inside at -5); it and the tap are drawn under
+// whatever is let go over them (order 0), which stays in sight.
+constexpr int kCabinetFront = -1;
 constexpr Vector2 kCabinetSize{6.4f, 2.2f};
 
 struct Dish {
@@ -81,13 +85,17 @@ void BuildLevel194(eng::Scene&) {
     FaceAt({-4.2f, 6.4f});
     LevelControl* level = LevelRoot({.TimePlay = 240, .TimeDone = 1}, cam);
     auto* control = Controller<Level194_AllPhase>(level);
+    // Things let go where they are lie in front of everything the scene
+    // places, for a press as well: one let go over a cabinet or the tap is
+    // taken again there, not the cabinet or the tap under it.
+    control->currentZ = -1;
 
     // ---- the cabinets: a closed front, and the open inside with its places ----
     eng::Transform* opens[2] = {};
     for (int i = 0; i < 2; ++i) {
         const Cabinet& c = kCabinets[i];
         auto closed = Make(std::string(c.name) + "Closed", level).At(0, c.y, 1)
-                          .Look({.size = kCabinetSize, .color = kWood, .label = "Open me", .order = 10}).Box();
+                          .Look({.size = kCabinetSize, .color = kWood, .label = "Open me", .order = kCabinetFront}).Box();
         auto open = Make(std::string(c.name) + "Open", level).At(0, c.y, 1.2f).Hidden()
                         .Look(Flat(kCabinetSize, Color::FromBytes(240, 225, 200), -5)).Box();
         for (float side : {-1.0f, 1.0f})
@@ -123,7 +131,7 @@ void BuildLevel194(eng::Scene&) {
                       .Look(Flat({0.6f, 1.6f}, Color::FromBytes(170, 175, 185), -8));
     auto knobObject = Make("Knob", level).At(0.8f, -0.6f, 1)
                           .Look({.size = {1.0f, 1.0f}, .shape = PlaceholderShape::Circle,
-                                 .color = Color::FromBytes(90, 140, 220), .label = "Tap", .order = 1});
+                                 .color = Color::FromBytes(90, 140, 220), .label = "Tap", .order = kCabinetFront});
     auto* knob = Tool<Level194_KnobFaucet>(knobObject);
     knob->plug = TouchOf(plug);
     knob->renderWaterInSink = water.sprite();
@@ -159,7 +167,7 @@ void BuildLevel194(eng::Scene&) {
         drag->renderDirtyClean = looks[3];
         drag->posEnd = {d.place.x, d.place.y, 0.5f};
         drag->sizeEnd = {d.size.x / 2 < 0.5f ? 0.5f : d.size.x / 2, d.size.y / 2 < 0.5f ? 0.5f : d.size.y / 2, 0};
-        drag->layerEnd = 2;
+        drag->layerEnd = kCabinetFront - 1;
         drag->sizeInSink = {2.0f, 1.2f};
         eng::Transform* inside = opens[d.cabinet];
         ShowsWhatItTakes(inside, *looks[3]->gameObject(), {d.place.x, d.place.y - kCabinets[d.cabinet].y});
