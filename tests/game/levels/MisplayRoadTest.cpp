@@ -95,7 +95,6 @@ const std::vector<Blocked> kBlocked = {
 // played before; none is read yet. A level comes off the list once its road
 // with these moves is won on all of them.
 const std::vector<Blocked> kWithoutTouchables = {
-    {"Level15", "seeds 7, 10 leave Level15_Straw open; the last wrong move: a tap on bare ground"},
     {"Level67", "seed 8 leaves Mop open; the last wrong move: the pause, then back to the level"},
     {"Level87", "seeds 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 leave KimbapA, KimbapB, SauceBowl, Chopsticks open; the last wrong move: CarrotStrip2 let go on bare ground"},
     {"Level92", "seeds 1, 2, 3, 4, 8, 9, 10 leave Bin, CarrotPieces, OnionPieces and more open; the last wrong move: GreenChilli before its turn, let go"},
