@@ -15,7 +15,12 @@
 #include "LevelPlay.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
+#include "game/levels/h_series/Level16/BlenderCup_H.h"
+#include "game/levels/h_series/Level16/BlenderEngine_H.h"
 #include "game/levels/h_series/Level16/KnifePhase3_H.h"
+#include "game/levels/h_series/Level16/PeachPhase3_H.h"
+#include "game/levels/h_series/Level16/PeachPhase4_H.h"
+#include "game/levels/h_series/Level16/PlugPhase4_H.h"
 #include "game/levels/h_series/Level16/PotPhase5_H.h"
 #include "game/levels/h_series/framework/PhaseLevelManager_H.h"
 
@@ -73,16 +78,21 @@ protected:
             Drop(peach, At("WhitePlate"));
         }
     }
+    // Each step below is played again until the level shows it done: a
+    // careless hand between tries may have undone it or held it up.
     void Cut(const char* peach, const char* halfA, const char* halfB) {
-        // Let go right on the cutting spot: the peach in the hand is no
-        // occupant of the spot it is let go on.
-        Drop(peach, At("CutSpot"));
-        ASSERT_LT(Vector2::Distance(At(peach), At("CutSpot")), 1e-3f) << peach << " takes the spot";
-        for (int cut = 0; cut < 2; ++cut) {
+        for (int tries = 0; tries < 12 && !(Shown(halfA) && Shown(halfB)); ++tries) {
+            if (Shown(peach) && Vector2::Distance(At(peach), At("CutSpot")) > 1e-3f) {
+                // Let go right on the cutting spot: the peach in the hand
+                // is no occupant of the spot it is let go on.
+                Drop(peach, At("CutSpot"));
+                EXPECT_LT(Vector2::Distance(At(peach), At("CutSpot")), 1e-3f) << peach << " takes the spot";
+                continue;
+            }
             Drop("Knife", At("CutSpot"));
             // Back where it was taken from, standing still off the spot.
             Vector2 was = At("Knife");
-            ASSERT_TRUE(WaitFor(
+            EXPECT_TRUE(WaitFor(
                 [&] {
                     const Vector2 now = At("Knife");
                     const bool still = Vector2::Distance(now, was) < 1e-4f;
@@ -93,27 +103,44 @@ protected:
                 << "the knife comes back after its cut";
         }
         ASSERT_TRUE(Shown(halfA) && Shown(halfB)) << "the second cut halves the peach";
-        Drop(halfA, At("PeachBox"));
-        Drop(halfB, At("PeachBox"));
+        for (const char* half : {halfA, halfB})
+            for (int tries = 0; tries < 12 && !rt.Get<PeachSlicedPhase3_H>(half)->finish; ++tries)
+                Drop(half, At("PeachBox"));
     }
     void CutPeaches() {
         Cut("WholePeach1", "Half1", "Half2");
         Cut("WholePeach2", "Half3", "Half4");
     }
     void Blend() {
-        for (int i = 1; i <= 6; ++i) Drop(("Piece" + std::to_string(i)).c_str(), At("JarOpening"));
-        Drop("BlenderLid", At("LidBefore"));
-        Drop("BlenderPlug", At("SocketPhase4"));
-        Tap("BlenderBase");
+        for (int i = 1; i <= 6; ++i) {
+            const std::string piece = "Piece" + std::to_string(i);
+            for (int tries = 0; tries < 12 && !rt.Get<PeachPhase4_H>(piece)->finish; ++tries)
+                Drop(piece.c_str(), At("JarOpening"));
+        }
+        auto* lid = rt.Get<LidPhase4_H>("BlenderLid");
+        for (int tries = 0; tries < 12 && !lid->donePhaseBefore; ++tries) Drop("BlenderLid", At("LidBefore"));
+        for (int tries = 0; tries < 12 && !rt.Get<PlugPhase4_H>("BlenderPlug")->finish; ++tries)
+            Drop("BlenderPlug", At("SocketPhase4"));
+        for (int tries = 0; tries < 12 && !Shown("Puree"); ++tries) Tap("BlenderBase");
         ASSERT_TRUE(Shown("Puree"));
         rt.StepSeconds(2.3f);  // the blend runs in real time
-        Drop("BlenderLid", At("LidAfter"));
-        rt.StepSeconds(Real(0.3f));
-        Drop("BlenderCup", At("PotPhase4"));
+        // Aside, the lid is off the blender with its collider off for good.
+        auto aside = [&] { return !BlenderLid::IsClosed(lid->gameObject()) && !lid->col->enabled(); };
+        for (int tries = 0; tries < 12 && !aside(); ++tries) {
+            // A tap on the base while the lid is on blends again, and the
+            // lid waits for that blend too.
+            WaitFor([&] { return lid->canMove; }, 3.0f);
+            Drop("BlenderLid", At("LidAfter"));
+            rt.StepSeconds(Real(0.3f));
+        }
+        for (int tries = 0; tries < 12 && rt.Get<BlenderCup_H>("BlenderCup")->col->enabled(); ++tries)
+            Drop("BlenderCup", At("PotPhase4"));
     }
     void SetPotOnTheStove() {
-        Drop("PotPhase5", At("StovePlate"));
-        Drop("StovePlug", At("SocketPhase5"));
+        for (int tries = 0; tries < 12 && !rt.Get<PotPhase5_H>("PotPhase5")->finish; ++tries)
+            Drop("PotPhase5", At("StovePlate"));
+        for (int tries = 0; tries < 12 && !rt.Get<PluginPhase5_H>("StovePlug")->finish; ++tries)
+            Drop("StovePlug", At("SocketPhase5"));
     }
     void PourJam() { Drop("PotPhase6", At("JamJar")); }
     void CloseJar() { Drop("JarLid", At("JarLidPlace")); }

@@ -1,8 +1,10 @@
 // "Level37", the pair quiz, played with taps: each first-page picture, then
 // its partner on the second page; the sixteenth merge wins. And the
-// judging: a first-page card is spent at its press, a wrong partner only
-// flashes the cross (a second wrong one within its 0.7 s shows the new
-// picture without starting the cross again) and stays to be tried later.
+// judging: a first-page card is spent at its press (none is taken while a
+// choice is open), a wrong partner only flashes the cross (a second wrong
+// one within its 0.7 s shows the new picture without starting the cross
+// again) and stays to be tried later.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,21 +40,49 @@ protected:
         rt.StepSeconds(kPage);
     }
 
+    // The partner of the picture chosen last, by the quiz's own value.
+    static const char* PartnerOfChosen() {
+        const int k = static_cast<int>(Level170_AllPhase::Instance->Selection1) - 1;
+        return k >= 0 && k < 16 ? kPairs[k][1] : nullptr;
+    }
+    // A choice is open while the second page is in view: its partner is
+    // taken next, whichever card opened it.
+    bool Choosing() const { return std::abs(At("Page2").x) < 1e-3f; }
+    // Pairs the first-page pictures in value order. Each pair is taken
+    // from the quiz as it stands: a card pressed out of turn opened the
+    // second page with its own picture, so its partner is chosen before the
+    // next card.
+    void PairAll(bool pictures = false) {
+        for (int rounds = 0; rounds < 96 && Level170_AllPhase::Instance->Count < 16; ++rounds) {
+            if (Choosing()) {
+                if (pictures && rounds == 1) KeepPicture("Level37_second_page");
+                const char* partner = PartnerOfChosen();
+                ASSERT_NE(partner, nullptr) << "the second page is open with no picture chosen";
+                SCOPED_TRACE(partner);
+                const int before = Level170_AllPhase::Instance->Count;
+                Choose(partner);
+                if (Level170_AllPhase::Instance->Count == before) continue;  // taken by another press
+                EXPECT_TRUE(Spent(partner));
+                rt.StepSeconds(kMerge);
+                if (Level170_AllPhase::Instance->Count < 16)
+                    EXPECT_NEAR(At("Page1").x, 0, 1e-3f) << "back to the first page";
+                continue;
+            }
+            const char* next = nullptr;
+            for (const auto& pair : kPairs)
+                if (!Spent(pair[0])) {
+                    next = pair[0];
+                    break;
+                }
+            ASSERT_NE(next, nullptr) << "every first card is spent with pairs to go";
+            SCOPED_TRACE(next);
+            Choose(next);
+            EXPECT_TRUE(Choosing()) << "the second page is in view";
+        }
+    }
     void WinningInput() {
         KeepPicture("Level37_start");
-        for (int k = 0; k < 16; ++k) {
-            SCOPED_TRACE(kPairs[k][0]);
-            Choose(kPairs[k][0]);
-            ASSERT_NEAR(At("Page2").x, 0, 1e-3f) << "the second page is in view";
-            if (k == 0) KeepPicture("Level37_second_page");
-            Choose(kPairs[k][1]);
-            EXPECT_TRUE(Spent(kPairs[k][1]));
-            rt.StepSeconds(kMerge - kPage);
-            if (k + 1 < 16) {
-                rt.StepSeconds(kPage);
-                ASSERT_NEAR(At("Page1").x, 0, 1e-3f) << "back to the first page";
-            }
-        }
+        PairAll(true);
         ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
     }
 };
@@ -102,6 +132,27 @@ TEST_F(Level37Play, AWrongPartnerFlashesOneCrossAndStaysToBeTried) {
     EXPECT_NEAR(At("Page2").x, 0, 1e-3f) << "still choosing";
     Choose("airplane");
     EXPECT_TRUE(Spent("airplane"));
+}
+
+// A second card pressed while the first page still slides away is not
+// spent: its picture would be left unpaired and the quiz never done.
+TEST_F(Level37Play, ACardPressedWhileThePageSlidesAwayStaysForItsOwnTurn) {
+    StartLevel("Level37");
+    Tap("frog");
+    ASSERT_GT(At("Page1").x, -Level170_AllPhase::kPageX + 1) << "the first page is still sliding";
+    Tap("balerina");
+    EXPECT_FALSE(Spent("balerina"));
+    EXPECT_EQ(Shows("Chosen"), "frog");
+    rt.StepSeconds(kPage);
+    Choose("tire");
+    rt.StepSeconds(kMerge);
+    ASSERT_NEAR(At("Page1").x, 0, 1e-3f);
+    Choose("balerina");
+    EXPECT_TRUE(Spent("balerina"));
+    EXPECT_EQ(Shows("Chosen"), "balerina");
+    rt.StepSeconds(kPage);
+    PairAll();
+    EXPECT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 TEST_F(Level37Play, TheQuizControllerLeavesWithItsScene) {

@@ -6,10 +6,13 @@
 // is open or short of a detergent, or the door is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "LevelPlay.h"
+#include "engine/physics/Collider2D.h"
 #include "game/core/TouchSpriteRenderer.h"
+#include "support/InputScript.h"
 #include "game/levels/numbered/Level52/Level52_AllPhase.h"
 
 namespace {
@@ -45,15 +48,53 @@ protected:
     }
     bool Running() { return rt.Get<Level52_Phase1_Power>("Power")->CheckMachineRun; }
 
-    // The winning input: load and wash, carry the clothes to the bag, hang them.
+    bool DoorShut() { return rt.Get<Level52_Phase1_Door>("Door")->CheckCloseDoor(); }
+    Level52_Phase1_Shelf& Drawer() { return *rt.Get<Level52_Phase1_Shelf>("Drawer"); }
+    bool Finished(const std::string& name) { return !rt.Get<TouchSpriteRenderer>(name)->enabled(); }
+    template <class List>
+    bool Holds(const List& list, const std::string& cloth) {
+        const Level52_Phase1_Cloth* c = rt.Get<Level52_Phase1_Cloth>(cloth);
+        return std::any_of(list.begin(), list.end(), [c](const auto& r) { return r.get() == c; });
+    }
+    // The door and the drawer change over at each tap, so each is tapped
+    // only while it is not as wanted and looked at again after each tap (a
+    // careless hand between taps may change it over again).
+    void SetDoor(bool shut) {
+        for (int tries = 0; tries < 12 && DoorShut() != shut; ++tries) Tap("Door");
+    }
+    void SetDrawer(bool shut) {
+        for (int tries = 0; tries < 12 && !Finished("Drawer") && Drawer().CheckCloseShelf() != shut; ++tries)
+            Tap("Drawer");
+    }
+    // The winning input: load and wash, carry the clothes to the bag, hang
+    // them; each thing is done again until the level shows it done.
     void WashAndHang() {
-        Load({});
-        Tap("Power");
+        Level52_AllPhase& laundry = *rt.Get<Level52_AllPhase>("Level52_AllPhase");
+        for (const char* c : kClothes)
+            for (int tries = 0; tries < 12 && Holds(laundry.touchCloths, c); ++tries) {
+                SetDoor(false);
+                DragTo(c, At("Drum"));
+            }
+        for (const char* bottle : {"BlueSoap", "PinkSoap"})
+            for (int tries = 0; tries < 12 && !(bottle[0] == 'B' ? Drawer().HaveBlue : Drawer().HavePink); ++tries) {
+                SetDrawer(false);
+                Pour(bottle);
+            }
+        for (int tries = 0; tries < 12 && !Finished("Power"); ++tries) {
+            SetDrawer(true);
+            SetDoor(true);
+            Tap("Power");
+        }
         rt.StepSeconds(kWash + 0.1f);
-        Tap("Door");
-        for (const char* c : kClothes) DragTo(c, At("Bag"));
+        for (const char* c : kClothes)
+            for (int tries = 0; tries < 12 && Holds(laundry.touchClothsInMachine, c); ++tries) {
+                SetDoor(false);
+                DragTo(c, At("Bag"));
+            }
         rt.StepSeconds(1.1f);  // the line slides in
-        for (const char* c : kClothes) DragTo(std::string("Hang") + c, At(std::string("Peg") + c));
+        for (const char* c : kClothes)
+            for (int tries = 0; tries < 12 && !Finished(std::string("Hang") + c); ++tries)
+                DragTo(std::string("Hang") + c, At(std::string("Peg") + c));
     }
     // The winning input, played as the level's player script.
     void WinningInput() {
@@ -98,6 +139,28 @@ TEST_F(Level52Play, TheWashRunsThreeSecondsWithTheDoorHeldShut) {
     DragTo("Shirt", {0, -3});
     rt.StepSeconds(0.3f);
     EXPECT_NEAR(At("Shirt").x, inMachine.x, 1e-3f) << "dropped short of the bag, back to its place in the drum";
+}
+
+// A clean cloth let go short of the bag goes back into the drum behind the
+// door: shut again, the door takes a press over it and opens once more.
+TEST_F(Level52Play, AClothLetGoShortOfTheBagStaysBehindTheShutDoor) {
+    StartLevel("Level52");
+    Load({});
+    Tap("Power");
+    rt.StepSeconds(kWash + 0.1f);
+    Tap("Door");
+    DragTo("Shirt", {0, -3});
+    rt.StepSeconds(0.3f);
+    Tap("Door");
+    ASSERT_TRUE(DoorShut());
+    ASSERT_TRUE(Object("Shirt")->GetComponent<eng::Collider2D>()->OverlapPoint(eng::test::InputScript::PointOn(*Object("Door"))))
+        << "the press below is over the cloth";
+    Tap("Door");
+    EXPECT_FALSE(DoorShut()) << "the door opens at a press on it";
+    for (const char* c : kClothes) DragTo(c, At("Bag"));
+    rt.StepSeconds(1.1f);
+    for (const char* c : kClothes) DragTo(std::string("Hang") + c, At(std::string("Peg") + c));
+    EXPECT_TRUE(PlayUntilWon(0.5f)) << OpenItems();
 }
 
 TEST_F(Level52Play, TheStartButtonRefusesAnUnreadyMachine) {

@@ -4,7 +4,9 @@
 // step's own item let go on bare ground, a stroke let go halfway, a tap on
 // the step's item before it is dragged, a tap on anything else touchable,
 // another tool brought to the step's target before its turn, and the
-// step's item let go on a target that is not its own. The steps find their
+// step's item let go on a target that is not its own (left lying under
+// that target, it is taken off again by a part still in view, as a player
+// takes the one they want from a pile). The steps find their
 // objects where the wrong moves left them, and the level must still be
 // won. The wrong moves are drawn from a seed per level (VELTRA_MISPLAY_SEED
 // changes it; scripts/misplay.sh runs several); a level left unwon fails
@@ -93,12 +95,6 @@ const std::vector<Blocked> kBlocked = {
 // played before; none is read yet. A level comes off the list once its road
 // with these moves is won on all of them.
 const std::vector<Blocked> kWithoutTouchables = {
-    {"Level15", "seeds 7, 10 leave Level15_Straw open; the last wrong move: a tap on bare ground"},
-    {"Level16", "seeds 6, 11 leave PotPhase5, PotPhase6, JarLid open; the last wrong move: BlenderLid let go on bare ground"},
-    {"Level37", "seeds 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 leave Level170_AllPhase open; the last wrong move: the pause, then back to the level"},
-    {"Level40", "seed 10 leaves Board2 open; the last wrong move: the pause, then back to the level"},
-    {"Level52", "seeds 1, 5, 6, 7, 8, 9, 10, 11 leave HangShirt, HangSock, HangTowel open; the last wrong move: Towel let go on bare ground"},
-    {"Level57", "seed 2 leaves Brush open; the last wrong move: Perfume let go on bare ground"},
     {"Level67", "seed 8 leaves Mop open; the last wrong move: the pause, then back to the level"},
     {"Level87", "seeds 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 leave KimbapA, KimbapB, SauceBowl, Chopsticks open; the last wrong move: CarrotStrip2 let go on bare ground"},
     {"Level92", "seeds 1, 2, 3, 4, 8, 9, 10 leave Bin, CarrotPieces, OnionPieces and more open; the last wrong move: GreenChilli before its turn, let go"},
@@ -394,7 +390,47 @@ private:
         const auto& [name, at] = targets[static_cast<size_t>(Pick(static_cast<int>(targets.size())))];
         if (!Plays(move.object + " let go on a wrong target")) return;
         Note(move.object + " let go on a wrong target, " + name + " at " + Place(at));
-        p.input.DragPath({eng::test::InputScript::PointOn(*go), at, at}, 6);
+        const Vector2 from = eng::test::InputScript::PointOn(*go);
+        p.input.DragPath({from, at, at}, 6);
+        p.input.Release();
+        Settle(p, 0.4f, true);
+        TakeOffPile(p, from);
+    }
+    // Whether a press at the point reaches the object (and not a thing that
+    // lies over it there).
+    static bool Takes(const eng::GameObject& go, Vector2 at) {
+        const eng::Collider2D* c = eng::Physics2D::OverlapPoint(at);
+        return c && c->gameObject() == &go;
+    }
+    // A point of the object, in reach and off the HUD, that a press reaches.
+    static std::optional<Vector2> Grip(const eng::GameObject& go) {
+        for (eng::Collider2D* c : go.GetComponents<eng::Collider2D>()) {
+            if (!c->IsInWorld()) continue;
+            const eng::Bounds b = c->bounds();
+            const Vector2 lo(b.min()), size(b.size());
+            for (int n = 2; n <= 16; n *= 2)
+                for (int i = 0; i < n; ++i)
+                    for (int j = 0; j < n; ++j) {
+                        const Vector2 at = lo + Vector2(size.x * (float(i) + 0.5f) / float(n),
+                                                        size.y * (float(j) + 0.5f) / float(n));
+                        if (Takes(go, at) && !eng::test::OutOfReach(at) &&
+                            !eng::EventSystem::IsPointerOverUI(eng::test::InputScript::ToScreen(at)))
+                            return at;
+                    }
+        }
+        return std::nullopt;
+    }
+    // The step's item left lying under the thing it was let go on would give
+    // the step's press to that thing: the player takes it by a part still
+    // in view and brings it back where it was taken from.
+    void TakeOffPile(Player& p, Vector2 back) {
+        eng::GameObject* go = eng::GameObject::Find(step_);
+        if (!go || !Calm(p) || Takes(*go, eng::test::InputScript::PointOn(*go))) return;
+        const std::optional<Vector2> grip = Grip(*go);
+        if (!grip) return;
+        if (std::getenv("VELTRA_MISPLAY_LOG"))
+            std::printf("  %s taken off the pile at %s\n", step_.c_str(), Place(*grip).c_str());
+        p.input.DragPath({*grip, back, back}, 6);
         p.input.Release();
         Settle(p, 0.4f, true);
     }

@@ -27,11 +27,13 @@ void StopAndClear(const eng::Ref<eng::ParticleSystem>& effect) {
 }  // namespace
 
 void Level170_AllPhase::ShowPopup1() {
+    Choosing = false;
     PageTo(popup1.get(), 0);
     PageTo(popup2.get(), kPageX);
 }
 
 void Level170_AllPhase::ShowPopup2(eng::SpritePtr spr) {
+    Choosing = true;
     PageTo(popup1.get(), -kPageX);
     PageTo(popup2.get(), 0);
     Show(render1, std::move(spr));

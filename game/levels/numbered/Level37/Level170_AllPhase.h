@@ -3,7 +3,8 @@
 // second. A first-page card is spent as soon as it is pressed and sends the
 // player to the second page; the right partner merges the two pictures into
 // one (0.5 s wait, 0.5 s merge, 2.5 s shown) and brings the first page
-// back, a wrong one only flashes the cross. The sixteenth merge reports the
+// back, a wrong one only flashes the cross. While a choice is open the
+// first page's cards take no press. The sixteenth merge reports the
 // quiz done. Nothing is counted against the player.
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     eng::Ref<eng::ParticleSystem> effect1, effect2;
     eng::Ref<eng::GameObject> goCong, goX;
     int Count = 0;
+    // From a first-page press until its pair is merged and the first page is
+    // back: the first page's cards take no press meanwhile, so a second
+    // card pressed while the page slides away is not spent unpaired.
+    bool Choosing = false;
 
     static constexpr int kPairs = 16;
     static constexpr float kPageX = 14.5f, kPageTime = 0.2f;

@@ -19,6 +19,7 @@ void Level170_Selection::OnTouch() {
     Level170_AllPhase* quiz = Level170_AllPhase::Instance.get();
     eng::SpritePtr picture = renderIcon ? renderIcon->sprite() : nullptr;
     if (Type2 == Level170_Type2::None) {
+        if (quiz && quiz->Choosing) return;
         OnSelected();
         if (quiz) {
             quiz->Selection1 = Type1;

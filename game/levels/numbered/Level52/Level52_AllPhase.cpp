@@ -115,7 +115,9 @@ void Level52_Phase1_Cloth::OnUp() {
             return;
         }
     }
-    eng::Tween::MoveTo(*transform(), {posBegin.x, posBegin.y, 0}, LevelScript::kStepTime);
+    // Back at the depth it rests at: in the drum that is behind the door,
+    // so the shut door, not the cloth, takes a press over it.
+    eng::Tween::MoveTo(*transform(), {posBegin.x, posBegin.y, at.z}, LevelScript::kStepTime);
 }
 
 void Level52_Phase1_Cloth::SetCleanDirty() {
