@@ -12,8 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
+#include "TakeAgain.h"
 #include "game/levels/h_series/Level92/Level92_Prep_H.h"
 #include "game/levels/h_series/Level92/Level92_Sink_H.h"
 
@@ -38,37 +37,8 @@ protected:
     bool WaitFor(const std::function<bool()>& pred, float seconds) {
         return rt.StepUntil(pred, static_cast<int>(seconds / eng::test::kFrameDt) + 1);
     }
-    // A point of the item that a press takes for it: where nothing lies
-    // over it, as a player takes an item partly under another by the part
-    // that shows (its centre when nothing covers it).
-    Vector2 Seen(const std::string& item) const {
-        eng::GameObject* go = Object(item);
-        auto* c = go ? go->GetComponent<eng::Collider2D>() : nullptr;
-        if (!c || !c->IsInWorld()) return go ? eng::test::InputScript::PointOn(*go) : Vector2{};
-        const Vector2 centre = eng::test::InputScript::PointOn(*go);
-        if (eng::Physics2D::OverlapPoint(centre) == c) return centre;
-        const eng::Bounds b = c->bounds();
-        const Vector2 lo(b.min()), size(b.size());
-        for (int i = 0; i < 8; ++i)
-            for (int j = 0; j < 8; ++j) {
-                const Vector2 p = lo + Vector2(size.x * (i + 0.5f) / 8, size.y * (j + 0.5f) / 8);
-                if (eng::Physics2D::OverlapPoint(p) == c) return p;
-            }
-        return centre;
-    }
-    // The item taken again by the part that shows and let go at `at`: a
-    // second try after a careless move left it elsewhere or under another.
-    void DropAgain(const std::string& item, Vector2 at) {
-        if (!Shown(item)) return;
-        input.DragPath({Seen(item), at, at}, 6);
-        PlayInput();
-        rt.StepSeconds(0.3f);
-    }
-    void TapAgain(const std::string& item) {
-        input.Tap(Seen(item));
-        PlayInput();
-        rt.StepSeconds(0.6f);
-    }
+    void DropAgain(const std::string& item, Vector2 at) { levels_test::DropAgain(*this, item, at); }
+    void TapAgain(const std::string& item) { levels_test::TapAgain(*this, item); }
 
     // ---- the sink ----
     void IntoTheSink() {
