@@ -262,6 +262,9 @@ protected:
     void MakeRoll(int i) {
         const std::string n = std::to_string(i);
         Drop(("Seaweed" + n).c_str(), At("SheetPlace"));
+        // Let go on another item, the sheet lies under it.
+        for (int round = 0; round < 3 && Mat()->_seaweed.get() != rt.Get<Level87_SeaWeed_H>("Seaweed" + n); ++round)
+            levels_test::DropAgain(*this, "Seaweed" + n, At("SheetPlace"));
         ASSERT_TRUE(rt.Get<Level87_SeaWeed_H>("Seaweed" + n)->outside) << "pulled off the stack, it turns upright";
         Spread();
         LayStrips(i);
@@ -350,6 +353,8 @@ protected:
         auto* cooker = rt.Get<Level87_ElectricCooker_H>("RiceCooker");
         EXPECT_FALSE(cooker->cookDone) << "the cooker waits for its last task";
         Drop("EggCut", At("Plate4"));
+        for (int round = 0; round < 3 && PhaseOneWaitsFor("EggCut"); ++round)
+            levels_test::DropAgain(*this, "EggCut", At("Plate4"));
         EXPECT_TRUE(cooker->cookDone) << "the last cut filling's report finishes the cooking";
         EXPECT_TRUE(Shown("CookerSteam"));
         KeepPicture("Level87_Cooked");

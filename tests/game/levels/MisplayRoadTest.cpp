@@ -99,7 +99,6 @@ const std::vector<Blocked> kWithoutTouchables = {
     {"Level40", "seed 10 leaves Board2 open; the last wrong move: the pause, then back to the level"},
     {"Level52", "seeds 1, 5, 6, 7, 8, 9, 10, 11 leave HangShirt, HangSock, HangTowel open; the last wrong move: Towel let go on bare ground"},
     {"Level57", "seed 2 leaves Brush open; the last wrong move: Perfume let go on bare ground"},
-    {"Level87", "seeds 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 leave KimbapA, KimbapB, SauceBowl, Chopsticks open; the last wrong move: CarrotStrip2 let go on bare ground"},
     {"Level139", "seeds 5, 6, 7, 8, 9, 10, 11 leave Level139_AllPhase open; the last wrong move: a tap on Key3"},
     {"Level142", "the suite's seed leaves Level142_AllPhase open; the last wrong move: Tube1 before its turn, let go on tube 3, after which the script finds a nut down where it lifted one"},
     {"Level148", "seed 1 leaves BluePencil open; the last wrong move: BluePencil before its turn, let go"},
