@@ -60,12 +60,19 @@ protected:
     }
 
     // ---- the rice ----
+    // A careless move may leave the pot, the lid or a press elsewhere:
+    // each step is tried again, by the part that shows, until it took.
     void FillThePot() {
+        auto* pot = rt.Get<Level87_Rice_H>("RicePot");
         Drop("RicePot", At("SinkPlace"));
         Tap("TapButton");
         EXPECT_TRUE(Shown("TapWater")) << "the tap runs once the pot stands in the sink";
-        ASSERT_TRUE(WaitFor([&] { return rt.Get<Level87_Rice_H>("RicePot")->isWater; }, 3))
-            << "the filling clip fills the pot";
+        EXPECT_TRUE(WaitFor([&] { return pot->isWater; }, 3)) << "the filling clip fills the pot";
+        for (int round = 0; round < 3 && !pot->isWater; ++round) {
+            if (!pot->IsPositionWaterSink()) levels_test::DropAgain(*this, "RicePot", At("SinkPlace"));
+            if (!Shown("TapWater")) levels_test::TapAgain(*this, "TapButton");
+            WaitFor([&] { return pot->isWater; }, 3);
+        }
     }
     void StartCooking() {
         Drop("RicePot", At("CookerPlace"));
@@ -73,6 +80,12 @@ protected:
         Drop("CookerLid", At("LidPlace"));
         Tap("CookerButton");
         EXPECT_TRUE(Shown("CookerSteam")) << "the cooker cooks";
+        auto* cooker = rt.Get<Level87_ElectricCooker_H>("RiceCooker");
+        for (int round = 0; round < 3 && !Shown("CookerSteam"); ++round) {
+            if (!cooker->isRiceInside) levels_test::DropAgain(*this, "RicePot", At("CookerPlace"));
+            if (!cooker->isLidOn) levels_test::DropAgain(*this, "CookerLid", At("LidPlace"));
+            levels_test::TapAgain(*this, "CookerButton");
+        }
     }
 
     // ---- the fillings ----
@@ -213,6 +226,8 @@ protected:
         rt.StepSeconds(0.3f);
         EXPECT_TRUE(Shown("RiceSteam")) << "the lid off uncovers the steaming rice";
         Drop("RicePot", At("RicePlace"));
+        for (int round = 0; round < 3 && PhaseOneWaitsFor("RicePot"); ++round)
+            levels_test::DropAgain(*this, "RicePot", At("RicePlace"));
     }
 
     // ---- rolling ----

@@ -77,6 +77,19 @@ protected:
         ASSERT_TRUE(Vegetable(v)->isPeeled) << v << " is peeled past 70 %";
         EXPECT_FALSE(Shown(v + "Skin"));
     }
+    // Every row of the skin in one stroke, the peeler taken by the part
+    // that shows: a careless move let go of it halfway.
+    void PeelAgain(const std::string& v) {
+        const Box skin = SpriteBox(v + "Skin");
+        const Vector2 tip{0, Level92_KnifePeel_H::kRaise};
+        std::vector<Vector2> path = eng::test::Rows(skin.centre, skin.size, skin.size.y / 5, 0.3f, {.tip = tip});
+        const Vector2 rest = At("PeelerRest") - tip;
+        path.insert(path.end(), {rest, rest});
+        path.insert(path.begin(), levels_test::SeenPoint(*Object("Peeler")));
+        input.DragPath(path, 10);
+        PlayInput();
+        rt.StepSeconds(0.3f);
+    }
     void Sharpen() {
         Drop("Knife", At("Sharpener"));
         for (int round = 0; round < 3 && !rt.Get<Level92_Knife_H>("Knife")->isSharpened &&
@@ -92,6 +105,7 @@ protected:
             DropAgain(v, At("Board"));
         ASSERT_EQ(rt.Get<Level92_Thot_H>("Board")->_vegetable.get(), Vegetable(v)) << v << " lies on the board";
         if (!Vegetable(v)->isPeeled) Peel(v);
+        for (int round = 0; round < 3 && !Vegetable(v)->isPeeled; ++round) PeelAgain(v);
         Drop("Knife", At(v));
         for (int round = 0; round < 3 && !Shown(v + "Cutting") && !Shown(v + "Pieces"); ++round)
             DropAgain("Knife", At(v));
