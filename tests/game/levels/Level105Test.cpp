@@ -3,6 +3,7 @@
 // the cotton pad the old polish, the brush paints the cream), and the
 // soaking of the hand between swab and pliers.
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,17 @@ protected:
         DragAlong("CottonPad", Rows({0.8f, 3.3f}, {5.4f, 1.0f}, 0.5f, 0.5f), 10);
         rt.StepSeconds(0.3f);
     }
+    // Each nail in turn. The file let go near a nail files that one, and
+    // while it files it cannot be taken: so the file is taken once it is
+    // free again, and any nail still unfiled is filed in another round.
     void File() {
-        for (float x : kFingerX) {
-            DragTo("NailFile", {x, kNailY});
-            rt.StepSeconds(1.6f);
-        }
+        for (int round = 0; round < 3 && Shown("NailFile"); ++round)
+            for (size_t i = 0; i < std::size(kFingerX) && Shown("NailFile"); ++i) {
+                if (Shown("FiledNail" + std::to_string(i + 1))) continue;
+                rt.StepUntil([&] { return BoxOn("NailFile"); }, 120);
+                DragTo("NailFile", {kFingerX[i], kNailY});
+                rt.StepSeconds(1.6f);
+            }
         Settle();
     }
     void Gel() {

@@ -81,6 +81,14 @@ protected:
         Drop(bottle, kGunMouth);
         rt.StepSeconds(1.0f);  // over the gun, tipped, poured
     }
+    // Brown, then yellow. A bottle let go on the gun while another pours is
+    // sent back to the shelf, so each bottle still on the shelf is poured
+    // again until the paint is mixed (a poured one has slid away).
+    void PourTheMix() {
+        for (int round = 0; round < 3 && !Shown("MixedPaint"); ++round)
+            for (const char* bottle : {"BrownPaint", "YellowPaint"})
+                if (!Shown("MixedPaint") && std::abs(At(bottle).x) < 5) Pour(bottle);
+    }
     // The spray lands 2.35 to the left of the gun, so for the panel's right
     // edge the finger is near the screen's: the rows stop short of the
     // panel's sides and the spray's width covers them.
@@ -132,8 +140,7 @@ protected:
         rt.StepSeconds(0.1f);
         EXPECT_TRUE(Shown("PaintShelf"));
 
-        Pour("BrownPaint");
-        Pour("YellowPaint");
+        PourTheMix();
         EXPECT_TRUE(Shown("MixedPaint"));
         EXPECT_EQ(level()->GetCountItem(), 1);
 

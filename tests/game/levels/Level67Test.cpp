@@ -24,21 +24,27 @@ protected:
         rt.StepFrames(2);
     }
     void BringTheMop() {
-        Tap("Ball");
-        Tap("Book");
+        for (const char* toy : {"Ball", "Book"})
+            if (Shown(toy)) Tap(toy);
         rt.StepSeconds(1.1f);  // it slides in
     }
     void BringTheSponge() {
-        Tap("Curtain");
+        if (Shown("Curtain")) Tap("Curtain");
         rt.StepSeconds(1.1f);
     }
     // The winning input: the toys away and the mud mopped, then the curtain
-    // open and the window sponged.
+    // open and the window sponged. A cleaner let go on the other one lies
+    // under it, and a press there may take the other: whichever dirt still
+    // shows is rubbed again once the cleaner over it has left.
     void CleanTheRoom() {
         BringTheMop();
         Rub("Mop", kMud, kMudSize);
         BringTheSponge();
         Rub("Sponge", kSmear, kSmearSize);
+        for (int round = 0; round < 3 && (Shown("MudLayer") || Shown("SmearLayer")); ++round) {
+            if (Shown("MudLayer")) Rub("Mop", kMud, kMudSize);
+            if (Shown("SmearLayer")) Rub("Sponge", kSmear, kSmearSize);
+        }
     }
     void WinningInput() {
         CleanTheRoom();
@@ -82,6 +88,19 @@ TEST_F(Level67Play, ACleanerComesInOnlyWithEveryPrerequisiteButWorksWithoutThem)
     rt.StepSeconds(0.5f);
     EXPECT_NEAR(At("Mop").x, to.x, 0.05f);
     EXPECT_NEAR(At("Mop").y, to.y, 0.05f) << "no way home";
+}
+
+TEST_F(Level67Play, AMopLetGoOnTheSpongeIsTakenAgainOnceTheSpongeHasLeftAndWins) {
+    StartLevel("Level67");
+    BringTheSponge();
+    BringTheMop();
+    DragTo("Mop", At("Sponge"));
+    rt.StepSeconds(0.5f);
+    ASSERT_LT((At("Mop") - At("Sponge")).magnitude(), 0.1f) << "the mop lies on the sponge";
+    CleanTheRoom();
+    EXPECT_FALSE(Shown("MudLayer"));
+    EXPECT_FALSE(Shown("SmearLayer"));
+    EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
 }
 
 TEST_F(Level67Play, TheTaskReportsAfterTheFollowUpsAndTheClip) {

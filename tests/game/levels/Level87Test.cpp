@@ -17,7 +17,9 @@
 
 #include "HudTaps.h"
 #include "LevelPlay.h"
+#include "TakeAgain.h"
 #include "game/core/DialogManager.h"
+#include "game/core/TouchSpriteRenderer.h"
 #include "game/ui/Popup_Pause.h"
 #include "game/ui/UIControl.h"
 #include "support/LayoutCheck.h"
@@ -25,6 +27,8 @@
 #include "game/levels/h_series/Level87/Level87_Fillings_H.h"
 #include "game/levels/h_series/Level87/Level87_PhaseKit_H.h"
 #include "game/levels/h_series/Level87/Level87_Rolling_H.h"
+#include "game/levels/h_series/Level87/Level87_Serving_H.h"
+#include "game/core/ItemGame.h"
 
 namespace {
 
@@ -40,6 +44,12 @@ protected:
 
     int PhaseIndex() const { return rt.Get<Level87_PhaseLevelManager_H>("PhaseLevelManager_H")->phaseIndex; }
     int PhaseOneLeft() const { return static_cast<int>(rt.Get<Level87_Phase_H>("Phase1")->itemGames.size()); }
+    // Whether the rice screen still waits for that task.
+    bool PhaseOneWaitsFor(const std::string& task) const {
+        for (const auto& item : rt.Get<Level87_Phase_H>("Phase1")->itemGames)
+            if (item && item->gameObject()->name == task) return true;
+        return false;
+    }
     void Drop(const char* item, Vector2 at) {
         DragTo(item, at);
         rt.StepSeconds(0.3f);
@@ -50,12 +60,19 @@ protected:
     }
 
     // ---- the rice ----
+    // A careless move may leave the pot, the lid or a press elsewhere:
+    // each step is tried again, by the part that shows, until it took.
     void FillThePot() {
+        auto* pot = rt.Get<Level87_Rice_H>("RicePot");
         Drop("RicePot", At("SinkPlace"));
         Tap("TapButton");
         EXPECT_TRUE(Shown("TapWater")) << "the tap runs once the pot stands in the sink";
-        ASSERT_TRUE(WaitFor([&] { return rt.Get<Level87_Rice_H>("RicePot")->isWater; }, 3))
-            << "the filling clip fills the pot";
+        EXPECT_TRUE(WaitFor([&] { return pot->isWater; }, 3)) << "the filling clip fills the pot";
+        for (int round = 0; round < 3 && !pot->isWater; ++round) {
+            if (!pot->IsPositionWaterSink()) levels_test::DropAgain(*this, "RicePot", At("SinkPlace"));
+            if (!Shown("TapWater")) levels_test::TapAgain(*this, "TapButton");
+            WaitFor([&] { return pot->isWater; }, 3);
+        }
     }
     void StartCooking() {
         Drop("RicePot", At("CookerPlace"));
@@ -63,6 +80,12 @@ protected:
         Drop("CookerLid", At("LidPlace"));
         Tap("CookerButton");
         EXPECT_TRUE(Shown("CookerSteam")) << "the cooker cooks";
+        auto* cooker = rt.Get<Level87_ElectricCooker_H>("RiceCooker");
+        for (int round = 0; round < 3 && !Shown("CookerSteam"); ++round) {
+            if (!cooker->isRiceInside) levels_test::DropAgain(*this, "RicePot", At("CookerPlace"));
+            if (!cooker->isLidOn) levels_test::DropAgain(*this, "CookerLid", At("LidPlace"));
+            levels_test::TapAgain(*this, "CookerButton");
+        }
     }
 
     // ---- the fillings ----
@@ -96,22 +119,40 @@ protected:
         EXPECT_TRUE(Near(window.At(low), clean, 30)) << "scraped: the " << food << " itself shows";
         EXPECT_TRUE(Near(window.At(high), peel, 30)) << "unscraped: its skin shows";
     }
+    bool OnTheBoard(const std::string& food) const {
+        const auto* board = rt.Get<Level87_ThotPhase1_H>("Board");
+        return board->_food && board->_food->gameObject()->name == food;
+    }
     void Prepare(int plate, const std::string& food, bool skinned, bool toThePlate = true) {
         Drop(food.c_str(), At("Board"));
+        // Let go on another item, the filling lies under it.
+        for (int round = 0; round < 3 && Shown(food) && !OnTheBoard(food); ++round)
+            levels_test::DropAgain(*this, food, At("Board"));
         if (skinned) {
             Scrape(food);
+            // A careless stroke may leave the skin half scraped.
+            for (int round = 0; round < 3 && Shown(food + "Skin"); ++round) ScrapeAgain(food);
             ASSERT_TRUE(Shown(food + "Peel")) << "40 % scraped, the " << food << "'s peel comes off";
             KeepPicture("Level87_" + food + "Scraped");
             if (peelLetGoOffScreen) LetGoOffScreen(food + "Peel");
+            if (peelTappedAtTheTop) TapAtTheTop(food + "Peel");
             if (!rt.Get<Level87_Trash_H>("Bin")->isOpened) {
                 Tap("Bin");
                 rt.StepSeconds(0.6f);
             }
             DropRaised((food + "Peel").c_str(), At("Bin"));
+            // A careless tap may have shut the bin, or left the peel under
+            // another item: the bin is opened again where it shows, and the
+            // peel taken by the part that shows.
+            for (int round = 0; round < 3 && PhaseOneWaitsFor(food + "Peel"); ++round) {
+                if (!rt.Get<Level87_Trash_H>("Bin")->isOpened) levels_test::TapAgain(*this, "Bin");
+                levels_test::DropAgain(*this, food + "Peel", At("Bin") - kRaised);
+            }
         }
         const std::string cut = food + "Cut";
         // A knife let go over the filling on the way cuts it there already.
         for (int tries = 0; tries < 3 && !Shown(cut); ++tries) Drop("Knife", At(food));
+        for (int tries = 0; tries < 3 && !Shown(cut); ++tries) levels_test::DropAgain(*this, "Knife", At(food));
         ASSERT_TRUE(Shown(cut)) << "the knife shows the " << food << "'s cutting clip";
         EXPECT_FALSE(Shown(food)) << "the whole " << food << " goes";
         KeepPicture("Level87_" + food + "Cutting");
@@ -122,7 +163,20 @@ protected:
         for (int tries = 0; tries < 3 && Vector2::Distance(At("Knife"), At("KnifeRest")) > 0.5f; ++tries)
             Drop("Knife", At("KnifeRest"));
         Drop(cut.c_str(), At("Plate" + std::to_string(plate)));
+        for (int round = 0; round < 3 && PhaseOneWaitsFor(cut); ++round)
+            levels_test::DropAgain(*this, cut, At("Plate" + std::to_string(plate)));
         rt.StepSeconds(0.1f);
+    }
+    // Every row of the skin in one stroke, taken by the part that shows.
+    void ScrapeAgain(const std::string& food) {
+        const Box skin = SpriteBox(food + "Skin");
+        std::vector<Vector2> path = eng::test::Rows(skin.centre, skin.size, 0.16f, 0.2f, {.tip = kRaised});
+        const Vector2 rest = At("ScraperRest") - kRaised;
+        path.insert(path.end(), {rest, rest});
+        path.insert(path.begin(), levels_test::SeenPoint(*Object("Scraper")));
+        input.DragPath(path, 12);
+        PlayInput();
+        rt.StepSeconds(0.3f);
     }
     // Presses the item, takes the finger below the window's bottom edge
     // and lets go there; the item must rest where a finger takes it again.
@@ -136,6 +190,22 @@ protected:
         EXPECT_EQ(eng::test::OutOfReach(At(item)), std::nullopt) << item << " let go below the window";
     }
     bool peelLetGoOffScreen = false;
+    // Takes the item up to the top bar and lets go, then taps it again and
+    // again (each press lifts it); it must stay where a finger takes it.
+    void TapAtTheTop(const std::string& item) {
+        input.PressObject(item).Wait(2);
+        input.MoveTo({At(item).x, 9.0f}).Wait(8);
+        input.Release();
+        PlayInput();
+        rt.StepSeconds(0.3f);
+        for (int tap = 0; tap < 4; ++tap) {
+            input.TapObject(*Object(item));
+            PlayInput();
+            rt.StepSeconds(0.3f);
+            EXPECT_EQ(eng::test::OutOfReach(At(item)), std::nullopt) << item << " after tap " << tap + 1;
+        }
+    }
+    bool peelTappedAtTheTop = false;
     // The fillings; the egg's cut left on the board unless `plateTheEgg`.
     void PrepareFillings(bool plateTheEgg = true) {
         Prepare(1, "Carrot", true);
@@ -156,6 +226,8 @@ protected:
         rt.StepSeconds(0.3f);
         EXPECT_TRUE(Shown("RiceSteam")) << "the lid off uncovers the steaming rice";
         Drop("RicePot", At("RicePlace"));
+        for (int round = 0; round < 3 && PhaseOneWaitsFor("RicePot"); ++round)
+            levels_test::DropAgain(*this, "RicePot", At("RicePlace"));
     }
 
     // ---- rolling ----
@@ -168,9 +240,28 @@ protected:
         }
         ASSERT_LE(rt.Get<Level87_Spoon_H>("Spoon")->progress, bare) << "the rice is spread";
     }
+    // A strip is on the sheet while it shows with its touch off.
+    bool Laid(const std::string& strip) const {
+        return Shown(strip) && !Object(strip)->GetComponent<TouchSpriteRenderer>()->enabled();
+    }
+    bool Free(const std::string& strip) const {
+        return Shown(strip) && Object(strip)->GetComponent<TouchSpriteRenderer>()->enabled();
+    }
+    // One strip of each kind onto its slot: the set's own, or, where a
+    // careless move laid that one on the other sheet, the other set's,
+    // since any strip of a kind fits. A strip sent back is laid again.
     void LayStrips(int set) {
-        for (const char* kind : kKinds)
-            DropRaised((std::string(kind) + "Strip" + std::to_string(set)).c_str(), At(std::string(kind) + "Slot"));
+        for (int round = 0; round < 3 && !Shown("FilledSheet"); ++round)
+            for (const char* kind : kKinds) {
+                const std::string own = std::string(kind) + "Strip" + std::to_string(set);
+                const std::string other = std::string(kind) + "Strip" + std::to_string(3 - set);
+                if (Shown("FilledSheet") || Laid(own) || Laid(other)) continue;
+                const std::string strip = Free(own) ? own : other;
+                if (!Free(strip)) continue;
+                const Vector2 to = At(std::string(kind) + "Slot") - kRaised;
+                if (round == 0) Drop(strip.c_str(), to);
+                else levels_test::DropAgain(*this, strip, to);
+            }
         EXPECT_TRUE(Shown("FilledSheet")) << "with the fourth strip the filled sheet is ready to roll";
     }
     Level87_Roll_H* Mat() const { return rt.Get<Level87_Roll_H>("Mat"); }
@@ -186,6 +277,9 @@ protected:
     void MakeRoll(int i) {
         const std::string n = std::to_string(i);
         Drop(("Seaweed" + n).c_str(), At("SheetPlace"));
+        // Let go on another item, the sheet lies under it.
+        for (int round = 0; round < 3 && Mat()->_seaweed.get() != rt.Get<Level87_SeaWeed_H>("Seaweed" + n); ++round)
+            levels_test::DropAgain(*this, "Seaweed" + n, At("SheetPlace"));
         ASSERT_TRUE(rt.Get<Level87_SeaWeed_H>("Seaweed" + n)->outside) << "pulled off the stack, it turns upright";
         Spread();
         LayStrips(i);
@@ -237,13 +331,34 @@ protected:
     }
 
     // ---- slicing and serving ----
+    bool Listed(const std::string& task) const {
+        for (const auto& item : level()->itemGames)
+            if (item && item->gameObject()->name == task) return true;
+        return false;
+    }
     void SliceAndServe(const char* kimbap) {
         Drop(kimbap, At("CuttingBoard"));
         DropRaised("SliceKnife", At("CutSpot"));
-        ASSERT_TRUE(Shown("SliceClip")) << "the knife's slicing clip plays";
+        EXPECT_TRUE(Shown("SliceClip")) << "the knife's slicing clip plays";
         EXPECT_FALSE(Shown(kimbap) && rt.Get<eng::SpriteRenderer>(kimbap)->enabled()) << "the roll hides while cut";
-        ASSERT_TRUE(WaitFor([&] { return !Shown("SliceClip"); }, 2)) << "the clip ends";
+        EXPECT_TRUE(WaitFor([&] { return !Shown("SliceClip"); }, 2)) << "the clip ends";
         Drop(kimbap, At("ServingPlate"));
+        // A roll let go on another item lies under it: taken again by the
+        // part that shows, onto the board, sliced, and served.
+        auto* roll = rt.Get<Level87_KimbapPhase3_H>(kimbap);
+        for (int round = 0; round < 3 && Listed(kimbap); ++round) {
+            if (!roll->isDoneSlice) {
+                if (rt.Get<Level87_ThotPhase3_H>("CuttingBoard")->_kimbap.get() != roll)
+                    levels_test::DropAgain(*this, kimbap, At("CuttingBoard"));
+                levels_test::DropAgain(*this, "SliceKnife", At("CutSpot") - kRaised);
+                WaitFor([&] { return !Shown("SliceClip"); }, 2);
+            }
+            if (roll->isDoneSlice) levels_test::DropAgain(*this, kimbap, At("ServingPlate"));
+        }
+    }
+    void Serve(const char* item, const char* place) {
+        DropRaised(item, At(place));
+        for (int round = 0; round < 3 && Listed(item); ++round) levels_test::DropAgain(*this, item, At(place) - kRaised);
     }
 
     void PlayRiceScreen() {
@@ -253,6 +368,8 @@ protected:
         auto* cooker = rt.Get<Level87_ElectricCooker_H>("RiceCooker");
         EXPECT_FALSE(cooker->cookDone) << "the cooker waits for its last task";
         Drop("EggCut", At("Plate4"));
+        for (int round = 0; round < 3 && PhaseOneWaitsFor("EggCut"); ++round)
+            levels_test::DropAgain(*this, "EggCut", At("Plate4"));
         EXPECT_TRUE(cooker->cookDone) << "the last cut filling's report finishes the cooking";
         EXPECT_TRUE(Shown("CookerSteam"));
         KeepPicture("Level87_Cooked");
@@ -277,8 +394,8 @@ protected:
         EXPECT_EQ(level()->Phase, 2);
         SliceAndServe("KimbapA");
         SliceAndServe("KimbapB");
-        DropRaised("SauceBowl", At("SauceBowlPlace"));
-        DropRaised("Chopsticks", At("ChopsticksPlace"));
+        Serve("SauceBowl", "SauceBowlPlace");
+        Serve("Chopsticks", "ChopsticksPlace");
         EXPECT_TRUE(PlayUntilWon(2));
     }
 };
@@ -298,6 +415,15 @@ TEST_F(Level87Play, RiceRollsSlicesAndServingWinTheLevel) {
 // edge, and the cooker could never finish); the level is won from there.
 TEST_F(Level87Play, APeelLetGoBelowTheWindowIsTakenAgainAndTheLevelIsWon) {
     peelLetGoOffScreen = true;
+    WinningInput();
+    EXPECT_TRUE(level()->IsWon());
+}
+
+// A peel tapped again and again just below the top bar stays below it
+// (each press lifts it a unit, and it used to creep under the bar, where
+// no press reaches it); the level is won from there.
+TEST_F(Level87Play, APeelTappedAgainAndAgainAtTheTopStaysInReachAndTheLevelIsWon) {
+    peelTappedAtTheTop = true;
     WinningInput();
     EXPECT_TRUE(level()->IsWon());
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "TakeAgain.h"
 #include "game/levels/h_series/Level92/Level92_Prep_H.h"
 #include "game/levels/h_series/Level92/Level92_Sink_H.h"
 
@@ -36,11 +37,15 @@ protected:
     bool WaitFor(const std::function<bool()>& pred, float seconds) {
         return rt.StepUntil(pred, static_cast<int>(seconds / eng::test::kFrameDt) + 1);
     }
+    void DropAgain(const std::string& item, Vector2 at) { levels_test::DropAgain(*this, item, at); }
+    void TapAgain(const std::string& item) { levels_test::TapAgain(*this, item); }
 
     // ---- the sink ----
     void IntoTheSink() {
         for (const char* v : kVegetables) {
             Drop(v, At("SinkArea") + Vector2{0.5f, -0.2f});
+            for (int round = 0; round < 3 && Vector2::Distance(At(v), At(std::string(v) + "InSink")) > 1e-3f; ++round)
+                DropAgain(v, At("SinkArea") + Vector2{0.5f, -0.2f});
             EXPECT_LT(Vector2::Distance(At(v), At(std::string(v) + "InSink")), 1e-3f) << v << " slides to its place";
         }
     }
@@ -72,29 +77,68 @@ protected:
         ASSERT_TRUE(Vegetable(v)->isPeeled) << v << " is peeled past 70 %";
         EXPECT_FALSE(Shown(v + "Skin"));
     }
+    // Every row of the skin in one stroke, the peeler taken by the part
+    // that shows: a careless move let go of it halfway.
+    void PeelAgain(const std::string& v) {
+        const Box skin = SpriteBox(v + "Skin");
+        const Vector2 tip{0, Level92_KnifePeel_H::kRaise};
+        std::vector<Vector2> path = eng::test::Rows(skin.centre, skin.size, skin.size.y / 5, 0.3f, {.tip = tip});
+        const Vector2 rest = At("PeelerRest") - tip;
+        path.insert(path.end(), {rest, rest});
+        path.insert(path.begin(), levels_test::SeenPoint(*Object("Peeler")));
+        input.DragPath(path, 10);
+        PlayInput();
+        rt.StepSeconds(0.3f);
+    }
     void Sharpen() {
         Drop("Knife", At("Sharpener"));
+        for (int round = 0; round < 3 && !rt.Get<Level92_Knife_H>("Knife")->isSharpened &&
+                            !WaitFor([&] { return rt.Get<Level92_Knife_H>("Knife")->isSharpened; }, 3);
+             ++round)
+            DropAgain("Knife", At("Sharpener"));
         ASSERT_TRUE(WaitFor([&] { return rt.Get<Level92_Knife_H>("Knife")->isSharpened; }, 3)) << "sharpened";
         rt.StepSeconds(0.4f);  // back at its rest
     }
     void Cut(const std::string& v) {
         Drop(v, At("Board"));
+        for (int round = 0; round < 3 && rt.Get<Level92_Thot_H>("Board")->_vegetable.get() != Vegetable(v); ++round)
+            DropAgain(v, At("Board"));
         ASSERT_EQ(rt.Get<Level92_Thot_H>("Board")->_vegetable.get(), Vegetable(v)) << v << " lies on the board";
         if (!Vegetable(v)->isPeeled) Peel(v);
+        for (int round = 0; round < 3 && !Vegetable(v)->isPeeled; ++round) PeelAgain(v);
         Drop("Knife", At(v));
-        ASSERT_TRUE(Shown(v + "Cutting")) << "the knife cuts the " << v;
+        for (int round = 0; round < 3 && !Shown(v + "Cutting") && !Shown(v + "Pieces"); ++round)
+            DropAgain("Knife", At(v));
+        ASSERT_TRUE(Shown(v + "Cutting") || Shown(v + "Pieces")) << "the knife cuts the " << v;
         ASSERT_TRUE(WaitFor([&] { return Shown(v + "Pieces"); }, 2)) << "its clip ends with its pieces";
         KeepPicture("Level92_" + v + "Pieces");
         Drop(v + "Pieces", At(v + "Place"));
+        for (int round = 0; round < 3 && Listed(v + "Pieces"); ++round) DropAgain(v + "Pieces", At(v + "Place"));
+    }
+    bool Listed(const std::string& task) const {
+        const auto& tasks = level()->itemGames;
+        const eng::GameObject* go = rt.Find(task);
+        return std::any_of(tasks.begin(), tasks.end(), [go](const auto& t) { return t && t->gameObject() == go; });
     }
     bool BinListed() const {
         const auto& tasks = level()->itemGames;
         const auto* bin = rt.Get<Level92_Trash_H>("Bin");
         return std::any_of(tasks.begin(), tasks.end(), [bin](const auto& t) { return t.get() == bin; });
     }
+    // The tops into the open bin, then the bin shut. A careless tap may
+    // have shut it or left a top lying on it: whatever is still out goes in
+    // again, the bin opened first and tapped where it shows.
     void Clear() {
         for (const char* top : {"CarrotTop", "RadishTop"}) Drop(top, At("Bin") - kLevel92Raised);
         Tap("Bin");
+        rt.StepSeconds(0.6f);
+        auto* bin = rt.Get<Level92_Trash_H>("Bin");
+        for (int round = 0; round < 3 && BinListed(); ++round) {
+            if (!bin->isOpened) TapAgain("Bin");
+            for (const char* top : {"CarrotTop", "RadishTop"})
+                if (Listed(top)) DropAgain(top, At("Bin") - kLevel92Raised);
+            if (bin->isOpened) TapAgain("Bin");
+        }
     }
 
     void WinningInput() {
@@ -164,6 +208,21 @@ TEST_F(Level92Play, TheWashReachesATenthAroundTheSinkPlaceInEveryDirection) {
         Vegetable(c.vegetable)->OnWash();
         EXPECT_EQ(Vegetable(c.vegetable)->isWashed, c.washed) << c.vegetable;
     }
+}
+
+// A top is not seen until its vegetable is cut, and until then it takes
+// no press: the carrot let go where the radish's top will fall is taken
+// again from there (and a press there moves no unseen top), and the level
+// is still won.
+TEST_F(Level92Play, AVegetableLetGoWhereATopWillFallIsTakenAgainAndWins) {
+    const Vector2 topAt = At("RadishTop");
+    Drop("Carrot", topAt);
+    ASSERT_LT(Vector2::Distance(At("Carrot"), topAt), 0.05f) << "the carrot lies where the top will fall";
+    Drop("Carrot", At("SinkArea") + Vector2{0.5f, -0.2f});
+    EXPECT_LT(Vector2::Distance(At("Carrot"), At("CarrotInSink")), 1e-3f) << "the press took the carrot";
+    EXPECT_LT(Vector2::Distance(At("RadishTop"), topAt), 1e-3f) << "the unseen top did not move";
+    WinningInput();
+    EXPECT_TRUE(level()->IsWon());
 }
 
 // Lifting the plug from a full sink drains it at once; back in the drain,

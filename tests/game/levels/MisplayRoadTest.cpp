@@ -95,12 +95,6 @@ const std::vector<Blocked> kBlocked = {
 // played before; none is read yet. A level comes off the list once its road
 // with these moves is won on all of them.
 const std::vector<Blocked> kWithoutTouchables = {
-    {"Level67", "seed 8 leaves Mop open; the last wrong move: the pause, then back to the level"},
-    {"Level87", "seeds 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 leave KimbapA, KimbapB, SauceBowl, Chopsticks open; the last wrong move: CarrotStrip2 let go on bare ground"},
-    {"Level92", "seeds 1, 2, 3, 4, 8, 9, 10 leave Bin, CarrotPieces, OnionPieces and more open; the last wrong move: GreenChilli before its turn, let go"},
-    {"Level105", "seeds 3, 9 leave Level105_AllPhase open; the last wrong move: NailFile let go on bare ground"},
-    {"Level107", "seeds 2, 5, 7, 10, 11 leave Level107_AllPhase open; the last wrong move: a tap on NewLight"},
-    {"Level122", "seed 9 leaves Level122_AllPhase open; the last wrong move: a tap on bare ground"},
     {"Level139", "seeds 5, 6, 7, 8, 9, 10, 11 leave Level139_AllPhase open; the last wrong move: a tap on Key3"},
     {"Level142", "the suite's seed leaves Level142_AllPhase open; the last wrong move: Tube1 before its turn, let go on tube 3, after which the script finds a nut down where it lifted one"},
     {"Level148", "seed 1 leaves BluePencil open; the last wrong move: BluePencil before its turn, let go"},

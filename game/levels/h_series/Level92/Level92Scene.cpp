@@ -313,7 +313,10 @@ void BuildLevel92(eng::Scene&) {
                                .Look({.size = {0.9f, 0.5f}, .shape = kEllipse, .color = v.skin, .label = "top", .order = 7})
                                .Box(Vector2{1.0f, 1.0f});
         scrapObject.sprite()->SetColor(Color(1, 1, 1, 0));  // shows as its vegetable is cut
+        // Unseen, it takes no press: a vegetable let go over it stays the
+        // vegetable under the finger, and no top goes to the bin unseen.
         auto* scrapTouch = scrapObject.Add<TouchSpriteRenderer>();
+        scrapTouch->ActiveFalse();
         auto* scrap = scrapObject.Add<Level92_Shred_H>();
         level->itemGames.emplace_back(scrap);
         scrap->render = {scrapObject.sprite()};
@@ -323,8 +326,11 @@ void BuildLevel92(eng::Scene&) {
         auto* fadeIn = scrapObject.Add<Level92_OpacityObject_H>();
         fadeIn->objects = {scrapObject.sprite()};
         clip->Initialize();
-        clip->state().OnEvent.Subscribe(*fadeIn, [fadeIn](eng::TrackEntry&, const eng::SkeletonEvent& e) {
-            if (e.name == "End") fadeIn->OnShow();
+        clip->state().OnEvent.Subscribe(*fadeIn, [fadeIn, shown = eng::Ref<TouchSpriteRenderer>(scrapTouch)](
+                                                     eng::TrackEntry&, const eng::SkeletonEvent& e) {
+            if (e.name != "End") return;
+            fadeIn->OnShow();
+            if (shown) shown->ActiveTrue();
         });
     }
 

@@ -40,6 +40,10 @@ void OnPress(eng::Transform& touchObject, const Press& press, const eng::AudioCl
     if (press.raised) {
         const eng::Vector3 p = touchObject.localPosition();
         touchObject.SetLocalPosition({p.x, p.y + kRaise, p.z});
+        // Each press lifts the item and a tap leaves it there: kept inside
+        // the reachable area, taps on an item near the top bar cannot walk
+        // it up under the bar.
+        touchObject.SetPosition(ReachArea::Clamp(touchObject.position()));
     }
     if (press.scale) eng::Tween::ScaleTo(touchObject, *press.scale, kScaleTime);
     if (press.turnUpright) eng::Tween::RotateTo(touchObject, {0, 0, 0}, kTurnTime);
