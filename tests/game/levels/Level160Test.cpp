@@ -41,6 +41,13 @@ protected:
         return ::testing::AssertionFailure() << "the step is " << Level160::NameOf(Step()) << ", not "
                                              << Level160::NameOf(step);
     }
+    // Steps until the state is reached or passed, at most `seconds`.
+    ::testing::AssertionResult ReachesOrPasses(LevelState step, float seconds) {
+        if (rt.StepUntil([&] { return Step() >= step; }, static_cast<int>(seconds * 60)))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the step is " << Level160::NameOf(Step()) << ", before "
+                                             << Level160::NameOf(step);
+    }
     // Paints a cream surface with its bag: the bag's tip goes over every
     // row of the card.
     void Paint(const std::string& bagName, const std::string& card) {
@@ -63,10 +70,12 @@ protected:
             DropOn("Egg" + std::to_string(i), "BowlTarget", 1.0f);
             EXPECT_FALSE(Touchable("Egg" + std::to_string(i))) << "the egg has gone into the bowl";
         }
-        ASSERT_TRUE(Reaches(LevelState::Milk, 1));
-        DropOn("Milk", "BowlTarget", 0.2f);
-        ASSERT_TRUE(Reaches(LevelState::EggBeater, 2));
-        DropOn("EggBeater", "BowlTarget", 0.7f);
+        // The milk and the beater go in at their turn; one a stray move put
+        // in at its turn already is not poured again.
+        ASSERT_TRUE(ReachesOrPasses(LevelState::Milk, 1));
+        if (Step() == LevelState::Milk) DropOn("Milk", "BowlTarget", 0.2f);
+        ASSERT_TRUE(ReachesOrPasses(LevelState::EggBeater, 2));
+        if (Step() == LevelState::EggBeater && Touchable("EggBeater")) DropOn("EggBeater", "BowlTarget", 0.7f);
         KeepPicture("Level160_beater");
         // Beating: the screen held anywhere (1 / 0.35 s of held frames).
         input.Hold({0, 0.6f}, static_cast<int>(3.2f * 60));

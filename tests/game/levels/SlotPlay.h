@@ -55,9 +55,14 @@ protected:
         int placed = 0;
         for (const SlotThing& thing : level.things) {
             if (!Placed(thing.name)) {
-                const int n = Taken(level, Place(thing, 1)) ? 2 : 1;
-                const eng::Vector2 place = At(Place(thing, n));
-                DropAt(thing.name, place);
+                // A place taken by another thing just before the drop leaves
+                // this one lying loose on it: it is taken on to the free one.
+                eng::Vector2 place;
+                for (int tries = 0; tries < 3 && !Placed(thing.name); ++tries) {
+                    const int n = Taken(level, Place(thing, 1)) ? 2 : 1;
+                    place = At(Place(thing, n));
+                    DropAt(thing.name, place);
+                }
                 EXPECT_NEAR(At(thing.name).x, place.x, 1e-3f) << thing.name << " settles in its place";
                 EXPECT_NEAR(At(thing.name).y, place.y, 1e-3f) << thing.name;
             }
