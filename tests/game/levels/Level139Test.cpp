@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Misplay.h"
+#include "support/Player.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/EmojiControl.h"
@@ -116,6 +118,25 @@ TEST_F(Level139Play, ThePhoneMadeReadyAndTheNumberDialledWinTheLevel) {
     PlayWinningInput("Level139");
     ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
+}
+
+// A stray key in the middle of the number starts it over; the script reads
+// the screen and dials the number again from its first key.
+TEST_F(Level139Play, AStrayKeyMidNumberIsFollowedByTheWholeNumberAgain) {
+    StartLevel("Level139");
+    ReadyThePhone();
+    bool stray = false;
+    eng::test::Misplay::SetHook([&](eng::test::Player&, const eng::test::Misplay::Move& move) {
+        if (stray || move.object != "Key8") return;
+        stray = true;
+        Tap("Key3");
+    });
+    Dial("5 2");
+    FinishDialling("5280");
+    eng::test::Misplay::SetHook(nullptr);
+    ASSERT_TRUE(stray);
+    EXPECT_EQ(Screen(), "5 2 8 0");
+    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 struct DialCase {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Misplay.h"
+#include "support/Player.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/EmojiControl.h"
 #include "game/levels/numbered/Level160/Level160_Core.h"
@@ -175,6 +177,28 @@ TEST_F(Level160Play, TheWholeCakeFromFlourToCandleWinsTheLevel) {
     EXPECT_TRUE(Shown("Balloon2"));
     KeepPicture("Level160_party");
     EXPECT_TRUE(WinPopupOpens(4));
+}
+
+// The milk put in at its turn by a move before the script's own (the last
+// egg and the milk poured ahead of the egg's drop) is not poured again,
+// and the cake is still made.
+TEST_F(Level160Play, MilkPouredAheadAtItsTurnIsNotPouredAgain) {
+    StartLevel("Level160");
+    bool ahead = false;
+    eng::test::Misplay::SetHook([&](eng::test::Player&, const eng::test::Misplay::Move& move) {
+        if (ahead || move.object != "Egg3") return;
+        ahead = true;
+        DropOn("Egg3", "BowlTarget", 1.0f);
+        ASSERT_TRUE(Reaches(LevelState::Milk, 1));
+        DropOn("Milk", "BowlTarget", 0.2f);
+    });
+    Dough();
+    eng::test::Misplay::SetHook(nullptr);
+    ASSERT_TRUE(ahead);
+    Baking();
+    Decorating();
+    rt.StepSeconds(1.4f);
+    ASSERT_TRUE(PlayUntilWon(0.3f)) << OpenItems();
 }
 
 TEST_F(Level160Play, AWrongItemOnTheBowlAngersOnceAndLeavesTheStep) {

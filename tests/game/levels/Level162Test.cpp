@@ -116,6 +116,10 @@ TEST_F(Level162Play, ThreePhasesOfCleaningThenTheShelvesWin) {
     KeepPicture("Level162_phase2");
 
     PhaseTwo();
+    EXPECT_FALSE(TouchOn("Wipe4")) << "each wipe went into its own phase's bin";
+    EXPECT_FALSE(TouchOn("Wipe5"));
+    EXPECT_FALSE(Shown("Stain2Layer")) << "the towel and the swab had their turns";
+    EXPECT_FALSE(Shown("SmudgeLayer"));
     EXPECT_FALSE(Shown("CleanerFoamLayer")) << "dried off";
     EXPECT_NEAR(LocalX("Dryer"), 14.5f, 1e-3f);
     EXPECT_NEAR(LocalX("Phase2"), 14.5f, 1e-3f);

@@ -105,7 +105,6 @@ const std::vector<Blocked> kWithoutTouchables = {
     {"Level105", "seeds 3, 9 leave Level105_AllPhase open; the last wrong move: NailFile let go on bare ground"},
     {"Level107", "seeds 2, 5, 7, 10, 11 leave Level107_AllPhase open; the last wrong move: a tap on NewLight"},
     {"Level122", "seed 9 leaves Level122_AllPhase open; the last wrong move: a tap on bare ground"},
-    {"Level159", "seeds 5, 6 leave Sticker1, Sticker2, Cover open; the last wrong move: a tap on bare ground"},
     {"Level163", "seed 7 leaves Level163_AllPhase open; the last wrong move: Scissors let go halfway along its stroke"},
     {"Level191", "seeds 1, 2, 3, 4, 8, 9, 10, 11 leave Level191_AllPhase open; the last wrong move: DoorClose1 before its turn, let go"},
     {"Level193", "seeds 1, 3, 11 leave Level193_AllPhase open; the last wrong move: the pause, then back to the level"},
