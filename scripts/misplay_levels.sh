@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The misplay road for a few levels over several seeds, side by side, with
-# every wrong move written to a log per level and seed; the moves on
-# touchable things are played even where the road leaves them out.
+# every wrong move written to a log per level and seed.
 #
 #   scripts/misplay_levels.sh "Level52 Level87" "1 2 3"   those levels, seeds
 #   scripts/misplay_levels.sh "Level52"                   seeds 1 to 11
@@ -18,7 +17,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export VELTRA_MISPLAY_ALL=1 VELTRA_MISPLAY_LOG=1 OUT=$out
+export VELTRA_MISPLAY_LOG=1 OUT=$out
 for l in $levels; do for s in $seeds; do echo "$l $s"; done; done |
   xargs -P "${VELTRA_JOBS:-5}" -n 2 sh -c \
     'VELTRA_MISPLAY_SEED=$1 build/test/tests/game_levels_tests --gtest_filter="Misplay/MisplayRoad.*/$0" >"$OUT/$0-$1.log" 2>&1; echo "$0 $1 $?"' |

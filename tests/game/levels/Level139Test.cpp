@@ -4,12 +4,15 @@
 // dialled. A wrong key starts the number over and is not its first key;
 // keys after the number is complete change nothing; and the keys do not
 // answer before the keypad has grown to full size.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Misplay.h"
+#include "support/Player.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/EmojiControl.h"
@@ -59,6 +62,19 @@ protected:
             Tap(std::string("Key") + k);
         }
     }
+    // Dials the rest of the number as a player reads it off the screen:
+    // the key after the digits shown, again and again, so a stray key that
+    // started the number over is followed by the number from its start.
+    void FinishDialling(const std::string& number) {
+        for (int presses = 0; presses < 60 && !level()->IsWon(); ++presses) {
+            const std::string shown = Screen();
+            const size_t dialled = static_cast<size_t>(std::count_if(shown.begin(), shown.end(), [](char c) {
+                return c != ' ' && c != '-';
+            }));
+            if (dialled >= number.size()) break;
+            Tap(std::string("Key") + number[dialled]);
+        }
+    }
 
     // The winning input, played as the level's player script.
     void WinningInput() {
@@ -88,7 +104,7 @@ protected:
         EXPECT_EQ(Screen(), "5 2 8 -");
         KeepPicture("Level139_dialling");
         EXPECT_EQ(level()->GetCountItem(), 1);
-        Dial("0");
+        FinishDialling("5280");
         EXPECT_TRUE(face()->IsLove);
         ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
     }
@@ -102,6 +118,25 @@ TEST_F(Level139Play, ThePhoneMadeReadyAndTheNumberDialledWinTheLevel) {
     PlayWinningInput("Level139");
     ASSERT_TRUE(level()->IsWon());
     EXPECT_TRUE(WinPopupOpens(3));
+}
+
+// A stray key in the middle of the number starts it over; the script reads
+// the screen and dials the number again from its first key.
+TEST_F(Level139Play, AStrayKeyMidNumberIsFollowedByTheWholeNumberAgain) {
+    StartLevel("Level139");
+    ReadyThePhone();
+    bool stray = false;
+    eng::test::Misplay::SetHook([&](eng::test::Player&, const eng::test::Misplay::Move& move) {
+        if (stray || move.object != "Key8") return;
+        stray = true;
+        Tap("Key3");
+    });
+    Dial("5 2");
+    FinishDialling("5280");
+    eng::test::Misplay::SetHook(nullptr);
+    ASSERT_TRUE(stray);
+    EXPECT_EQ(Screen(), "5 2 8 0");
+    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 struct DialCase {

@@ -2,7 +2,12 @@
 // the empty tube that leaves the board stuck and resets it, and the nine
 // moves that fill five tubes (in the level's own test the last one made
 // while the pause popup is open). And the stuck test on a small board with a colour in two tubes.
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +118,84 @@ protected:
         rt.StepSeconds(1.2f);
     }
 
+    // The board as the tubes hold it: colours bottom first, and which tubes
+    // are done.
+    struct Board {
+        std::vector<std::vector<Nut>> tubes;
+        std::vector<bool> done;
+        bool operator<(const Board& o) const { return std::tie(tubes, done) < std::tie(o.tubes, o.done); }
+        int Done() const { return static_cast<int>(std::count(done.begin(), done.end(), true)); }
+        // The move from tube `a` to tube `b` (0-based) as the board plays
+        // it, or nothing when the board refuses it.
+        std::optional<Board> After(size_t a, size_t b) const {
+            if (a == b || done[a] || done[b] || tubes[a].empty()) return std::nullopt;
+            if (tubes[b].size() >= Level142_Coc::kCapacity) return std::nullopt;
+            if (!tubes[b].empty() && tubes[b].back() != tubes[a].back()) return std::nullopt;
+            Board next = *this;
+            const Nut colour = next.tubes[a].back();
+            while (!next.tubes[a].empty() && next.tubes[a].back() == colour &&
+                   next.tubes[b].size() < Level142_Coc::kCapacity) {
+                next.tubes[a].pop_back();
+                next.tubes[b].push_back(colour);
+            }
+            const std::vector<Nut>& full = next.tubes[b];
+            next.done[b] = full.size() == Level142_Coc::kCapacity && std::count(full.begin(), full.end(), full[0]) ==
+                                                                        Level142_Coc::kCapacity;
+            return next;
+        }
+    };
+    Board ReadBoard() const {
+        Board board;
+        for (int t = 1; t <= 6; ++t) {
+            board.tubes.push_back(Stack(t));
+            board.done.push_back(Tube(t).IsDone);
+        }
+        return board;
+    }
+    // The first move of a shortest way from `from` to a board with enough
+    // done tubes (tubes 1-based), searched breadth first; nothing when no
+    // way is found (the board is stuck and resets).
+    static std::optional<std::pair<int, int>> NextMove(const Board& from) {
+        std::map<Board, std::pair<int, int>> first;  // each board reached: the first move towards it
+        std::deque<Board> open{from};
+        first.emplace(from, std::pair{0, 0});
+        // A search that would outgrow any board of the level stops short.
+        constexpr size_t kMostBoards = 200000;
+        while (!open.empty() && first.size() < kMostBoards) {
+            const Board board = open.front();
+            open.pop_front();
+            const std::pair<int, int> start = first.at(board);
+            if (board.Done() >= Level142_AllPhase::kTubesToWin) return start;
+            for (size_t a = 0; a < board.tubes.size(); ++a)
+                for (size_t b = 0; b < board.tubes.size(); ++b)
+                    if (const std::optional<Board> next = board.After(a, b); next && !first.contains(*next)) {
+                        const std::pair<int, int> move{static_cast<int>(a) + 1, static_cast<int>(b) + 1};
+                        first.emplace(*next, start.first ? start : move);
+                        open.push_back(*next);
+                    }
+        }
+        return std::nullopt;
+    }
+    // Sorts the board from wherever it stands, as a player reads it before
+    // each move: a stray tap that lifted or moved a nut changes the next
+    // move, and a stuck board is waited out until it resets.
+    void SortFromTheBoard() {
+        for (int moves = 0; moves < 60 && !level()->IsWon(); ++moves) {
+            rt.StepUntil([] {
+                const Level142_AllPhase* board = Level142_AllPhase::Instance.get();
+                return !board || (!board->IsAdding && !board->Reseting);
+            }, 120);
+            PutBackALiftedNut();
+            if (level()->IsWon()) break;
+            const std::optional<std::pair<int, int>> next = NextMove(ReadBoard());
+            if (!next) {
+                rt.StepSeconds(Level142_AllPhase::kResetDelay + 0.2f);
+                continue;
+            }
+            Move(next->first, next->second);
+        }
+    }
+
     // The winning input, played as the level's player script.
     // All but the last of the winning moves: the refused one, the stuck
     // reset, and the eight that fill four tubes.
@@ -155,7 +238,7 @@ protected:
     // with a mouse makes it.
     void WinningInput() {
         AllButTheLastMove();
-        Move(1, 3);
+        SortFromTheBoard();
         EXPECT_EQ(Stack(3), (std::vector<Nut>(4, Nut::Blue)));
         ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
     }
@@ -211,6 +294,25 @@ TEST_F(Level142Play, TheTapThatClosesThePauseLiftsNoNutUnderItsButton) {
     PlayWinningInput("Level142");
     EXPECT_TRUE(level()->IsWon());
 }
+
+// The board read and sorted from where it stands wins from the start too,
+// and from a board stray taps left with a pair moved and a nut lifted.
+class Level142Sort : public Level142Play, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level142Sort, TheBoardSortedFromWhereItStandsWins) {
+    StartLevel("Level142");
+    if (GetParam()) {
+        Move(2, 6);
+        Tap("Tube4");
+        rt.StepSeconds(0.3f);
+        ASSERT_TRUE(Tube(4).IsChoose);
+    }
+    SortFromTheBoard();
+    ASSERT_TRUE(PlayUntilWon(3)) << OpenItems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Level142Sort, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AfterStrayTaps" : "FromTheStart"); });
 
 TEST_F(Level142Play, ThePlayerScriptWins) {
     StartLevelWithHints("Level142");

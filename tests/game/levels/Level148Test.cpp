@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "SlotPlay.h"
+#include "support/Misplay.h"
+#include "support/Player.h"
 
 namespace {
 
@@ -45,6 +47,25 @@ TEST_F(Level148Play, ATidyDeskWinsAndTheNoteMakesWayForTheDrawing) {
     KeepPicture("Level148_tidy");
     EXPECT_FALSE(WinPopup()) << "the closing scene shows before the popup";
     EXPECT_TRUE(WinPopupOpens(4));
+}
+
+// A place another thing takes just before the drop (the tube put on the
+// paint place the pot was heading for) leaves the pot lying loose on it;
+// it is taken on to the free place of its pair and the desk is still won.
+TEST_F(Level148Play, AThingLetGoOnAPlaceTakenJustBeforeGoesOnToTheFreeOne) {
+    StartLevel(kDesk.scene);
+    bool taken = false;
+    eng::test::Misplay::SetHook([&](eng::test::Player&, const eng::test::Misplay::Move& move) {
+        if (taken || move.object != "PaintPot") return;
+        taken = true;
+        DropAt("PaintTube", At("PaintPlace1"));
+    });
+    PlaceAll(kDesk);
+    eng::test::Misplay::SetHook(nullptr);
+    ASSERT_TRUE(taken);
+    EXPECT_NEAR(eng::Vector2::Distance(At("PaintTube"), At("PaintPlace1")), 0, 1e-3f);
+    EXPECT_NEAR(eng::Vector2::Distance(At("PaintPot"), At("PaintPlace2")), 0, 1e-3f);
+    ASSERT_TRUE(PlayUntilWon(1)) << OpenItems();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // jaws cut each piece off its frame, which falls and reports once; the
 // guide book opens and closes; the parts go on in their order screen after
 // screen, and the stickers and the glass cover win it.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -39,10 +41,37 @@ protected:
     // or, when a part of its kind already covers that one, to the next free
     // place of the same kind ("HubPlace2" for "HubPlace3"), as a player
     // takes the free one; a part already on the car is left there.
+    //
+    // A place another part took just before the drop leaves this one lying
+    // loose over it, and a press that another thing took (a part let go
+    // over this one, the close button of the open guide) leaves it where it
+    // was: either way the player takes it again. A part the level refuses
+    // for its order stays where it was let go.
     void Put(const char* part, const char* place) {
-        if (!rt.Get<TouchSpriteRenderer>(part)->enabled()) return;
+        for (int tries = 0; tries < 3; ++tries) {
+            const std::string target = FreePlace(part, place);
+            if (target.empty()) return;
+            DragTo(part, At(target) - Vector2{0, 1});
+            if (!rt.Get<TouchSpriteRenderer>(part)->enabled()) return;
+            const eng::GameObject* go = rt.Find(target);
+            const bool taken = go && go->GetComponent<Level159_Target_H>() && Landed(target.c_str());
+            const bool carried = (At(part) - At(target)).magnitude() < 0.5f;
+            if (carried && !taken) return;
+        }
+    }
+    // The place a part goes to: the named one or the next free one of its
+    // kind; none for a part already on the car.
+    std::string FreePlace(const char* part, const char* place) const {
+        if (!rt.Get<TouchSpriteRenderer>(part)->enabled()) return "";
         std::string target = place;
         const eng::GameObject* named = rt.Find(place);
+        // The three sticks share their places.
+        static const char* const kStickPlaces[] = {"FrontAxle", "RearAxle", "SteeringRod"};
+        if (named && std::find(std::begin(kStickPlaces), std::end(kStickPlaces), target) != std::end(kStickPlaces) &&
+            Landed(place)) {
+            for (const char* other : kStickPlaces)
+                if (!Landed(other)) return other;
+        }
         if (named && named->GetComponent<Level159_Target_H>() && Landed(place)) {
             const std::string kind = target.substr(0, target.find_last_not_of("0123456789") + 1);
             for (int n = 1; n <= 4; ++n) {
@@ -54,7 +83,7 @@ protected:
                 }
             }
         }
-        DragTo(part, At(target) - Vector2{0, 1});
+        return target;
     }
     void Cut(const char* piece) {
         DragTo("Nipper", At(piece) - Vector2{0, kJawsAbove});
@@ -207,6 +236,25 @@ TEST_F(Level159Play, AHubOnAnotherHubsPlaceLeavesItsOwnForTheNext) {
     EXPECT_FALSE(Landed("HubPlace2"));
     FitTheWheels();
     EXPECT_TRUE(Landed("HubPlace2")) << "Hub3 took the free place";
+    FinishTheBody();
+    EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
+}
+
+// The sticks share their three places: a stick let go on another's place
+// takes it, and the one whose place it was goes on the place left free.
+TEST_F(Level159Play, AStickOnAnotherSticksPlaceLeavesItsOwnForTheNext) {
+    EmptyTheBagAndCut();
+    for (auto [part, place] : {std::pair{"Battery", "BatteryPlace"}, {"Circuit1", "CircuitPlace1"},
+                               {"Circuit2", "CircuitPlace2"}, {"Floor", "FloorPlace"}, {"Seat", "SeatPlace"},
+                               {"Stick1", "FrontAxle"}})
+        Put(part, place);
+    DragTo("Stick3", At("RearAxle") - Vector2{0, 1});
+    ASSERT_TRUE(Landed("RearAxle"));
+    EXPECT_FALSE(Landed("SteeringRod"));
+    BuildTheChassis();
+    EXPECT_TRUE(Landed("SteeringRod")) << "Stick2 took the free place";
+    ASSERT_EQ(Index(), 2);
+    FitTheWheels();
     FinishTheBody();
     EXPECT_TRUE(PlayUntilWon(2)) << OpenItems();
 }

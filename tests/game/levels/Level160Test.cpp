@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Misplay.h"
+#include "support/Player.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/EmojiControl.h"
 #include "game/levels/numbered/Level160/Level160_Core.h"
@@ -41,6 +43,13 @@ protected:
         return ::testing::AssertionFailure() << "the step is " << Level160::NameOf(Step()) << ", not "
                                              << Level160::NameOf(step);
     }
+    // Steps until the state is reached or passed, at most `seconds`.
+    ::testing::AssertionResult ReachesOrPasses(LevelState step, float seconds) {
+        if (rt.StepUntil([&] { return Step() >= step; }, static_cast<int>(seconds * 60)))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the step is " << Level160::NameOf(Step()) << ", before "
+                                             << Level160::NameOf(step);
+    }
     // Paints a cream surface with its bag: the bag's tip goes over every
     // row of the card.
     void Paint(const std::string& bagName, const std::string& card) {
@@ -63,10 +72,12 @@ protected:
             DropOn("Egg" + std::to_string(i), "BowlTarget", 1.0f);
             EXPECT_FALSE(Touchable("Egg" + std::to_string(i))) << "the egg has gone into the bowl";
         }
-        ASSERT_TRUE(Reaches(LevelState::Milk, 1));
-        DropOn("Milk", "BowlTarget", 0.2f);
-        ASSERT_TRUE(Reaches(LevelState::EggBeater, 2));
-        DropOn("EggBeater", "BowlTarget", 0.7f);
+        // The milk and the beater go in at their turn; one a stray move put
+        // in at its turn already is not poured again.
+        ASSERT_TRUE(ReachesOrPasses(LevelState::Milk, 1));
+        if (Step() == LevelState::Milk) DropOn("Milk", "BowlTarget", 0.2f);
+        ASSERT_TRUE(ReachesOrPasses(LevelState::EggBeater, 2));
+        if (Step() == LevelState::EggBeater && Touchable("EggBeater")) DropOn("EggBeater", "BowlTarget", 0.7f);
         KeepPicture("Level160_beater");
         // Beating: the screen held anywhere (1 / 0.35 s of held frames).
         input.Hold({0, 0.6f}, static_cast<int>(3.2f * 60));
@@ -166,6 +177,28 @@ TEST_F(Level160Play, TheWholeCakeFromFlourToCandleWinsTheLevel) {
     EXPECT_TRUE(Shown("Balloon2"));
     KeepPicture("Level160_party");
     EXPECT_TRUE(WinPopupOpens(4));
+}
+
+// The milk put in at its turn by a move before the script's own (the last
+// egg and the milk poured ahead of the egg's drop) is not poured again,
+// and the cake is still made.
+TEST_F(Level160Play, MilkPouredAheadAtItsTurnIsNotPouredAgain) {
+    StartLevel("Level160");
+    bool ahead = false;
+    eng::test::Misplay::SetHook([&](eng::test::Player&, const eng::test::Misplay::Move& move) {
+        if (ahead || move.object != "Egg3") return;
+        ahead = true;
+        DropOn("Egg3", "BowlTarget", 1.0f);
+        ASSERT_TRUE(Reaches(LevelState::Milk, 1));
+        DropOn("Milk", "BowlTarget", 0.2f);
+    });
+    Dough();
+    eng::test::Misplay::SetHook(nullptr);
+    ASSERT_TRUE(ahead);
+    Baking();
+    Decorating();
+    rt.StepSeconds(1.4f);
+    ASSERT_TRUE(PlayUntilWon(0.3f)) << OpenItems();
 }
 
 TEST_F(Level160Play, AWrongItemOnTheBowlAngersOnceAndLeavesTheStep) {

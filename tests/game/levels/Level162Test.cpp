@@ -38,8 +38,10 @@ protected:
     float LocalX(const std::string& name) const { return Object(name)->transform()->localPosition().x; }
     EmojiControl* Face() const { return EmojiControl::Instance.get(); }
 
+    // Each phase has its own bin: the wipe goes into the one of its phase.
     void Bin(const std::string& wipe) {
-        DragTo(wipe, At("Bin"));
+        const eng::Vector3 bin = rt.Get<Level162_Wipe>(wipe)->trfBin->position();
+        DragTo(wipe, {bin.x, bin.y});
         rt.StepSeconds(0.5f);  // shrunk and sunk
     }
     void Rub(const std::string& tool, const Patch& p, Vector2 tip = {0, 0}, float step = 0) {
@@ -60,11 +62,18 @@ protected:
         Bin("Wipe3");
         Arrive();
     }
-    void PhaseTwo() {
+    // Phase 2 up to the cleaner: the wipes binned, the stain and the smudge
+    // wiped off.
+    void WipesAndStainsOfPhaseTwo() {
         Bin("Wipe4");
         Bin("Wipe5");
         Rub("Towel2", kStain2);
+        // The swab shows once the towel is done and readies its card first.
+        rt.StepSeconds(Level162_ScratchTool::kPrepare + 0.1f);
         Rub("Swab", kSmudge);
+    }
+    void PhaseTwo() {
+        WipesAndStainsOfPhaseTwo();
         Rub("Cleaner", kFoam, kSprayTip);
         Arrive();
         Rub("Dryer", kFoam, kDryerTip, 0.7f);
@@ -107,6 +116,10 @@ TEST_F(Level162Play, ThreePhasesOfCleaningThenTheShelvesWin) {
     KeepPicture("Level162_phase2");
 
     PhaseTwo();
+    EXPECT_FALSE(TouchOn("Wipe4")) << "each wipe went into its own phase's bin";
+    EXPECT_FALSE(TouchOn("Wipe5"));
+    EXPECT_FALSE(Shown("Stain2Layer")) << "the towel and the swab had their turns";
+    EXPECT_FALSE(Shown("SmudgeLayer"));
     EXPECT_FALSE(Shown("CleanerFoamLayer")) << "dried off";
     EXPECT_NEAR(LocalX("Dryer"), 14.5f, 1e-3f);
     EXPECT_NEAR(LocalX("Phase2"), 14.5f, 1e-3f);
@@ -176,10 +189,7 @@ TEST_F(Level162Play, TheSprayHandsItsFoamToTheDryerWhichFollowsTheSharedMeter) {
     auto* dryer = rt.Get<Level162_Dryer_Phase2>("Dryer");
     auto* sheet = rt.Get<RubsheetAsset::Rubsheet>("CleanerFoam");
     EXPECT_FLOAT_EQ(dryer->progress, 1) << "the spray's filled card reported to the dryer too";
-    Bin("Wipe4");
-    Bin("Wipe5");
-    Rub("Towel2", kStain2);
-    Rub("Swab", kSmudge);
+    WipesAndStainsOfPhaseTwo();
     // Half the foam sprayed: the spray goes back, the card stays Restore.
     std::vector<Vector2> half = Rows(kFoam.at - Vector2{0, 0.7f}, {4.0f, 1.4f}, 0.4f, 0.4f, {.tip = kSprayTip});
     DragAlong("Cleaner", half, 5);

@@ -88,21 +88,6 @@ struct Blocked {
 const std::vector<Blocked> kBlocked = {
 };
 
-// The levels whose road leaves out the moves on anything touchable (a tap
-// on it, a tool before its turn, an item let go on a wrong target): with
-// them these levels are not yet won on every seed from 1 to 11. Each names
-// the seeds that leave it unwon, what stays open and the last wrong move
-// played before; none is read yet. A level comes off the list once its road
-// with these moves is won on all of them.
-const std::vector<Blocked> kWithoutTouchables = {
-    {"Level139", "seeds 5, 6, 7, 8, 9, 10, 11 leave Level139_AllPhase open; the last wrong move: a tap on Key3"},
-    {"Level142", "the suite's seed leaves Level142_AllPhase open; the last wrong move: Tube1 before its turn, let go on tube 3, after which the script finds a nut down where it lifted one"},
-    {"Level148", "seed 1 leaves BluePencil open; the last wrong move: BluePencil before its turn, let go"},
-    {"Level159", "seeds 5, 6 leave Sticker1, Sticker2, Cover open; the last wrong move: a tap on bare ground"},
-    {"Level160", "seeds 3, 7, 9 leave it unwon with nothing open; the last wrong move: Milk before its turn, let go"},
-    {"Level162", "seed 1 leaves Level162_AllPhase open; the last wrong move: a tap on Swab"},
-};
-
 // A careless player's hands: the wrong moves played before each step.
 class Careless {
 public:
@@ -132,8 +117,6 @@ public:
         if (!go || !go->activeInHierarchy() || eng::test::OutOfReach(eng::test::InputScript::PointOn(*go))) return;
         const int count = Pick(3);  // none, one or two wrong moves
         for (int i = 0; i < count && Calm(p); ++i) {
-            // The moves on anything touchable are played only where the
-            // level's road takes them (kWithoutTouchables lists the others).
             const int kinds = move.kind == Misplay::Kind::Drag ? 5 : 2;
             const int extra = TouchablesPlayed() ? (move.kind == Misplay::Kind::Drag ? 3 : 2) : 0;
             switch (const int k = Pick(kinds + extra); k < kinds ? k : 10 + k - kinds) {
@@ -320,15 +303,10 @@ private:
         if (eng::GameObject* go = p.rt.Find(move.object)) return eng::test::InputScript::PointOn(*go);
         return std::nullopt;
     }
-    bool TouchablesPlayed() const {
+    static bool TouchablesPlayed() {
         // VELTRA_MISPLAY_PLAIN=1 plays only the moves on the step's own item,
         // the pause and bare ground.
-        if (std::getenv("VELTRA_MISPLAY_PLAIN")) return false;
-        // VELTRA_MISPLAY_ALL=1 plays them on the listed levels too.
-        if (std::getenv("VELTRA_MISPLAY_ALL")) return true;
-        for (const Blocked& b : kWithoutTouchables)
-            if (scene_ == b.scene) return false;
-        return true;
+        return std::getenv("VELTRA_MISPLAY_PLAIN") == nullptr;
     }
     // A press on anything touchable: a finger trying what reacts.
     void TapTouchable(Player& p, const Misplay::Move& move) {

@@ -2,6 +2,7 @@
 // What the play-through tests of the two sorting levels share: each level
 // as a table of its things (with their category) and of its places (named
 // "<Category>Place1", "<Category>Place2"), and the moves on them.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,20 +52,28 @@ protected:
     // one of the pair (place 1 unless a thing already covers it); each lands
     // and reports. A thing already in a place is left there.
     void PlaceAll(const SlotLevel& level) {
-        const int open = this->level()->GetCountItem();
-        int placed = 0;
+        // Each thing placed reports once, whoever's move placed it.
+        const auto placedCount = [&] {
+            return static_cast<int>(std::count_if(level.things.begin(), level.things.end(),
+                                                  [&](const SlotThing& t) { return Placed(t.name); }));
+        };
+        const int open = this->level()->GetCountItem() + placedCount();
         for (const SlotThing& thing : level.things) {
             if (!Placed(thing.name)) {
-                const int n = Taken(level, Place(thing, 1)) ? 2 : 1;
-                const eng::Vector2 place = At(Place(thing, n));
-                DropAt(thing.name, place);
+                // A place taken by another thing just before the drop leaves
+                // this one lying loose on it: it is taken on to the free one.
+                eng::Vector2 place;
+                for (int tries = 0; tries < 3 && !Placed(thing.name); ++tries) {
+                    const int n = Taken(level, Place(thing, 1)) ? 2 : 1;
+                    place = At(Place(thing, n));
+                    DropAt(thing.name, place);
+                }
                 EXPECT_NEAR(At(thing.name).x, place.x, 1e-3f) << thing.name << " settles in its place";
                 EXPECT_NEAR(At(thing.name).y, place.y, 1e-3f) << thing.name;
             }
-            ++placed;
             EXPECT_TRUE(Placed(thing.name)) << thing.name;
             EXPECT_EQ(Order(thing.name), -1) << thing.name;
-            EXPECT_EQ(this->level()->GetCountItem(), open - placed) << thing.name;
+            EXPECT_EQ(this->level()->GetCountItem(), open - placedCount()) << thing.name;
         }
     }
 };
