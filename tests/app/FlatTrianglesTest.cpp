@@ -388,7 +388,9 @@ TEST(FlatTrianglesRefused, LeavesTheScreenAsItWas) {
                       r.mesh.indices.data(), static_cast<int>(r.mesh.indices.size()));
         ops.Replay(canvas.renderer, kFlatAll);
         const std::vector<uint32_t> want = canvas.Pixels();
-        if (r.mesh.vertices[0].color.a > 0) EXPECT_NE(want, before) << r.what;
+        if (r.mesh.vertices[0].color.a > 0) {
+            EXPECT_NE(want, before) << r.what;
+        }
         canvas.Clear();
         ops.Replay(canvas.renderer, kFlatAll, &flat);
         EXPECT_EQ(canvas.Pixels(), want) << r.what;

@@ -63,10 +63,12 @@ void FlatTriangles::Drop() {
     picture_ = nullptr;
     renderer_ = nullptr;
     width_ = height_ = 0;
+    canvas_ = {};
 }
 
-void FlatTriangles::Cover(const SDL_Rect& reach, const SDL_Vertex* vertices, const int* indices, int indexCount) {
-    spans_.clear();
+bool FlatTriangles::Cover(const SDL_Rect& reach, const SDL_Vertex* vertices, const int* indices, int indexCount) {
+    const size_t w = static_cast<size_t>(reach.w);
+    if (canvas_.size() < w * static_cast<size_t>(reach.h)) canvas_.resize(w * static_cast<size_t>(reach.h), 0);
     rowX0_.assign(static_cast<size_t>(reach.h), reach.w);
     rowX1_.assign(static_cast<size_t>(reach.h), -1);
     for (int t = 0; t + 2 < indexCount; t += 3) {
@@ -92,74 +94,66 @@ void FlatTriangles::Cover(const SDL_Rect& reach, const SDL_Vertex* vertices, con
         const SDL_Color c = vertices[indices[t]].color;
         const uint32_t value = (static_cast<uint32_t>(c.a) << 24) | (static_cast<uint32_t>(c.r) << 16) |
                                (static_cast<uint32_t>(c.g) << 8) | static_cast<uint32_t>(c.b);
+        const bool opaque = c.a == 255;
         // A pixel centre (px, py) is inside the edge from corner e to f
         // where (xf - xe) (py - ye) - (yf - ye) (px - xe) >= need, need 0 for
-        // an edge that runs up the screen (or left along it) and 1 for the
-        // others: a centre on an edge two triangles share counts for one.
+        // an edge that runs up the screen and 1 for one that runs down: a
+        // centre on an edge two triangles share counts for one of them.
         // With px = 2 col + 1 that bounds the column by n / (2 d), d = yf - ye,
         // n = (xf - xe) (py - ye) + d (xe - 1) - need: from above when d > 0,
-        // from below when d < 0; n grows by 2 (xf - xe) a row.
-        FlatFloorStep bound[3];
-        long long flatN[3], flatStep[3], dy[3];
+        // from below (ceil(n / (2 d)) = -floor(n / (-2 d))) when d < 0; n grows
+        // by 2 (xf - xe) a row. An edge along a row bounds nothing: centres
+        // never lie on it, and every row between the corners is on its
+        // inner side.
+        // At most two edges bound each side; a missing one bounds nothing.
+        FlatFloorStep upper[2], lower[2];
+        for (FlatFloorStep& b : upper) b.Start(reach.x + reach.w, 0, 1);
+        for (FlatFloorStep& b : lower) b.Start(-reach.x, 0, 1);
+        int uppers = 0, lowers = 0;
         for (int e = 0; e < 3; ++e) {
             const int f = (e + 1) % 3;
             const long long d = y[f] - y[e];
-            const long long need = (d < 0 || (d == 0 && x[f] < x[e])) ? 0 : 1;
+            if (d == 0) continue;
+            const long long need = d < 0 ? 0 : 1;
             const long long py = 2LL * row0 + 1;
-            dy[e] = d;
-            flatN[e] = (x[f] - x[e]) * (py - y[e]) + d * (x[e] - 1) - need;
-            flatStep[e] = 2 * (x[f] - x[e]);
-            // floor(n / (2 d)) for d > 0; for d < 0, ceil(n / (2 d)) is
-            // -floor(n / (-2 d)).
-            if (d != 0) bound[e].Start(flatN[e], flatStep[e], 2 * (d > 0 ? d : -d));
+            const long long n = (x[f] - x[e]) * (py - y[e]) + d * (x[e] - 1) - need;
+            if (d > 0) upper[uppers++].Start(n, 2 * (x[f] - x[e]), 2 * d);
+            else lower[lowers++].Start(n, 2 * (x[f] - x[e]), -2 * d);
         }
+        const long long right = reach.x + reach.w - 1;
         for (int row = row0; row < row1; ++row) {
-            long long lo = reach.x, hi = reach.x + reach.w - 1;
-            for (int e = 0; e < 3; ++e) {
-                if (dy[e] > 0) hi = std::min(hi, bound[e].q);
-                else if (dy[e] < 0) lo = std::max(lo, -bound[e].q);
-                else if (flatN[e] < 0) hi = lo - 1;  // d 0: inside, for every column, when n >= 0
-                if (dy[e] != 0) bound[e].Next();
-                else flatN[e] += flatStep[e];
-            }
+            const long long lo = std::max({static_cast<long long>(reach.x), -lower[0].q, -lower[1].q});
+            const long long hi = std::min({right, upper[0].q, upper[1].q});
+            upper[0].Next();
+            upper[1].Next();
+            lower[0].Next();
+            lower[1].Next();
             if (lo > hi) continue;
-            const int r = row - reach.y, x0 = static_cast<int>(lo) - reach.x, x1 = static_cast<int>(hi) - reach.x;
-            spans_.push_back({r, x0, x1, value});
-            rowX0_[static_cast<size_t>(r)] = std::min(rowX0_[static_cast<size_t>(r)], x0);
-            rowX1_[static_cast<size_t>(r)] = std::max(rowX1_[static_cast<size_t>(r)], x1);
+            const size_t r = static_cast<size_t>(row - reach.y);
+            const int x0 = static_cast<int>(lo) - reach.x, x1 = static_cast<int>(hi) - reach.x;
+            rowX0_[r] = std::min(rowX0_[r], x0);
+            rowX1_[r] = std::max(rowX1_[r], x1);
+            uint32_t* p = canvas_.data() + r * w + static_cast<size_t>(x0);
+            const int n = x1 - x0 + 1;
+            // A pixel covered before blends twice with SDL; only an opaque
+            // cover hides what was under it. (Runs are a few pixels long:
+            // one pass both looks and fills; a refused call is cleared.)
+            uint32_t before = 0;
+            for (int i = 0; i < n; ++i) {
+                before |= p[i];
+                p[i] = value;
+            }
+            if (before != 0 && !opaque) return false;
         }
-    }
-    // Bands of rows over the columns their rows cover.
-    bands_.clear();
-    for (int y0 = 0; y0 < reach.h; y0 += kFlatBandRows) {
-        const int y1 = std::min(reach.h, y0 + kFlatBandRows);
-        int x0 = reach.w, x1 = -1;
-        for (int r = y0; r < y1; ++r) {
-            x0 = std::min(x0, rowX0_[static_cast<size_t>(r)]);
-            x1 = std::max(x1, rowX1_[static_cast<size_t>(r)]);
-        }
-        if (x0 <= x1) bands_.push_back({y0, y1, x0, x1 + 1});
-    }
-}
-
-bool FlatTriangles::Paint(uint8_t* pixels, int pitch) const {
-    for (const Band& b : bands_)
-        for (int r = b.y0; r < b.y1; ++r)
-            std::memset(pixels + static_cast<size_t>(r) * static_cast<size_t>(pitch) + static_cast<size_t>(b.x0) * 4, 0,
-                        static_cast<size_t>(b.x1 - b.x0) * 4);
-    for (const Span& s : spans_) {
-        uint32_t* p = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(s.y) * static_cast<size_t>(pitch)) + s.x0;
-        const int n = s.x1 - s.x0 + 1;
-        // A pixel covered before blends twice with SDL; only an opaque
-        // cover hides what was under it.
-        if ((s.value >> 24) != 255) {
-            uint32_t any = 0;
-            for (int i = 0; i < n; ++i) any |= p[i];
-            if (any != 0) return false;
-        }
-        std::fill(p, p + n, s.value);
     }
     return true;
+}
+
+void FlatTriangles::Uncover(int w) {
+    for (size_t r = 0; r < rowX0_.size(); ++r)
+        if (rowX0_[r] <= rowX1_[r])
+            std::fill(canvas_.data() + r * static_cast<size_t>(w) + static_cast<size_t>(rowX0_[r]),
+                      canvas_.data() + r * static_cast<size_t>(w) + static_cast<size_t>(rowX1_[r]) + 1, 0u);
 }
 
 bool FlatTriangles::Draw(SDL_Renderer* renderer, const SDL_Rect& reach, const SDL_Vertex* vertices, int vertexCount,
@@ -198,15 +192,37 @@ bool FlatTriangles::Draw(SDL_Renderer* renderer, const SDL_Rect& reach, const SD
         renderer_ = renderer;
         SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
     }
-    Cover(reach, vertices, indices, indexCount);
-    if (spans_.empty()) return true;
-    const SDL_Rect part{0, 0, reach.w, reach.h};
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(picture_, &part, &locked, &pitch) != 0 || !locked) return false;
-    const bool painted = Paint(static_cast<uint8_t*>(locked), pitch);
-    SDL_UnlockTexture(picture_);
-    if (!painted) return false;
+    const bool covered = Cover(reach, vertices, indices, indexCount);
+    // Bands of rows over the columns their rows cover.
+    bands_.clear();
+    for (int y0 = 0; covered && y0 < reach.h; y0 += kFlatBandRows) {
+        const int y1 = std::min(reach.h, y0 + kFlatBandRows);
+        int x0 = reach.w, x1 = -1;
+        for (int r = y0; r < y1; ++r) {
+            x0 = std::min(x0, rowX0_[static_cast<size_t>(r)]);
+            x1 = std::max(x1, rowX1_[static_cast<size_t>(r)]);
+        }
+        if (x0 <= x1) bands_.push_back({y0, y1, x0, x1 + 1});
+    }
+    bool shown = covered;
+    if (covered && !bands_.empty()) {
+        const SDL_Rect part{0, 0, reach.w, reach.h};
+        void* locked = nullptr;
+        int pitch = 0;
+        shown = SDL_LockTexture(picture_, &part, &locked, &pitch) == 0 && locked;
+        if (shown) {
+            for (const Band& b : bands_)
+                for (int r = b.y0; r < b.y1; ++r)
+                    std::memcpy(static_cast<uint8_t*>(locked) + static_cast<size_t>(r) * static_cast<size_t>(pitch) +
+                                    static_cast<size_t>(b.x0) * 4,
+                                canvas_.data() + static_cast<size_t>(r) * static_cast<size_t>(reach.w) +
+                                    static_cast<size_t>(b.x0),
+                                static_cast<size_t>(b.x1 - b.x0) * 4);
+            SDL_UnlockTexture(picture_);
+        }
+    }
+    Uncover(reach.w);
+    if (!shown) return false;
     for (const Band& b : bands_) {
         const SDL_Rect from{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
         const SDL_Rect to{reach.x + b.x0, reach.y + b.y0, from.w, from.h};

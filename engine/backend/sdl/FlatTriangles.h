@@ -45,25 +45,22 @@ public:
     void Drop();
 
 private:
-    // One row's run of a triangle's pixels, [x0, x1], and its colour.
-    struct Span {
-        int y, x0, x1;
-        uint32_t value;
-    };
     // Rows of the picture blended in one copy each: [y0, y1) by [x0, x1).
     struct Band {
         int y0, y1, x0, x1;
     };
-    void Cover(const SDL_Rect& reach, const SDL_Vertex* vertices, const int* indices, int indexCount);
-    bool Paint(uint8_t* pixels, int pitch) const;
+    bool Cover(const SDL_Rect& reach, const SDL_Vertex* vertices, const int* indices, int indexCount);
+    void Uncover(int w);
 
     uint32_t targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
     SDL_Renderer* renderer_ = nullptr;  // the texture's
     SDL_Texture* picture_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::vector<Span> spans_;
+    // The triangles' colours, reach.w pixels a row; wholly 0 between
+    // calls (what a call covers it clears after).
+    std::vector<uint32_t> canvas_;
+    std::vector<int> rowX0_, rowX1_;  // each row's covered columns, [x0, x1]
     std::vector<Band> bands_;
-    std::vector<int> rowX0_, rowX1_;  // each row's covered columns, picture-relative
 };
 
 }  // namespace eng

@@ -252,8 +252,10 @@ void SdlDrawer::Present() {
     damage_.Clear();
     if (software_ && !whole_) DrawOps::Diff(lastOps_, ops_, damage_);
     else damage_.Add(full);
-    // Much of the screen changed: one pass over all of it costs less.
-    if (damage_.area() * 5 > static_cast<long long>(width_) * height_ * 3) {
+    // Much of the screen changed in several places: one pass over all of
+    // it costs less than a pass over each. (One place is one pass already,
+    // over fewer pixels.)
+    if (damage_.rects().size() > 1 && damage_.area() * 5 > static_cast<long long>(width_) * height_ * 3) {
         damage_.Clear();
         damage_.Add(full);
     }
