@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
-#include <cstdio>
-#include <cstdlib>
 
 namespace eng {
 namespace {
