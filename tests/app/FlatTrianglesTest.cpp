@@ -346,7 +346,8 @@ TEST(FlatTrianglesSdl, SharedEdgesAreBlendedOnce) {
 
 // Refused, with no pixel changed: a see-through triangle over another, a
 // corner colour of its own, a wholly transparent triangle, half a
-// rectangle, an index past the corners, a target of another layout.
+// rectangle or two, an index past the corners, a target of another layout;
+// replayed with the one-picture fill at hand, SDL draws them as ever.
 TEST(FlatTrianglesRefused, LeavesTheScreenAsItWas) {
     SDL_Init(0);
     FlatCanvas canvas(false);
@@ -362,12 +363,17 @@ TEST(FlatTrianglesRefused, LeavesTheScreenAsItWas) {
     shaded.vertices[5].color.g = 90;
     FlatMesh clear = FlatFan(100.5f, 20.5f, 0.9f, 2.2f, 20, 160, {255, 0, 0, 0}, 1);
     FlatMesh half{{FlatCorner(10, 10, kFlatCone), FlatCorner(90, 10, kFlatCone), FlatCorner(10, 70, kFlatCone)}, {0, 1, 2}};
+    // SDL fills a pair like this as one rectangle, blended its own way.
+    FlatMesh rectangle{{FlatCorner(10, 10, kFlatCone), FlatCorner(90, 10, kFlatCone), FlatCorner(90, 70, kFlatCone),
+                        FlatCorner(10, 70, kFlatCone)},
+                       {0, 1, 2, 0, 2, 3}};
     FlatMesh past = FlatFan(100.5f, 20.5f, 0.9f, 2.2f, 20, 160, kFlatCone, 1);
     past.indices.back() = static_cast<int>(past.vertices.size());
     const std::vector<Refused> cases{{"see-through over see-through", blended},
                                      {"corner colours", shaded},
                                      {"wholly transparent", clear},
                                      {"half a rectangle", half},
+                                     {"a rectangle in two halves", rectangle},
                                      {"index past the corners", past},
                                      {"another layout", FlatFan(100.5f, 20.5f, 0.9f, 2.2f, 20, 160, kFlatCone, 1),
                                       SDL_PIXELFORMAT_ABGR8888}};
@@ -386,6 +392,7 @@ TEST(FlatTrianglesRefused, LeavesTheScreenAsItWas) {
         DrawOps ops;
         ops.Triangles(nullptr, 0, 0, kFlatAll, r.mesh.vertices.data(), static_cast<int>(r.mesh.vertices.size()),
                       r.mesh.indices.data(), static_cast<int>(r.mesh.indices.size()));
+        canvas.Clear();
         ops.Replay(canvas.renderer, kFlatAll);
         const std::vector<uint32_t> want = canvas.Pixels();
         if (r.mesh.vertices[0].color.a > 0) {

@@ -1,6 +1,6 @@
 #pragma once
-// Untextured triangles of flat colours drawn on SDL's software renderer in
-// one blended copy. SDL fills each triangle apart: it makes a picture the
+// Untextured triangles of flat colours drawn on SDL's software renderer
+// from one picture, blended a band of rows at a time. SDL fills each triangle apart: it makes a picture the
 // size of the triangle's bounding box, clears it, fills the triangle into
 // it and blends it onto the target, so a fan of thin triangles (a light
 // cone, a sweep) costs a screenful of blending per triangle. Here all the
