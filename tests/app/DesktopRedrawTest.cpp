@@ -158,3 +158,42 @@ TEST_F(DesktopRedraw, UnchangedFrameDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A change over most of the screen in one place is drawn again over that
+// place only; in several places, over the whole screen in one pass.
+TEST_F(DesktopRedraw, OneLargeChangeDrawsItsPlaceOnlyAndSeveralTheWholeScreen) {
+    SpriteRenderer *big = nullptr, *small = nullptr;
+    rt.BuildScene([&](Scene&) {
+        kit::MainCamera(8, Color(0.1f, 0.2f, 0.3f, 1));
+        // 9 x 12 units (180 x 240 pixels, three quarters of the screen),
+        // and a unit's square well below it.
+        big = Sprite("Big", Pattern(64, FilterMode::Bilinear, false), {0, 1, 0}, 64.0f / 9);
+        big->transform()->SetLocalScale({1, 12.0f / 9, 1});
+        small = Sprite("Small", Pattern(16, FilterMode::Point, true), {-3, -7, 0}, 16);
+    });
+    const long long screen = static_cast<long long>(kWidth) * kHeight;
+    rt.StepFrame();
+    host_->Draw();
+    auto sameAsWhole = [&] {
+        const ImageData shown = host_->Capture();
+        host_->RedrawWhole();
+        host_->Draw();
+        return shown.rgba == host_->Capture().rgba;
+    };
+    big->SetColor(Color(1, 0.7f, 0.9f, 0.8f));
+    rt.StepFrame();
+    host_->Draw();
+    EXPECT_GT(host_->redrawnPixels() * 5, screen * 3);
+    EXPECT_LT(host_->redrawnPixels(), screen);
+    EXPECT_TRUE(sameAsWhole());
+    big->SetColor(Color(0.6f, 1, 0.8f, 0.9f));
+    small->SetColor(Color(1, 0.5f, 0.5f, 1));
+    rt.StepFrame();
+    host_->Draw();
+    EXPECT_EQ(host_->redrawnPixels(), screen);
+    EXPECT_TRUE(sameAsWhole());
+}
+
+}  // namespace

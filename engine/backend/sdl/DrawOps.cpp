@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/DrawOps.h"
 
+#include "engine/backend/sdl/FlatTriangles.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -408,7 +410,7 @@ void DrawOps::ReplayBands(SDL_Renderer* renderer, const DrawOp& op, const SDL_Re
     }
 }
 
-int DrawOps::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
+int DrawOps::Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatTriangles* flat) const {
     if (Empty(area) || ops_.empty()) return 0;
     // What an opaque call covers wholly, the calls before it cannot show.
     std::size_t start = 0;
@@ -433,6 +435,10 @@ int DrawOps::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
                 SDL_RenderFillRect(renderer, &shown);
                 break;
             case DrawOp::Kind::Triangles:
+                if (!op.texture && flat &&
+                    flat->Draw(renderer, shown, vertices_.data() + op.firstVertex, static_cast<int>(op.vertexCount),
+                               indices_.data() + op.firstIndex, static_cast<int>(op.indexCount)))
+                    break;
                 if (op.texture) {
                     SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(op.texture, static_cast<SDL_ScaleMode>(op.scaleMode));

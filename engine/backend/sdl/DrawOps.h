@@ -19,6 +19,8 @@
 
 namespace eng {
 
+class FlatTriangles;
+
 // A picture cut into bands of rows: in each band the columns [x0, x1)
 // hold every pixel that is not wholly transparent, and the columns
 // [opaqueX0, opaqueX1) only wholly opaque ones. Drawn band by band, the
@@ -105,8 +107,10 @@ public:
     static void Diff(const DrawOps& before, const DrawOps& after, DamageArea& damage);
 
     // Makes the recorded calls inside `area`, from the last call that
-    // covers all of it with opaque pixels; returns the calls made.
-    int Replay(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    // covers all of it with opaque pixels; returns the calls made. With
+    // `flat` (SDL's software renderer only), untextured triangles it draws
+    // alike are blended in one copy each call rather than one a triangle.
+    int Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatTriangles* flat = nullptr) const;
 
 private:
     static void ReplayBands(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& clip);

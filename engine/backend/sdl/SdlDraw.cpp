@@ -158,6 +158,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontSet* fonts) : renderer_(rendere
     if (maxTextureSize_ <= 0) maxTextureSize_ = 16384;
     software_ = info.name && std::strcmp(info.name, "software") == 0;
     format_ = ScreenFormat(renderer_);
+    // Drawn into the screen texture, made in this format.
+    flat_.SetTargetFormat(format_);
 }
 
 uint32_t SdlDrawer::ScreenFormat(SDL_Renderer* renderer) {
@@ -196,6 +198,7 @@ void SdlDrawer::DropTextures() {
     bands_.clear();
     ops_.Clear();
     lastOps_.Clear();
+    flat_.Drop();
     whole_ = true;
     batchTexture_ = nullptr;
     batchVertices_.clear();
@@ -249,15 +252,17 @@ void SdlDrawer::Present() {
     damage_.Clear();
     if (software_ && !whole_) DrawOps::Diff(lastOps_, ops_, damage_);
     else damage_.Add(full);
-    // Much of the screen changed: one pass over all of it costs less.
-    if (damage_.area() * 5 > static_cast<long long>(width_) * height_ * 3) {
+    // Much of the screen changed in several places: one pass over all of
+    // it costs less than a pass over each. (One place is one pass already,
+    // over fewer pixels.)
+    if (damage_.rects().size() > 1 && damage_.area() * 5 > static_cast<long long>(width_) * height_ * 3) {
         damage_.Clear();
         damage_.Add(full);
     }
     for (const SDL_Rect& r : damage_.rects()) {
         SDL_Rect area;
         if (!SDL_IntersectRect(&r, &full, &area)) continue;
-        ops_.Replay(renderer_, area);
+        ops_.Replay(renderer_, area, software_ ? &flat_ : nullptr);
         stats_.redrawn += static_cast<long long>(area.w) * area.h;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/DrawOps.h"
+#include "engine/backend/sdl/FlatTriangles.h"
 #include "engine/render/EffectCache.h"
 #include "engine/render/RenderList.h"
 
@@ -158,6 +159,7 @@ private:
     uint64_t lastContent_ = 0;
 
     DrawOps ops_, lastOps_;  // this frame's calls and the last drawn frame's
+    FlatTriangles flat_;     // the software renderer's flat-coloured triangles
     DamageArea damage_;
     SDL_Rect clip_{};  // where the calls being recorded may draw
     bool whole_ = true;
