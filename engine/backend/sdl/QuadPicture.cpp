@@ -53,14 +53,15 @@ template <bool Linear, bool Swap>
                                      const uint8_t* texels, size_t width) {
     const size_t rowBytes = width * 4;
     for (uint32_t* const end = out + n; out != end; ++out, fu += uStep, fv += vStep) {
-        const uint8_t* p = texels + (static_cast<size_t>(fv >> 16) * width + static_cast<size_t>(fu >> 16)) * 4;
+        const uint8_t* p = texels + static_cast<size_t>(fv >> 16) * rowBytes + static_cast<size_t>(fu >> 16) * 4;
         uint32_t c;
         std::memcpy(&c, p, 4);
         if constexpr (Linear) {
             uint32_t b, d, e;
             std::memcpy(&b, p + 4, 4);
-            std::memcpy(&d, p + rowBytes, 4);
-            std::memcpy(&e, p + rowBytes + 4, 4);
+            const uint8_t* below = p + rowBytes;
+            std::memcpy(&d, below, 4);
+            std::memcpy(&e, below + 4, 4);
             if (((c ^ b) | (c ^ d) | (c ^ e)) != 0) {
                 const auto wx = static_cast<uint32_t>((fu >> 8) & 255), wy = static_cast<uint32_t>((fv >> 8) & 255);
                 c = Lerp(Lerp(c, b, wx), Lerp(d, e, wx), wy);
