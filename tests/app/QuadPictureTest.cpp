@@ -1,7 +1,9 @@
 // A turned, sheared or scaled quad made into the pixels of its screen area
 // gives exactly the pixels the plain per-pixel making gives (kept here as
 // the reference: every pixel of the area tested on its own), nearest or
-// bilinear, mirrored, cut by the area, and in the screen's byte order.
+// bilinear, mirrored, cut by the area, and in the screen's byte order;
+// over clear, one-coloured and noisy texels, upright or turned a quarter,
+// and sampled past the texture's edges.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
