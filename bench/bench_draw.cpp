@@ -45,7 +45,13 @@
 #include <valgrind/callgrind.h>
 #define BENCH_DRAW_COUNT_ON() CALLGRIND_TOGGLE_COLLECT
 #define BENCH_DRAW_COUNT_OFF() CALLGRIND_TOGGLE_COLLECT
-#define BENCH_DRAW_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
+// The name is kept in a string of its own until the dump has read it: a
+// temporary's text would be gone before the request reads the pointer.
+#define BENCH_DRAW_DUMP(name)                                      \
+    do {                                                           \
+        const std::string benchDrawDumpName = (name);              \
+        CALLGRIND_DUMP_STATS_AT(benchDrawDumpName.c_str());        \
+    } while (0)
 #else
 #define BENCH_DRAW_COUNT_ON()
 #define BENCH_DRAW_COUNT_OFF()
@@ -144,7 +150,7 @@ int main(int argc, char** argv) {
             ms[static_cast<size_t>(i)] =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
-        BENCH_DRAW_DUMP((scene + " whole").c_str());
+        BENCH_DRAW_DUMP(scene + " whole");
         Figures f{scene, Median(ms), *std::max_element(ms.begin(), ms.end())};
         // The level playing on: a frame stepped, then drawn (only the
         // drawing timed), which draws again only what changed.
@@ -160,7 +166,7 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             redrawn += host->redrawnPixels();
         }
-        BENCH_DRAW_DUMP((scene + " playing").c_str());
+        BENCH_DRAW_DUMP(scene + " playing");
         // The level playing with a finger on its first touchable item: it
         // goes down on the item, moves across the screen every frame and
         // lifts at the end.
@@ -190,7 +196,7 @@ int main(int argc, char** argv) {
             dragRedrawn += host->redrawnPixels();
             if (moved) farthest = std::max(farthest, (moved->position() - before).magnitude());
         }
-        BENCH_DRAW_DUMP((scene + " dragging").c_str());
+        BENCH_DRAW_DUMP(scene + " dragging");
         eng::InputFeed::Reset();
         f.dragMedian = Median(dragged);
         f.dragWorst = *std::max_element(dragged.begin(), dragged.end());

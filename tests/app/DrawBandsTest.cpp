@@ -266,3 +266,58 @@ TEST(DrawBandsTurned, WhollyTransparentTrianglesChangeNoPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A band's edges are exact: its first and last columns that are not wholly
+// clear, and its longest wholly opaque run (the first of equals), whatever
+// the lengths of the clear margins, of the runs and of the see-through
+// texels between them. Rows of one band are alike, so the band is the row.
+TEST(DrawBandsEdges, ClearMarginsAndOpaqueRunsFoundToTheColumn) {
+    std::mt19937 random(11);
+    auto length = [&](int most) { return static_cast<int>(random() % static_cast<unsigned>(most + 1)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<uint8_t> alpha;
+        const int leftMargin = length(19), rightMargin = length(19);
+        alpha.insert(alpha.end(), static_cast<size_t>(leftMargin), 0);
+        const int x0 = static_cast<int>(alpha.size());
+        // See-through stretches (a clear texel inside the longer ones) between
+        // opaque runs; the longest run, 60 to 69 columns, comes once.
+        const int longest = 60 + length(9), runs = 1 + length(4), longestAt = length(runs - 1);
+        int opaqueX0 = 0;
+        auto seeThrough = [&] {
+            const int n = 1 + length(6);
+            for (int i = 0; i < n; ++i) alpha.push_back(i == 1 && n > 2 ? 0 : static_cast<uint8_t>(1 + random() % 254));
+        };
+        seeThrough();
+        for (int run = 0; run < runs; ++run) {
+            const int n = run == longestAt ? longest : 1 + length(longest - 2);
+            if (run == longestAt) opaqueX0 = static_cast<int>(alpha.size());
+            alpha.insert(alpha.end(), static_cast<size_t>(n), 255);
+            seeThrough();
+        }
+        const int x1 = static_cast<int>(alpha.size());
+        alpha.insert(alpha.end(), static_cast<size_t>(rightMargin), 0);
+        const int w = static_cast<int>(alpha.size()), h = 8;
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = static_cast<uint8_t>(x);
+                p[1] = static_cast<uint8_t>(y);
+                p[2] = 90;
+                p[3] = alpha[static_cast<size_t>(x)];
+            }
+        const CoverBands bands = CoverBandsOf(rgba.data(), w * 4, w, h);
+        ASSERT_EQ(bands.size(), 1u) << "trial " << trial;
+        const CoverBand& b = bands[0];
+        EXPECT_EQ(b.y0, 0);
+        EXPECT_EQ(b.y1, h);
+        EXPECT_EQ(b.x0, x0) << "trial " << trial;
+        EXPECT_EQ(b.x1, x1) << "trial " << trial;
+        EXPECT_EQ(b.opaqueX0, opaqueX0) << "trial " << trial;
+        EXPECT_EQ(b.opaqueX1, opaqueX0 + longest) << "trial " << trial;
+    }
+}
+
+}  // namespace

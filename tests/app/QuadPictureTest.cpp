@@ -1,7 +1,9 @@
 // A turned, sheared or scaled quad made into the pixels of its screen area
 // gives exactly the pixels the plain per-pixel making gives (kept here as
 // the reference: every pixel of the area tested on its own), nearest or
-// bilinear, mirrored, cut by the area, and in the screen's byte order.
+// bilinear, mirrored, cut by the area, and in the screen's byte order;
+// over clear, one-coloured and noisy texels, upright or turned a quarter,
+// and sampled past the texture's edges.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/sdl/QuadPicture.h"
@@ -107,12 +110,37 @@ bool ReferenceQuadPicture(const SDL_Vertex q[4], const uint8_t* texels, int widt
 }
 
 
+// Noise: every texel random. Patches: blocks of clear texels, of one
+// colour, of clear texels that keep a colour, and of noise, so samples fall
+// wholly in, wholly out of and across see-through parts.
+enum class Texels { Noise, Patches };
+
 struct QuadCase {
     const char* what;
     float turn, scaleX, scaleY, shear;
     bool linear, mirrored;
     SDL_Rect area;  // w 0: the quad's whole reach
+    Texels texels = Texels::Noise;
+    float past = 0;  // texture coordinates run from -past to 1 + past: beyond both edges
 };
+
+std::vector<uint8_t> QuadTexels(Texels kind, int w, int h) {
+    std::mt19937 random(3);
+    std::vector<uint8_t> texels(static_cast<size_t>(w) * h * 4);
+    for (auto& b : texels) b = static_cast<uint8_t>(random() & 255);
+    if (kind == Texels::Noise) return texels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* t = &texels[(static_cast<size_t>(y) * w + x) * 4];
+            switch ((x / 4 + 2 * (y / 3)) % 4) {
+                case 0: std::memset(t, 0, 4); break;
+                case 1: t[0] = 200, t[1] = 40, t[2] = 90, t[3] = 255; break;
+                case 2: t[3] = 0; break;
+                default: break;
+            }
+        }
+    return texels;
+}
 
 void PrintTo(const QuadCase& c, std::ostream* os) { *os << c.what; }
 
@@ -121,14 +149,14 @@ class QuadPictureExact : public ::testing::TestWithParam<QuadCase> {};
 TEST_P(QuadPictureExact, SameAsEveryPixelTested) {
     const QuadCase& c = GetParam();
     const int tw = 23, th = 17;
-    std::mt19937 random(3);
-    std::vector<uint8_t> texels(static_cast<size_t>(tw) * th * 4);
-    for (auto& b : texels) b = static_cast<uint8_t>(random() & 255);
+    const std::vector<uint8_t> texels = QuadTexels(c.texels, tw, th);
     const float k = std::cos(c.turn), s = std::sin(c.turn);
     const SDL_Color white{255, 255, 255, 255};
     auto corner = [&](float x, float y, float u, float v) {
         const float sx = x * c.scaleX + y * c.shear, sy = y * c.scaleY;
         if (c.mirrored) u = 1 - u;
+        u = -c.past + u * (1 + 2 * c.past);
+        v = -c.past + v * (1 + 2 * c.past);
         return SDL_Vertex{{100.3f + sx * k - sy * s, 90.7f + sx * s + sy * k}, white, {u, v}};
     };
     const SDL_Vertex q[4] = {corner(-11.5f, -8.5f, 0, 0), corner(11.5f, -8.5f, 1, 0), corner(11.5f, 8.5f, 1, 1),
@@ -170,12 +198,46 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadCase{"sheared", 0.3f, 2, 2, 1.2f, true, false, {}},
                       QuadCase{"shrunk", 0.6f, 0.7f, 0.5f, 0, true, false, {}},
                       QuadCase{"mirrored", 0.5f, 2, 2, 0, true, true, {}},
-                      QuadCase{"cut by the screen's edge", 0.7f, 3, 3, 0, true, false, {90, 70, 40, 25}}),
+                      QuadCase{"cut by the screen's edge", 0.7f, 3, 3, 0, true, false, {90, 70, 40, 25}},
+                      QuadCase{"see-through patches, bilinear", 0.4f, 3, 3, 0, true, false, {}, Texels::Patches},
+                      QuadCase{"see-through patches, nearest", 0.4f, 3, 3, 0, false, false, {}, Texels::Patches},
+                      QuadCase{"see-through patches, grown large", 1.3f, 7, 6, 0, true, false, {}, Texels::Patches},
+                      QuadCase{"see-through patches, shrunk", 2.6f, 0.6f, 0.8f, 0, true, false, {}, Texels::Patches},
+                      QuadCase{"see-through patches, mirrored", 0.5f, 2, 2, 0, true, true, {}, Texels::Patches},
+                      QuadCase{"see-through patches, cut by the screen's edge", 0.7f, 4, 4, 0, true, false, {60, 50, 50, 40},
+                               Texels::Patches},
+                      QuadCase{"upright, rows along the texture's rows", 0, 3, 2, 0, true, false, {}, Texels::Patches},
+                      QuadCase{"a quarter turn, rows along its columns", 1.5707964f, 3, 2, 0, true, false, {},
+                               Texels::Patches},
+                      QuadCase{"upright, nearest", 0, 2.5f, 3, 0, false, false, {}, Texels::Patches},
+                      QuadCase{"sampled past the texture's edges, bilinear", 0.3f, 3, 3, 0, true, false, {}, Texels::Noise, 0.3f},
+                      QuadCase{"sampled past the texture's edges, nearest", 0.3f, 3, 3, 0, false, false, {}, Texels::Noise, 0.3f},
+                      QuadCase{"sampled past the edges, upright", 0, 3, 3, 0, true, false, {}, Texels::Patches, 0.2f}),
     [](const ::testing::TestParamInfo<QuadCase>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)
             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
         return name;
     });
+
+}  // namespace
+
+namespace {
+
+// The software screen's layout made from RGBA rows equals SDL's own
+// conversion, padded source rows and odd widths included.
+TEST(RedBlueSwappedTest, SameAsSdlsConversion) {
+    for (const auto [w, h, pad] : {std::tuple{1, 1, 0}, std::tuple{7, 3, 12}, std::tuple{33, 5, 4}, std::tuple{64, 2, 0}}) {
+        const int pitch = w * 4 + pad;
+        std::mt19937 random(static_cast<unsigned>(w * 31 + h));
+        std::vector<uint8_t> rgba(static_cast<size_t>(pitch) * h);
+        for (auto& b : rgba) b = static_cast<uint8_t>(random() & 255);
+        std::vector<uint8_t> want(static_cast<size_t>(w) * h * 4), got(want.size(), 0xAB);
+        ASSERT_EQ(SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch, SDL_PIXELFORMAT_BGRA32, want.data(), w * 4),
+                  0);
+        RedBlueSwapped(rgba.data(), pitch, w, h, got.data());
+        EXPECT_EQ(got, want) << w << " x " << h << ", " << pad << " bytes of padding";
+    }
+}
 
 }  // namespace

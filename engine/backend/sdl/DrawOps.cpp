@@ -84,10 +84,13 @@ BandRow BandRowOf(const uint8_t* row, int w) {
     BandRow r;
     const uint8_t* alpha = row + 3;
     auto at = [alpha](int x) { return alpha[static_cast<size_t>(x) * 4]; };
+    // Four columns at a time where all four agree, then one by one.
     int first = 0;
+    while (first + 4 <= w && (at(first) | at(first + 1) | at(first + 2) | at(first + 3)) == 0) first += 4;
     while (first < w && at(first) == 0) ++first;
     if (first == w) return r;
     int last = w - 1;
+    while (last - 3 > first && (at(last) | at(last - 1) | at(last - 2) | at(last - 3)) == 0) last -= 4;
     while (at(last) == 0) --last;
     r.x0 = first;
     r.x1 = last + 1;
@@ -97,6 +100,7 @@ BandRow BandRowOf(const uint8_t* row, int w) {
             continue;
         }
         const int run = x;
+        while (x + 3 <= last && (at(x) & at(x + 1) & at(x + 2) & at(x + 3)) == 255) x += 4;
         while (x <= last && at(x) == 255) ++x;
         if (x - run > r.opaqueX1 - r.opaqueX0) {
             r.opaqueX0 = run;

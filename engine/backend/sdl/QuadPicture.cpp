@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/QuadPicture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace eng {
@@ -12,6 +14,63 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
     const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
     const uint32_t ga = (((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
     return rb | ga;
+}
+
+// The blend works byte by byte, so red and blue may trade places after it:
+// the bytes reversed (A B G R), then turned a byte round (B G R A).
+inline uint32_t QuadSwapRedBlue(uint32_t c) { return std::rotr(__builtin_bswap32(c), 8); }
+
+// floor(a / b) for b > 0.
+inline int64_t QuadFloorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// The steps k (within [kLo, kHi], narrowed in place) for which
+// f + k * step lies in [lo, hi].
+void QuadNarrowSteps(int64_t f, int64_t step, int64_t lo, int64_t hi, int64_t& kLo, int64_t& kHi) {
+    if (step == 0) {
+        if (f < lo || f > hi) kHi = kLo - 1;
+        return;
+    }
+    int64_t a, b;
+    if (step > 0) {
+        a = -QuadFloorDiv(f - lo, step);  // ceil((lo - f) / step)
+        b = QuadFloorDiv(hi - f, step);
+    } else {
+        a = -QuadFloorDiv(hi - f, -step);  // ceil((f - hi) / -step)
+        b = QuadFloorDiv(f - lo, -step);
+    }
+    kLo = std::max(kLo, a);
+    kHi = std::min(kHi, b);
+}
+
+// One row's pixels whose samples (and, bilinear, their right and lower
+// neighbours) all lie inside the texture, so no clamping is needed. Four
+// equal texels give that texel, as the blend would (a clear one too).
+// Kept out of line: inside the caller it runs short of registers.
+template <bool Linear, bool Swap>
+[[gnu::noinline]] void QuadInsideRun(uint32_t* out, int n, int64_t fu, int64_t fv, int64_t uStep, int64_t vStep,
+                                     const uint8_t* texels, size_t width) {
+    const size_t rowBytes = width * 4;
+    for (uint32_t* const end = out + n; out != end; ++out, fu += uStep, fv += vStep) {
+        const uint8_t* p = texels + static_cast<size_t>(fv >> 16) * rowBytes + static_cast<size_t>(fu >> 16) * 4;
+        uint32_t c;
+        std::memcpy(&c, p, 4);
+        if constexpr (Linear) {
+            uint32_t b, d, e;
+            std::memcpy(&b, p + 4, 4);
+            const uint8_t* below = p + rowBytes;
+            std::memcpy(&d, below, 4);
+            std::memcpy(&e, below + 4, 4);
+            if (((c ^ b) | (c ^ d) | (c ^ e)) != 0) {
+                const auto wx = static_cast<uint32_t>((fu >> 8) & 255), wy = static_cast<uint32_t>((fv >> 8) & 255);
+                c = Lerp(Lerp(c, b, wx), Lerp(d, e, wx), wy);
+            }
+        }
+        if constexpr (Swap) c = QuadSwapRedBlue(c);
+        std::memcpy(out, &c, 4);
+    }
 }
 
 }  // namespace
@@ -87,24 +146,76 @@ bool QuadPicture(const SDL_Vertex q[4], const uint8_t* texels, int width, int he
         out += first - x0;
         fu += fixedUStep * (first - x0);
         fv += fixedVStep * (first - x0);
-        for (int px = first; px <= last; ++px, ++out, fu += fixedUStep, fv += fixedVStep) {
-            const int xf = static_cast<int>(fu >> 16), yf = static_cast<int>(fv >> 16);
+        // The sample at pixel first + k, clamped to the texture's edges.
+        auto clampedSample = [&](int k) {
+            const int64_t u = fu + fixedUStep * k, v = fv + fixedVStep * k;
+            const int xf = static_cast<int>(u >> 16), yf = static_cast<int>(v >> 16);
             uint32_t c;
             if (!linear) {
                 c = texel(std::clamp(xf, 0, maxX), std::clamp(yf, 0, maxY));
             } else {
-                const auto wx = static_cast<uint32_t>((fu >> 8) & 255), wy = static_cast<uint32_t>((fv >> 8) & 255);
+                const auto wx = static_cast<uint32_t>((u >> 8) & 255), wy = static_cast<uint32_t>((v >> 8) & 255);
                 const int xa = std::clamp(xf, 0, maxX), xb = std::clamp(xf + 1, 0, maxX);
                 const int ya = std::clamp(yf, 0, maxY), yb = std::clamp(yf + 1, 0, maxY);
                 c = Lerp(Lerp(texel(xa, ya), texel(xb, ya), wx), Lerp(texel(xa, yb), texel(xb, yb), wx), wy);
             }
-            // The blend works byte by byte, so red and blue may trade places
-            // after it.
-            if (redBlueSwapped) c = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
-            std::memcpy(out, &c, 4);
+            if (redBlueSwapped) c = QuadSwapRedBlue(c);
+            std::memcpy(out + k, &c, 4);
+        };
+        // The run of pixels whose samples need no clamping (u and v move
+        // steadily, so it is one run); the pixels before and after it are
+        // clamped one by one.
+        const int n = last - first + 1;
+        int64_t kLo = 0, kHi = n - 1;
+        constexpr int64_t kQuadFar = int64_t{1} << 52;
+        if (std::llabs(fu) < kQuadFar && std::llabs(fv) < kQuadFar && std::llabs(fixedUStep) < kQuadFar &&
+            std::llabs(fixedVStep) < kQuadFar) {
+            const int64_t reachX = linear ? maxX : maxX + 1, reachY = linear ? maxY : maxY + 1;
+            QuadNarrowSteps(fu, fixedUStep, 0, (reachX << 16) - 1, kLo, kHi);
+            QuadNarrowSteps(fv, fixedVStep, 0, (reachY << 16) - 1, kLo, kHi);
+        } else {
+            kHi = kLo - 1;
         }
+        if (kLo > kHi) {
+            for (int k = 0; k < n; ++k) clampedSample(k);
+            continue;
+        }
+        const int runStart = static_cast<int>(kLo), runEnd = static_cast<int>(kHi) + 1;
+        for (int k = 0; k < runStart; ++k) clampedSample(k);
+        const int64_t ru = fu + fixedUStep * runStart, rv = fv + fixedVStep * runStart;
+        const auto w = static_cast<size_t>(width);
+        uint32_t* run = out + runStart;
+        const int runLength = runEnd - runStart;
+        if (linear) {
+            if (redBlueSwapped)
+                QuadInsideRun<true, true>(run, runLength, ru, rv, fixedUStep, fixedVStep, texels, w);
+            else
+                QuadInsideRun<true, false>(run, runLength, ru, rv, fixedUStep, fixedVStep, texels, w);
+        } else {
+            if (redBlueSwapped)
+                QuadInsideRun<false, true>(run, runLength, ru, rv, fixedUStep, fixedVStep, texels, w);
+            else
+                QuadInsideRun<false, false>(run, runLength, ru, rv, fixedUStep, fixedVStep, texels, w);
+        }
+        for (int k = runEnd; k < n; ++k) clampedSample(k);
     }
     return true;
+}
+
+void RedBlueSwapped(const uint8_t* rgba, int pitch, int w, int h, uint8_t* out) {
+    if (!rgba || !out || w <= 0 || h <= 0) return;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* from = rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        uint8_t* to = out + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+        for (int x = 0; x < w; ++x) {
+            uint32_t c;
+            std::memcpy(&c, from + static_cast<size_t>(x) * 4, 4);
+            // Masks and shifts, which the compiler does many pixels at a
+            // time.
+            c = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+            std::memcpy(to + static_cast<size_t>(x) * 4, &c, 4);
+        }
+    }
 }
 
 }  // namespace eng

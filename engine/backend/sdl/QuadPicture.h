@@ -23,4 +23,8 @@ namespace eng {
 bool QuadPicture(const SDL_Vertex quad[4], const uint8_t* texels, int width, int height, bool linear,
                  const SDL_Rect& area, std::vector<uint8_t>& rgba, bool redBlueSwapped = false);
 
+// `rgba`'s w x h pixels (rows `pitch` bytes apart) with red and blue
+// traded, into `out` (rows w * 4 bytes apart): RGBA bytes as BGRA bytes.
+void RedBlueSwapped(const uint8_t* rgba, int pitch, int w, int h, uint8_t* out);
+
 }  // namespace eng

@@ -175,8 +175,16 @@ void SdlDrawer::Upload(SDL_Texture* texture, const void* rgba, int width, int he
         SDL_UpdateTexture(texture, nullptr, rgba, pitch);
         return;
     }
-    converted_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format_, converted_.data(), width * 4);
+    // Only grown, so a smaller picture after a larger one is not cleared
+    // first.
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (converted_.size() < bytes) converted_.resize(bytes);
+    // The software screen's layout is RGBA with red and blue traded: done
+    // here a word at a time, the general conversion for any other.
+    if (format_ == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN)
+        RedBlueSwapped(static_cast<const uint8_t*>(rgba), pitch, width, height, converted_.data());
+    else
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format_, converted_.data(), width * 4);
     SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4);
 }
 
@@ -466,11 +474,18 @@ SDL_Surface* Stretched(const uint8_t* pixels, int pitch, int sw, int sh, int w, 
         return nullptr;
     }
     auto* rows = static_cast<uint8_t*>(dst->pixels);
-    if (mirrorRows)
-        for (int y = 0; y < h / 2; ++y)
-            std::swap_ranges(rows + static_cast<size_t>(y) * static_cast<size_t>(dst->pitch),
-                             rows + static_cast<size_t>(y) * static_cast<size_t>(dst->pitch) + static_cast<size_t>(w) * 4,
-                             rows + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(dst->pitch));
+    if (mirrorRows) {
+        // Row by row through a spare row, whole rows at a time.
+        const size_t rowBytes = static_cast<size_t>(w) * 4;
+        std::vector<uint8_t> spare(rowBytes);
+        for (int y = 0; y < h / 2; ++y) {
+            uint8_t* top = rows + static_cast<size_t>(y) * static_cast<size_t>(dst->pitch);
+            uint8_t* bottom = rows + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(dst->pitch);
+            std::memcpy(spare.data(), top, rowBytes);
+            std::memcpy(top, bottom, rowBytes);
+            std::memcpy(bottom, spare.data(), rowBytes);
+        }
+    }
     if (mirrorCols)
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * static_cast<size_t>(dst->pitch));
