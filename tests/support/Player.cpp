@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/DialogManager.h"
 #include "game/core/GameControl.h"
@@ -135,6 +136,18 @@ GameObject* Player::Object(std::string_view name) const {
     GameObject* go = rt.Find(name);
     EXPECT_NE(go, nullptr) << "no object named " << name;
     return go;
+}
+
+bool Player::ComesToRest(std::string_view name, float seconds) {
+    Vector2 last = At(name);
+    return rt.StepUntil(
+        [&] {
+            const Vector2 now = At(name), screen = InputScript::ToScreen(now);
+            const bool still = Vector2::Distance(now, last) < 1e-4f;
+            last = now;
+            return still && screen.x >= 0 && screen.y >= 0 && screen.x < Screen::Width() && screen.y < Screen::Height();
+        },
+        static_cast<int>(seconds * 60));
 }
 
 Vector2 Player::At(std::string_view name) const {

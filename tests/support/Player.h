@@ -64,6 +64,10 @@ public:
     void WaitForScene(float seconds) {
         if (rt.SceneSeconds() < seconds) rt.StepSeconds(seconds - rt.SceneSeconds());
     }
+    // Steps until the object lies on the screen and has stopped there (it
+    // may still be sliding in), at most `seconds`: a mouse cannot take it
+    // from off the screen.
+    bool ComesToRest(std::string_view name, float seconds);
     // Steps until the level reports its win, at most `seconds` of game time.
     // A failure names what is still open: the tasks not done, the popup
     // holding the level.

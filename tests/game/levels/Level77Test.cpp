@@ -12,7 +12,6 @@
 #include "LevelPlay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Module.h"
@@ -76,21 +75,6 @@ protected:
         for (int round = 0; round < 4; ++round)
             for (const char* name : names)
                 if (!InTheBin(name)) IntoTheBin(name);
-    }
-
-    // Steps until the object lies on the screen and has stopped there (it
-    // may still be sliding in): a mouse cannot take it from off the screen.
-    bool ComesToRest(const char* name, float seconds) {
-        eng::Vector2 last = At(name);
-        return rt.StepUntil(
-            [&] {
-                const eng::Vector2 now = At(name), screen = eng::test::InputScript::ToScreen(now);
-                const bool still = eng::Vector2::Distance(now, last) < 1e-4f;
-                last = now;
-                return still && screen.x >= 0 && screen.y >= 0 && screen.x < eng::Screen::Width() &&
-                       screen.y < eng::Screen::Height();
-            },
-            static_cast<int>(seconds * 60));
     }
 
     // The winning input.

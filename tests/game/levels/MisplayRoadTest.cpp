@@ -33,6 +33,7 @@
 #include "HudTaps.h"
 #include "LevelPlay.h"
 #include "Road.h"
+#include "TakeAgain.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/IPointerHandler.h"
 #include "engine/physics/Collider2D.h"
@@ -368,37 +369,13 @@ private:
         Settle(p, 0.4f, true);
         TakeOffPile(p, from);
     }
-    // Whether a press at the point reaches the object (and not a thing that
-    // lies over it there).
-    static bool Takes(const eng::GameObject& go, Vector2 at) {
-        const eng::Collider2D* c = eng::Physics2D::OverlapPoint(at);
-        return c && c->gameObject() == &go;
-    }
-    // A point of the object, in reach and off the HUD, that a press reaches.
-    static std::optional<Vector2> Grip(const eng::GameObject& go) {
-        for (eng::Collider2D* c : go.GetComponents<eng::Collider2D>()) {
-            if (!c->IsInWorld()) continue;
-            const eng::Bounds b = c->bounds();
-            const Vector2 lo(b.min()), size(b.size());
-            for (int n = 2; n <= 16; n *= 2)
-                for (int i = 0; i < n; ++i)
-                    for (int j = 0; j < n; ++j) {
-                        const Vector2 at = lo + Vector2(size.x * (float(i) + 0.5f) / float(n),
-                                                        size.y * (float(j) + 0.5f) / float(n));
-                        if (Takes(go, at) && !eng::test::OutOfReach(at) &&
-                            !eng::EventSystem::IsPointerOverUI(eng::test::InputScript::ToScreen(at)))
-                            return at;
-                    }
-        }
-        return std::nullopt;
-    }
     // The step's item left lying under the thing it was let go on would give
     // the step's press to that thing: the player takes it by a part still
     // in view and brings it back where it was taken from.
     void TakeOffPile(Player& p, Vector2 back) {
         eng::GameObject* go = eng::GameObject::Find(step_);
-        if (!go || !Calm(p) || Takes(*go, eng::test::InputScript::PointOn(*go))) return;
-        const std::optional<Vector2> grip = Grip(*go);
+        if (!go || !Calm(p) || levels_test::Takes(*go, eng::test::InputScript::PointOn(*go))) return;
+        const std::optional<Vector2> grip = levels_test::Grip(*go);
         if (!grip) return;
         if (std::getenv("VELTRA_MISPLAY_LOG"))
             std::printf("  %s taken off the pile at %s\n", step_.c_str(), Place(*grip).c_str());

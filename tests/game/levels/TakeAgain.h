@@ -2,33 +2,52 @@
 // A second try at a move after a careless one left its item somewhere else
 // or under another: the item is taken by the part that shows, as a player
 // takes a thing partly covered by another, and let go where it goes.
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/EventSystem.h"
+#include "support/LayoutCheck.h"
 #include "support/InputScript.h"
 #include "support/Player.h"
 
 namespace levels_test {
 
+// Whether a press at the point reaches the object (and not a thing that
+// lies over it there).
+inline bool Takes(const eng::GameObject& go, eng::Vector2 at) {
+    const eng::Collider2D* c = eng::Physics2D::OverlapPoint(at);
+    return c && c->gameObject() == &go;
+}
+// A point of the object, in reach and off the HUD, that a press takes for
+// it: the first of ever finer grids over its colliders; none when another
+// thing covers all of it.
+inline std::optional<eng::Vector2> Grip(const eng::GameObject& go) {
+    for (eng::Collider2D* c : go.GetComponents<eng::Collider2D>()) {
+        if (!c->IsInWorld()) continue;
+        const eng::Bounds b = c->bounds();
+        const eng::Vector2 lo(b.min()), size(b.size());
+        for (int n = 2; n <= 16; n *= 2)
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const eng::Vector2 at = lo + eng::Vector2(size.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(n),
+                                                              size.y * (static_cast<float>(j) + 0.5f) / static_cast<float>(n));
+                    if (Takes(go, at) && !eng::test::OutOfReach(at) &&
+                        !eng::EventSystem::IsPointerOverUI(eng::test::InputScript::ToScreen(at)))
+                        return at;
+                }
+    }
+    return std::nullopt;
+}
 // A point of the object that a press takes for it: its usual press point
-// when nothing lies over it, else the first point of a grid over its
-// collider that no other collider covers (its usual point when none).
+// when nothing lies over it, else a point that shows (its usual point when
+// none does).
 inline eng::Vector2 SeenPoint(const eng::GameObject& go) {
     const eng::Vector2 usual = eng::test::InputScript::PointOn(go);
-    auto* c = go.GetComponent<eng::Collider2D>();
-    if (!c || !c->IsInWorld() || eng::Physics2D::OverlapPoint(usual) == c) return usual;
-    const eng::Bounds b = c->bounds();
-    const eng::Vector2 lo(b.min()), size(b.size());
-    constexpr int kGrid = 8;
-    for (int i = 0; i < kGrid; ++i)
-        for (int j = 0; j < kGrid; ++j) {
-            const eng::Vector2 p = lo + eng::Vector2(size.x * (static_cast<float>(i) + 0.5f) / kGrid,
-                                                     size.y * (static_cast<float>(j) + 0.5f) / kGrid);
-            if (eng::Physics2D::OverlapPoint(p) == c) return p;
-        }
-    return usual;
+    if (Takes(go, usual)) return usual;
+    return Grip(go).value_or(usual);
 }
 
 // The shown item of that name taken by the part that shows and let go at

@@ -11,7 +11,6 @@
 
 #include "SpecialPlay.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameConfig.h"
 #include "game/levels/special/SPCLV3/SPCLV3_Pieces.h"
@@ -36,21 +35,6 @@ protected:
         Tap("CraftBox");
         rt.StepSeconds(0.5f);
         return craft;
-    }
-
-    // Steps until the object lies on the screen and has stopped there (it
-    // may still be sliding in): a mouse cannot take it from off the screen.
-    bool ComesToRest(const char* name, float seconds) {
-        eng::Vector2 last = At(name);
-        return rt.StepUntil(
-            [&] {
-                const eng::Vector2 now = At(name), screen = eng::test::InputScript::ToScreen(now);
-                const bool still = eng::Vector2::Distance(now, last) < 1e-4f;
-                last = now;
-                return still && screen.x >= 0 && screen.y >= 0 && screen.x < eng::Screen::Width() &&
-                       screen.y < eng::Screen::Height();
-            },
-            static_cast<int>(seconds * 60));
     }
 
     // ---- the winning input ----
